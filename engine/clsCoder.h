@@ -1,0 +1,36 @@
+#pragma once
+// The cipher as the window sees it: keys a deck from a key text, draws the keystream from it
+// and turns a plaintext into a cyphertext and back. Texts are byte strings; the bytes 32..122
+// (space to 'z') are the alphabet and every other byte is dropped, so each byte of a
+// multi-byte UTF-8 character, being above 127, is dropped with it.
+
+#include "clsVeldramo.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class clsCoder {
+public:
+    // Replaces the deck with a fresh one keyed by key.
+    void newCoding(std::string_view key);
+    // Both continue the keystream of the current deck, one value per alphabet character.
+    std::string encrypt(std::string_view plaintext);
+    std::string decrypt(std::string_view cyphertext);
+
+private:
+    std::int16_t nextKeyValue();
+    void keyStep(std::int16_t value);
+    // The alphabet value 1..91 of a character, or -1 when it is outside the alphabet.
+    static std::int16_t charToValue(char character);
+    static char valueToChar(std::int16_t value);
+
+    static std::vector<std::int16_t> alphabetValues(std::string_view text);
+    // The current deck; a coder used before any newCoding starts from the fresh order, as if
+    // keyed with an empty key.
+    clsVeldramo& deck();
+
+    std::optional<clsVeldramo> cipherDeck;
+};

@@ -1,0 +1,30 @@
+#include "clsDeck.h"
+
+#include <algorithm>
+
+clsDeck::clsDeck() {
+    newDeck();
+}
+
+void clsDeck::newDeck() {
+    for (std::int16_t position = 1; position <= deckSize; ++position)
+        cards[position - 1].setCard(position);
+}
+
+void clsDeck::newStackedDeck(const StackDeck& stackDeck) {
+    for (std::int16_t position = 1; position <= deckSize; ++position)
+        cards[position - 1].setCard(stackDeck[position - 1].getDeckVal());
+}
+
+std::int16_t clsDeck::getCardLocation(const clsCard& card) const {
+    const std::int16_t wanted = card.getDeckVal();
+    // Every position is compared, without stopping at a match, and the highest matching one
+    // is kept, so of a value held twice the higher position wins. With no early exit and a
+    // running maximum the loop is one the compiler can vectorise.
+    std::int16_t location = 0;
+    for (std::int16_t position = 1; position <= deckSize; ++position)
+        location = std::max(location, cards[position - 1].getDeckVal() == wanted
+                                          ? position
+                                          : static_cast<std::int16_t>(0));
+    return location == 0 ? static_cast<std::int16_t>(-1) : location;
+}
