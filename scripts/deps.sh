@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs, through apt-get, the Debian packages that one step of the work needs and that
+# this machine lacks; with nothing missing it changes nothing.
+#   scripts/deps.sh run        build and open the window
+#   scripts/deps.sh test       build everything and run every test
+#   scripts/deps.sh clang      the sanitizer and fuzzing builds with clang
+set -euo pipefail
+
+packagesFor() {
+    case "$1" in
+    run) echo cmake make g++ qt6-base-dev ;;
+    test) echo "$(packagesFor run) libgtest-dev libbenchmark-dev xvfb xdotool xclip x11-utils" \
+        "imagemagick libx11-dev desktop-file-utils dpkg-dev file" ;;
+    clang) echo cmake make clang libclang-rt-14-dev libgtest-dev ;;
+    *)
+        echo "usage: $0 run|test|clang" >&2
+        exit 2
+        ;;
+    esac
+}
+
+missing=()
+for package in $(packagesFor "${1:-}"); do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+asRoot=()
+[ "$(id -u)" -eq 0 ] || asRoot=(sudo)
+echo "Installing ${missing[*]}" >&2
+"${asRoot[@]}" apt-get update -q
+"${asRoot[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
