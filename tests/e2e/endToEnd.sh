@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The real program in a real X server: type a key and a plaintext with real key events,
+# press Alt+E, read the cyphertext back through the clipboard and compare it with the
+# engine's, keep a screenshot, then close the window as a close box does and expect exit 0.
+# Usage: endToEnd.sh VELDRAMO CLOSE_WINDOW ENGINE_ENCRYPT SCREENSHOT
+set -euo pipefail
+app=$1 closeWindow=$2 engineEncrypt=$3 screenshot=$4
+
+for tool in Xvfb xdotool xclip import; do
+    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh test installs it)" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+xvfbPid= appPid=
+cleanUp() {
+    [ -n "$appPid" ] && kill "$appPid" 2>/dev/null || true
+    [ -n "$xvfbPid" ] && kill "$xvfbPid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanUp EXIT
+
+# Xvfb picks a free display itself and writes its number.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfbPid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+export QT_QPA_PLATFORM=xcb
+
+"$app" >"$work/app.log" 2>&1 &
+appPid=$!
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Veldramo Solitaire Encryption Program$' | head -n1)
+[ -n "$window" ] || { echo "no window appeared" >&2; cat "$work/app.log" >&2; exit 1; }
+# No window manager runs here to hand out the focus, so the test gives it.
+xdotool windowfocus --sync "$window"
+
+key='river bend 42'
+plaintext='Meet me at the old mill, nine sharp!'
+# The focus starts in the key box; Tab leads on to the plaintext box.
+xdotool type --delay 15 "$key"
+xdotool key Tab
+xdotool type --delay 15 "$plaintext"
+xdotool key Return
+xdotool type --delay 15 'Bring the map.'
+xdotool key alt+e
+sleep 0.5
+import -window root "$screenshot"
+
+# The window opens in the middle of the 800 x 600 screen.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+if [ $((2 * X + WIDTH - 800)) -lt -4 ] || [ $((2 * X + WIDTH - 800)) -gt 4 ] ||
+    [ $((2 * Y + HEIGHT - 600)) -lt -4 ] || [ $((2 * Y + HEIGHT - 600)) -gt 4 ]; then
+    echo "window at $X,$Y size ${WIDTH}x$HEIGHT is not centred" >&2
+    exit 1
+fi
+
+expected=$("$engineEncrypt" "$key" "${plaintext}Bring the map.")
+# From the plaintext box, Tab passes both buttons to the cyphertext box.
+copied=
+for _ in $(seq 50); do
+    sleep 0.2
+    xdotool key Tab Tab Tab ctrl+a ctrl+c
+    copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+    [ "$copied" = "$expected" ] && break
+    xdotool key shift+Tab shift+Tab shift+Tab
+done
+if [ "$copied" != "$expected" ]; then
+    echo "cyphertext read back: '$copied'" >&2
+    echo "engine's cyphertext:  '$expected'" >&2
+    exit 1
+fi
+
+"$closeWindow" "$window"
+status=0
+timeout 20 tail --pid="$appPid" -f /dev/null || { echo "the program did not end" >&2; exit 1; }
+wait "$appPid" || status=$?
+appPid=
+[ "$status" -eq 0 ] || { echo "exit code $status" >&2; cat "$work/app.log" >&2; exit 1; }
+echo "end to end: cyphertext '$copied' matches the engine; exit code 0; screenshot $screenshot"

@@ -1,0 +1,193 @@
+#include "frmVeldramo.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The window is laid out in twips, 15 to a logical pixel (312 x 255 pixels at 96 dpi).
+constexpr double twipsPerPixel = 15.0;
+constexpr int clientWidthTwips = 4680;
+constexpr int clientHeightTwips = 3825;
+
+struct Placement {
+    QWidget* widget;
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+QIcon eyeIcon(const QColor& ink, bool crossedOut) {
+    QPixmap pixmap(64, 64);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ink, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath lids;
+    lids.moveTo(6, 32);
+    lids.quadTo(32, 6, 58, 32);
+    lids.quadTo(32, 58, 6, 32);
+    painter.drawPath(lids);
+    painter.setBrush(ink);
+    painter.drawEllipse(QPointF(32, 32), 8, 8);
+    if (crossedOut)
+        painter.drawLine(12, 54, 52, 10);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+frmVeldramo::frmVeldramo(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      Label1(new QLabel(tr("Key:"), this)), txtKey(new QLineEdit(this)),
+      revealKey(new QAction(this)), Label2(new QLabel(tr("Plaintext:"), this)),
+      Label3(new QLabel(tr("Cyphertext:"), this)), txtPlain(new QPlainTextEdit(this)),
+      txtCypher(new QPlainTextEdit(this)), cmdEncrypt(new QPushButton(tr("&Encrypt"), this)),
+      cmdDecrypt(new QPushButton(tr("&Decrypt"), this)) {
+    setObjectName("frmVeldramo");
+    setWindowTitle(tr("Veldramo Solitaire Encryption Program"));
+    QIcon icon;
+    for (const int size : {16, 32, 48, 256})
+        icon.addFile(QString(":/icons/veldramo-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
+
+    Label1->setObjectName("Label1");
+    Label2->setObjectName("Label2");
+    Label3->setObjectName("Label3");
+    txtKey->setObjectName("txtKey");
+    txtPlain->setObjectName("txtPlain");
+    txtCypher->setObjectName("txtCypher");
+    cmdEncrypt->setObjectName("cmdEncrypt");
+    cmdDecrypt->setObjectName("cmdDecrypt");
+    revealKey->setObjectName("revealKey");
+
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label2->setAlignment(Qt::AlignCenter);
+    Label3->setAlignment(Qt::AlignCenter);
+    Label1->setBuddy(txtKey);
+    Label2->setBuddy(txtPlain);
+    Label3->setBuddy(txtCypher);
+
+    // The key is the whole secret, so it is masked until its owner asks to see it; while
+    // masked, the box gives its text neither to copy nor to cut.
+    txtKey->setEchoMode(QLineEdit::Password);
+    revealKey->setCheckable(true);
+    txtKey->addAction(revealKey, QLineEdit::TrailingPosition);
+    connect(revealKey, &QAction::toggled, this, &frmVeldramo::showKey);
+    showKey(false);
+    txtKey->installEventFilter(this);
+
+    for (QPlainTextEdit* box : {txtPlain, txtCypher}) {
+        box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A tab would be dropped by the cipher anyway; Tab moves on instead.
+        box->setTabChangesFocus(true);
+    }
+
+    for (QPushButton* button : {cmdEncrypt, cmdDecrypt}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
+
+    txtKey->setAccessibleName(tr("Key"));
+    txtPlain->setAccessibleName(tr("Plaintext"));
+    txtCypher->setAccessibleName(tr("Cyphertext"));
+    cmdEncrypt->setAccessibleName(tr("Encrypt"));
+    cmdDecrypt->setAccessibleName(tr("Decrypt"));
+    revealKey->setToolTip(tr("Show the key"));
+
+    setTabOrder(txtKey, txtPlain);
+    setTabOrder(txtPlain, cmdEncrypt);
+    setTabOrder(cmdEncrypt, cmdDecrypt);
+    setTabOrder(cmdDecrypt, txtCypher);
+    txtKey->setFocus();
+
+    connect(cmdEncrypt, &QPushButton::clicked, this, &frmVeldramo::cmdEncryptClick);
+    connect(cmdDecrypt, &QPushButton::clicked, this, &frmVeldramo::cmdDecryptClick);
+
+    placeControls();
+    move(screen()->availableGeometry().center() - rect().center());
+}
+
+void frmVeldramo::cmdEncryptClick() {
+    clsCoder& coder = this->coder();
+    // Text crosses to the engine as UTF-8, so a character outside ASCII is dropped whole.
+    coder.newCoding(txtKey->text().toStdString());
+    txtCypher->setPlainText(
+        QString::fromStdString(coder.encrypt(txtPlain->toPlainText().toStdString())));
+}
+
+void frmVeldramo::cmdDecryptClick() {
+    clsCoder& coder = this->coder();
+    coder.newCoding(txtKey->text().toStdString());
+    txtPlain->setPlainText(
+        QString::fromStdString(coder.decrypt(txtCypher->toPlainText().toStdString())));
+}
+
+bool frmVeldramo::eventFilter(QObject* watched, QEvent* event) {
+    // A masked box copies nothing but would still delete on a cut, losing the key unseen;
+    // so while masked a cut does nothing at all.
+    if (watched == txtKey && event->type() == QEvent::KeyPress &&
+        txtKey->echoMode() != QLineEdit::Normal &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cut))
+        return true;
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmVeldramo::showKey(bool shown) {
+    txtKey->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    revealKey->setIcon(eyeIcon(palette().color(QPalette::Text), shown));
+    revealKey->setText(shown ? tr("Hide the key") : tr("Show the key"));
+    revealKey->setToolTip(revealKey->text());
+}
+
+void frmVeldramo::placeControls() {
+    const Placement placements[] = {
+        {Label1, 240, 240, 375, 255},       {txtKey, 840, 240, 3495, 285},
+        {Label2, 240, 840, 1935, 255},      {Label3, 2400, 840, 1935, 255},
+        {txtPlain, 240, 1320, 1935, 1695},  {txtCypher, 2400, 1320, 1935, 1695},
+        {cmdEncrypt, 240, 3240, 1935, 375}, {cmdDecrypt, 2400, 3240, 1935, 375},
+    };
+
+    // Where the default font needs more room than the twips give (a caption, the key box's
+    // line of text), the whole layout grows by the same factor, so nothing is clipped and
+    // the proportions stay.
+    double scale = 1.0;
+    for (const Placement& placement : placements) {
+        if (qobject_cast<QPlainTextEdit*>(placement.widget))
+            continue;
+        const QSize needed = placement.widget->sizeHint();
+        scale = std::max({scale, needed.width() * twipsPerPixel / placement.width,
+                          needed.height() * twipsPerPixel / placement.height});
+    }
+
+    const auto pixels = [scale](int twips) {
+        return static_cast<int>(std::lround(twips * scale / twipsPerPixel));
+    };
+    for (const Placement& placement : placements)
+        placement.widget->setGeometry(pixels(placement.left), pixels(placement.top),
+                                      pixels(placement.width), pixels(placement.height));
+    setFixedSize(pixels(clientWidthTwips), pixels(clientHeightTwips));
+}
+
+clsCoder& frmVeldramo::coder() {
+    if (!theCoder)
+        theCoder.emplace();
+    return *theCoder;
+}
