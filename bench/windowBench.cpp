@@ -1,12 +1,12 @@
 // The time from a press of Encrypt to the cyphertext painted in its box, set against the
-// time the toolkit alone needs to show the same text in a bare QPlainTextEdit of the same
-// size; and the time to build and show the window. Run with QT_QPA_PLATFORM=offscreen (or
+// time the toolkit alone needs to show the same text in a bare QPlainTextEdit; and the time
+// to build and show the window. Run with QT_QPA_PLATFORM=offscreen (or
 // under an X server).
 
-#include "clsCoder.h"
 #include "frmVeldramo.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -26,46 +26,49 @@ QString alphabetText(int length) {
     return text;
 }
 
+// Each iteration presses Encrypt and waits for the cyphertext to be painted, then has a
+// bare QPlainTextEdit of the same size, like the cyphertext box without scroll bars, show the
+// same text in place of the same text, as the press replaces the last cyphertext. The two alternate so that both see the same state of the machine; the reported
+// time is the press, and "ratio" is the press over the bare box.
 void pressEncrypt(benchmark::State& state) {
+    const QString plaintext = alphabetText(static_cast<int>(state.range(0)));
     frmVeldramo window;
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window)) {
-        state.SkipWithError("window not exposed");
-        return;
-    }
+    QPlainTextEdit bare;
     auto* plain = window.findChild<QPlainTextEdit*>("txtPlain");
     auto* cypher = window.findChild<QPlainTextEdit*>("txtCypher");
     auto* encrypt = window.findChild<QPushButton*>("cmdEncrypt");
-    plain->setPlainText(alphabetText(static_cast<int>(state.range(0))));
-    for (auto _ : state) {
-        encrypt->click();
-        cypher->viewport()->repaint();
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
-void bareSetPlainText(benchmark::State& state) {
-    clsCoder coder;
-    coder.newCoding("");
-    const QString cyphertext = QString::fromStdString(
-        coder.encrypt(alphabetText(static_cast<int>(state.range(0))).toStdString()));
-
-    // The same size as the window's cyphertext box, and like it without scroll bars, so
-    // that both lay the text out in lines of the same width.
-    frmVeldramo window;
-    QPlainTextEdit box;
-    box.resize(window.findChild<QPlainTextEdit*>("txtCypher")->size());
-    box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box.show();
-    if (!QTest::qWaitForWindowExposed(&box)) {
-        state.SkipWithError("box not exposed");
+    bare.resize(cypher->size());
+    bare.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    bare.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    bare.show();
+    if (!QTest::qWaitForWindowExposed(&window) || !QTest::qWaitForWindowExposed(&bare)) {
+        state.SkipWithError("window not exposed");
         return;
     }
+    plain->setPlainText(plaintext);
+    encrypt->click();
+    const QString cyphertext = cypher->toPlainText();
+    bare.setPlainText(cyphertext);
+
+    double pressSeconds = 0;
+    double bareSeconds = 0;
+    QElapsedTimer timer;
     for (auto _ : state) {
-        box.setPlainText(cyphertext);
-        box.viewport()->repaint();
+        timer.start();
+        encrypt->click();
+        cypher->viewport()->repaint();
+        const double press = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(press);
+        pressSeconds += press;
+
+        timer.start();
+        bare.setPlainText(cyphertext);
+        bare.viewport()->repaint();
+        bareSeconds += static_cast<double>(timer.nsecsElapsed()) / 1e9;
     }
+    state.counters["bare_ms"] = 1000 * bareSeconds / static_cast<double>(state.iterations());
+    state.counters["ratio"] = pressSeconds / bareSeconds;
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -80,8 +83,12 @@ void showWindow(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(pressEncrypt)->Arg(32000)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(bareSetPlainText)->Arg(32000)->Arg(200000)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(pressEncrypt)
+    ->Arg(32000)
+    ->Arg(200000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 BENCHMARK(showWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {

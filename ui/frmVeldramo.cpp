@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -85,6 +86,8 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     // The key is the whole secret, so it is masked until its owner asks to see it; while
     // masked, the box gives its text neither to copy nor to cut.
     txtKey->setEchoMode(QLineEdit::Password);
+    // A line box stops at 32,767 characters unless told otherwise; the key has no limit.
+    txtKey->setMaxLength(std::numeric_limits<int>::max());
     revealKey->setCheckable(true);
     txtKey->addAction(revealKey, QLineEdit::TrailingPosition);
     connect(revealKey, &QAction::toggled, this, &frmVeldramo::showKey);

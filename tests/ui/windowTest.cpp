@@ -58,6 +58,7 @@ private slots:
     void typedTextAndAccessKeys();
     void keyChangeTakesEffectAtTheNextPress();
     void pastedLongPlaintext();
+    void keysLongerThanALineBoxHoldsByDefault();
     void emptyBoxesEmptyTheOther();
 
 private:
@@ -158,7 +159,6 @@ void windowTest::controls() {
     } else if (auto* line = qobject_cast<QLineEdit*>(widget)) {
         QVERIFY(line->text().isEmpty());
         QVERIFY(!line->isReadOnly());
-        QCOMPARE(line->maxLength(), 32767); // Qt's own default: no limit set
         QVERIFY(line->sizeHint().height() <= line->height());
     } else if (auto* box = qobject_cast<QPlainTextEdit*>(widget)) {
         QVERIFY(box->toPlainText().isEmpty());
@@ -348,6 +348,21 @@ void windowTest::pastedLongPlaintext() {
     plain()->clear();
     QTest::mouseClick(decrypt(), Qt::LeftButton);
     QCOMPARE(plain()->toPlainText(), longText);
+}
+
+void windowTest::keysLongerThanALineBoxHoldsByDefault() {
+    // 40,000 characters, past the 32,767 at which a line box stops unless told otherwise.
+    QString longKey;
+    for (int index = 0; index < 40000; ++index)
+        longKey += QChar('a' + index % 26);
+    QApplication::clipboard()->setText(longKey);
+    key()->setFocus();
+    QTest::keyClick(key(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(key()->text().size(), 40000);
+
+    plain()->setPlainText("Under a long key.");
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    QCOMPARE(cypher()->toPlainText(), engineEncrypt(longKey, "Under a long key."));
 }
 
 void windowTest::emptyBoxesEmptyTheOther() {
