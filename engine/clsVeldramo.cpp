@@ -19,10 +19,6 @@ std::int16_t appendPositions(const clsDeck& deck, std::int16_t first, std::int16
 
 } // namespace
 
-clsVeldramo::clsVeldramo() {
-    mainDeck.newDeck();
-}
-
 clsDeck& clsVeldramo::giveDeck() {
     return mainDeck;
 }
@@ -69,8 +65,8 @@ void clsVeldramo::countCut(std::int16_t countVal) {
     StackDeck stackDeck;
     std::int16_t next = appendPositions(mainDeck, countVal + 1, deckSize - 1, stackDeck, 0);
     next = appendPositions(mainDeck, 1, countVal, stackDeck, next);
-    stackDeck[next] = mainDeck.getCard(deckSize);
     assert(next == deckSize - 1);
+    stackDeck[next] = mainDeck.getCard(deckSize);
     mainDeck.newStackedDeck(stackDeck);
 }
 

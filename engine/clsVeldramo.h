@@ -1,6 +1,8 @@
 #pragma once
 // One deck and the five moves of the cipher: joker A down one, joker B down two, the triple
 // cut, the count cut and reading the output card. The order of the moves is the coder's.
+// A new object holds the fresh order (value i at position i). Each move expects the deck to
+// hold the values 1..93 once each, and leaves it so.
 
 #include "clsDeck.h"
 
@@ -11,9 +13,6 @@ inline constexpr std::int16_t jokerB = 93;
 
 class clsVeldramo {
 public:
-    // Starts in fresh order: value i at position i.
-    clsVeldramo();
-
     clsDeck& giveDeck();
     const clsDeck& giveDeck() const;
     void moveJokerA();

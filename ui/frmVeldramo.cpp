@@ -113,7 +113,6 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     txtCypher->setAccessibleName(tr("Cyphertext"));
     cmdEncrypt->setAccessibleName(tr("Encrypt"));
     cmdDecrypt->setAccessibleName(tr("Decrypt"));
-    revealKey->setToolTip(tr("Show the key"));
 
     setTabOrder(txtKey, txtPlain);
     setTabOrder(txtPlain, cmdEncrypt);

@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -231,6 +232,16 @@ void windowTest::maskedKeyGivesNothingToCopyOrCut() {
     QTest::keyClick(key(), Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(), QString("before"));
     QCOMPARE(key()->text(), QString("hidden key"));
+    // Nor does its context menu offer either.
+    std::unique_ptr<QMenu> menu(key()->createStandardContextMenu());
+    int offered = 0;
+    for (const QAction* action : menu->actions()) {
+        if (action->text().startsWith("Cu&t") || action->text().startsWith("&Copy")) {
+            QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+            ++offered;
+        }
+    }
+    QCOMPARE(offered, 2);
 
     // Shown, it copies like any text box.
     window->findChild<QAction*>("revealKey")->setChecked(true);
