@@ -39,17 +39,14 @@ protected:
         random.seed(seed);
     }
 
-    std::string randomBytes(std::size_t length) {
-        std::uniform_int_distribution<int> byte(0, 255);
-        std::string text(length, '\0');
-        for (char& character : text)
-            character = static_cast<char>(byte(random));
-        return text;
-    }
+    // Any bytes at all, most of them outside the alphabet.
+    std::string randomBytes(std::size_t length) { return randomText(length, 0, 255); }
+    // Only characters of the alphabet, space to 'z'.
+    std::string randomAlphabetText(std::size_t length) { return randomText(length, 32, 122); }
 
-    std::string randomAlphabetText(std::size_t length) {
-        std::uniform_int_distribution<int> code(32, 122);
-        std::string text(length, ' ');
+    std::string randomText(std::size_t length, int lowestCode, int highestCode) {
+        std::uniform_int_distribution<int> code(lowestCode, highestCode);
+        std::string text(length, '\0');
         for (char& character : text)
             character = static_cast<char>(code(random));
         return text;
