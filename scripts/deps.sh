@@ -9,7 +9,7 @@ set -euo pipefail
 packagesFor() {
     case "$1" in
     run) echo cmake make g++ qt6-base-dev ;;
-    test) echo "$(packagesFor run) libgtest-dev libbenchmark-dev xvfb xdotool xclip x11-utils" \
+    test) echo "$(packagesFor run) libgtest-dev libbenchmark-dev xvfb xdotool xclip" \
         "imagemagick libx11-dev desktop-file-utils dpkg-dev file" ;;
     clang) echo cmake make clang libclang-rt-14-dev libgtest-dev ;;
     *)
