@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the program and its tests with clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer, warnings as errors, and runs every test on that build.
+# UndefinedBehaviorSanitizer, with the asserts on and warnings as errors, and runs every test
+# on that build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/deps.sh test
 bash scripts/deps.sh clang
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
     -DVELDRAMO_WERROR=ON -DVELDRAMO_SANITIZE=ON \
     -DVELDRAMO_BUILD_UI=ON -DVELDRAMO_BUILD_TESTS=ON -DVELDRAMO_BUILD_BENCH=OFF
 cmake --build build-sanitize --parallel "$(nproc)"
