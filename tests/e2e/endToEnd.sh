@@ -32,7 +32,7 @@ appPid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Veldramo Solitaire Encryption Program$' | head -n1)
 [ -n "$window" ] || { echo "no window appeared" >&2; cat "$work/app.log" >&2; exit 1; }
 # No window manager runs here to hand out the focus, so the test gives it.
-xdotool windowfocus --sync "$window"
+timeout 10 xdotool windowfocus --sync "$window"
 
 key='river bend 42'
 plaintext='Meet me at the old mill, nine sharp!'
