@@ -1,20 +1,16 @@
 // Encrypts one text of the length given (1,000,000 characters by default) and prints a
 // checksum, so that `valgrind --tool=callgrind` can count instructions per character.
 
+#include "alphabetText.h"
 #include "clsCoder.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <string>
 
 int main(int argc, char** argv) {
     const std::size_t length = argc > 1 ? std::strtoul(argv[1], nullptr, 10) : 1000000;
-    std::mt19937 random(1);
-    std::uniform_int_distribution<int> code(32, 122);
-    std::string plaintext(length, ' ');
-    for (char& character : plaintext)
-        character = static_cast<char>(code(random));
+    const std::string plaintext = alphabetText(length, 1);
 
     clsCoder coder;
     coder.newCoding("benchmark key");

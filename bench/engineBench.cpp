@@ -1,22 +1,13 @@
 // Encryption and keying speed, in characters per second.
 
+#include "alphabetText.h"
 #include "clsCoder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <string>
 
 namespace {
-
-std::string alphabetText(std::size_t length, unsigned seed) {
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> code(32, 122);
-    std::string text(length, ' ');
-    for (char& character : text)
-        character = static_cast<char>(code(random));
-    return text;
-}
 
 void encryptText(benchmark::State& state) {
     const std::string plaintext = alphabetText(static_cast<std::size_t>(state.range(0)), 1);

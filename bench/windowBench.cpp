@@ -3,6 +3,7 @@
 // to build and show the window. Run with QT_QPA_PLATFORM=offscreen (or
 // under an X server).
 
+#include "alphabetText.h"
 #include "frmVeldramo.h"
 
 #include <QApplication>
@@ -13,25 +14,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <random>
-
 namespace {
-
-QString alphabetText(int length) {
-    std::mt19937 random(3);
-    std::uniform_int_distribution<int> code(32, 122);
-    QString text(length, QChar(' '));
-    for (QChar& character : text)
-        character = QChar(code(random));
-    return text;
-}
 
 // Each iteration presses Encrypt and waits for the cyphertext to be painted, then has a
 // bare QPlainTextEdit of the same size, like the cyphertext box without scroll bars, show the
-// same text in place of the same text, as the press replaces the last cyphertext. The two alternate so that both see the same state of the machine; the reported
-// time is the press, and "ratio" is the press over the bare box.
+// same text in place of the same text, as the press replaces the last cyphertext. The two alternate
+// so that both see the same state of the machine; the reported time is the press, and "ratio" is
+// the press over the bare box.
 void pressEncrypt(benchmark::State& state) {
-    const QString plaintext = alphabetText(static_cast<int>(state.range(0)));
+    const QString plaintext =
+        QString::fromStdString(alphabetText(static_cast<std::size_t>(state.range(0)), 3));
     frmVeldramo window;
     window.show();
     QPlainTextEdit bare;
