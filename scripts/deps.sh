@@ -4,16 +4,20 @@
 #   scripts/deps.sh run        build and open the window
 #   scripts/deps.sh test       build everything and run every test
 #   scripts/deps.sh clang      the sanitizer and fuzzing builds with clang
+#   scripts/deps.sh windows    the cross build for Windows and its tests under wine
 set -euo pipefail
 
 packagesFor() {
     case "$1" in
     run) echo cmake make g++ qt6-base-dev ;;
     test) echo "$(packagesFor run) libgtest-dev libbenchmark-dev xvfb xdotool xclip" \
-        "imagemagick libx11-dev desktop-file-utils dpkg-dev file" ;;
+        "imagemagick libx11-dev desktop-file-utils dpkg-dev file" \
+        "dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 openbox x11-utils" ;;
     clang) echo cmake make clang libclang-rt-14-dev libgtest-dev ;;
+    windows) echo "cmake make qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix wine64 nsis" \
+        "imagemagick libgtest-dev xvfb xdotool xclip" ;;
     *)
-        echo "usage: $0 run|test|clang" >&2
+        echo "usage: $0 run|test|clang|windows" >&2
         exit 2
         ;;
     esac

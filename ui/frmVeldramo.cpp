@@ -1,6 +1,11 @@
 #include "frmVeldramo.h"
 
+#include "accessibility.h"
+
 #include <QAction>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -10,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -54,11 +60,12 @@ QIcon eyeIcon(const QColor& ink, bool crossedOut) {
 frmVeldramo::frmVeldramo(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      Label1(new QLabel(tr("Key:"), this)), txtKey(new QLineEdit(this)),
-      revealKey(new QAction(this)), Label2(new QLabel(tr("Plaintext:"), this)),
-      Label3(new QLabel(tr("Cyphertext:"), this)), txtPlain(new QPlainTextEdit(this)),
+      Label1(new QLabel(tr("&Key:"), this)), txtKey(new QLineEdit(this)),
+      revealKey(new QAction(this)), Label2(new QLabel(tr("&Plaintext:"), this)),
+      Label3(new QLabel(tr("&Cyphertext:"), this)), txtPlain(new QPlainTextEdit(this)),
       txtCypher(new QPlainTextEdit(this)), cmdEncrypt(new QPushButton(tr("&Encrypt"), this)),
       cmdDecrypt(new QPushButton(tr("&Decrypt"), this)) {
+    installAccessibility();
     setObjectName("frmVeldramo");
     setWindowTitle(tr("Veldramo Solitaire Encryption Program"));
     QIcon icon;
@@ -89,10 +96,21 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     // A line box stops at 32,767 characters unless told otherwise; the key has no limit.
     txtKey->setMaxLength(std::numeric_limits<int>::max());
     revealKey->setCheckable(true);
+    // The eye is no stop in the tab order; its shortcut reaches it from anywhere in the window.
+    revealKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    revealKey->setShortcutContext(Qt::WindowShortcut);
     txtKey->addAction(revealKey, QLineEdit::TrailingPosition);
+    for (QToolButton* button : txtKey->findChildren<QToolButton*>())
+        if (button->defaultAction() == revealKey)
+            revealButton = button;
     connect(revealKey, &QAction::toggled, this, &frmVeldramo::showKey);
     showKey(false);
     txtKey->installEventFilter(this);
+    // What the shown key puts in the X selection, so that masking it again can take it back.
+    connect(txtKey, &QLineEdit::selectionChanged, this, [this] {
+        if (txtKey->echoMode() == QLineEdit::Normal && txtKey->hasSelectedText())
+            keyInSelection = txtKey->selectedText();
+    });
 
     for (QPlainTextEdit* box : {txtPlain, txtCypher}) {
         box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -106,6 +124,8 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     for (QPushButton* button : {cmdEncrypt, cmdDecrypt}) {
         button->setAutoDefault(false);
         button->setDefault(false);
+        // Enter presses a focused button as Space does, though neither is a default button.
+        button->installEventFilter(this);
     }
 
     txtKey->setAccessibleName(tr("Key"));
@@ -143,20 +163,65 @@ void frmVeldramo::cmdDecryptClick() {
 }
 
 bool frmVeldramo::eventFilter(QObject* watched, QEvent* event) {
-    // A masked box copies nothing but would still delete on a cut, losing the key unseen;
-    // so while masked a cut does nothing at all.
-    if (watched == txtKey && event->type() == QEvent::KeyPress &&
-        txtKey->echoMode() != QLineEdit::Normal &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Cut))
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+
+    if (watched == txtKey && txtKey->echoMode() != QLineEdit::Normal) {
+        // A masked box copies nothing but would still delete on a cut, losing the key unseen;
+        // so while masked a cut does nothing at all.
+        if (keyEvent->matches(QKeySequence::Cut))
+            return true;
+        // Alt with a letter that is no shortcut reaches the box as that letter, which would
+        // change the key where nobody sees it. (Ctrl+Alt is AltGr on Windows, which types.)
+        const Qt::KeyboardModifiers modifiers = keyEvent->modifiers();
+        if ((modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) &&
+            !keyEvent->text().isEmpty())
+            return true;
+    }
+
+    if ((watched == cmdEncrypt || watched == cmdDecrypt) &&
+        (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter) &&
+        (keyEvent->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!keyEvent->isAutoRepeat())
+            static_cast<QPushButton*>(watched)->animateClick();
         return true;
+    }
     return QWidget::eventFilter(watched, event);
+}
+
+void frmVeldramo::closeEvent(QCloseEvent* event) {
+    releaseKeySelection();
+    QWidget::closeEvent(event);
 }
 
 void frmVeldramo::showKey(bool shown) {
     txtKey->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    if (!shown)
+        releaseKeySelection();
     revealKey->setIcon(eyeIcon(palette().color(QPalette::Text), shown));
     revealKey->setText(shown ? tr("Hide the key") : tr("Show the key"));
-    revealKey->setToolTip(revealKey->text());
+    const QString shortcut = revealKey->shortcut().toString(QKeySequence::NativeText);
+    revealKey->setToolTip(tr("%1 (%2)").arg(revealKey->text(), shortcut));
+    if (revealButton)
+        revealButton->setAccessibleDescription(
+            shown ? tr("Masks the key again; %1 does the same from anywhere in the window")
+                        .arg(shortcut)
+                  : tr("Shows the key in clear; %1 does the same from anywhere in the window")
+                        .arg(shortcut));
+    // A screen reader is told through the box's name, which it speaks when the name changes.
+    txtKey->setAccessibleName(shown ? tr("Key, shown") : tr("Key"));
+}
+
+void frmVeldramo::releaseKeySelection() {
+    // The shown key, once selected, sits in the X selection, where a middle click anywhere
+    // pastes it. Masked again, the window gives that selection up, if nothing replaced it.
+    // What was copied to the clipboard on purpose stays.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!keyInSelection.isEmpty() && clipboard->supportsSelection() && clipboard->ownsSelection() &&
+        clipboard->text(QClipboard::Selection) == keyInSelection)
+        clipboard->clear(QClipboard::Selection);
+    keyInSelection.clear();
 }
 
 void frmVeldramo::placeControls() {

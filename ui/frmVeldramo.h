@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QToolButton;
 
 class frmVeldramo : public QWidget {
     Q_OBJECT
@@ -22,17 +23,20 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void cmdEncryptClick();
     void cmdDecryptClick();
     void showKey(bool shown);
+    void releaseKeySelection();
     void placeControls();
     clsCoder& coder();
 
     QLabel* Label1;
     QLineEdit* txtKey;
     QAction* revealKey;
+    QToolButton* revealButton = nullptr;
     QLabel* Label2;
     QLabel* Label3;
     QPlainTextEdit* txtPlain;
@@ -42,4 +46,6 @@ private:
 
     // Created at the first press; each press keys it afresh, so nothing carries over.
     std::optional<clsCoder> theCoder;
+    // The last selection of the shown key, which the box also put in the X selection.
+    QString keyInSelection;
 };

@@ -6,30 +6,15 @@
 set -euo pipefail
 app=$1 closeWindow=$2 engineEncrypt=$3 screenshot=$4
 
-for tool in Xvfb xdotool xclip import; do
-    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/deps.sh test installs it)" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfbPid= appPid=
-cleanUp() {
-    [ -n "$appPid" ] && kill "$appPid" 2>/dev/null || true
-    [ -n "$xvfbPid" ] && kill "$xvfbPid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanUp EXIT
-
-# Xvfb picks a free display itself and writes its number.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfbPid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/xServer.sh"
+requireTools Xvfb xdotool xclip import
+startXServer
 
 "$app" >"$work/app.log" 2>&1 &
 appPid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Veldramo Solitaire Encryption Program$' | head -n1)
+startedPids+=($appPid)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Veldramo Solitaire Encryption Program$' | head -n1) || true
 [ -n "$window" ] || { echo "no window appeared" >&2; cat "$work/app.log" >&2; exit 1; }
 # No window manager runs here to hand out the focus, so the test gives it.
 timeout 10 xdotool windowfocus --sync "$window"

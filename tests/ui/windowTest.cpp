@@ -4,6 +4,7 @@
 #include "clsCoder.h"
 #include "frmVeldramo.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -36,12 +37,36 @@ QString keptCharacters(const QString& text) {
     return kept;
 }
 
+// What reaches the accessibility bridge, recorded in place of it: installed before the first
+// window, it is where the window's own handler hands events on.
+struct RecordedEvent {
+    QAccessible::Event type;
+    QObject* object;
+    QString removed;
+    QString inserted;
+};
+QList<RecordedEvent> recordedEvents;
+
+void recordEvent(QAccessibleEvent* event) {
+    RecordedEvent recorded{event->type(), event->object(), {}, {}};
+    if (event->type() == QAccessible::TextInserted)
+        recorded.inserted = static_cast<QAccessibleTextInsertEvent*>(event)->textInserted();
+    else if (event->type() == QAccessible::TextRemoved)
+        recorded.removed = static_cast<QAccessibleTextRemoveEvent*>(event)->textRemoved();
+    else if (event->type() == QAccessible::TextUpdated) {
+        recorded.removed = static_cast<QAccessibleTextUpdateEvent*>(event)->textRemoved();
+        recorded.inserted = static_cast<QAccessibleTextUpdateEvent*>(event)->textInserted();
+    }
+    recordedEvents << recorded;
+}
+
 } // namespace
 
 class windowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -52,6 +77,14 @@ private slots:
     void keyIsMaskedUntilRevealed();
     void maskedKeyGivesNothingToCopyOrCut();
     void screenReadersHearNames();
+    void keyEventsCarryNoKeyCharacter_data();
+    void keyEventsCarryNoKeyCharacter();
+    void maskedKeyInterfaceGivesNothingAway();
+    void windowIsExposedAsAWindow();
+    void altWithALetterLeavesTheMaskedKeyAlone();
+    void ctrlHShowsAndHidesTheKeyFromAnywhere();
+    void labelsLeadToTheirBoxes();
+    void enterPressesAFocusedButton();
 
     void pressesConvertTheWholeBox_data();
     void pressesConvertTheWholeBox();
@@ -77,6 +110,10 @@ private:
 
     std::unique_ptr<frmVeldramo> window;
 };
+
+void windowTest::initTestCase() {
+    QAccessible::installUpdateHandler(recordEvent);
+}
 
 void windowTest::init() {
     window = std::make_unique<frmVeldramo>();
@@ -110,16 +147,16 @@ void windowTest::controls_data() {
 
     QTest::newRow("Label1") << "Label1"
                             << "QLabel"
-                            << "Key:" << QRect(240, 240, 375, 255);
+                            << "&Key:" << QRect(240, 240, 375, 255);
     QTest::newRow("txtKey") << "txtKey"
                             << "QLineEdit"
                             << "" << QRect(840, 240, 3495, 285);
     QTest::newRow("Label2") << "Label2"
                             << "QLabel"
-                            << "Plaintext:" << QRect(240, 840, 1935, 255);
+                            << "&Plaintext:" << QRect(240, 840, 1935, 255);
     QTest::newRow("Label3") << "Label3"
                             << "QLabel"
-                            << "Cyphertext:" << QRect(2400, 840, 1935, 255);
+                            << "&Cyphertext:" << QRect(2400, 840, 1935, 255);
     QTest::newRow("txtPlain") << "txtPlain"
                               << "QPlainTextEdit"
                               << "" << QRect(240, 1320, 1935, 1695);
@@ -259,6 +296,175 @@ void windowTest::screenReadersHearNames() {
     QCOMPARE(control<QLabel>("Label1")->buddy(), key());
     QCOMPARE(control<QLabel>("Label2")->buddy(), plain());
     QCOMPARE(control<QLabel>("Label3")->buddy(), cypher());
+}
+
+void windowTest::keyEventsCarryNoKeyCharacter_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QString>("inserted");
+    QTest::addColumn<QString>("removedHeard");
+    QTest::addColumn<QString>("insertedHeard");
+
+    QTest::newRow("typed into the masked key")
+        << "txtKey" << false << int(QAccessible::TextInserted) << ""
+        << "k"
+        << ""
+        << "*";
+    QTest::newRow("masked key wiped whole")
+        << "txtKey" << false << int(QAccessible::TextRemoved) << "secret"
+        << ""
+        << "******"
+        << "";
+    QTest::newRow("masked key replaced")
+        << "txtKey" << false << int(QAccessible::TextUpdated) << "old"
+        << "newer"
+        << "***"
+        << "*****";
+    QTest::newRow("shown key, heard as it is")
+        << "txtKey" << true << int(QAccessible::TextInserted) << ""
+        << "k"
+        << ""
+        << "k";
+    QTest::newRow("plaintext, heard as it is")
+        << "txtPlain" << false << int(QAccessible::TextInserted) << ""
+        << "hello"
+        << ""
+        << "hello";
+}
+
+void windowTest::keyEventsCarryNoKeyCharacter() {
+    QFETCH(QString, box);
+    QFETCH(bool, shown);
+    QFETCH(int, type);
+    QFETCH(QString, removed);
+    QFETCH(QString, inserted);
+    QFETCH(QString, removedHeard);
+    QFETCH(QString, insertedHeard);
+    window->findChild<QAction*>("revealKey")->setChecked(shown);
+    QWidget* source = control<QWidget>(qPrintable(box));
+
+    // The window's handler stands before this test's recorder: fetch it, put it back, and
+    // hand it each event as Qt's text boxes raise them.
+    const QAccessible::UpdateHandler windowHandler = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::installUpdateHandler(windowHandler);
+    QVERIFY(windowHandler && windowHandler != recordEvent);
+    recordedEvents.clear();
+    if (type == QAccessible::TextInserted) {
+        QAccessibleTextInsertEvent event(source, 0, inserted);
+        windowHandler(&event);
+    } else if (type == QAccessible::TextRemoved) {
+        QAccessibleTextRemoveEvent event(source, 0, removed);
+        windowHandler(&event);
+    } else {
+        QAccessibleTextUpdateEvent event(source, 0, removed, inserted);
+        windowHandler(&event);
+    }
+
+    QCOMPARE(recordedEvents.size(), 1);
+    QCOMPARE(int(recordedEvents[0].type), type);
+    QCOMPARE(recordedEvents[0].object, source);
+    QCOMPARE(recordedEvents[0].removed, removedHeard);
+    QCOMPARE(recordedEvents[0].inserted, insertedHeard);
+}
+
+void windowTest::maskedKeyInterfaceGivesNothingAway() {
+    key()->setText("hidden key");
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(key());
+    QVERIFY(box && box->textInterface());
+    QCOMPARE(box->role(), QAccessible::EditableText);
+    QVERIFY(box->state().passwordEdit);
+    QCOMPARE(box->text(QAccessible::Name), QString("Key"));
+    QCOMPARE(box->text(QAccessible::Value), QString("**********"));
+    QCOMPARE(box->textInterface()->characterCount(), 10);
+    QCOMPARE(box->textInterface()->text(0, 10), QString());
+    int start = 0;
+    int end = 0;
+    QCOMPARE(box->textInterface()->textAtOffset(2, QAccessible::WordBoundary, &start, &end),
+             QString());
+    // No editing while masked: no interface for it, and what comes in by the value is refused.
+    QVERIFY(!box->editableTextInterface());
+    box->setText(QAccessible::Value, QString());
+    QCOMPARE(key()->text(), QString("hidden key"));
+
+    // Shown, the box is an ordinary line box to a screen reader.
+    window->findChild<QAction*>("revealKey")->setChecked(true);
+    QVERIFY(!box->state().passwordEdit);
+    QCOMPARE(box->text(QAccessible::Name), QString("Key, shown"));
+    QCOMPARE(box->textInterface()->text(0, 6), QString("hidden"));
+    QCOMPARE(box->textInterface()->textAtOffset(8, QAccessible::WordBoundary, &start, &end),
+             QString("key"));
+    QVERIFY(box->editableTextInterface());
+    box->editableTextInterface()->replaceText(0, 6, "open");
+    QCOMPARE(key()->text(), QString("open key"));
+}
+
+void windowTest::windowIsExposedAsAWindow() {
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window.get());
+    QVERIFY(frame);
+    QCOMPARE(frame->role(), QAccessible::Window);
+    QCOMPARE(frame->text(QAccessible::Name), QString("Veldramo Solitaire Encryption Program"));
+}
+
+void windowTest::altWithALetterLeavesTheMaskedKeyAlone() {
+    QTest::keyClicks(key(), "key");
+    for (const Qt::Key letter : {Qt::Key_Q, Qt::Key_K, Qt::Key_Z, Qt::Key_H})
+        QTest::keyClick(key(), letter, Qt::AltModifier);
+    QCOMPARE(key()->text(), QString("key"));
+    // The real shortcuts still work from the key box.
+    plain()->setPlainText("abc");
+    QTest::keyClick(key(), Qt::Key_E, Qt::AltModifier);
+    QTRY_COMPARE(cypher()->toPlainText(), engineEncrypt("key", "abc"));
+    QCOMPARE(key()->text(), QString("key"));
+}
+
+void windowTest::ctrlHShowsAndHidesTheKeyFromAnywhere() {
+    auto* reveal = window->findChild<QAction*>("revealKey");
+    QVERIFY(reveal->toolTip().contains("Ctrl+H"));
+    QToolButton* eye = nullptr;
+    for (QToolButton* candidate : key()->findChildren<QToolButton*>())
+        if (candidate->defaultAction() == reveal)
+            eye = candidate;
+    QVERIFY(eye);
+    QVERIFY(eye->accessibleDescription().contains("Ctrl+H"));
+
+    for (QWidget* from : std::initializer_list<QWidget*>{plain(), encrypt(), cypher(), key()}) {
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(key()->echoMode(), QLineEdit::Normal);
+        QCOMPARE(key()->accessibleName(), QString("Key, shown"));
+        QTest::keyClick(from, Qt::Key_H, Qt::ControlModifier);
+        QCOMPARE(key()->echoMode(), QLineEdit::Password);
+        QCOMPARE(key()->accessibleName(), QString("Key"));
+        QCOMPARE(QApplication::focusWidget(), from);
+    }
+}
+
+void windowTest::labelsLeadToTheirBoxes() {
+    const std::pair<Qt::Key, QWidget*> accessKeys[] = {
+        {Qt::Key_P, plain()}, {Qt::Key_C, cypher()}, {Qt::Key_K, key()}};
+    for (const auto& [letter, box] : accessKeys) {
+        QTest::keyClick(QApplication::focusWidget(), letter, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), box);
+    }
+    // Moving the focus types nothing anywhere.
+    QVERIFY(plain()->toPlainText().isEmpty());
+    QVERIFY(cypher()->toPlainText().isEmpty());
+    QVERIFY(key()->text().isEmpty());
+}
+
+void windowTest::enterPressesAFocusedButton() {
+    key()->setText("k");
+    plain()->setPlainText("abc");
+    encrypt()->setFocus();
+    QTest::keyClick(encrypt(), Qt::Key_Return);
+    QTRY_COMPARE(cypher()->toPlainText(), engineEncrypt("k", "abc"));
+
+    plain()->clear();
+    decrypt()->setFocus();
+    QTest::keyClick(decrypt(), Qt::Key_Enter, Qt::KeypadModifier);
+    QTRY_COMPARE(plain()->toPlainText(), QString("abc"));
 }
 
 void windowTest::pressesConvertTheWholeBox_data() {
