@@ -1,5 +1,7 @@
 #include "clsCoder.h"
 
+#include <cassert>
+
 namespace {
 
 constexpr std::int16_t alphabetSize = 91;
@@ -26,34 +28,11 @@ void clsCoder::newCoding(std::string_view key) {
     }
 }
 
-std::string clsCoder::encrypt(std::string_view plaintext) {
-    const std::vector<std::int16_t> values = alphabetValues(plaintext);
-    std::string cyphertext;
-    cyphertext.reserve(values.size());
-    for (const std::int16_t value : values) {
-        std::int16_t sum = value + nextKeyValue();
-        if (sum > alphabetSize)
-            sum -= alphabetSize;
-        cyphertext += valueToChar(sum);
-    }
-    return cyphertext;
-}
-
-std::string clsCoder::decrypt(std::string_view cyphertext) {
-    const std::vector<std::int16_t> values = alphabetValues(cyphertext);
-    std::string plaintext;
-    plaintext.reserve(values.size());
-    for (const std::int16_t value : values) {
-        std::int16_t difference = value - nextKeyValue();
-        if (difference <= 0)
-            difference += alphabetSize;
-        plaintext += valueToChar(difference);
-    }
-    return plaintext;
-}
-
-std::int16_t clsCoder::nextKeyValue() {
-    clsVeldramo& moves = deck();
+// Inlined into encrypt and decrypt, whose loops call it once for every character.
+// The caller has made sure that the deck exists.
+[[gnu::always_inline]] inline std::int16_t clsCoder::nextKeyValue() {
+    assert(cipherDeck);
+    clsVeldramo& moves = *cipherDeck;
     std::int16_t value;
     // A joker as output card is no keystream value: the whole step is taken again, as often
     // as it takes.
@@ -62,6 +41,41 @@ std::int16_t clsCoder::nextKeyValue() {
         value = moves.output();
     } while (value > alphabetSize);
     return value;
+}
+
+std::string clsCoder::encrypt(std::string_view plaintext) {
+    // Written in place into a text sized for every character, then cut to the kept ones.
+    deck();
+    std::string cyphertext(plaintext.size(), '\0');
+    std::size_t kept = 0;
+    for (const char character : plaintext) {
+        const std::int16_t value = charToValue(character);
+        if (value == -1)
+            continue;
+        int sum = value + nextKeyValue();
+        if (sum > alphabetSize)
+            sum -= alphabetSize;
+        cyphertext[kept++] = valueToChar(static_cast<std::int16_t>(sum));
+    }
+    cyphertext.resize(kept);
+    return cyphertext;
+}
+
+std::string clsCoder::decrypt(std::string_view cyphertext) {
+    deck();
+    std::string plaintext(cyphertext.size(), '\0');
+    std::size_t kept = 0;
+    for (const char character : cyphertext) {
+        const std::int16_t value = charToValue(character);
+        if (value == -1)
+            continue;
+        int difference = value - nextKeyValue();
+        if (difference <= 0)
+            difference += alphabetSize;
+        plaintext[kept++] = valueToChar(static_cast<std::int16_t>(difference));
+    }
+    plaintext.resize(kept);
+    return plaintext;
 }
 
 void clsCoder::keyStep(std::int16_t value) {
@@ -79,17 +93,6 @@ std::int16_t clsCoder::charToValue(char character) {
 
 char clsCoder::valueToChar(std::int16_t value) {
     return static_cast<char>(value + firstCode - 1);
-}
-
-std::vector<std::int16_t> clsCoder::alphabetValues(std::string_view text) {
-    std::vector<std::int16_t> values;
-    values.reserve(text.size());
-    for (const char character : text) {
-        const std::int16_t value = charToValue(character);
-        if (value != -1)
-            values.push_back(value);
-    }
-    return values;
 }
 
 clsVeldramo& clsCoder::deck() {

@@ -10,7 +10,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class clsCoder {
 public:
@@ -27,7 +26,6 @@ private:
     static std::int16_t charToValue(char character);
     static char valueToChar(std::int16_t value);
 
-    static std::vector<std::int16_t> alphabetValues(std::string_view text);
     // The current deck; a coder used before any newCoding starts from the fresh order, as if
     // keyed with an empty key.
     clsVeldramo& deck();

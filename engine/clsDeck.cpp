@@ -11,11 +11,6 @@ void clsDeck::newDeck() {
         cards[position - 1].setCard(position);
 }
 
-void clsDeck::newStackedDeck(const StackDeck& stackDeck) {
-    for (std::int16_t position = 1; position <= deckSize; ++position)
-        cards[position - 1].setCard(stackDeck[position - 1].getDeckVal());
-}
-
 std::int16_t clsDeck::getCardLocation(const clsCard& card) const {
     const std::int16_t wanted = card.getDeckVal();
     // Every position is compared, without stopping at a match, and the highest matching one

@@ -21,7 +21,8 @@ public:
     // Fresh order: value i at position i, so joker A lies one above the bottom and joker B
     // at the bottom.
     void newDeck();
-    void newStackedDeck(const StackDeck& stackDeck);
+    // Copies the values of the new order into the deck's own cards, all in one copy.
+    void newStackedDeck(const StackDeck& stackDeck) { cards = stackDeck; }
     // The card at a position 1..93 itself, not a copy. The cards lie in one array in the
     // order of their positions, so a run of positions is a run of cards in memory.
     const clsCard& getCard(std::int16_t location) const {

@@ -1,58 +1,148 @@
 #include "clsVeldramo.h"
 
-#include <algorithm>
 #include <cassert>
+#include <cstring>
+#include <new>
 
 namespace {
 
-// Copies the cards at positions first..last of the deck (none when last < first) into the
-// stack deck from index next on, and returns the index after the last one filled. The run of
-// positions is a run of cards in memory, so it copies as one block.
-std::int16_t appendPositions(const clsDeck& deck, std::int16_t first, std::int16_t last,
-                             StackDeck& stackDeck, std::int16_t next) {
-    if (last < first)
-        return next;
-    const std::int16_t count = static_cast<std::int16_t>(last - first + 1);
-    std::copy_n(&deck.getCard(first), count, stackDeck.begin() + next);
-    return static_cast<std::int16_t>(next + count);
+// Copies a run of count cards (0..93). Blocks of 8 cards are copies of a fixed size, each one
+// load and one store, unrolled so that there is no loop to pay for; the cards left over go in
+// one more block that ends where the run ends and overlaps the block before it, so nothing
+// reaches past either end of the run.
+template <std::size_t cards> void copyCards(unsigned char* to, const unsigned char* from) {
+    std::memcpy(to, from, cards * sizeof(clsCard));
+}
+
+[[gnu::always_inline]] inline void copyRun(unsigned char* to, const unsigned char* from,
+                                           int count) {
+    constexpr int block = 8 * sizeof(clsCard);
+    const int bytes = count * static_cast<int>(sizeof(clsCard));
+    if (count < 8) {
+        if (count >= 4) {
+            copyCards<4>(to, from);
+            copyCards<4>(to + bytes - 4 * sizeof(clsCard), from + bytes - 4 * sizeof(clsCard));
+        } else if (count >= 2) {
+            copyCards<2>(to, from);
+            copyCards<2>(to + bytes - 2 * sizeof(clsCard), from + bytes - 2 * sizeof(clsCard));
+        } else if (count == 1) {
+            copyCards<1>(to, from);
+        }
+        return;
+    }
+    assert(count <= deckSize);
+    switch (count / 8) {
+    case 11:
+        copyCards<8>(to + 10 * block, from + 10 * block);
+        [[fallthrough]];
+    case 10:
+        copyCards<8>(to + 9 * block, from + 9 * block);
+        [[fallthrough]];
+    case 9:
+        copyCards<8>(to + 8 * block, from + 8 * block);
+        [[fallthrough]];
+    case 8:
+        copyCards<8>(to + 7 * block, from + 7 * block);
+        [[fallthrough]];
+    case 7:
+        copyCards<8>(to + 6 * block, from + 6 * block);
+        [[fallthrough]];
+    case 6:
+        copyCards<8>(to + 5 * block, from + 5 * block);
+        [[fallthrough]];
+    case 5:
+        copyCards<8>(to + 4 * block, from + 4 * block);
+        [[fallthrough]];
+    case 4:
+        copyCards<8>(to + 3 * block, from + 3 * block);
+        [[fallthrough]];
+    case 3:
+        copyCards<8>(to + 2 * block, from + 2 * block);
+        [[fallthrough]];
+    case 2:
+        copyCards<8>(to + block, from + block);
+        [[fallthrough]];
+    case 1:
+        copyCards<8>(to, from);
+        break;
+    // A run lies within the deck, so it holds 1 to 11 whole blocks here; saying so spares the
+    // jump table its bounds check.
+    default:
+        __builtin_unreachable();
+    }
+    copyCards<8>(to + bytes - block, from + bytes - block);
+}
+
+// A stack deck whose cards are left unset until a move has filled every one of them: the
+// moves copy all 93 positions in, so the zeroing that a clsCard's default value would cost
+// on every move buys nothing. The cards are brought to life by the copies themselves, which
+// a trivially copyable card allows.
+class BlankStackDeck {
+public:
+    // Copies the cards at positions first..last of the deck (none when last < first) in
+    // from index next on, and returns the index after the last one filled. The run of
+    // positions is a run of cards in memory, so it copies as one block.
+    int append(const clsDeck& deck, int first, int last, int next) {
+        if (last < first)
+            return next;
+        const int count = last - first + 1;
+        copyRun(
+            storage + next * sizeof(clsCard),
+            reinterpret_cast<const unsigned char*>(&deck.getCard(static_cast<std::int16_t>(first))),
+            count);
+        return next + count;
+    }
+    void put(const clsCard& card, int index) {
+        std::memcpy(storage + index * sizeof(clsCard), &card, sizeof(clsCard));
+    }
+    const StackDeck& filled() const {
+        return *std::launder(reinterpret_cast<const StackDeck*>(storage));
+    }
+
+private:
+    alignas(StackDeck) unsigned char storage[sizeof(StackDeck)];
+};
+
+// Where a card lands after a count cut by countVal (1..91): the cards below it rise to the
+// top, the cards above it go down to just above the bottom card, which stays.
+std::int16_t afterCountCut(std::int16_t location, std::int16_t countVal) {
+    if (location >= deckSize)
+        return location;
+    return static_cast<std::int16_t>(location > countVal ? location - countVal
+                                                         : location + (deckSize - 1 - countVal));
 }
 
 } // namespace
 
-clsDeck& clsVeldramo::giveDeck() {
-    return mainDeck;
-}
-
-const clsDeck& clsVeldramo::giveDeck() const {
-    return mainDeck;
-}
-
-void clsVeldramo::moveJokerA() {
-    moveCardDown(clsCard(jokerA));
-}
-
-void clsVeldramo::moveJokerB() {
-    // Two single steps, each wrapping on its own: from one above the bottom joker B ends at
-    // position 2, from the bottom at position 3.
-    const clsCard joker(jokerB);
-    moveCardDown(joker);
-    moveCardDown(joker);
-}
-
 void clsVeldramo::tripleCut() {
-    const std::int16_t locationA = mainDeck.getCardLocation(clsCard(jokerA));
-    const std::int16_t locationB = mainDeck.getCardLocation(clsCard(jokerB));
-    const std::int16_t upper = locationA < locationB ? locationA : locationB;
-    const std::int16_t lower = locationA < locationB ? locationB : locationA;
+    const std::int16_t locationA = locateJoker(jokerA);
+    const std::int16_t locationB = locateJoker(jokerB);
+    assert(locationA != -1 && locationB != -1);
+    // A deck without both jokers is no deck of this cipher; it is left as it is rather than
+    // cut at positions that do not exist.
+    if (locationA < 1 || locationB < 1)
+        return;
 
     // The cards below the lower joker and those above the upper one trade places; the jokers
-    // and what lies between them keep their order.
-    StackDeck stackDeck;
-    std::int16_t next = appendPositions(mainDeck, lower + 1, deckSize, stackDeck, 0);
-    next = appendPositions(mainDeck, upper, lower, stackDeck, next);
-    next = appendPositions(mainDeck, 1, upper - 1, stackDeck, next);
-    assert(next == deckSize);
-    mainDeck.newStackedDeck(stackDeck);
+    // and what lies between them keep their order. The upper joker then follows the
+    // deckSize - lower cards that came from below.
+    const auto cutAround = [this](int upper, int lower) {
+        BlankStackDeck stackDeck;
+        int next = stackDeck.append(mainDeck, lower + 1, deckSize, 0);
+        next = stackDeck.append(mainDeck, upper, lower, next);
+        next = stackDeck.append(mainDeck, 1, upper - 1, next);
+        assert(next == deckSize);
+        mainDeck.newStackedDeck(stackDeck.filled());
+    };
+    if (locationA < locationB) {
+        cutAround(locationA, locationB);
+        jokerALocation = static_cast<std::int16_t>(deckSize + 1 - locationB);
+        jokerBLocation = static_cast<std::int16_t>(deckSize + 1 - locationA);
+    } else {
+        cutAround(locationB, locationA);
+        jokerBLocation = static_cast<std::int16_t>(deckSize + 1 - locationA);
+        jokerALocation = static_cast<std::int16_t>(deckSize + 1 - locationB);
+    }
 }
 
 void clsVeldramo::countCut(std::int16_t countVal) {
@@ -62,37 +152,25 @@ void clsVeldramo::countCut(std::int16_t countVal) {
         return;
 
     // The bottom card never moves.
-    StackDeck stackDeck;
-    std::int16_t next = appendPositions(mainDeck, countVal + 1, deckSize - 1, stackDeck, 0);
-    next = appendPositions(mainDeck, 1, countVal, stackDeck, next);
+    BlankStackDeck stackDeck;
+    int next = stackDeck.append(mainDeck, countVal + 1, deckSize - 1, 0);
+    next = stackDeck.append(mainDeck, 1, countVal, next);
     assert(next == deckSize - 1);
-    stackDeck[next] = mainDeck.getCard(deckSize);
-    mainDeck.newStackedDeck(stackDeck);
+    stackDeck.put(mainDeck.getCard(deckSize), next);
+    mainDeck.newStackedDeck(stackDeck.filled());
+
+    jokerALocation = afterCountCut(jokerALocation, countVal);
+    jokerBLocation = afterCountCut(jokerBLocation, countVal);
 }
 
-std::int16_t clsVeldramo::output() const {
-    std::int16_t top = mainDeck.getCard(1).getDeckVal();
-    // Both jokers count 92, so a joker on top reads the bottom card.
-    if (top == jokerB)
-        top = jokerA;
-    const clsCard outputCard = mainDeck.getCard(top + 1);
-    return outputCard.getDeckVal();
-}
-
-void clsVeldramo::moveCardDown(const clsCard& card) {
-    const std::int16_t location = mainDeck.getCardLocation(card);
-    assert(location != -1);
-    if (location != deckSize) {
-        const clsCard below = mainDeck.getCard(location + 1);
-        mainDeck.setCard(location, below);
-        mainDeck.setCard(location + 1, card);
-        return;
-    }
-
+void clsVeldramo::wrapToSecond(std::int16_t& moved, std::int16_t& other) {
     // From the bottom the card wraps round to just below the top card.
-    StackDeck stackDeck;
-    stackDeck[0] = mainDeck.getCard(1);
-    stackDeck[1] = mainDeck.getCard(deckSize);
-    appendPositions(mainDeck, 2, deckSize - 1, stackDeck, 2);
-    mainDeck.newStackedDeck(stackDeck);
+    BlankStackDeck stackDeck;
+    stackDeck.put(mainDeck.getCard(1), 0);
+    stackDeck.put(mainDeck.getCard(deckSize), 1);
+    stackDeck.append(mainDeck, 2, deckSize - 1, 2);
+    mainDeck.newStackedDeck(stackDeck.filled());
+    moved = 2;
+    if (other >= 2 && other < deckSize)
+        ++other;
 }
