@@ -1,6 +1,8 @@
 #include "frmVeldramo.h"
 
 #include "accessibility.h"
+#include "engineText.h"
+#include "noticeBanner.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -15,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QToolButton>
 
 #include <algorithm>
@@ -27,6 +30,70 @@ namespace {
 constexpr double twipsPerPixel = 15.0;
 constexpr int clientWidthTwips = 4680;
 constexpr int clientHeightTwips = 3825;
+
+// A press over this many characters may take long enough to be seen: the cursor says that
+// the program is busy meanwhile.
+constexpr qsizetype longPress = 100000;
+
+// Drops the clicks and keys that reach the application while it is installed; see Press.
+class InputDropper : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::Wheel:
+            return true;
+        default:
+            return QObject::eventFilter(watched, event);
+        }
+    }
+};
+
+// One press, from its start to its end, on the one UI thread. A long one shows the busy
+// cursor while it works. Clicks and keys made during it wait in the queue meanwhile; at its
+// end they are taken out and dropped, so that a second click on a button that seems stuck
+// does not run a second press afterwards.
+class Press {
+public:
+    Press(bool& pressing, qsizetype size) : running(pressing), busy(size >= longPress) {
+        running = true;
+        QCoreApplication::instance()->installEventFilter(&dropper);
+        if (busy) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+            // Lets the cursor reach the screen before the work starts.
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+    }
+    ~Press() {
+        QCoreApplication::processEvents();
+        QCoreApplication::instance()->removeEventFilter(&dropper);
+        if (busy)
+            QGuiApplication::restoreOverrideCursor();
+        running = false;
+    }
+
+    Press(const Press&) = delete;
+    Press& operator=(const Press&) = delete;
+
+private:
+    bool& running;
+    const bool busy;
+    InputDropper dropper;
+};
+
+// Replaces the whole text of a box with the engine's result, which is all ASCII. Emptied
+// first, the box takes the new text in little more than half the time that setPlainText over
+// a long old text needs, for the same text, cursor and empty undo history.
+void replaceText(QPlainTextEdit* box, const std::string& text) {
+    box->clear();
+    box->setPlainText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+}
 
 struct Placement {
     QWidget* widget;
@@ -64,7 +131,7 @@ frmVeldramo::frmVeldramo(QWidget* parent)
       revealKey(new QAction(this)), Label2(new QLabel(tr("&Plaintext:"), this)),
       Label3(new QLabel(tr("&Cyphertext:"), this)), txtPlain(new QPlainTextEdit(this)),
       txtCypher(new QPlainTextEdit(this)), cmdEncrypt(new QPushButton(tr("&Encrypt"), this)),
-      cmdDecrypt(new QPushButton(tr("&Decrypt"), this)) {
+      cmdDecrypt(new QPushButton(tr("&Decrypt"), this)), notice(new NoticeBanner(this)) {
     installAccessibility();
     setObjectName("frmVeldramo");
     setWindowTitle(tr("Veldramo Solitaire Encryption Program"));
@@ -140,6 +207,10 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     setTabOrder(cmdDecrypt, txtCypher);
     txtKey->setFocus();
 
+    // Esc closes a notice from the keyboard, since its close button takes no focus.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, notice,
+            &NoticeBanner::dismiss);
+
     connect(cmdEncrypt, &QPushButton::clicked, this, &frmVeldramo::cmdEncryptClick);
     connect(cmdDecrypt, &QPushButton::clicked, this, &frmVeldramo::cmdDecryptClick);
 
@@ -148,18 +219,36 @@ frmVeldramo::frmVeldramo(QWidget* parent)
 }
 
 void frmVeldramo::cmdEncryptClick() {
+    if (pressing)
+        return;
+    const QString plainText = txtPlain->toPlainText();
+    const Press press(pressing, plainText.size());
+    notice->dismiss();
     clsCoder& coder = this->coder();
-    // Text crosses to the engine as UTF-8, so a character outside ASCII is dropped whole.
-    coder.newCoding(txtKey->text().toStdString());
-    txtCypher->setPlainText(
-        QString::fromStdString(coder.encrypt(txtPlain->toPlainText().toStdString())));
+    coder.newCoding(engineText(txtKey->text()).bytes);
+    const EngineText plaintext = engineText(plainText);
+    replaceText(txtCypher, coder.encrypt(plaintext.bytes));
+    // What the cipher left out of the plaintext will not come back at the other end.
+    const QString leftOut = leftOutNotice(plaintext);
+    if (!leftOut.isEmpty())
+        notice->showOver(txtPlain, leftOut, NoticeBanner::Kind::information);
 }
 
 void frmVeldramo::cmdDecryptClick() {
+    if (pressing)
+        return;
+    const QString cypherText = txtCypher->toPlainText();
+    const Press press(pressing, cypherText.size());
+    notice->dismiss();
     clsCoder& coder = this->coder();
-    coder.newCoding(txtKey->text().toStdString());
-    txtPlain->setPlainText(
-        QString::fromStdString(coder.decrypt(txtCypher->toPlainText().toStdString())));
+    coder.newCoding(engineText(txtKey->text()).bytes);
+    const EngineText cyphertext = engineText(cypherText);
+    replaceText(txtPlain, coder.decrypt(cyphertext.bytes));
+    // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything else
+    // was changed on the way, and the keystream slips from there on.
+    const QString foreign = foreignNotice(cyphertext);
+    if (!foreign.isEmpty())
+        notice->showOver(txtCypher, foreign, NoticeBanner::Kind::warning);
 }
 
 bool frmVeldramo::eventFilter(QObject* watched, QEvent* event) {

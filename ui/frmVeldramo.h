@@ -14,6 +14,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QToolButton;
+class NoticeBanner;
 
 class frmVeldramo : public QWidget {
     Q_OBJECT
@@ -43,9 +44,13 @@ private:
     QPlainTextEdit* txtCypher;
     QPushButton* cmdEncrypt;
     QPushButton* cmdDecrypt;
+    // What a press left out or found amiss, over the box it speaks of.
+    NoticeBanner* notice;
 
     // Created at the first press; each press keys it afresh, so nothing carries over.
     std::optional<clsCoder> theCoder;
     // The last selection of the shown key, which the box also put in the X selection.
     QString keyInSelection;
+    // A press runs to its end before another can start.
+    bool pressing = false;
 };

@@ -4,7 +4,8 @@ Run by screenReader.sh inside an X server, a D-Bus session with the accessibilit
 window manager, with the program already started. It types into the masked key box with
 xdotool, records every text event of the box, and checks that none of them, nor the box's
 text, nor a cut through AT-SPI, nor the X selection after masking, gives out a character of
-the key. Usage: screenReader.py ENGINE_ENCRYPT
+the key; then it reads the notice that a changed cyphertext brings. Usage: screenReader.py
+ENGINE_ENCRYPT
 """
 
 import subprocess
@@ -161,6 +162,19 @@ def main():
     if cypherBox is not None:
         cyphertext = cypherBox.queryText().getText(0, -1)
         check(cyphertext == expected, f"cyphertext {cyphertext!r}, the engine's {expected!r}")
+
+    # A cyphertext that a mail program changed on the way: Decrypt says so, in a notice that
+    # a screen reader finds as a label named by its text.
+    changed = "It\u2019s" + expected[4:]
+    subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=changed, text=True, check=True)
+    xdotool("key", "alt+c", "ctrl+a", "ctrl+v", "alt+d")
+    pump(0.5)
+    wanted = "1 character that no cyphertext holds: \u2019 (character 3)."
+    notice = find(window, lambda node: node.getRoleName() == "label" and node.name.startswith(wanted))
+    check(notice is not None, f"no notice starting {wanted!r}")
+    if notice is not None:
+        check(notice.getState().contains(pyatspi.STATE_SHOWING), "the notice is not showing")
+        print(f"notice heard: {notice.name!r}")
 
     print(f"{len(events)} text events of the key box, e.g. {events[:2]}")
     return 1 if failures else 0

@@ -2,12 +2,14 @@
 // and by access key.
 
 #include "clsCoder.h"
+#include "engineText.h"
 #include "frmVeldramo.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -15,6 +17,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <cmath>
 #include <memory>
@@ -86,6 +91,15 @@ private slots:
     void labelsLeadToTheirBoxes();
     void enterPressesAFocusedButton();
 
+    void noticeSaysWhatWasLeftOut_data();
+    void noticeSaysWhatWasLeftOut();
+    void noticeCountsCharactersNotUnits();
+    void noticeIsHeardAndMovesNothing();
+    void noticeGoesAwayWhenItNoLongerApplies();
+    void noticeReadsInLightAndDarkPalettes_data();
+    void noticeReadsInLightAndDarkPalettes();
+    void longPressShowsBusyAndDropsWhatCameMeanwhile();
+
     void pressesConvertTheWholeBox_data();
     void pressesConvertTheWholeBox();
     void freshKeystreamThroughTheWindow();
@@ -107,12 +121,19 @@ private:
     QPlainTextEdit* cypher() const { return control<QPlainTextEdit>("txtCypher"); }
     QPushButton* encrypt() const { return control<QPushButton>("cmdEncrypt"); }
     QPushButton* decrypt() const { return control<QPushButton>("cmdDecrypt"); }
+    QWidget* notice() const { return control<QWidget>("notice"); }
+    QString noticeText() const {
+        return notice()->isVisible() ? control<QLabel>("noticeText")->text() : QString();
+    }
 
     std::unique_ptr<frmVeldramo> window;
 };
 
 void windowTest::initTestCase() {
     QAccessible::installUpdateHandler(recordEvent);
+    // As when a screen reader runs: Qt then hands every accessibility event on.
+    QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    QVERIFY(QAccessible::isActive());
 }
 
 void windowTest::init() {
@@ -301,72 +322,40 @@ void windowTest::screenReadersHearNames() {
 void windowTest::keyEventsCarryNoKeyCharacter_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<bool>("shown");
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("removed");
-    QTest::addColumn<QString>("inserted");
-    QTest::addColumn<QString>("removedHeard");
-    QTest::addColumn<QString>("insertedHeard");
+    QTest::addColumn<QString>("heard");
 
-    QTest::newRow("typed into the masked key")
-        << "txtKey" << false << int(QAccessible::TextInserted) << ""
-        << "k"
-        << ""
-        << "*";
-    QTest::newRow("masked key wiped whole")
-        << "txtKey" << false << int(QAccessible::TextRemoved) << "secret"
-        << ""
-        << "******"
-        << "";
-    QTest::newRow("masked key replaced")
-        << "txtKey" << false << int(QAccessible::TextUpdated) << "old"
-        << "newer"
-        << "***"
-        << "*****";
-    QTest::newRow("shown key, heard as it is")
-        << "txtKey" << true << int(QAccessible::TextInserted) << ""
-        << "k"
-        << ""
-        << "k";
-    QTest::newRow("plaintext, heard as it is")
-        << "txtPlain" << false << int(QAccessible::TextInserted) << ""
-        << "hello"
-        << ""
-        << "hello";
+    QTest::newRow("typed into the masked key") << "txtKey" << false << "**********";
+    QTest::newRow("typed into the shown key") << "txtKey" << true << "secret key";
+    QTest::newRow("typed into the plaintext") << "txtPlain" << false << "secret key";
 }
 
 void windowTest::keyEventsCarryNoKeyCharacter() {
     QFETCH(QString, box);
     QFETCH(bool, shown);
-    QFETCH(int, type);
-    QFETCH(QString, removed);
-    QFETCH(QString, inserted);
-    QFETCH(QString, removedHeard);
-    QFETCH(QString, insertedHeard);
+    QFETCH(QString, heard);
     window->findChild<QAction*>("revealKey")->setChecked(shown);
     QWidget* source = control<QWidget>(qPrintable(box));
+    source->setFocus();
 
-    // The window's handler stands before this test's recorder: fetch it, put it back, and
-    // hand it each event as Qt's text boxes raise them.
-    const QAccessible::UpdateHandler windowHandler = QAccessible::installUpdateHandler(nullptr);
-    QAccessible::installUpdateHandler(windowHandler);
-    QVERIFY(windowHandler && windowHandler != recordEvent);
+    // What the box tells the bridge while a text is typed, then wiped whole.
     recordedEvents.clear();
-    if (type == QAccessible::TextInserted) {
-        QAccessibleTextInsertEvent event(source, 0, inserted);
-        windowHandler(&event);
-    } else if (type == QAccessible::TextRemoved) {
-        QAccessibleTextRemoveEvent event(source, 0, removed);
-        windowHandler(&event);
-    } else {
-        QAccessibleTextUpdateEvent event(source, 0, removed, inserted);
-        windowHandler(&event);
-    }
+    QTest::keyClicks(source, "secret key");
+    QString inserted;
+    for (const RecordedEvent& event : recordedEvents)
+        if (event.object == source)
+            inserted += event.inserted;
+    QCOMPARE(inserted, heard);
 
-    QCOMPARE(recordedEvents.size(), 1);
-    QCOMPARE(int(recordedEvents[0].type), type);
-    QCOMPARE(recordedEvents[0].object, source);
-    QCOMPARE(recordedEvents[0].removed, removedHeard);
-    QCOMPARE(recordedEvents[0].inserted, insertedHeard);
+    if (source != key())
+        return;
+    recordedEvents.clear();
+    QTest::keyClick(source, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(source, Qt::Key_Backspace);
+    QString removed;
+    for (const RecordedEvent& event : recordedEvents)
+        if (event.object == source)
+            removed += event.removed;
+    QCOMPARE(removed, heard);
 }
 
 void windowTest::maskedKeyInterfaceGivesNothingAway() {
@@ -465,6 +454,251 @@ void windowTest::enterPressesAFocusedButton() {
     decrypt()->setFocus();
     QTest::keyClick(decrypt(), Qt::Key_Enter, Qt::KeypadModifier);
     QTRY_COMPARE(plain()->toPlainText(), QString("abc"));
+}
+
+void windowTest::noticeSaysWhatWasLeftOut_data() {
+    QTest::addColumn<bool>("decrypting");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expected");
+
+    const QString garbled = " The text after it is probably garbled; ask for the cyphertext again.";
+    QTest::newRow("nothing left out") << false << "Plain words, 42!"
+                                      << "";
+    QTest::newRow("a line break, an accent and braces")
+        << false << QString::fromUtf8("a\nb\u00e9{c}")
+        << QString::fromUtf8("4 characters left out: a line break, \u00e9, {, }");
+    QTest::newRow("line breaks and tabs by name") << false << "a\n\nb\tc\td"
+                                                  << "4 characters left out: 2 line breaks, 2 tabs";
+    QTest::newRow("one character, singular") << false << "x~y"
+                                             << "1 character left out: ~";
+    QTest::newRow("each kind named once") << false << QString::fromUtf8("\u20ac1, \u20ac2")
+                                          << QString::fromUtf8("2 characters left out: \u20ac");
+    QTest::newRow("more kinds than are named")
+        << false << QString::fromUtf8("\u00e1\u00e9\u00ed\u00f3\u00fa\u00fd")
+        << QString::fromUtf8(
+               "6 characters left out: \u00e1, \u00e9, \u00ed, \u00f3, \u00fa, and others");
+    QTest::newRow("an invisible one by its code")
+        << false << QString::fromUtf8("a\u200bb") << "1 character left out: U+200B";
+    // The box gives a no-break space as a space, which the cipher keeps.
+    QTest::newRow("a no-break space is a space") << false << QString::fromUtf8("a\u00a0b") << "";
+
+    QTest::newRow("a clean cyphertext") << true << "e_m, %&*"
+                                        << "";
+    QTest::newRow("line breaks that mail adds") << true << "e_m\nabc\n"
+                                                << "";
+    QTest::newRow("a curly quote")
+        << true << QString::fromUtf8("It\u2019s fine")
+        << QString::fromUtf8("1 character that no cyphertext holds: \u2019 (character 3).") +
+               garbled;
+    QTest::newRow("after a line break, counted in")
+        << true << QString::fromUtf8("ab\ncd\u201cef")
+        << QString::fromUtf8("1 character that no cyphertext holds: \u201c (character 6).") +
+               garbled;
+    QTest::newRow("several")
+        << true << QString::fromUtf8("a\u2014b\tc\u2014")
+        << QString::fromUtf8(
+               "3 characters that no cyphertext holds: a tab, \u2014 (the first is character 2).") +
+               garbled;
+}
+
+void windowTest::noticeSaysWhatWasLeftOut() {
+    QFETCH(bool, decrypting);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+    key()->setText("key");
+    QPlainTextEdit* source = decrypting ? cypher() : plain();
+    QPlainTextEdit* result = decrypting ? plain() : cypher();
+    QApplication::clipboard()->setText(pasted);
+    source->setFocus();
+    QTest::keyClick(source, Qt::Key_V, Qt::ControlModifier);
+
+    QTest::mouseClick(decrypting ? decrypt() : encrypt(), Qt::LeftButton);
+    QCOMPARE(noticeText(), expected);
+    // The notice adds a word; what each box holds is as before.
+    QCOMPARE(source->toPlainText(), pasted.replace(QChar(0x00a0), QLatin1Char(' ')));
+    if (!decrypting)
+        QCOMPARE(result->toPlainText(), engineEncrypt("key", pasted));
+    else
+        QCOMPARE(result->toPlainText().size(), keptCharacters(pasted).size());
+}
+
+void windowTest::noticeCountsCharactersNotUnits() {
+    // A character beyond the 16-bit range counts once, and a line break from elsewhere
+    // ("\r\n") is one line break.
+    const EngineText text = engineText(QString::fromUtf8("a\U0001F511b\r\nc\u2019"));
+    QCOMPARE(QString::fromStdString(text.bytes), QString("abc"));
+    QCOMPARE(text.leftOut, 3);
+    QCOMPARE(text.lineBreaks, 1);
+    QCOMPARE(text.foreign, 2);
+    QCOMPARE(text.firstForeign, 2);
+    QCOMPARE(leftOutNotice(text),
+             QString::fromUtf8("3 characters left out: a line break, \U0001F511, \u2019"));
+    QVERIFY(foreignNotice(text).startsWith(QString::fromUtf8(
+        "2 characters that no cyphertext holds: \U0001F511, \u2019 (the first is character 2).")));
+}
+
+void windowTest::noticeIsHeardAndMovesNothing() {
+    QList<QRect> before;
+    const char* names[] = {"Label1",   "txtKey",    "Label2",     "Label3",
+                           "txtPlain", "txtCypher", "cmdEncrypt", "cmdDecrypt"};
+    for (const char* name : names)
+        before << control<QWidget>(name)->geometry();
+    const QSize windowSize = window->size();
+
+    plain()->setPlainText("line one\nline two");
+    recordedEvents.clear();
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    QCOMPARE(noticeText(), QString("1 character left out: a line break"));
+
+    // A screen reader finds it as a label named by its text, and is alerted when it appears.
+    auto* label = control<QLabel>("noticeText");
+    QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(label);
+    QVERIFY(heard);
+    QCOMPARE(heard->role(), QAccessible::StaticText);
+    QCOMPARE(heard->text(QAccessible::Name), noticeText());
+    bool alerted = false;
+    for (const RecordedEvent& event : recordedEvents)
+        alerted = alerted || (event.type == QAccessible::Alert && event.object == label);
+    QVERIFY(alerted);
+
+    // It lies over the lower edge of the box it speaks of, inside it, and moves nothing.
+    const QRect box = plain()->geometry();
+    QVERIFY(box.contains(notice()->geometry()));
+    QCOMPARE(notice()->geometry().bottom(), box.bottom());
+    QVERIFY(label->sizeHint().width() <= label->width() || label->wordWrap());
+    QCOMPARE(window->size(), windowSize);
+    QList<QRect> after;
+    for (const char* name : names)
+        after << control<QWidget>(name)->geometry();
+    QCOMPARE(after, before);
+    // Nor does it change the tab order.
+    plain()->setFocus();
+    QTest::keyClick(plain(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), encrypt());
+}
+
+void windowTest::noticeGoesAwayWhenItNoLongerApplies() {
+    key()->setText("k");
+    plain()->setPlainText("caf\u00e9");
+    // At the next press that leaves nothing out.
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    QVERIFY(!noticeText().isEmpty());
+    plain()->blockSignals(true);
+    plain()->setPlainText("cafe");
+    plain()->blockSignals(false);
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    QVERIFY(noticeText().isEmpty());
+
+    // When the box it speaks of is edited.
+    plain()->setPlainText("caf\u00e9");
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    QVERIFY(!noticeText().isEmpty());
+    plain()->setFocus();
+    QTest::keyClicks(plain(), "!");
+    QVERIFY(noticeText().isEmpty());
+
+    // Not when the other box is, nor at a change of key; then at its close button and at Esc.
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    QVERIFY(!noticeText().isEmpty());
+    cypher()->setFocus();
+    QTest::keyClicks(cypher(), "x");
+    key()->setText("other");
+    QVERIFY(!noticeText().isEmpty());
+    QTest::mouseClick(control<QToolButton>("noticeClose"), Qt::LeftButton);
+    QVERIFY(noticeText().isEmpty());
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    QVERIFY(!noticeText().isEmpty());
+    QTest::keyClick(cypher(), Qt::Key_Escape);
+    QVERIFY(noticeText().isEmpty());
+}
+
+void windowTest::noticeReadsInLightAndDarkPalettes_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("decrypting");
+    QTest::newRow("light, left out") << false << false;
+    QTest::newRow("light, warning") << false << true;
+    QTest::newRow("dark, left out") << true << false;
+    QTest::newRow("dark, warning") << true << true;
+}
+
+void windowTest::noticeReadsInLightAndDarkPalettes() {
+    QFETCH(bool, dark);
+    QFETCH(bool, decrypting);
+    QPalette palette = window->palette();
+    if (dark) {
+        palette.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+        palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        palette.setColor(QPalette::Highlight, QColor(0x3d, 0xae, 0xe9));
+    }
+    window->setPalette(palette);
+    (decrypting ? cypher() : plain())->setPlainText("a\u2019b");
+    QTest::mouseClick(decrypting ? decrypt() : encrypt(), Qt::LeftButton);
+    QVERIFY(!noticeText().isEmpty());
+
+    // The contrast of its text on its background, as the web's guidelines measure it: at
+    // least 4.5 to 1 for text of ordinary size.
+    const auto luminance = [](const QColor& colour) {
+        const auto channel = [](double value) {
+            return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+               0.0722 * channel(colour.blueF());
+    };
+    const QPalette shown = notice()->palette();
+    const double text = luminance(shown.color(QPalette::WindowText));
+    const double back = luminance(shown.color(QPalette::Window));
+    const double contrast = (std::max(text, back) + 0.05) / (std::min(text, back) + 0.05);
+    QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+    QVERIFY(notice()->autoFillBackground());
+}
+
+void windowTest::longPressShowsBusyAndDropsWhatCameMeanwhile() {
+    QString longText;
+    for (int index = 0; index < 300000; ++index)
+        longText += QChar(32 + (index * 7) % 91);
+    key()->setText("k");
+    plain()->setPlainText(longText);
+    cypher()->setPlainText("before");
+
+    // While the cyphertext is being put in place, the cursor says busy; and a click on
+    // Decrypt and a key for the plaintext box come in, to wait in the queue for the press.
+    Qt::CursorShape during = Qt::ArrowCursor;
+    bool posted = false;
+    const auto watch = connect(cypher(), &QPlainTextEdit::textChanged, window.get(), [&] {
+        if (QGuiApplication::overrideCursor())
+            during = QGuiApplication::overrideCursor()->shape();
+        if (posted)
+            return;
+        posted = true;
+        const QPoint middle = decrypt()->rect().center();
+        const QPoint global = decrypt()->mapToGlobal(middle);
+        QCoreApplication::postEvent(decrypt(), new QMouseEvent(QEvent::MouseButtonPress, middle,
+                                                               global, Qt::LeftButton,
+                                                               Qt::LeftButton, Qt::NoModifier));
+        QCoreApplication::postEvent(decrypt(),
+                                    new QMouseEvent(QEvent::MouseButtonRelease, middle, global,
+                                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+        QCoreApplication::postEvent(
+            plain(), new QKeyEvent(QEvent::KeyPress, Qt::Key_X, Qt::NoModifier, "x"));
+    });
+    int plaintextChanges = 0;
+    connect(plain(), &QPlainTextEdit::textChanged, window.get(),
+            [&plaintextChanges] { ++plaintextChanges; });
+    encrypt()->click();
+    disconnect(watch);
+
+    QVERIFY(posted);
+    QCOMPARE(during, Qt::WaitCursor);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QCoreApplication::processEvents();
+    QCOMPARE(cypher()->toPlainText(), engineEncrypt("k", longText));
+    // Neither was replayed: no decryption replaced the plaintext, no x was typed.
+    QCOMPARE(plaintextChanges, 0);
+    QCOMPARE(plain()->toPlainText(), longText);
+    // What comes after the press is handled as ever.
+    QTest::mouseClick(decrypt(), Qt::LeftButton);
+    QVERIFY(plaintextChanges > 0);
+    QCOMPARE(plain()->toPlainText(), longText);
 }
 
 void windowTest::pressesConvertTheWholeBox_data() {
