@@ -13,7 +13,7 @@ packagesFor() {
     test) echo "$(packagesFor run) libgtest-dev libbenchmark-dev xvfb xdotool xclip" \
         "imagemagick libx11-dev desktop-file-utils dpkg-dev file" \
         "dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 openbox x11-utils" \
-        "qt6-base-private-dev" ;;
+        "qt6-base-private-dev lintian appstream devscripts weston qt6-wayland binutils gzip" ;;
     clang) echo cmake make clang libclang-rt-14-dev libgtest-dev ;;
     windows) echo "cmake make qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix wine64 nsis" \
         "imagemagick libgtest-dev xvfb xdotool xclip" ;;

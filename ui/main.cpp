@@ -1,11 +1,12 @@
+#include "commandLine.h"
 #include "frmVeldramo.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    answerHelpAndVersion(argc, argv);
     QApplication application(argc, argv);
-    QApplication::setApplicationName("veldramo");
-    QGuiApplication::setDesktopFileName("veldramo");
+    QGuiApplication::setDesktopFileName("org.veldramo.Veldramo");
     frmVeldramo window;
     window.show();
     return application.exec();
