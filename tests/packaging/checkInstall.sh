@@ -3,9 +3,12 @@
 # machine and a distributor would receive: the program and every file beside it, a desktop
 # entry, AppStream metainfo and a package that Debian's own checkers accept, a hardened
 # binary, and --version and --help answered with no display at all.
-# Usage: checkInstall.sh BUILD_DIR
+# Usage: checkInstall.sh BUILD_DIR hardened|unhardened
+# (The sanitizer build brings its own checks in place of the hardening flags, and says
+# "unhardened".)
 set -euo pipefail
 build=$(cd "$1" && pwd)
+hardened=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -69,25 +72,29 @@ fi
 # The binary as the package ships it.
 dpkg-deb -x "$package" "$work/unpacked"
 shipped="$work/unpacked/usr/bin/veldramo"
-hardening=$(hardening-check "$shipped" || true)
-for feature in "Position Independent Executable: yes" "Stack protected: yes" \
-    "Read-only relocations: yes" "Immediate binding: yes"; do
+if [ "$hardened" = hardened ]; then
+    hardening=$(hardening-check "$shipped" || true)
+    for feature in "Position Independent Executable: yes" "Stack protected: yes" \
+        "Read-only relocations: yes" "Immediate binding: yes"; do
+        case "$hardening" in
+        *"$feature"*) ;;
+        *) echo "hardening-check: no '$feature'" >&2; echo "$hardening" >&2; exit 1 ;;
+        esac
+    done
+    # Fortify checks the calls whose buffer sizes the compiler knows; the program has none left
+    # to check, which hardening-check reports as found unprotected. The C runtime that Debian 12
+    # links into every program carries no control-flow note, so the linker drops the program's
+    # own; the instructions that -fcf-protection adds are there all the same.
     case "$hardening" in
-    *"$feature"*) ;;
-    *) echo "hardening-check: no '$feature'" >&2; echo "$hardening" >&2; exit 1 ;;
+    *"Fortify Source functions: yes"* | *"Fortify Source functions: no, only unprotected"* | \
+        *"Fortify Source functions: unknown"*) ;;
+    *) echo "hardening-check: fortify" >&2; echo "$hardening" >&2; exit 1 ;;
     esac
-done
-# Fortify checks the calls whose buffer sizes the compiler knows; the program has none left
-# to check, which hardening-check reports as found unprotected. The C runtime that Debian 12
-# links into every program carries no control-flow note, so the linker drops the program's
-# own; the instructions that -fcf-protection adds are there all the same.
-case "$hardening" in
-*"Fortify Source functions: yes"* | *"Fortify Source functions: no, only unprotected"* | \
-    *"Fortify Source functions: unknown"*) ;;
-*) echo "hardening-check: fortify" >&2; echo "$hardening" >&2; exit 1 ;;
-esac
-[ "$(objdump -d "$shipped" | grep -c endbr64)" -gt 0 ] ||
-    { echo "no control-flow protection instructions in the binary" >&2; exit 1; }
+    [ "$(objdump -d "$shipped" | grep -c endbr64)" -gt 0 ] ||
+        { echo "no control-flow protection instructions in the binary" >&2; exit 1; }
+else
+    echo "not a hardened build: hardening-check left out"
+fi
 if [ "$(readelf -S "$shipped" | grep -c '\.comment')" -gt 0 ]; then
     echo "the shipped binary keeps a .comment section" >&2
     exit 1
