@@ -15,8 +15,8 @@ packagesFor() {
         "dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 openbox x11-utils" \
         "qt6-base-private-dev lintian appstream devscripts weston qt6-wayland binutils gzip" ;;
     clang) echo cmake make clang libclang-rt-14-dev libgtest-dev ;;
-    windows) echo "cmake make qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix wine64 nsis" \
-        "imagemagick libgtest-dev xvfb xdotool xclip" ;;
+    windows) echo "cmake make qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 nsis" \
+        "imagemagick libgtest-dev xvfb xdotool xclip unzip" ;;
     *)
         echo "usage: $0 run|test|clang|windows" >&2
         exit 2

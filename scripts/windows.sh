@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Cross-builds the program for 64-bit Windows and tests it under wine: a static Qt built once
+# from Debian's own qt6-base source into a cache outside the tree (reused while its version
+# and configuration match), then the program, its engine tests, the installer and the zip.
+#   VELDRAMO_WINDOWS_CACHE   where the static Qt is kept (default ~/.cache/veldramo)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source=$PWD
+
+bash scripts/deps.sh windows
+
+# The Qt that the window runs on: the version of the installed qt6-base-dev, whose host tools
+# (moc, rcc, uic) the cross build uses.
+qtVersion=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+cache=${VELDRAMO_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/veldramo}
+qtPrefix=$cache/qt-$qtVersion-mingw64-static
+# What the static Qt is configured with; a change here builds it anew.
+qtConfigure=(
+    -xplatform win32-g++ -qt-host-path /usr -static -release -optimize-size
+    -nomake tests -nomake examples
+    -no-dbus -no-opengl -no-feature-vulkan -no-icu -no-glib -no-feature-zstd
+    -qt-zlib -qt-pcre -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-doubleconversion
+    -no-feature-sql -no-feature-network -no-feature-testlib -no-feature-concurrent
+    -no-feature-xml -no-feature-printsupport
+    # Debian's source leaves out the tablet header (wintab.h) that tablet support needs.
+    -no-feature-tabletevent
+)
+qtStamp="$qtVersion ${qtConfigure[*]}"
+
+asRoot=()
+[ "$(id -u)" -eq 0 ] || asRoot=(sudo)
+
+# Adds a deb-src entry for every Debian archive entry this machine already has, so that
+# apt-get source reaches the same archive the binaries came from.
+addSourceEntries() {
+    local stanzas lines
+    # deb822 files: each "Types: deb" stanza of a Debian archive again as "Types: deb-src".
+    stanzas=$(awk '
+        function flush() { if (stanza ~ /(^|\n)Types:[^\n]*deb/) print stanza "\n"; stanza = "" }
+        FNR == 1 { flush() }
+        /^[[:space:]]*$/ { flush(); next }
+        /^Types:/ { stanza = stanza (stanza == "" ? "" : "\n") "Types: deb-src"; next }
+        /^#/ { next }
+        { stanza = stanza (stanza == "" ? "" : "\n") $0 }
+        END { flush() }
+    ' $(find /etc/apt/sources.list.d -name '*.sources' ! -name 'veldramo-deb-src.sources') /dev/null |
+        awk 'BEGIN { RS = ""; ORS = "\n\n" } /URIs:[^\n]*debian/')
+    # One-line entries, from sources.list.
+    lines=$(sed -n 's/^deb \(.*debian.*\)$/deb-src \1/p' /etc/apt/sources.list 2>/dev/null || true)
+    [ -n "$stanzas$lines" ] || { echo "no Debian archive in the apt sources" >&2; exit 1; }
+    [ -z "$stanzas" ] ||
+        printf '%s\n' "$stanzas" | "${asRoot[@]}" tee /etc/apt/sources.list.d/veldramo-deb-src.sources >/dev/null
+    [ -z "$lines" ] ||
+        printf '%s\n' "$lines" | "${asRoot[@]}" tee /etc/apt/sources.list.d/veldramo-deb-src.list >/dev/null
+    "${asRoot[@]}" apt-get update -q
+}
+
+buildQt() {
+    if ! apt-cache showsrc qt6-base 2>/dev/null | grep -q "^Version: $qtVersion\$"; then
+        addSourceEntries
+    fi
+    local work=$cache/qt-$qtVersion-build
+    rm -rf "$work" "$qtPrefix"
+    mkdir -p "$work"
+    (cd "$work" && apt-get source --only-source "qt6-base=$qtVersion" >source.log 2>&1) ||
+        { cat "$work/source.log" >&2; exit 1; }
+    local tree
+    tree=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
+    mkdir -p "$work/build"
+    (cd "$work/build" && "$tree/configure" -prefix "$qtPrefix" "${qtConfigure[@]}" -- \
+        -DCMAKE_TOOLCHAIN_FILE="$source/share/windows/toolchain-mingw64.cmake" \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) >"$work/configure.log" 2>&1 ||
+        { tail -n 60 "$work/configure.log" >&2; exit 1; }
+    cmake --build "$work/build" --parallel "$(nproc)" >"$work/build.log" 2>&1 ||
+        { grep -B5 -A20 -m3 'error' "$work/build.log" >&2; exit 1; }
+    cmake --install "$work/build" >"$work/install.log" 2>&1 || { tail "$work/install.log" >&2; exit 1; }
+    printf '%s\n' "$qtStamp" >"$qtPrefix/veldramo-stamp"
+    rm -rf "$work"
+}
+
+if [ "$(cat "$qtPrefix/veldramo-stamp" 2>/dev/null)" != "$qtStamp" ]; then
+    echo "Building static Qt $qtVersion for Windows into $qtPrefix (once)" >&2
+    start=$SECONDS
+    buildQt
+    echo "static Qt built in $((SECONDS - start)) s; CPU time of this script and its children:" >&2
+    times >&2
+fi
+
+# The program, its engine tests and the end-to-end tests, cross-built with that Qt. Qt's
+# toolchain file hands on to the project's own, which it is told where to find afresh, since
+# the cache may have been built from another checkout.
+cmake -S . -B build-windows -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$qtPrefix/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$source/share/windows/toolchain-mingw64.cmake" \
+    -DVELDRAMO_QT_DEBIAN_VERSION="$qtVersion" -DVELDRAMO_WERROR=ON \
+    -DVELDRAMO_BUILD_UI=ON -DVELDRAMO_BUILD_TESTS=ON -DVELDRAMO_BUILD_BENCH=OFF
+cmake --build build-windows --parallel "$(nproc)"
+(cd build-windows && cpack) >build-windows/cpack.log 2>&1 || { cat build-windows/cpack.log >&2; exit 1; }
+ls -l build-windows/veldramo-*-win64.exe build-windows/veldramo-*-win64.zip
+ctest --test-dir build-windows --output-on-failure

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# veldramo.exe under wine in an X server of its own, driven as the Linux end-to-end test
+# drives the Linux program: type a key and a plaintext, Alt+E, read the cyphertext back
+# through the clipboard and compare it with the engine's, keep a screenshot.
+# Usage: endToEnd.sh VELDRAMO_EXE ENGINE_ENCRYPT_EXE SCREENSHOT
+set -euo pipefail
+app=$1 engineEncrypt=$2 screenshot=$3
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/../e2e/xServer.sh"
+requireTools Xvfb xdotool xclip import wine
+startXServer
+unset QT_QPA_PLATFORM
+
+# The engine's answer first: it also readies the wine prefix, which takes a while the first
+# time.
+key='river bend 42'
+plaintext='Meet me at the old mill, nine sharp!'
+expected=$(timeout 120 wine "$engineEncrypt" "$key" "$plaintext" | tr -d '\r')
+[ -n "$expected" ] || { echo "the engine printed nothing under wine" >&2; exit 1; }
+
+wine "$app" >"$work/app.log" 2>&1 &
+startedPids+=($!)
+window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Veldramo Solitaire Encryption Program$' | head -n1) || true
+[ -n "$window" ] || { echo "no window appeared" >&2; cat "$work/app.log" >&2; exit 1; }
+timeout 10 xdotool windowfocus --sync "$window" || true
+sleep 1
+
+# The focus starts in the key box; Tab leads on to the plaintext box.
+xdotool type --delay 40 "$key"
+xdotool key Tab
+xdotool type --delay 40 "$plaintext"
+xdotool key alt+e
+sleep 1
+import -window root "$screenshot"
+
+copied=
+for _ in $(seq 30); do
+    sleep 0.5
+    xdotool key Tab Tab Tab ctrl+a ctrl+c
+    sleep 0.3
+    copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
+    [ "$copied" = "$expected" ] && break
+    xdotool key shift+Tab shift+Tab shift+Tab
+done
+if [ "$copied" != "$expected" ]; then
+    echo "cyphertext read back: '$copied'" >&2
+    echo "engine's cyphertext:  '$expected'" >&2
+    exit 1
+fi
+wineserver -k 2>/dev/null || true
+echo "under wine: cyphertext '$copied' matches the engine; screenshot $screenshot"
