@@ -40,20 +40,7 @@ if [ $((2 * X + WIDTH - 800)) -lt -4 ] || [ $((2 * X + WIDTH - 800)) -gt 4 ] ||
 fi
 
 expected=$("$engineEncrypt" "$key" "${plaintext}Bring the map.")
-# From the plaintext box, Tab passes both buttons to the cyphertext box.
-copied=
-for _ in $(seq 50); do
-    sleep 0.2
-    xdotool key Tab Tab Tab ctrl+a ctrl+c
-    copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
-    [ "$copied" = "$expected" ] && break
-    xdotool key shift+Tab shift+Tab shift+Tab
-done
-if [ "$copied" != "$expected" ]; then
-    echo "cyphertext read back: '$copied'" >&2
-    echo "engine's cyphertext:  '$expected'" >&2
-    exit 1
-fi
+readCyphertextBack "$expected"
 
 "$closeWindow" "$window"
 status=0

@@ -28,3 +28,22 @@ startXServer() {
     export DISPLAY=":$(head -n1 "$work/display")"
     export QT_QPA_PLATFORM=xcb
 }
+
+# From the plaintext box, Tab passes both buttons to the cyphertext box: copies its text
+# until it reads as expected (the window may still be working), and sets copied to what it
+# read last. Fails the test when it never matches.
+readCyphertextBack() {
+    local expected=$1 pause=${2:-0.2}
+    copied=
+    for _ in $(seq 50); do
+        sleep "$pause"
+        xdotool key Tab Tab Tab ctrl+a ctrl+c
+        sleep 0.1
+        copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
+        [ "$copied" = "$expected" ] && return 0
+        xdotool key shift+Tab shift+Tab shift+Tab
+    done
+    echo "cyphertext read back: '$copied'" >&2
+    echo "engine's cyphertext:  '$expected'" >&2
+    exit 1
+}

@@ -33,19 +33,6 @@ xdotool key alt+e
 sleep 1
 import -window root "$screenshot"
 
-copied=
-for _ in $(seq 30); do
-    sleep 0.5
-    xdotool key Tab Tab Tab ctrl+a ctrl+c
-    sleep 0.3
-    copied=$(timeout 5 xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true)
-    [ "$copied" = "$expected" ] && break
-    xdotool key shift+Tab shift+Tab shift+Tab
-done
-if [ "$copied" != "$expected" ]; then
-    echo "cyphertext read back: '$copied'" >&2
-    echo "engine's cyphertext:  '$expected'" >&2
-    exit 1
-fi
+readCyphertextBack "$expected" 0.5
 wineserver -k 2>/dev/null || true
 echo "under wine: cyphertext '$copied' matches the engine; screenshot $screenshot"
