@@ -24,6 +24,14 @@ qtConfigure=(
     -no-feature-xml -no-feature-printsupport
     # Debian's source leaves out the tablet header (wintab.h) that tablet support needs.
     -no-feature-tabletevent
+    # What the window does not use: Windows draws its fonts itself, the window shows no
+    # JPEG, GIF or film, writes no PDF or ODF, has no style sheet, tray icon or session, and
+    # none of these widgets. Without them the program is 12.6 MB instead of 14.1 MB.
+    -no-freetype -no-libjpeg -no-feature-gif -no-feature-movie -no-feature-pdf
+    -no-feature-textodfwriter -no-feature-sessionmanager -no-feature-systemtrayicon
+    -no-feature-style-stylesheet -no-feature-colordialog -no-feature-fontdialog
+    -no-feature-calendarwidget -no-feature-mdiarea -no-feature-dial -no-feature-lcdnumber
+    -no-feature-undoview -no-feature-wizard
 )
 qtStamp="$qtVersion ${qtConfigure[*]}"
 
