@@ -73,10 +73,6 @@ void NoticeBanner::dismiss() {
     hide();
 }
 
-QString NoticeBanner::text() const {
-    return isVisible() ? message->text() : QString();
-}
-
 void NoticeBanner::changeEvent(QEvent* event) {
     // Its own colours are set from the window's; a change of the window's palette (a dark
     // theme switched on) colours it anew.

@@ -20,7 +20,6 @@ public:
     // tells a screen reader. The notice goes away when box is edited.
     void showOver(QWidget* box, const QString& text, Kind kind);
     void dismiss();
-    QString text() const;
 
 protected:
     void changeEvent(QEvent* event) override;
