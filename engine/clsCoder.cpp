@@ -4,10 +4,6 @@
 
 namespace {
 
-constexpr std::int16_t alphabetSize = 91;
-constexpr unsigned char firstCode = 32; // the space, alphabet value 1
-constexpr unsigned char lastCode = 122; // 'z', alphabet value 91
-
 // The moves that a keying step and a keystream step share, in their fixed order: the count
 // cut takes the value of the bottom card after the triple cut.
 void shuffle(clsVeldramo& moves) {
@@ -85,14 +81,11 @@ void clsCoder::keyStep(std::int16_t value) {
 }
 
 std::int16_t clsCoder::charToValue(char character) {
-    const unsigned char code = static_cast<unsigned char>(character);
-    if (code < firstCode || code > lastCode)
-        return -1;
-    return static_cast<std::int16_t>(code - firstCode + 1);
+    return symbolValue(character);
 }
 
 char clsCoder::valueToChar(std::int16_t value) {
-    return static_cast<char>(value + firstCode - 1);
+    return valueSymbol(value);
 }
 
 clsVeldramo& clsCoder::deck() {

@@ -30,6 +30,8 @@ template <std::size_t cards> void copyCards(unsigned char* to, const unsigned ch
         }
         return;
     }
+    // The switch below has a case for every number of whole blocks that a deck can hold.
+    static_assert(deckSize / 8 == 11, "copyRun has cases for 1 to 11 blocks of 8 cards");
     assert(count <= deckSize);
     switch (count / 8) {
     case 11:

@@ -4,6 +4,7 @@
 // A new object holds the fresh order (value i at position i). Each move expects the deck to
 // hold the values 1..93 once each, and leaves it so.
 
+#include "alphabet.h"
 #include "clsDeck.h"
 
 #include <cassert>
@@ -11,6 +12,10 @@
 
 inline constexpr std::int16_t jokerA = 92;
 inline constexpr std::int16_t jokerB = 93;
+// The jokers follow the alphabet's values: a keystream value above the alphabet's size is a
+// joker, and a count cut by a joker's value cuts nothing.
+static_assert(jokerA == alphabetSize + 1 && jokerB == alphabetSize + 2);
+static_assert(deckSize == jokerB, "one card for each symbol and the two jokers");
 
 class clsVeldramo {
 public:
