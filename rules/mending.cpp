@@ -199,8 +199,6 @@ std::vector<Edit> siteEdits(const Site& site) {
                  sitePrior * static_cast<int>(count), false);
         if (site.quote > 0)
             push(Edit{}.add({MendKind::replyQuote, site.quote, {}, 0}), sitePrior, false);
-        for (const Edit& edit : editsAnywhere())
-            edits.push_back(edit);
         break;
     case SiteKind::lineBreak:
         for (std::size_t quote : {std::size_t{0}, site.quote}) {
@@ -267,7 +265,7 @@ struct Position {
 };
 
 struct Candidate {
-    const Edit* edit = nullptr;
+    std::optional<Edit> edit;
     std::size_t at = 0;
     int total = std::numeric_limits<int>::min();
 };
@@ -334,6 +332,7 @@ private:
     }
 
     void processSite(const Site& site);
+    bool mendTailQuote();
     bool search(std::size_t last);
     void apply(const Edit& edit, const Site* site);
     void rewind(std::size_t at);
@@ -353,6 +352,7 @@ private:
     std::size_t windowStart = 0;
     int windowScore = 0;
     bool inText = true; // a message starts as text until it reads otherwise
+    bool tailDone = false;
     std::size_t mendLimit;
 };
 
@@ -395,40 +395,12 @@ void Mender::apply(const Edit& edit, const Site* site) {
     }
 }
 
+// A typographic character is read as the symbols it most likely replaced; its other readings are
+// weighed with every other edit once the decryption turns to noise.
 void Mender::processSite(const Site& site) {
-    const Reading asIs = readAhead(next, position, lookAhead);
-    const bool typographicSite = site.replaced > 0;
-    if (!readsAsText(asIs) && mends.size() < mendLimit) {
-        const Edit* best = nullptr;
-        int bestScore = std::numeric_limits<int>::min();
-        bool bestReads = false;
-        const std::vector<Edit> edits = siteEdits(site);
-        for (const Edit& edit : edits) {
-            const std::optional<Landing> landing = land(edit, next, position);
-            if (!landing)
-                continue;
-            const Reading ahead = readAhead(landing->at, landing->position, lookAhead);
-            const int score = landing->score + ahead.score - edit.prior;
-            if (score > bestScore) {
-                best = &edit;
-                bestScore = score;
-                bestReads = readsAsText(ahead);
-            }
-        }
-        if (best && bestReads && bestScore >= asIs.score + editMargin) {
-            apply(*best, &site);
-            return;
-        }
-    }
-    if (typographicSite) {
-        Edit usual;
-        usual.add({MendKind::typographic, 0, {}, 0});
-        const std::size_t start = plaintext.size();
-        apply(usual, &site);
-        // The usual symbols stay among the given ones; the mend covers their decryption.
-        mends.back().cyphertext = site.place;
-        mends.back().plaintext = {start, site.replaced};
-    }
+    if (site.replaced == 0)
+        return;
+    mends.push_back({MendKind::typographic, site.place, {plaintext.size(), site.replaced}});
 }
 
 void Mender::rewind(std::size_t at) {
@@ -452,17 +424,28 @@ bool Mender::search(std::size_t last) {
     const int asIs = prefix + readAhead(last + 1, position, end - last - 1).score;
 
     Candidate best;
+    const Site* bestSite = nullptr;
     bool bestReads = false;
     prefix = 0;
+    auto site = std::lower_bound(sites.begin(), sites.end(), first,
+                                 [](const Site& each, std::size_t at) { return each.at < at; });
+    std::vector<std::pair<Edit, const Site*>> edits;
     for (std::size_t at = first; at <= last; ++at) {
-        for (const Edit& edit : editsAnywhere()) {
+        edits.clear();
+        for (const Edit& edit : editsAnywhere())
+            edits.emplace_back(edit, nullptr);
+        for (; site != sites.end() && site->at == at; ++site)
+            for (const Edit& edit : siteEdits(*site))
+                edits.emplace_back(edit, &*site);
+        for (const auto& [edit, editSite] : edits) {
             const std::optional<Landing> landing = land(edit, at, positionAt[at]);
             if (!landing || landing->at >= end)
                 continue;
             const Reading rest = readAhead(landing->at, landing->position, end - landing->at);
             const int total = prefix + landing->score + rest.score - edit.prior;
             if (total > best.total) {
-                best = {&edit, at, total};
+                best = {edit, at, total};
+                bestSite = editSite;
                 bestReads = readsAsText(readAhead(landing->at, landing->position, lookAhead));
             }
         }
@@ -470,12 +453,38 @@ bool Mender::search(std::size_t last) {
     }
     if (!best.edit || !bestReads || best.total < asIs + editMargin)
         return false;
+    const Edit chosen = *best.edit;
     rewind(best.at);
-    apply(*best.edit, nullptr);
+    // Another reading of a typographic character takes the place of the usual one.
+    if (chosen.atSite && bestSite && !mends.empty() &&
+        mends.back().kind == MendKind::typographic &&
+        mends.back().cyphertext.start == bestSite->place.start)
+        mends.pop_back();
+    apply(chosen, bestSite);
     // Never the same place twice: a lost symbol leaves `next` where it was.
     windowStart = std::max(windowStart, best.at + 1);
     windowScore = 0;
     return true;
+}
+
+// A reply quotes every line, but the last line may be too short to judge: once quoting has been
+// found, a quote left at a line start in the unjudged tail is taken for quoting too.
+bool Mender::mendTailQuote() {
+    if (tailDone || std::none_of(mends.begin(), mends.end(), [](const Mend& mend) {
+            return mend.kind == MendKind::replyQuote;
+        }))
+        return false;
+    tailDone = true;
+    for (auto site = sites.rbegin(); site != sites.rend(); ++site) {
+        if (site->kind != SiteKind::lineBreak || site->at < windowStart)
+            break;
+        if (site->quote == 0 || given.size() - site->at >= windowLength + leastLookAhead)
+            continue;
+        rewind(site->at);
+        apply(Edit{}.add({MendKind::replyQuote, site->quote, {}, 0}), &*site);
+        return true;
+    }
+    return false;
 }
 
 void Mender::run() {
@@ -485,8 +494,11 @@ void Mender::run() {
             if (site.at == next)
                 processSite(site);
         }
-        if (next >= given.size())
+        if (next >= given.size()) {
+            if (mendTailQuote())
+                continue;
             break;
+        }
         const std::size_t index = next;
         positionAt[index] = position;
         plaintextAt[index] = plaintext.size();
