@@ -1,7 +1,10 @@
 #pragma once
-// The two questions every installed program is asked, answered before the window exists and
-// so before any display is needed: --help and --version. Every other argument is left to Qt.
+// The window program's arguments: those of the command line (--help, --version, --encrypt,
+// --decrypt and theirs) are answered before the window exists and so before any display is
+// needed. Every other argument is left to Qt.
 
-// Prints the answer and ends the program when the arguments ask for help or the version;
-// otherwise returns and changes nothing.
-void answerHelpAndVersion(int argc, char** argv);
+#include <optional>
+
+// The exit status when the arguments were for the command line; nothing when the window is to
+// open.
+std::optional<int> answerCommandLine(int argc, char** argv);

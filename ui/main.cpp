@@ -5,7 +5,8 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    answerHelpAndVersion(argc, argv);
+    if (const std::optional<int> status = answerCommandLine(argc, argv))
+        return *status;
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("org.veldramo.Veldramo");
     installTranslations(QLocale());

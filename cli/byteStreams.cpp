@@ -1,0 +1,112 @@
+#include "byteStreams.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
+
+namespace commandLine {
+
+namespace {
+
+void setBinary([[maybe_unused]] FILE* stream) {
+#ifdef _WIN32
+    _setmode(_fileno(stream), _O_BINARY);
+#endif
+}
+
+QString systemError() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+} // namespace
+
+std::optional<std::string> readAll(const QString& path, QString& error) {
+    std::string bytes;
+    if (path.isEmpty() || path == QLatin1String("-")) {
+        setBinary(stdin);
+        char buffer[1 << 16];
+        std::size_t read = 0;
+        while ((read = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
+            bytes.append(buffer, read);
+        if (std::ferror(stdin)) {
+            error = systemError();
+            return std::nullopt;
+        }
+        return bytes;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = file.errorString();
+        return std::nullopt;
+    }
+    // QFile::readAll would hold the text twice over at its end; one read into its place holds
+    // it once, and a pipe or a special file that gives no size is read in pieces instead.
+    const qint64 size = file.size();
+    if (size > 0) {
+        bytes.resize(static_cast<std::size_t>(size));
+        const qint64 read = file.read(bytes.data(), size);
+        if (read < 0) {
+            error = file.errorString();
+            return std::nullopt;
+        }
+        bytes.resize(static_cast<std::size_t>(read));
+    }
+    char buffer[1 << 16];
+    qint64 read = 0;
+    while ((read = file.read(buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, static_cast<std::size_t>(read));
+    if (read < 0) {
+        error = file.errorString();
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool writeAll(const QString& path, std::string_view bytes, QString& error) {
+    if (path.isEmpty()) {
+        setBinary(stdout);
+        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
+            std::fflush(stdout) != 0) {
+            error = systemError();
+            return false;
+        }
+        return true;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !file.commit()) {
+        error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void writeText(FILE* stream, const QString& text) {
+#ifdef _WIN32
+    HANDLE handle = GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    if (handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode)) {
+        std::fflush(stream);
+        DWORD written = 0;
+        WriteConsoleW(handle, reinterpret_cast<const wchar_t*>(text.utf16()),
+                      static_cast<DWORD>(text.size()), &written, nullptr);
+        return;
+    }
+#endif
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace commandLine

@@ -1,0 +1,25 @@
+#pragma once
+// The command line's input and output as whole byte strings: a file or standard input in, a file
+// (replaced atomically) or standard output out. Binary on every system, so that Windows neither
+// turns "\n" into "\r\n" nor stops reading at a Ctrl+Z.
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace commandLine {
+
+// Standard input when path is empty or "-". Nothing on failure, with error saying why.
+std::optional<std::string> readAll(const QString& path, QString& error);
+
+// Standard output when path is empty; otherwise the file is replaced only once all is written,
+// so a failure leaves what was there before.
+bool writeAll(const QString& path, std::string_view bytes, QString& error);
+
+// Text for the user on standard error or standard output: UTF-8, or the console's own wide
+// characters when the stream is a Windows console, whose code page is seldom UTF-8.
+void writeText(FILE* stream, const QString& text);
+
+} // namespace commandLine

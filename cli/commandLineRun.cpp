@@ -1,0 +1,290 @@
+#include "commandLineRun.h"
+
+#include "byteStreams.h"
+#include "cyphertextLayout.h"
+#include "keyInput.h"
+#include "mending.h"
+#include "message.h"
+#include "terminalNotices.h"
+#include "unicodeText.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStringList>
+#include <QTranslator>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace commandLine {
+
+namespace {
+
+const QString programName(Program program) {
+    return program == Program::console ? QStringLiteral("veldramo-cli")
+                                       : QStringLiteral("veldramo");
+}
+
+// The window's compiled translations, carried in whichever program this is: English beneath for
+// its plural forms, then the user's language, then Qt's own words (the parser's errors).
+std::vector<std::unique_ptr<QTranslator>> installTranslations() {
+    std::vector<std::unique_ptr<QTranslator>> installed;
+    auto english = std::make_unique<QTranslator>();
+    if (english->load(QStringLiteral(":/i18n/veldramo_en.qm")) &&
+        QCoreApplication::installTranslator(english.get()))
+        installed.push_back(std::move(english));
+    for (const char* name : {"qtbase", "veldramo"}) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(QLocale(), QString::fromLatin1(name), QStringLiteral("_"),
+                             QStringLiteral(":/i18n")) &&
+            translator->language() != QLatin1String("en") &&
+            QCoreApplication::installTranslator(translator.get()))
+            installed.push_back(std::move(translator));
+    }
+    return installed;
+}
+
+struct Options {
+    QCommandLineOption encrypt{{"e", "encrypt"}, QString()};
+    QCommandLineOption decrypt{{"d", "decrypt"}, QString()};
+    QCommandLineOption keyFile{{"k", "key-file"}, QString(), QStringLiteral("FILE")};
+    QCommandLineOption output{{"o", "output"}, QString(), QStringLiteral("FILE")};
+    QCommandLineOption exact{QStringLiteral("exact"), QString()};
+    QCommandLineOption help{{"h", "help"}, QString()};
+    QCommandLineOption version{{"v", "version"}, QString()};
+};
+
+// The options, described in the language of the translations installed when it is called.
+void describe(QCommandLineParser& parser, Options& options, Program program) {
+    const QString window =
+        program == Program::window
+            ? CommandLine::tr("With neither --encrypt nor --decrypt it opens its window; the "
+                              "standard Qt options, such as -platform NAME, are understood "
+                              "then.\n")
+            : QString();
+    parser.setApplicationDescription(
+        CommandLine::tr(
+            "Encrypts and decrypts text with a 93-card deck keystream cipher.\n%1\n"
+            "The key comes from --key-file, or else from a prompt on the terminal that does not "
+            "echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text; "
+            "without it, or with -, standard input is read.\n\n"
+            "Exit status: 0 done, 1 the input could not be read or is not UTF-8, or the output "
+            "could not be written, 2 no usable key or arguments not understood; on 1 and 2 "
+            "nothing is written.\n\n"
+            "Examples:\n"
+            "  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt\n"
+            "  printf 'Meet me at noon' | %2 -e -k key.txt | %2 -d -k key.txt")
+            .arg(window, programName(program)));
+    // Qt's own options are single words after one dash (-platform, -reverse); read so, none of
+    // them is taken for a run of short options.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    options.encrypt.setDescription(CommandLine::tr("Encrypts INPUT into a cyphertext."));
+    options.decrypt.setDescription(CommandLine::tr(
+        "Decrypts INPUT, mending what mail and chat did to the cyphertext on the way."));
+    options.keyFile.setDescription(CommandLine::tr(
+        "Reads the key from FILE (its one trailing line break is not part of the key)."));
+    options.output.setDescription(CommandLine::tr(
+        "Writes the result to FILE, replacing it only once all is written, instead of to "
+        "standard output."));
+    options.exact.setDescription(CommandLine::tr(
+        "With --decrypt: no mending, the decryption of the cyphertext's characters as they "
+        "stand."));
+    options.help.setDescription(CommandLine::tr("Shows this help."));
+    options.version.setDescription(CommandLine::tr("Shows the version."));
+    for (const QCommandLineOption* option :
+         {&options.encrypt, &options.decrypt, &options.keyFile, &options.output, &options.exact,
+          &options.help, &options.version})
+        parser.addOption(*option);
+    parser.addPositionalArgument(QStringLiteral("INPUT"),
+                                 CommandLine::tr("The text to encrypt or decrypt."),
+                                 QStringLiteral("[INPUT]"));
+}
+
+void tell(Program program, const QString& words) {
+    writeText(stderr, programName(program) + QStringLiteral(": ") + words + QLatin1Char('\n'));
+}
+
+void tellIfAny(Program program, const QString& words) {
+    if (!words.isEmpty())
+        tell(program, words);
+}
+
+int run(const QCommandLineParser& parser, const Options& options, Program program) {
+    const bool encrypt = parser.isSet(options.encrypt);
+    const QStringList inputs = parser.positionalArguments();
+    const QString inputPath = inputs.isEmpty() ? QString() : inputs.first();
+    const bool fromStandardInput = inputPath.isEmpty() || inputPath == QLatin1String("-");
+    const QString inputName = fromStandardInput ? CommandLine::tr("standard input") : inputPath;
+
+    std::optional<std::string> input;
+    QString error;
+    // A file that cannot be read is told before the key is asked for; standard input is read
+    // after the prompt, since it may be the same terminal.
+    if (!fromStandardInput && !(input = readAll(inputPath, error))) {
+        tell(program, CommandLine::tr("cannot read %1: %2").arg(inputName, error));
+        return inputOutputFailed;
+    }
+
+    KeyInput key;
+    if (parser.isSet(options.keyFile)) {
+        const QString path = parser.value(options.keyFile);
+        key = readKeyFile(path);
+        if (key.failure == KeyInput::Failure::unreadable) {
+            tell(program, CommandLine::tr("cannot read the key file %1: %2").arg(path, key.detail));
+            return refused;
+        }
+        if (key.openPermissions != 0)
+            tell(program, CommandLine::keyFileOpen(path, key.openPermissions));
+    } else {
+        key = promptKey(CommandLine::tr("Key: "),
+                        encrypt ? CommandLine::tr("Key again: ") : QString());
+        switch (key.failure) {
+        case KeyInput::Failure::noTerminal:
+            tell(program, CommandLine::tr("no key: there is no terminal to ask for it on; give "
+                                          "it with --key-file FILE"));
+            return refused;
+        case KeyInput::Failure::cancelled:
+            tell(program, CommandLine::tr("no key given"));
+            return refused;
+        case KeyInput::Failure::mismatch:
+            tell(program, CommandLine::tr("the two keys differ; nothing encrypted"));
+            return refused;
+        case KeyInput::Failure::none:
+        case KeyInput::Failure::unreadable:
+            break;
+        }
+    }
+    // A key that is not UTF-8 is taken byte by byte: only its symbols key the deck, and those
+    // are the same bytes in every reading.
+    std::u16string keyText = textRules::fromUtf8(key.key).value_or(
+        QString::fromLatin1(key.key.data(), static_cast<qsizetype>(key.key.size()))
+            .toStdU16String());
+    const textRules::KeyCheck keyCheck = textRules::checkKey(keyText);
+    if (encrypt && !keyCheck.usable()) {
+        tell(program, CommandLine::keyRefused(keyCheck));
+        return refused;
+    }
+
+    if (fromStandardInput && !(input = readAll(inputPath, error))) {
+        tell(program, CommandLine::tr("cannot read %1: %2").arg(inputName, error));
+        return inputOutputFailed;
+    }
+    std::string_view bytes = *input;
+    if (bytes.starts_with("\xEF\xBB\xBF"))
+        bytes.remove_prefix(3);
+    const std::optional<std::u16string> text = textRules::fromUtf8(bytes);
+    if (!text) {
+        tell(program, CommandLine::tr("%1 is not UTF-8 text; nothing written").arg(inputName));
+        return inputOutputFailed;
+    }
+    input.reset();
+
+    std::string result;
+    if (encrypt) {
+        const textRules::EncryptResult encryption = textRules::encryptMessage(keyText, *text);
+        tellIfAny(program, CommandLine::keyUnused(encryption.key));
+        tellIfAny(program, CommandLine::leftOut(encryption.plaintext));
+        result = textRules::layOutCyphertext(encryption.cyphertext);
+    } else {
+        tellIfAny(program, CommandLine::keyWeakOnDecrypt(keyCheck));
+        tellIfAny(program, CommandLine::keyUnused(keyCheck));
+        if (parser.isSet(options.exact)) {
+            const textRules::DecryptResult decryption = textRules::decryptMessage(keyText, *text);
+            tellIfAny(program, CommandLine::foreign(decryption.cyphertext));
+            tellIfAny(program,
+                      CommandLine::wrongKey(textRules::judgeText(decryption.plaintext), false));
+            result = decryption.plaintext;
+        } else {
+            const textRules::MendedDecryption decryption = textRules::decryptMended(key.key, *text);
+            tellIfAny(program, CommandLine::mended(decryption));
+            tellIfAny(program, CommandLine::wrongKey(decryption.reading, true));
+            result = textRules::toUtf8(decryption.mended);
+        }
+    }
+    forget(key.key);
+    std::fill(keyText.begin(), keyText.end(), u'\0');
+    // A text ends with a line break, as the tools that read it expect; every decrypter drops it.
+    if (!result.empty())
+        result.push_back('\n');
+
+    const QString outputPath = parser.value(options.output);
+    if (!writeAll(outputPath, result, error)) {
+        tell(program,
+             CommandLine::tr("cannot write %1: %2")
+                 .arg(outputPath.isEmpty() ? CommandLine::tr("standard output") : outputPath,
+                      error));
+        return inputOutputFailed;
+    }
+    return 0;
+}
+
+QStringList argumentList(int argc, char** argv) {
+    QStringList arguments;
+    for (int index = 0; index < argc; ++index)
+        arguments << QString::fromLocal8Bit(argv[index]);
+    return arguments;
+}
+
+} // namespace
+
+std::optional<int> answer(int argc, char** argv, Program program) {
+    QCoreApplication::setApplicationName(programName(program));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VELDRAMO_VERSION));
+    if (program == Program::window) {
+        // A first look, with no application yet: the window makes its own, and it alone.
+        QCommandLineParser parser;
+        Options options;
+        describe(parser, options, program);
+        parser.parse(argumentList(argc, argv));
+        const bool forCommandLine = parser.isSet(options.encrypt) ||
+                                    parser.isSet(options.decrypt) ||
+                                    parser.isSet(options.keyFile) || parser.isSet(options.output) ||
+                                    parser.isSet(options.exact) || parser.isSet(options.help) ||
+                                    parser.isSet(options.version);
+        if (!forCommandLine)
+            return std::nullopt;
+    }
+
+    QCoreApplication application(argc, argv);
+    const std::vector<std::unique_ptr<QTranslator>> translations = installTranslations();
+    QCommandLineParser parser;
+    Options options;
+    describe(parser, options, program);
+    // On Windows these are the wide arguments, so a file name in any script reaches the program.
+    const bool understood = parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(options.help)) {
+        // The usage line names the program as it was started, which may be a whole path.
+        QString help = parser.helpText();
+        const QString started = QCoreApplication::arguments().value(0);
+        if (!started.isEmpty())
+            help.replace(help.indexOf(started), started.size(), programName(program));
+        writeText(stdout, help);
+        return 0;
+    }
+    if (parser.isSet(options.version)) {
+        writeText(stdout, programName(program) + QLatin1Char(' ') +
+                              QCoreApplication::applicationVersion() + QLatin1Char('\n'));
+        return 0;
+    }
+    QString problem;
+    const bool encrypt = parser.isSet(options.encrypt);
+    const bool decrypt = parser.isSet(options.decrypt);
+    if (!understood)
+        problem = parser.errorText();
+    else if (encrypt == decrypt)
+        problem = encrypt ? CommandLine::tr("--encrypt and --decrypt exclude each other")
+                          : CommandLine::tr("say --encrypt or --decrypt");
+    else if (parser.positionalArguments().size() > 1)
+        problem = CommandLine::tr("one INPUT at most");
+    else if (encrypt && parser.isSet(options.exact))
+        problem = CommandLine::tr("--exact goes with --decrypt only");
+    if (!problem.isEmpty()) {
+        tell(program, CommandLine::tr("%1 (see %2 --help)").arg(problem, programName(program)));
+        return refused;
+    }
+    return run(parser, options, program);
+}
+
+} // namespace commandLine

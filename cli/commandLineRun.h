@@ -1,0 +1,21 @@
+#pragma once
+// The program's command line, answered before any window or display exists: --help, --version,
+// and encrypting or decrypting a file or a pipe with --encrypt and --decrypt.
+
+#include <optional>
+
+namespace commandLine {
+
+// Which program asks: the window's, which leaves every other argument to Qt, or the console
+// program, which has nothing else to do.
+enum class Program { window, console };
+
+// Exit statuses beside 0, for scripts to tell the two apart.
+inline constexpr int inputOutputFailed = 1; // unreadable input, not UTF-8, unwritable output
+inline constexpr int refused = 2;           // no key, an unusable key, arguments not understood
+
+// The exit status when the arguments were for the command line; nothing when the window is to
+// open. Creates and destroys a Qt Core application of its own on the way.
+std::optional<int> answer(int argc, char** argv, Program program);
+
+} // namespace commandLine

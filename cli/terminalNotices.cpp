@@ -1,0 +1,199 @@
+#include "terminalNotices.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <limits>
+
+using textRules::CharacterKind;
+using textRules::MendKind;
+
+namespace {
+
+// How many distinct characters of one kind a notice names before it gives the rest as a count.
+constexpr std::size_t namedPerKind = 12;
+
+// A character as a terminal can show it: itself where it can be seen, its code where it cannot
+// (a no-break space, a control character, which could even move the cursor).
+QString shown(char32_t character) {
+    const bool visible = character > 32 && QChar::isPrint(character) && !QChar::isSpace(character);
+    return visible ? QString::fromUcs4(&character, 1)
+                   : QStringLiteral("U+%1")
+                         .arg(static_cast<uint>(character), 4, 16, QLatin1Char('0'))
+                         .toUpper();
+}
+
+int asCount(std::size_t count) {
+    return static_cast<int>(std::min<std::size_t>(count, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+QString CommandLine::kindList(const textRules::TextScan& text, bool withLineBreaks) {
+    QStringList items;
+    for (const textRules::LeftOutGroup& group : text.groups) {
+        const int count = asCount(group.count);
+        QString words;
+        switch (group.kind) {
+        case CharacterKind::lineBreak:
+            if (!withLineBreaks)
+                continue;
+            words = tr("%n line break(s)", nullptr, count);
+            break;
+        case CharacterKind::tab:
+            words = tr("%n tab(s)", nullptr, count);
+            break;
+        case CharacterKind::accentedLetter:
+            words = tr("%n letter(s) with accents", nullptr, count);
+            break;
+        case CharacterKind::otherLetter:
+            words = tr("%n letter(s) of other scripts", nullptr, count);
+            break;
+        case CharacterKind::quotationMark:
+            words = tr("%n typographic quotation mark(s)", nullptr, count);
+            break;
+        case CharacterKind::dash:
+            words = tr("%n dash(es)", nullptr, count);
+            break;
+        case CharacterKind::space:
+            words = tr("%n special space(s)", nullptr, count);
+            break;
+        case CharacterKind::asciiSymbol:
+            words = tr("%n brace(s), bar(s) or tilde(s)", nullptr, count);
+            break;
+        case CharacterKind::punctuation:
+            words = tr("%n punctuation mark(s)", nullptr, count);
+            break;
+        case CharacterKind::symbol:
+            words = tr("%n symbol(s) or emoji", nullptr, count);
+            break;
+        case CharacterKind::control:
+            words = tr("%n invisible character(s)", nullptr, count);
+            break;
+        }
+        if (group.kind != CharacterKind::lineBreak && group.kind != CharacterKind::tab) {
+            QStringList named;
+            for (std::size_t index = 0; index < group.characters.size() && index < namedPerKind;
+                 ++index)
+                named << shown(group.characters[index].character);
+            if (group.characters.size() > namedPerKind)
+                named << tr("and %n more", nullptr,
+                            asCount(group.characters.size() - namedPerKind));
+            words = tr("%1 (%2)").arg(words, named.join(QLatin1Char(' ')));
+        }
+        items << words;
+    }
+    return items.join(tr("; "));
+}
+
+QString CommandLine::keyRefused(const textRules::KeyCheck& key) {
+    if (key.empty())
+        return tr("nothing encrypted: the key is empty, and without a key anyone with this "
+                  "program can read the message");
+    return tr("nothing encrypted: none of the key's characters is one the cipher uses (the "
+              "letters A to z without accents, the digits, the space and the usual "
+              "punctuation), so anyone with this program could read the message");
+}
+
+QString CommandLine::keyWeakOnDecrypt(const textRules::KeyCheck& key) {
+    if (key.usable())
+        return QString();
+    if (key.empty())
+        return tr("warning: the key is empty; decrypted as if with no key");
+    return tr("warning: none of the key's characters is one the cipher uses; decrypted as if "
+              "with no key");
+}
+
+QString CommandLine::keyUnused(const textRules::KeyCheck& key) {
+    if (!key.usable() || key.unused == 0)
+        return QString();
+    return tr("note: %n of the key's characters is not one the cipher uses; the key works as if "
+              "it were not there",
+              nullptr, asCount(key.unused));
+}
+
+QString CommandLine::keyFileOpen(const QString& path, unsigned permissions) {
+    return tr("warning: the key file %1 is open to other users (permissions %2); make it yours "
+              "alone with: chmod 600 %1")
+        .arg(path, QStringLiteral("%1").arg(permissions, 4, 8, QLatin1Char('0')));
+}
+
+QString CommandLine::leftOut(const textRules::TextScan& plaintext) {
+    if (plaintext.leftOut == 0)
+        return QString();
+    return tr("note: %n character(s) left out, which will not come back at the other end: %1",
+              nullptr, asCount(plaintext.leftOut))
+        .arg(kindList(plaintext, true));
+}
+
+QString CommandLine::foreign(const textRules::TextScan& cyphertext) {
+    if (cyphertext.foreign() == 0)
+        return QString();
+    return tr("warning: %n character(s) that no cyphertext holds: %1; from the first of them on, "
+              "the text is probably garbled, so ask for the cyphertext again",
+              nullptr, asCount(cyphertext.foreign()))
+        .arg(kindList(cyphertext, false));
+}
+
+QString CommandLine::mended(const textRules::MendedDecryption& decryption) {
+    if (!decryption.changed())
+        return QString();
+    // In the order of MendKind: how many characters each kind of mend touched.
+    std::size_t counts[7] = {};
+    for (const textRules::Mend& mend : decryption.mends) {
+        std::size_t characters = 1;
+        if (mend.kind == MendKind::lostCharacter || mend.kind == MendKind::changedCharacter ||
+            mend.kind == MendKind::trimmedSpace)
+            characters = std::max<std::size_t>(mend.plaintext.length, 1);
+        else if (mend.kind == MendKind::extraCharacter)
+            characters = std::max<std::size_t>(mend.cyphertext.length, 1);
+        counts[static_cast<int>(mend.kind)] += characters;
+    }
+    QStringList items;
+    for (int kind = 0; kind < 7; ++kind) {
+        const int count = asCount(counts[kind]);
+        if (count == 0)
+            continue;
+        switch (static_cast<MendKind>(kind)) {
+        case MendKind::typographic:
+            items << tr("%n typographic quote(s), dash(es) or ellipsis(es) put back as typed",
+                        nullptr, count);
+            break;
+        case MendKind::lostCharacter:
+            items << tr("%n lost character(s), each shown as %1", nullptr, count)
+                         .arg(QChar(textRules::lostMark));
+            break;
+        case MendKind::extraCharacter:
+            items << tr("%n added character(s) left out", nullptr, count);
+            break;
+        case MendKind::changedCharacter:
+            items << tr("%n changed character(s), each shown as %1", nullptr, count)
+                         .arg(QChar(textRules::lostMark));
+            break;
+        case MendKind::wrappedSpace:
+            items << tr("%n space(s) that a line wrap took put back", nullptr, count);
+            break;
+        case MendKind::trimmedSpace:
+            items << tr("%n trimmed space(s) put back", nullptr, count);
+            break;
+        case MendKind::replyQuote:
+            items << tr("%n reply mark(s) left out", nullptr, count);
+            break;
+        }
+    }
+    return tr("note: the cyphertext was changed on the way and has been mended in %n place(s): "
+              "%1; --exact gives the decryption as it stands",
+              nullptr, asCount(decryption.mends.size()))
+        .arg(items.join(tr("; ")));
+}
+
+QString CommandLine::wrongKey(textRules::Reading reading, bool mending) {
+    if (reading != textRules::Reading::noise)
+        return QString();
+    if (mending)
+        return tr("warning: the plaintext reads as random characters, and no mending helped: most "
+                  "likely this is not the key the message was encrypted with");
+    return tr("warning: the plaintext reads as random characters: most likely this is not the "
+              "key the message was encrypted with, or the cyphertext was changed on the way "
+              "(leave out --exact to have it mended)");
+}

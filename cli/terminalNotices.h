@@ -1,0 +1,32 @@
+#pragma once
+// The command line's words for what the text rules found, one line each for standard error. The
+// rules give kinds and counts; here they become sentences in the user's language, in a context
+// of the command line's own, since a terminal is spoken to differently from a window.
+
+#include "keyCheck.h"
+#include "mending.h"
+#include "textScan.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
+public:
+    static QString keyRefused(const textRules::KeyCheck& key);
+    // Empty when the key keys the deck.
+    static QString keyWeakOnDecrypt(const textRules::KeyCheck& key);
+    // How many key characters the cipher does not use, never which; empty when none.
+    static QString keyUnused(const textRules::KeyCheck& key);
+    static QString keyFileOpen(const QString& path, unsigned permissions);
+    // Empty when the plaintext lost nothing.
+    static QString leftOut(const textRules::TextScan& plaintext);
+    // Empty when the cyphertext held nothing but symbols and line breaks.
+    static QString foreign(const textRules::TextScan& cyphertext);
+    // Empty when nothing was mended.
+    static QString mended(const textRules::MendedDecryption& decryption);
+    // Empty unless the plaintext reads as random symbols.
+    static QString wrongKey(textRules::Reading reading, bool mending);
+    static QString kindList(const textRules::TextScan& text, bool withLineBreaks);
+};
