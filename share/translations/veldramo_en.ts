@@ -2,6 +2,170 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>CommandLine</name>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n line break</numerusform>
+            <numerusform>%n line breaks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n tab</numerusform>
+            <numerusform>%n tabs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n letter with accents</numerusform>
+            <numerusform>%n letters with accents</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n letter of another script</numerusform>
+            <numerusform>%n letters of other scripts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quotation mark(s)</source>
+        <translation>
+            <numerusform>%n typographic quotation mark</numerusform>
+            <numerusform>%n typographic quotation marks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n dash</numerusform>
+            <numerusform>%n dashes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n special space</numerusform>
+            <numerusform>%n special spaces</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n brace, bar or tilde</numerusform>
+            <numerusform>%n braces, bars or tildes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n punctuation mark</numerusform>
+            <numerusform>%n punctuation marks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n symbol or emoji</numerusform>
+            <numerusform>%n symbols or emoji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n invisible character</numerusform>
+            <numerusform>%n invisible characters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>and %n more</numerusform>
+            <numerusform>and %n more</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
+        <translation>
+            <numerusform>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</numerusform>
+            <numerusform>note: %n of the key&apos;s characters are not ones the cipher uses; the key works as if they were not there</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
+        <translation>
+            <numerusform>note: %n character left out, which will not come back at the other end: %1</numerusform>
+            <numerusform>note: %n characters left out, which will not come back at the other end: %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
+        <translation>
+            <numerusform>warning: %n character that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</numerusform>
+            <numerusform>warning: %n characters that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
+        <translation>
+            <numerusform>%n typographic quote, dash or ellipsis put back as typed</numerusform>
+            <numerusform>%n typographic quotes, dashes or ellipses put back as typed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lost character(s), each shown as %1</source>
+        <translation>
+            <numerusform>%n lost character, each shown as %1</numerusform>
+            <numerusform>%n lost characters, each shown as %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>%n added character left out</numerusform>
+            <numerusform>%n added characters left out</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), each shown as %1</source>
+        <translation>
+            <numerusform>%n changed character, each shown as %1</numerusform>
+            <numerusform>%n changed characters, each shown as %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line wrap took put back</source>
+        <translation>
+            <numerusform>%n space that a line wrap took put back</numerusform>
+            <numerusform>%n spaces that a line wrap took put back</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>%n trimmed space put back</numerusform>
+            <numerusform>%n trimmed spaces put back</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply mark(s) left out</source>
+        <translation>
+            <numerusform>%n reply mark left out</numerusform>
+            <numerusform>%n reply marks left out</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
+        <translation>
+            <numerusform>note: the cyphertext was changed on the way and has been mended in %n place: %1; --exact gives the decryption as it stands</numerusform>
+            <numerusform>note: the cyphertext was changed on the way and has been mended in %n places: %1; --exact gives the decryption as it stands</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>MaskedKey</name>
     <message>
         <source>Hide the key</source>

@@ -1,0 +1,292 @@
+#!/usr/bin/env python3
+"""The command line as scripts and terminals use it, compared with the engine alone.
+
+Runs with no DISPLAY and no WAYLAND_DISPLAY, as over SSH. Every run of the program is checked
+for its exit status, and a refusal for an empty standard output and no output file.
+
+Usage: commandLine.py --program veldramo --console-program veldramo-cli --engine engineCipher
+       [--wine]   (the Windows programs under wine: no terminal or permission cases)
+"""
+
+import argparse
+import os
+import pty
+import random
+import select
+import shutil
+import subprocess
+import sys
+import tempfile
+import termios
+import time
+
+parser = argparse.ArgumentParser()
+parser.add_argument("--program", required=True)
+parser.add_argument("--console-program")
+parser.add_argument("--engine", required=True)
+parser.add_argument("--wine", action="store_true")
+arguments = parser.parse_args()
+
+environment = {k: v for k, v in os.environ.items()
+               if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+environment["LANG"] = environment["LC_ALL"] = "C.UTF-8"
+work = tempfile.mkdtemp(prefix="veldramo-cli-")
+failures = []
+
+seed = int(os.environ.get("VELDRAMO_SEED", time.time_ns() % 1_000_000))
+print(f"random seed {seed} (VELDRAMO_SEED={seed} replays it)")
+generator = random.Random(seed)
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+        print("FAIL:", what)
+
+
+def path(name):
+    return os.path.join(work, name)
+
+
+def write(name, data):
+    with open(path(name), "wb") as file:
+        file.write(data if isinstance(data, bytes) else data.encode())
+    os.chmod(path(name), 0o600)
+    return path(name)
+
+
+def command(program, *options):
+    return (["wine", program] if arguments.wine else [program]) + list(options)
+
+
+def run(program, *options, stdin=b"", new_session=True):
+    """Runs a program with no controlling terminal (a new session), as cron or a pipe would."""
+    done = subprocess.run(command(program, *options), input=stdin, capture_output=True,
+                          env=environment, start_new_session=new_session, timeout=60)
+    return done.returncode, done.stdout, done.stderr.decode("utf-8", "replace")
+
+
+def engine(mode, key, data):
+    key_file = write("engine.key", key)
+    status, out, err = run(arguments.engine, mode, key_file, stdin=data)
+    assert status == 0, err
+    return out
+
+
+def symbols(text):
+    """What the engine takes of a UTF-8 text: the bytes space to 'z'."""
+    return bytes(b for b in text.encode() if 32 <= b <= 122)
+
+
+def lines_of(cyphertext):
+    return cyphertext.decode().rstrip("\n").split("\n") if cyphertext else []
+
+
+def random_text(length):
+    return "".join(chr(generator.randint(32, 122)) for _ in range(length))
+
+
+english = ("The tide was out, so we walked along the wet sand to the rocks where the old boat "
+           "lies, and we talked about the summer and the friends who had gone away. ") * 3
+
+# Keys and texts both ways; where each text comes from is said beside it.
+keys = ["river bend 42", "a", "clé secrète", "Ångström~{}|" + "x" * 300]
+texts = [
+    ("one word", "abc"),
+    ("a sentence", "Meet me at the old mill, nine sharp!"),
+    ("accents, line breaks and quotes left out", "Café “déjà vu”\r\nsecond line\n\tthird"),
+    ("a byte-order mark skipped", "\ufeffbom first"),
+    ("long enough for many lines", english),
+    ("random symbols, spaces at the edges", " " + random_text(5000) + " "),
+    ("empty", ""),
+]
+
+programs = [arguments.program] + ([arguments.console_program] if arguments.console_program else [])
+
+for key in keys:
+    key_file = write("key", key)
+    for name, text in texts:
+        label = f"{name!r} under {key!r}"
+        data = text.encode()
+        expected = engine("encrypt", key.encode(), data)
+        write("plain.txt", data)
+        for program in programs:
+            for source in ("file", "pipe"):
+                options = ["--encrypt", "--key-file", key_file]
+                status, out, err = (run(program, *options, path("plain.txt")) if source == "file"
+                                    else run(program, *options, stdin=data))
+                check(status == 0, f"{label}: encrypt from a {source} exits 0 ({err})")
+                check(out.replace(b"\n", b"") == expected,
+                      f"{label}: encrypt from a {source} gives the engine's cyphertext")
+                check(out.endswith(b"\n") == bool(expected), f"{label}: one final line break")
+        # The layout shelters every symbol from mail and chat: short lines, no space at a line's
+        # edge but at the whole text's.
+        status, cyphertext, err = run(arguments.program, "-e", "-k", key_file, stdin=data)
+        lines = lines_of(cyphertext)
+        check(all(len(line) <= 64 for line in lines), f"{label}: lines of 64 at most")
+        check(all(not line.endswith(" ") for line in lines[:-1]) and
+              all(not line.startswith(" ") for line in lines[1:]),
+              f"{label}: no space at an inner line edge")
+        unused = sum(1 for character in key if not " " <= character <= "z")
+        check((f"{unused} of the key's characters" in err) == (unused > 0),
+              f"{label}: the count of unused key characters, and only when there are some")
+        secret_only = {c for c in key if not " " <= c <= "z"} - set(text)
+        check(not any(character in err for character in secret_only),
+              f"{label}: the key's unused characters are never named")
+        # Back again, from a file with mending and through a pipe without: a clean cyphertext
+        # gives the engine's plaintext either way.
+        write("cypher.txt", cyphertext)
+        for options, stdin in (([path("cypher.txt")], b""), (["--exact"], cyphertext)):
+            status, out, err = run(arguments.program, "-d", "-k", key_file, *options, stdin=stdin)
+            check(status == 0, f"{label}: decrypt {options} exits 0 ({err})")
+            check(out.rstrip(b"\n") == symbols(text),
+                  f"{label}: decrypt {options} gives the plaintext's symbols back")
+            check(out.rstrip(b"\n") == engine("decrypt", key.encode(), cyphertext),
+                  f"{label}: decrypt {options} gives the engine's plaintext")
+
+# The engine's known answer: with an empty key "abc" encrypts to "e_m". Decrypting is still
+# allowed, with a warning, since someone may have sent such a cyphertext.
+empty_key = write("empty.key", "")
+status, out, err = run(arguments.program, "-d", "-k", empty_key, stdin=b"e_m")
+check((status, out) == (0, b"abc\n"), "an empty key decrypts e_m to abc")
+check("key is empty" in err, f"an empty key on decrypt is warned of ({err})")
+
+# Key files: one trailing line break is no part of the key, a second one is, and so is nothing
+# of a byte-order mark.
+for key_bytes, unused in ((b"abc\n", 0), (b"abc\r\n", 0), (b"abc\n\n", 1), (b"\xef\xbb\xbfabc", 0)):
+    key_file = write("key", key_bytes)
+    status, out, err = run(arguments.program, "-e", "-k", key_file, stdin=b"hello")
+    check(out.rstrip(b"\n") == engine("encrypt", b"abc", b"hello"), f"key file {key_bytes!r} keys as abc")
+    check(("of the key's characters" in err) == (unused > 0), f"key file {key_bytes!r}: {unused} unused")
+
+if not arguments.wine:
+    key_file = write("key", "abc")
+    for mode, warned in ((0o600, False), (0o400, False), (0o640, True), (0o604, True)):
+        os.chmod(key_file, mode)
+        status, out, err = run(arguments.program, "-e", "-k", key_file, stdin=b"hello")
+        check(status == 0 and ("chmod 600" in err) == warned,
+              f"a key file with permissions {mode:o} is {'' if warned else 'not '}warned of ({err})")
+    os.chmod(key_file, 0o600)
+
+# Mail's damage mended, and --exact leaves it as it stands: reply marks at every line's start.
+key_file = write("key", "river bend 42")
+status, cyphertext, err = run(arguments.program, "-e", "-k", key_file, stdin=english.encode())
+quoted = b"".join(b"> " + line + b"\n" for line in cyphertext.splitlines())
+status, out, err = run(arguments.program, "-d", "-k", key_file, stdin=quoted)
+check(status == 0 and out.rstrip(b"\n") == symbols(english), "reply marks are mended away")
+check("mended" in err and "reply mark" in err, f"the mending is told ({err})")
+status, out, err = run(arguments.program, "-d", "--exact", "-k", key_file, stdin=quoted)
+check(status == 0 and out.rstrip(b"\n") != symbols(english), "--exact mends nothing")
+check("random characters" in err and "mended in" not in err,
+      f"--exact tells that the plaintext reads as noise ({err})")
+# The wrong key reads as noise.
+status, out, err = run(arguments.program, "-d", "-k", write("other.key", "another key"), stdin=cyphertext)
+check(status == 0 and "not the key" in err, f"a wrong key is told ({err})")
+
+# Refusals: the status, nothing on standard output, and an output file left as it was.
+write("plain.txt", "hello")
+write("not-utf8.txt", b"caf\xe9")
+write("existing.out", "what was there")
+unusable_key = write("unusable.key", "ééé")
+refusals = [
+    ("an empty key on encrypt", ["-e", "-k", empty_key], 2, "key is empty"),
+    ("a key of no symbol on encrypt", ["-e", "-k", unusable_key], 2, "none of the key's characters"),
+    ("a key file that is missing", ["-e", "-k", path("missing.key")], 2, "cannot read the key file"),
+    ("no key file and no terminal", ["-e"], 2, "no terminal"),
+    ("no key file and no terminal on decrypt", ["-d"], 2, "no terminal"),
+    ("both ways at once", ["-e", "-d", "-k", key_file], 2, "exclude each other"),
+    ("neither way", ["-k", key_file], 2, "--encrypt or --decrypt"),
+    ("an unknown option", ["-e", "--key", "abc"], 2, "'key'"),
+    ("--exact on encrypt", ["-e", "--exact", "-k", key_file], 2, "--exact"),
+    ("two inputs", ["-e", "-k", key_file, path("plain.txt"), path("plain.txt")], 2, "INPUT"),
+    ("an input that is not UTF-8", ["-e", "-k", key_file, path("not-utf8.txt")], 1, "UTF-8"),
+    ("an input that is missing", ["-e", "-k", key_file, path("missing.txt")], 1, "cannot read"),
+    ("an output that cannot be written",
+     ["-e", "-k", key_file, "-o", path("no/such/folder/out"), path("plain.txt")], 1, "cannot write"),
+]
+for name, options, expected_status, words in refusals:
+    for output in ([], ["-o", path("existing.out")]):
+        if "-o" in options and output:
+            continue
+        status, out, err = run(arguments.program, *options, *output, stdin=b"hello")
+        check(status == expected_status, f"{name}: status {expected_status}, not {status} ({err})")
+        check(out == b"", f"{name}: nothing on standard output")
+        check(words in err, f"{name}: says {words!r} ({err})")
+        with open(path("existing.out"), "rb") as file:
+            check(file.read() == b"what was there", f"{name}: the output file untouched")
+
+# --output replaces the file whole.
+status, out, err = run(arguments.program, "-e", "-k", key_file, "-o", path("existing.out"),
+                       path("plain.txt"))
+with open(path("existing.out"), "rb") as file:
+    check(status == 0 and out == b"" and file.read() == engine("encrypt", b"river bend 42", b"hello") + b"\n",
+          "--output holds the cyphertext, and standard output nothing")
+
+for program in programs:
+    status, out, err = run(program, "--help")
+    help_text = out.decode()
+    check(status == 0 and all(option in help_text for option in
+                              ("--encrypt", "--decrypt", "--key-file", "--output", "--exact", "INPUT")),
+          f"{program} --help names every option")
+    check(status == 0 and "veldramo" in help_text and work not in help_text, "--help names the program")
+    status, out, err = run(program, "--version")
+    check(status == 0 and out.decode().split()[-1].count(".") == 2, "--version gives the version")
+
+if arguments.console_program and not arguments.wine and shutil.which("readelf"):
+    needed = subprocess.run(["readelf", "-d", arguments.console_program], capture_output=True,
+                            text=True).stdout
+    check("libQt6Core" in needed and "libQt6Gui" not in needed,
+          "the console program needs Qt Core and nothing of Qt Gui")
+
+
+def prompted(options, answers, stdin=b""):
+    """Runs the program with a pseudo-terminal as its controlling terminal and standard input,
+    output and error as pipes, types each answer at each prompt, and gives the status, the
+    output, what the terminal showed and whether echo was back on at the end."""
+    master, slave = os.openpty()
+    slave_name = os.ttyname(slave)
+
+    def take_terminal():
+        os.setsid()
+        os.close(os.open(slave_name, os.O_RDWR))
+
+    process = subprocess.Popen(command(arguments.program, *options), stdin=subprocess.PIPE,
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=environment,
+                               preexec_fn=take_terminal)
+    shown = b""
+    for answer in answers:
+        deadline = time.monotonic() + 20
+        asked = len(shown)
+        while b":" not in shown[asked:] and time.monotonic() < deadline:
+            if select.select([master], [], [], 0.2)[0]:
+                shown += os.read(master, 1024)
+        # No echo until the program has switched it off: wait for the mode to say so.
+        while termios.tcgetattr(slave)[3] & termios.ECHO and time.monotonic() < deadline:
+            time.sleep(0.01)
+        os.write(master, answer + b"\n")
+    out, err = process.communicate(stdin, timeout=30)
+    while select.select([master], [], [], 0.1)[0]:
+        shown += os.read(master, 1024)
+    echo_back = bool(termios.tcgetattr(slave)[3] & termios.ECHO)
+    os.close(master)
+    os.close(slave)
+    return process.returncode, out, err.decode(), shown.decode("utf-8", "replace"), echo_back
+
+
+if not arguments.wine:
+    secret = b"tide pool 7"
+    status, out, err, shown, echo_back = prompted(["-e"], [secret, secret], stdin=b"hello there")
+    check(status == 0 and out.rstrip(b"\n") == engine("encrypt", secret, b"hello there"),
+          f"a prompted key encrypts standard input ({err})")
+    check(shown.count("Key") == 2, f"encrypt asks twice ({shown!r})")
+    check(secret.decode() not in shown, f"the key is not echoed ({shown!r})")
+    check(echo_back, "the terminal echoes again afterwards")
+    status, out, err, shown, echo_back = prompted(["-e"], [secret, b"tide pool 8"], stdin=b"hello")
+    check(status == 2 and out == b"" and "differ" in err, f"two different keys are refused ({err})")
+    check(echo_back, "the terminal echoes again after a refusal")
+    status, out, err, shown, echo_back = prompted(["-d", path("cypher.txt")], [secret])
+    check(status == 0 and shown.count("Key") == 1, f"decrypt asks once ({shown!r})")
+
+shutil.rmtree(work)
+print(f"{len(failures)} failure(s)")
+sys.exit(1 if failures else 0)
