@@ -93,8 +93,8 @@ template <std::size_t cards> void copyCards(unsigned char* to, const unsigned ch
 std::int16_t afterCountCut(std::int16_t location, std::int16_t countVal) {
     if (location >= deckSize)
         return location;
-    return static_cast<std::int16_t>(location > countVal ? location - countVal
-                                                         : location + (deckSize - 1 - countVal));
+    const int risen = location - countVal;
+    return static_cast<std::int16_t>(risen >= 1 ? risen : risen + (deckSize - 1));
 }
 
 } // namespace

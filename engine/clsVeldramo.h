@@ -7,6 +7,7 @@
 #include "alphabet.h"
 #include "clsDeck.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 
@@ -34,8 +35,9 @@ public:
             mainDeck.setCard(location + 1, second);
             mainDeck.setCard(location + 2, joker);
             jokerBLocation = static_cast<std::int16_t>(location + 2);
-            // Joker A may be one of the two cards that rose.
-            if (jokerALocation == location + 1 || jokerALocation == location + 2)
+            // Joker A may be one of the two cards that rose (one unsigned comparison tests
+            // for location + 1 and location + 2 at once).
+            if (static_cast<unsigned>(jokerALocation - location - 1) < 2)
                 --jokerALocation;
             return;
         }
@@ -48,11 +50,11 @@ public:
     void countCut(std::int16_t countVal);
     // The value of the output card, 1..93; leaves the deck as it is.
     std::int16_t output() const {
-        std::int16_t top = mainDeck.getCard(1).getDeckVal();
-        // Both jokers count 92, so a joker on top reads the bottom card.
-        if (top == jokerB)
-            top = jokerA;
-        const clsCard outputCard = mainDeck.getCard(top + 1);
+        // Both jokers count 92, so a joker on top reads the bottom card. Written as a bound
+        // rather than a test for joker B, which in a deck of 1..93 is the same, and lets the
+        // compiler see that the position read fits.
+        const std::int16_t top = std::min(mainDeck.getCard(1).getDeckVal(), jokerA);
+        const clsCard outputCard = mainDeck.getCard(static_cast<std::int16_t>(top + 1));
         return outputCard.getDeckVal();
     }
 
