@@ -17,15 +17,19 @@ packagesFor() {
     clang) echo cmake make clang libclang-rt-14-dev libgtest-dev ;;
     windows) echo "cmake make qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 nsis" \
         "imagemagick libgtest-dev xvfb xdotool xclip unzip" ;;
-    *)
-        echo "usage: $0 run|test|clang|windows" >&2
-        exit 2
-        ;;
+    *) return 2 ;;
     esac
 }
 
+# The list is read before anything is installed: an unknown step, or none, is a mistake in
+# the caller, not a step that needs nothing.
+if [ $# -ne 1 ] || ! packages=$(packagesFor "$1"); then
+    echo "usage: $0 run|test|clang|windows" >&2
+    exit 2
+fi
+
 missing=()
-for package in $(packagesFor "${1:-}"); do
+for package in $packages; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
         missing+=("$package")
     fi
