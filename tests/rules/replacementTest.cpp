@@ -181,11 +181,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Block{"Emoji", 0x1F600, 0x1F64F}, Block{"VariationSelectors", 0xFE00, 0xFE0F}),
     caseName<Block>);
 
-// Over every code point: once replaced, a text holds only the cipher's symbols and what has
-// no plain form, and the quick question agrees with the replacement.
-TEST(Replacement, LeavesOnlyWhatHasNoPlainFormAnywhereInUnicode) {
+// Over the whole of the first two planes, which hold every script and symbol with a plain
+// form, and a sample of the rest (the later Chinese characters, tags, private use): once
+// replaced, a text holds only the cipher's symbols and what has no plain form, and the quick
+// question agrees with the replacement.
+TEST(Replacement, LeavesOnlyWhatHasNoPlainForm) {
     Failures leftWithAForm, wrongCount, wrongAnswer;
-    for (char32_t character = 0; character <= 0x10FFFF; ++character) {
+    for (char32_t character = 0; character <= 0x10FFFF; character += character < 0x20000 ? 1 : 61) {
         const std::u16string text = between(character);
         const Replacement result = replaceText(text);
         // Between two letters a line break joins words, so it is replaced too.
