@@ -1,0 +1,40 @@
+#pragma once
+// A whole press, as every front end makes it: the key checked, the text scanned, the engine
+// run. A front end hands over the texts of its boxes as they stand and words what comes back;
+// what is refused, left out or warned of is decided here, once.
+
+#include "keyCheck.h"
+#include "textScan.h"
+
+#include <string>
+#include <string_view>
+
+namespace textRules {
+
+struct EncryptResult {
+    KeyCheck key;
+    // False when the key keys nothing (empty, or no symbol at all): a cyphertext made with the
+    // fresh deck is open to anyone with the program, so none is made.
+    bool encrypted = false;
+    // What the plaintext gave the cipher and what it left out.
+    TextScan plaintext;
+    // The cyphertext's symbols; empty when refused.
+    std::string cyphertext;
+};
+
+// Encrypts unless the key keys nothing.
+EncryptResult encryptMessage(std::u16string_view key, std::u16string_view plaintext);
+
+struct DecryptResult {
+    KeyCheck key;
+    // What the cyphertext held beside its symbols; its foreign() characters are those that no
+    // cyphertext holds, a sign that it was changed on the way.
+    TextScan cyphertext;
+    // What the cipher gives for the cyphertext's symbols.
+    std::string plaintext;
+};
+
+// Decrypts whatever the key: someone may have sent a cyphertext made with an empty key.
+DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cyphertext);
+
+} // namespace textRules
