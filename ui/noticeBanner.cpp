@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -28,7 +29,7 @@ QColor mixed(const QColor& base, const QColor& accent, double share) {
 
 NoticeBanner::NoticeBanner(QWidget* window)
     : QFrame(window), message(new QLabel), scroller(new QScrollArea(this)),
-      closeButton(new QToolButton(this)) {
+      closeButton(new QToolButton(this)), offerButton(new QPushButton(this)) {
     setObjectName("notice");
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
@@ -60,12 +61,27 @@ NoticeBanner::NoticeBanner(QWidget* window)
     layout->setContentsMargins(6, 4, 2, 4);
     layout->setSpacing(4);
     layout->addWidget(scroller, 1);
+    // The offer takes no place in the tab order either; its access key reaches it.
+    offerButton->setObjectName("noticeOffer");
+    offerButton->setFocusPolicy(Qt::NoFocus);
+    offerButton->setAutoDefault(false);
+    offerButton->hide();
+    connect(offerButton, &QPushButton::clicked, this, &NoticeBanner::offerTaken);
+    layout->addWidget(offerButton, 0, Qt::AlignTop);
     layout->addWidget(closeButton, 0, Qt::AlignTop);
     hide();
 }
 
+void NoticeBanner::offer(const QString& text) {
+    offerButton->setText(text);
+    offerButton->setVisible(!text.isEmpty());
+    if (shown)
+        emit shownChanged();
+}
+
 void NoticeBanner::showNotice(const QString& text, Kind kind, QPlainTextEdit* subject) {
     disconnect(editedConnection);
+    offer(QString());
     shownKind = kind;
     message->setText(text);
     message->setAccessibleName(text);
@@ -84,8 +100,11 @@ void NoticeBanner::showNotice(const QString& text, Kind kind, QPlainTextEdit* su
 
 int NoticeBanner::neededHeight(int width) const {
     const QMargins margins = layout()->contentsMargins() + contentsMargins();
-    const int textWidth = width - margins.left() - margins.right() - layout()->spacing() -
-                          closeButton->sizeHint().width();
+    const int buttons =
+        closeButton->sizeHint().width() +
+        (offerButton->isVisibleTo(this) ? offerButton->sizeHint().width() + layout()->spacing()
+                                        : 0);
+    const int textWidth = width - margins.left() - margins.right() - layout()->spacing() - buttons;
     const int textHeight =
         std::max(message->heightForWidth(textWidth), closeButton->sizeHint().height());
     return textHeight + margins.top() + margins.bottom();

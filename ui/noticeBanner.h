@@ -7,6 +7,7 @@
 #include <QFrame>
 
 class QLabel;
+class QPushButton;
 class QPlainTextEdit;
 class QScrollArea;
 class QToolButton;
@@ -22,6 +23,8 @@ public:
     // Shows text and tells a screen reader. Editing subject, the box it speaks of (if any),
     // makes it go away.
     void showNotice(const QString& text, Kind kind, QPlainTextEdit* subject);
+    // Offers, while the notice shows, a button that does what it offers (empty text: none).
+    void offer(const QString& text);
     void dismiss();
     bool isShown() const { return shown; }
     // The height that shows all of the text at width. Given less, the text scrolls.
@@ -32,6 +35,8 @@ signals:
     void shownChanged();
     // A click on it asks to be led to what it speaks of.
     void activated();
+    // Its offer was taken.
+    void offerTaken();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -43,6 +48,7 @@ private:
     QLabel* message;
     QScrollArea* scroller;
     QToolButton* closeButton;
+    QPushButton* offerButton;
     QMetaObject::Connection editedConnection;
     Kind shownKind = Kind::information;
     bool colouring = false;
