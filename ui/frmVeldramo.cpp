@@ -230,8 +230,9 @@ void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextE
     QList<QTextEdit::ExtraSelection> marks;
     if (box && !places.empty()) {
         QTextCharFormat marked;
-        marked.setBackground(QColor(0xff, 0xb0, 0x00, 0x90));
-        marked.setForeground(palette().color(QPalette::Text));
+        // Black on amber reads in light and dark palettes alike.
+        marked.setBackground(QColor(0xff, 0xc2, 0x4d));
+        marked.setForeground(QColor(Qt::black));
         QTextCursor cursor(box->document());
         const int end = box->document()->characterCount() - 1;
         for (const textRules::TextPlace& place : places) {

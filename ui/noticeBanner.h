@@ -41,9 +41,13 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void paintColours();
+    void placeChildren();
+    // The width its text has within a notice of width.
+    int textWidth(int width) const;
 
     QLabel* message;
     QScrollArea* scroller;
