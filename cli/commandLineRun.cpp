@@ -1,10 +1,9 @@
 #include "commandLineRun.h"
 
 #include "byteStreams.h"
-#include "cyphertextLayout.h"
 #include "keyInput.h"
-#include "mending.h"
 #include "message.h"
+#include "replacement.h"
 #include "terminalNotices.h"
 #include "unicodeText.h"
 
@@ -52,6 +51,7 @@ struct Options {
     QCommandLineOption keyFile{{"k", "key-file"}, QString(), QStringLiteral("FILE")};
     QCommandLineOption output{{"o", "output"}, QString(), QStringLiteral("FILE")};
     QCommandLineOption exact{QStringLiteral("exact"), QString()};
+    QCommandLineOption replace{QStringLiteral("replace"), QString()};
     QCommandLineOption help{{"h", "help"}, QString()};
     QCommandLineOption version{{"v", "version"}, QString()};
 };
@@ -91,11 +91,15 @@ void describe(QCommandLineParser& parser, Options& options, Program program) {
     options.exact.setDescription(CommandLine::tr(
         "With --decrypt: no mending, the decryption of the cyphertext's characters as they "
         "stand."));
+    options.replace.setDescription(CommandLine::tr(
+        "With --encrypt: writes letters with accents, other scripts and typographic marks in the "
+        "cipher's plain letters first (\"Chère\" as \"Chere\"), so that they are not left "
+        "out."));
     options.help.setDescription(CommandLine::tr("Shows this help."));
     options.version.setDescription(CommandLine::tr("Shows the version."));
     for (const QCommandLineOption* option :
          {&options.encrypt, &options.decrypt, &options.keyFile, &options.output, &options.exact,
-          &options.help, &options.version})
+          &options.replace, &options.help, &options.version})
         parser.addOption(*option);
     parser.addPositionalArgument(QStringLiteral("INPUT"),
                                  CommandLine::tr("The text to encrypt or decrypt."),
@@ -183,25 +187,34 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
 
     std::string result;
     if (encrypt) {
-        const textRules::EncryptResult encryption = textRules::encryptMessage(keyText, *text);
-        tellIfAny(program, CommandLine::keyUnused(encryption.key));
-        tellIfAny(program, CommandLine::leftOut(encryption.plaintext));
-        result = textRules::layOutCyphertext(encryption.cyphertext);
-    } else {
-        tellIfAny(program, CommandLine::keyWeakOnDecrypt(keyCheck));
-        tellIfAny(program, CommandLine::keyUnused(keyCheck));
-        if (parser.isSet(options.exact)) {
-            const textRules::DecryptResult decryption = textRules::decryptMessage(keyText, *text);
-            tellIfAny(program, CommandLine::foreign(decryption.cyphertext));
-            tellIfAny(program,
-                      CommandLine::wrongKey(textRules::judgeText(decryption.plaintext), false));
-            result = decryption.plaintext;
-        } else {
-            const textRules::MendedDecryption decryption = textRules::decryptMended(key.key, *text);
-            tellIfAny(program, CommandLine::mended(decryption));
-            tellIfAny(program, CommandLine::wrongKey(decryption.reading, true));
-            result = textRules::toUtf8(decryption.mended);
+        std::u16string_view plaintext = *text;
+        textRules::Replacement replaced;
+        if (parser.isSet(options.replace)) {
+            replaced = textRules::replaceText(plaintext);
+            plaintext = replaced.text;
         }
+        const textRules::EncryptResult encryption = textRules::encryptMessage(keyText, plaintext);
+        tellIfAny(program, CommandLine::keyUnused(encryption.key));
+        tellIfAny(program, CommandLine::replaced(replaced.replaced));
+        tellIfAny(program, CommandLine::leftOut(encryption.plaintext));
+        if (encryption.plaintext.leftOut > 0 && !parser.isSet(options.replace) &&
+            textRules::canReplace(plaintext))
+            tell(program, CommandLine::replaceHint());
+        result = encryption.cyphertext;
+    } else {
+        const textRules::DecryptResult decryption =
+            textRules::decryptMessage(keyText, *text, !parser.isSet(options.exact));
+        tellIfAny(program, CommandLine::keyWeakOnDecrypt(decryption.key));
+        tellIfAny(program, CommandLine::keyUnused(decryption.key));
+        // One finding on the cyphertext, the first that applies: a mend explains the noise or the
+        // foreign characters it mended, and noise the foreign characters that caused it.
+        if (!decryption.mends.empty())
+            tell(program, CommandLine::mended(decryption.mends));
+        else if (decryption.reading == textRules::Reading::noise)
+            tell(program, CommandLine::wrongKey(parser.isSet(options.exact)));
+        else
+            tellIfAny(program, CommandLine::foreign(decryption.cyphertext));
+        result = textRules::toUtf8(decryption.plaintext);
     }
     forget(key.key);
     std::fill(keyText.begin(), keyText.end(), u'\0');
@@ -241,8 +254,8 @@ std::optional<int> answer(int argc, char** argv, Program program) {
         const bool forCommandLine = parser.isSet(options.encrypt) ||
                                     parser.isSet(options.decrypt) ||
                                     parser.isSet(options.keyFile) || parser.isSet(options.output) ||
-                                    parser.isSet(options.exact) || parser.isSet(options.help) ||
-                                    parser.isSet(options.version);
+                                    parser.isSet(options.exact) || parser.isSet(options.replace) ||
+                                    parser.isSet(options.help) || parser.isSet(options.version);
         if (!forCommandLine)
             return std::nullopt;
     }
@@ -280,6 +293,8 @@ std::optional<int> answer(int argc, char** argv, Program program) {
         problem = CommandLine::tr("one INPUT at most");
     else if (encrypt && parser.isSet(options.exact))
         problem = CommandLine::tr("--exact goes with --decrypt only");
+    else if (decrypt && parser.isSet(options.replace))
+        problem = CommandLine::tr("--replace goes with --encrypt only");
     if (!problem.isEmpty()) {
         tell(program, CommandLine::tr("%1 (see %2 --help)").arg(problem, programName(program)));
         return refused;

@@ -135,12 +135,24 @@ QString CommandLine::foreign(const textRules::TextScan& cyphertext) {
         .arg(kindList(cyphertext, false));
 }
 
-QString CommandLine::mended(const textRules::MendedDecryption& decryption) {
-    if (!decryption.changed())
+QString CommandLine::replaced(std::size_t count) {
+    if (count == 0)
+        return QString();
+    return tr("note: %n character(s) written in the cipher's plain letters", nullptr,
+              asCount(count));
+}
+
+QString CommandLine::replaceHint() {
+    return tr("hint: --replace writes letters with accents, other scripts and typographic marks "
+              "in plain letters instead of leaving them out");
+}
+
+QString CommandLine::mended(const std::vector<textRules::Mend>& mends) {
+    if (mends.empty())
         return QString();
     // In the order of MendKind: how many characters each kind of mend touched.
     std::size_t counts[7] = {};
-    for (const textRules::Mend& mend : decryption.mends) {
+    for (const textRules::Mend& mend : mends) {
         std::size_t characters = 1;
         if (mend.kind == MendKind::lostCharacter || mend.kind == MendKind::changedCharacter ||
             mend.kind == MendKind::trimmedSpace)
@@ -183,14 +195,12 @@ QString CommandLine::mended(const textRules::MendedDecryption& decryption) {
     }
     return tr("note: the cyphertext was changed on the way and has been mended in %n place(s): "
               "%1; --exact gives the decryption as it stands",
-              nullptr, asCount(decryption.mends.size()))
+              nullptr, asCount(mends.size()))
         .arg(items.join(tr("; ")));
 }
 
-QString CommandLine::wrongKey(textRules::Reading reading, bool mending) {
-    if (reading != textRules::Reading::noise)
-        return QString();
-    if (mending)
+QString CommandLine::wrongKey(bool exact) {
+    if (!exact)
         return tr("warning: the plaintext reads as random characters, and no mending helped: most "
                   "likely this is not the key the message was encrypted with");
     return tr("warning: the plaintext reads as random characters: most likely this is not the "

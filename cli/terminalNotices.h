@@ -24,9 +24,13 @@ public:
     static QString leftOut(const textRules::TextScan& plaintext);
     // Empty when the cyphertext held nothing but symbols and line breaks.
     static QString foreign(const textRules::TextScan& cyphertext);
+    // How many characters --replace wrote in plain forms; empty when none.
+    static QString replaced(std::size_t count);
+    // That --replace would keep some of what was left out.
+    static QString replaceHint();
     // Empty when nothing was mended.
-    static QString mended(const textRules::MendedDecryption& decryption);
-    // Empty unless the plaintext reads as random symbols.
-    static QString wrongKey(textRules::Reading reading, bool mending);
+    static QString mended(const std::vector<textRules::Mend>& mends);
+    // A plaintext that reads as random symbols.
+    static QString wrongKey(bool exact);
     static QString kindList(const textRules::TextScan& text, bool withLineBreaks);
 };

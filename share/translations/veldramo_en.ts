@@ -4,6 +4,13 @@
 <context>
     <name>CommandLine</name>
     <message numerus="yes">
+        <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
+        <translation>
+            <numerusform>note: %n character written in the cipher&apos;s plain letters</numerusform>
+            <numerusform>note: %n characters written in the cipher&apos;s plain letters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
             <numerusform>%n line break</numerusform>

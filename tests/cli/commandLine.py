@@ -144,6 +144,20 @@ for key in keys:
             check(out.rstrip(b"\n") == engine("decrypt", key.encode(), cyphertext),
                   f"{label}: decrypt {options} gives the engine's plaintext")
 
+# --replace writes what has a plain form in plain letters; without it the left-out notice hints
+# at it.
+key_file = write("key", "river bend 42")
+status, out, err = run(arguments.program, "-e", "--replace", "-k", key_file,
+                       stdin="Chère Hélène, Привет!".encode())
+check(status == 0 and out.rstrip(b"\n") == engine("encrypt", b"river bend 42", b"Chere Helene, Privet!"),
+      f"--replace encrypts the plain forms ({err})")
+check("9 characters written in the cipher's plain letters" in err and "left out" not in err,
+      f"--replace counts what it replaced ({err})")
+status, out, err = run(arguments.program, "-e", "-k", key_file, stdin="Chère".encode())
+check(status == 0 and "--replace" in err, f"without --replace, a hint at it ({err})")
+status, out, err = run(arguments.program, "-e", "-k", key_file, stdin="emoji 🙂".encode())
+check(status == 0 and "--replace" not in err, f"no hint where nothing has a plain form ({err})")
+
 # The engine's known answer: with an empty key "abc" encrypts to "e_m". Decrypting is still
 # allowed, with a warning, since someone may have sent such a cyphertext.
 empty_key = write("empty.key", "")
@@ -198,6 +212,7 @@ refusals = [
     ("neither way", ["-k", key_file], 2, "--encrypt or --decrypt"),
     ("an unknown option", ["-e", "--key", "abc"], 2, "'key'"),
     ("--exact on encrypt", ["-e", "--exact", "-k", key_file], 2, "--exact"),
+    ("--replace on decrypt", ["-d", "--replace", "-k", key_file], 2, "--replace"),
     ("two inputs", ["-e", "-k", key_file, path("plain.txt"), path("plain.txt")], 2, "INPUT"),
     ("an input that is not UTF-8", ["-e", "-k", key_file, path("not-utf8.txt")], 1, "UTF-8"),
     ("an input that is missing", ["-e", "-k", key_file, path("missing.txt")], 1, "cannot read"),
@@ -226,7 +241,8 @@ for program in programs:
     status, out, err = run(program, "--help")
     help_text = out.decode()
     check(status == 0 and all(option in help_text for option in
-                              ("--encrypt", "--decrypt", "--key-file", "--output", "--exact", "INPUT")),
+                              ("--encrypt", "--decrypt", "--key-file", "--output", "--exact", "--replace",
+                               "INPUT")),
           f"{program} --help names every option")
     check(status == 0 and "veldramo" in help_text and work not in help_text, "--help names the program")
     status, out, err = run(program, "--version")
