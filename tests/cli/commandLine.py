@@ -101,6 +101,11 @@ texts = [
     ("empty", ""),
 ]
 
+if arguments.wine:
+    # Each start under wine takes a good part of a second: the table's corners only.
+    keys = keys[::3]
+    texts = texts[1::2]
+
 programs = [arguments.program] + ([arguments.console_program] if arguments.console_program else [])
 
 for key in keys:

@@ -15,16 +15,16 @@ startXServer
 unset QT_QPA_PLATFORM
 export WINEPREFIX="$work/prefix"
 
-# The zip holds the one program and the licences.
+# The zip holds the program, its command line and the licences.
 listing=$(unzip -l "$zip")
-for entry in veldramo.exe LICENSE.txt THIRD-PARTY.txt licences/Qt-LGPL-3.txt; do
+for entry in veldramo.exe veldramo-cli.exe LICENSE.txt THIRD-PARTY.txt licences/Qt-LGPL-3.txt; do
     [[ "$listing" == *"/$entry"* ]] || { echo "the zip lacks $entry" >&2; echo "$listing" >&2; exit 1; }
 done
 
 timeout 180 wine "$installer" /S
 wineserver -w
 folder="$WINEPREFIX/drive_c/Program Files/Veldramo"
-for file in veldramo.exe Uninstall.exe LICENSE.txt THIRD-PARTY.txt licences/Qt-LGPL-3.txt; do
+for file in veldramo.exe veldramo-cli.exe Uninstall.exe LICENSE.txt THIRD-PARTY.txt licences/Qt-LGPL-3.txt; do
     [ -f "$folder/$file" ] || { echo "not installed: $file" >&2; ls -R "$folder" >&2 || true; exit 1; }
 done
 shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Veldramo.lnk' | head -n1)
