@@ -31,6 +31,13 @@ environment = {k: v for k, v in os.environ.items()
                if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
 environment["LANG"] = environment["LC_ALL"] = "C.UTF-8"
 work = tempfile.mkdtemp(prefix="veldramo-cli-")
+if arguments.wine:
+    # One wine server for all the runs: started afresh for each, it takes most of a second, and
+    # it and wine's services would hold each run's output open until they go. Started here with
+    # no output to hold, by a first run whose output nobody reads.
+    quiet = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
+    subprocess.run(["wineserver", "-p"], env=environment, **quiet)
+    subprocess.run(["wine", arguments.program, "--version"], env=environment, timeout=120, **quiet)
 failures = []
 
 seed = int(os.environ.get("VELDRAMO_SEED", time.time_ns() % 1_000_000))
@@ -308,6 +315,8 @@ if not arguments.wine:
     status, out, err, shown, echo_back = prompted(["-d", path("cypher.txt")], [secret])
     check(status == 0 and shown.count("Key") == 1, f"decrypt asks once ({shown!r})")
 
+if arguments.wine:
+    subprocess.run(["wineserver", "-k"], env=environment)
 shutil.rmtree(work)
 print(f"{len(failures)} failure(s)")
 sys.exit(1 if failures else 0)
