@@ -214,7 +214,9 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
             tell(program, CommandLine::wrongKey(parser.isSet(options.exact)));
         else
             tellIfAny(program, CommandLine::foreign(decryption.cyphertext));
-        result = textRules::toUtf8(decryption.plaintext);
+        // Unmended, the plaintext is the cipher's symbols, already the bytes to write.
+        result =
+            decryption.mends.empty() ? decryption.exact : textRules::toUtf8(decryption.plaintext);
     }
     forget(key.key);
     std::fill(keyText.begin(), keyText.end(), u'\0');
