@@ -14,12 +14,14 @@ inline constexpr double guessesPerSecond = 1e10;
 inline constexpr double guessableWithin = 365.25 * 24 * 3600;
 
 struct KeyStrength {
+    // False in a build without the estimator, which then warns of no key.
+    bool estimated = false;
     // zxcvbn's estimate of the guesses needed, as bits (log2 of the guesses).
     double bits = 0;
     // The time the guesser above needs to find it.
     double seconds = 0;
 
-    bool guessable() const { return seconds < guessableWithin; }
+    bool guessable() const { return estimated && seconds < guessableWithin; }
 };
 
 // Of the symbols that key the deck: characters the cipher drops add nothing to a key.

@@ -128,6 +128,9 @@ class KeyStrengthTest : public testing::TestWithParam<StrengthCase> {};
 // Rows chosen far from the line on either side: short, common, dressed-up common, and long
 // random or many-word keys.
 TEST_P(KeyStrengthTest, WarnsOfKeysAGuesserFindsWithinAYear) {
+#ifndef VELDRAMO_KEY_ESTIMATE
+    GTEST_SKIP() << "built without the key estimator";
+#endif
     const KeyStrength strength = estimateKey(GetParam().key);
     EXPECT_EQ(strength.guessable(), GetParam().guessable) << strength.bits << " bits";
 }
@@ -142,6 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
     caseName<StrengthCase>);
 
 TEST(KeyStrength, EncryptGivesTheEstimateOfTheKeysSymbols) {
+#ifndef VELDRAMO_KEY_ESTIMATE
+    GTEST_SKIP() << "built without the key estimator";
+#endif
     const EncryptResult result = encryptMessage(u"abcé", u"hello");
     EXPECT_DOUBLE_EQ(result.strength.bits, estimateKey("abc").bits);
     EXPECT_TRUE(result.strength.guessable());
