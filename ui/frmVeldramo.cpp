@@ -35,7 +35,6 @@ namespace {
 // The window is laid out in twips, 15 to a logical pixel (312 x 255 pixels at 96 dpi).
 constexpr double twipsPerPixel = 15.0;
 constexpr int clientWidthTwips = 4680;
-constexpr int clientHeightTwips = 3825;
 // The boxes and what lies below their top edge, which moves up when the boxes must be made
 // shorter for the window to fit the screen.
 constexpr int boxTopTwips = 1320;
