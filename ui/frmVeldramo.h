@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class BoxFiles;
 class LongLines;
 class MaskedKey;
 class NoticeBanner;
@@ -51,6 +52,7 @@ private:
     // What a press left out or found amiss, in a strip below the buttons.
     NoticeBanner* notice;
     LongLines* longLines;
+    BoxFiles* boxFiles;
 
     // The box whose characters the notice highlights, and where the first of them lies.
     QPlainTextEdit* highlighted = nullptr;
