@@ -11,10 +11,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -37,6 +39,9 @@ QString fileDialogSave(QWidget* parent, const QString& caption, const QString& s
 std::u16string_view view(const QString& text) {
     return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
 }
+
+// From this many bytes on, opening a file shows the busy cursor, as a long press does.
+constexpr qsizetype longFile = 100000;
 
 QString megabytes(std::size_t bytes) {
     return QString::number(bytes / (1024 * 1024));
@@ -181,6 +186,14 @@ bool BoxFiles::openFile(QPlainTextEdit* box, const QString& path) {
         tell(tr("%1 was not opened: %2.").arg(name, file.errorString()), true, box);
         return false;
     }
+    // A large file takes a moment to lay out; the cursor says so meanwhile.
+    const bool busy = bytes.size() >= longFile;
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([busy] {
+        if (busy)
+            QGuiApplication::restoreOverrideCursor();
+    });
     const textRules::TextFile text = textRules::decodeTextFile(
         std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (text.refusal) {
