@@ -102,11 +102,13 @@ bool BoxFiles::eventFilter(QObject* watchedObject, QEvent* event) {
     case QEvent::DragMove:
     case QEvent::Drop: {
         // Anything but local files (text, a web address) the box takes as it always did.
-        const QStringList files = droppedFiles(event);
-        if (files.isEmpty())
-            return QObject::eventFilter(watchedObject, event);
         auto* drop = static_cast<QDropEvent*>(event);
-        drop->acceptProposedAction();
+        const QStringList files = droppedFiles(event);
+        if (files.isEmpty() || !(drop->possibleActions() & Qt::CopyAction))
+            return QObject::eventFilter(watchedObject, event);
+        // Always a copy, whatever was proposed: a file manager deletes a file it sees moved.
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
         if (event->type() != QEvent::Drop)
             return true;
         if (files.size() > 1)

@@ -86,7 +86,8 @@ private:
         files()->askOpen = answer;
         files()->askSave = answer;
     }
-    void drop(QPlainTextEdit* target, const QList<QUrl>& urls, const QString& text = {});
+    // Drops urls or text on target, and gives what the drop did.
+    Qt::DropAction drop(QPlainTextEdit* target, const QList<QUrl>& urls, const QString& text = {});
 
     std::unique_ptr<frmVeldramo> window;
     std::unique_ptr<QTemporaryDir> folder;
@@ -112,19 +113,23 @@ void filesTest::cleanup() {
     folder.reset();
 }
 
-void filesTest::drop(QPlainTextEdit* target, const QList<QUrl>& urls, const QString& text) {
+Qt::DropAction filesTest::drop(QPlainTextEdit* target, const QList<QUrl>& urls,
+                               const QString& text) {
     QMimeData data;
     if (!urls.isEmpty())
         data.setUrls(urls);
     if (!text.isEmpty())
         data.setText(text);
+    // Shift proposes a move, as a file manager does when asked to move the file.
     const QPointF at(5, 5);
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+    QDragEnterEvent enter(at.toPoint(), actions, &data, Qt::LeftButton, Qt::ShiftModifier);
     QApplication::sendEvent(target->viewport(), &enter);
-    QVERIFY(enter.isAccepted());
-    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    if (!enter.isAccepted())
+        return Qt::IgnoreAction;
+    QDropEvent dropped(at, actions, &data, Qt::LeftButton, Qt::ShiftModifier);
     QApplication::sendEvent(target->viewport(), &dropped);
-    QVERIFY(dropped.isAccepted());
+    return dropped.isAccepted() ? dropped.dropAction() : Qt::IgnoreAction;
 }
 
 // The files a box may be given, each with the text it should show, or the words of the notice
@@ -203,7 +208,9 @@ void filesTest::dropReplacesTheBoxOrRefuses() {
     target->setPlainText("what was there");
     other->setPlainText("the other box");
 
-    drop(target, {QUrl::fromLocalFile(path)});
+    // Taken as a copy even when a move is proposed, so the file stays where it was.
+    QCOMPARE(drop(target, {QUrl::fromLocalFile(path)}), Qt::CopyAction);
+    QVERIFY(QFile::exists(path));
     QCOMPARE(other->toPlainText(), QString("the other box"));
     if (!refusal.isEmpty()) {
         QCOMPARE(target->toPlainText(), QString("what was there"));
@@ -224,15 +231,17 @@ void filesTest::droppedTextIsStillInserted() {
     writeFile(first, "one");
     writeFile(second, "two");
     box("txtPlain")->setPlainText("kept");
-    drop(box("txtPlain"), {QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
+    QCOMPARE(drop(box("txtPlain"), {QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)}),
+             Qt::CopyAction);
     QCOMPARE(box("txtPlain")->toPlainText(), QString("kept"));
     QVERIFY2(noticeText().contains("one file at a time"), qPrintable(noticeText()));
 
     box("txtPlain")->clear();
-    drop(box("txtPlain"), {}, "typed elsewhere");
+    QVERIFY(drop(box("txtPlain"), {}, "typed elsewhere") != Qt::IgnoreAction);
     QCOMPARE(box("txtPlain")->toPlainText(), QString("typed elsewhere"));
     box("txtCypher")->clear();
-    drop(box("txtCypher"), {QUrl("https://example.net/a.txt")}, "https://example.net/a.txt");
+    QVERIFY(drop(box("txtCypher"), {QUrl("https://example.net/a.txt")},
+                 "https://example.net/a.txt") != Qt::IgnoreAction);
     QCOMPARE(box("txtCypher")->toPlainText(), QString("https://example.net/a.txt"));
 }
 
