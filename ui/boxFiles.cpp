@@ -74,12 +74,12 @@ void BoxFiles::watch(QPlainTextEdit* box, Holds holds) {
     // the box itself.
     box->installEventFilter(this);
     box->viewport()->installEventFilter(this);
-    watched.push_back({box, holds, open, save});
+    watched.push_back({box, box->viewport(), holds, open, save});
 }
 
 const BoxFiles::Watched* BoxFiles::find(const QObject* boxOrViewport) const {
     for (const Watched& each : watched)
-        if (each.box == boxOrViewport || each.box->viewport() == boxOrViewport)
+        if (each.box == boxOrViewport || each.viewport == boxOrViewport)
             return &each;
     return nullptr;
 }

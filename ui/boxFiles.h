@@ -52,6 +52,9 @@ protected:
 private:
     struct Watched {
         QPlainTextEdit* box;
+        // Kept, not asked for: events still reach the filter while a box is being destroyed,
+        // when its methods may no longer be called.
+        QWidget* viewport;
         Holds holds;
         QAction* open;
         QAction* save;
