@@ -1,6 +1,7 @@
 #include "frmVeldramo.h"
 
 #include "accessibility.h"
+#include "boxFiles.h"
 #include "capsLock.h"
 #include "keyWipe.h"
 #include "longLines.h"
@@ -143,6 +144,12 @@ frmVeldramo::frmVeldramo(QWidget* parent)
         placeControls();
         keepOnScreen();
     });
+
+    // Files for the two text boxes only: a key is never read from a file nor written to one,
+    // where it would outlive the window.
+    boxFiles = new BoxFiles(notice, this);
+    boxFiles->watch(txtPlain, BoxFiles::Holds::plaintext);
+    boxFiles->watch(txtCypher, BoxFiles::Holds::cyphertext);
 
     connect(cmdEncrypt, &QPushButton::clicked, this, &frmVeldramo::cmdEncryptClick);
     connect(cmdDecrypt, &QPushButton::clicked, this, &frmVeldramo::cmdDecryptClick);
