@@ -12,6 +12,7 @@
 #include "press.h"
 #include "replacement.h"
 #include "secretText.h"
+#include "secureWipe.h"
 #include "wipeText.h"
 
 #include <QAction>
@@ -168,6 +169,10 @@ void frmVeldramo::cmdEncryptClick() {
     const textRules::EncryptResult result =
         textRules::encryptMessage(view(txtKey->text()), view(plainText), &reuseWatch);
     wipeText(plainText);
+    showEncrypted(result);
+}
+
+void frmVeldramo::showEncrypted(const textRules::EncryptResult& result) {
     if (!result.encrypted) {
         // The cyphertext box keeps what it holds; the key is what needs the user's attention.
         showNotice({NoticeText::keyRefused(result.key)}, true, nullptr, {});
@@ -234,11 +239,21 @@ void frmVeldramo::cmdDecryptClick() {
 void frmVeldramo::replaceAndEncrypt() {
     if (pressing)
         return;
-    const textRules::Replacement replaced = textRules::replaceText(view(txtPlain->toPlainText()));
+    QString plainText = txtPlain->toPlainText();
+    const Press press(pressing, plainText.size());
+    notice->dismiss();
+    // The cyphertext made a moment ago is replaced before it could travel: the key still
+    // counts one message.
+    textRules::ReplacedEncryption replaced =
+        textRules::replaceAndEncrypt(view(txtKey->text()), view(plainText), &reuseWatch);
+    wipeText(plainText);
     // The plaintext box then shows exactly what is encrypted; one undo brings the original back.
-    replaceUndoably(txtPlain, QString::fromUtf16(replaced.text.data(),
-                                                 static_cast<qsizetype>(replaced.text.size())));
-    cmdEncryptClick();
+    QString shown =
+        QString::fromUtf16(replaced.text.data(), static_cast<qsizetype>(replaced.text.size()));
+    replaceUndoably(txtPlain, shown);
+    wipeText(shown);
+    secureWipe(replaced.text);
+    showEncrypted(replaced.result);
 }
 
 void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,

@@ -3,6 +3,7 @@
 // that each key a fresh deck from the key box and convert one text box into the other.
 
 #include "keyReuse.h"
+#include "message.h"
 #include "textScan.h"
 
 #include <QWidget>
@@ -36,6 +37,8 @@ private:
     void cmdDecryptClick();
     // Replaces what the cipher lacks in the plaintext by its plain forms and encrypts again.
     void replaceAndEncrypt();
+    // Puts an Encrypt's cyphertext in its box and says what it found, or why it made none.
+    void showEncrypted(const textRules::EncryptResult& result);
     // Shows what a press found, joined into one notice about box, with the places in box
     // that it speaks of highlighted.
     void showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,

@@ -1148,6 +1148,8 @@ void windowTest::replacingWhatTheCipherLacks() {
     QCOMPARE(cypher()->toPlainText(), engineEncrypt("k", replaced));
     QVERIFY(noticeText().contains("1 symbol or emoji"));
     QVERIFY(!control<QPushButton>("noticeOffer")->isVisible());
+    // The cyphertext it replaced never left the window: no warning of a key used twice.
+    QVERIFY2(!noticeText().contains("already encrypted"), qPrintable(noticeText()));
     // One undo brings the original back.
     plain()->setFocus();
     QTest::keyClick(plain(), Qt::Key_Z, Qt::ControlModifier);
