@@ -2,12 +2,17 @@
 // The program's one window: a key box, a plaintext box and a cyphertext box, and two buttons
 // that each key a fresh deck from the key box and convert one text box into the other.
 
+#include "keyReuse.h"
+#include "message.h"
 #include "textScan.h"
 
 #include <QWidget>
 
 #include <vector>
 
+class BoxFiles;
+class CapsLockWarning;
+class KeyWipe;
 class LongLines;
 class MaskedKey;
 class NoticeBanner;
@@ -32,6 +37,8 @@ private:
     void cmdDecryptClick();
     // Replaces what the cipher lacks in the plaintext by its plain forms and encrypts again.
     void replaceAndEncrypt();
+    // Puts an Encrypt's cyphertext in its box and says what it found, or why it made none.
+    void showEncrypted(const textRules::EncryptResult& result);
     // Shows what a press found, joined into one notice about box, with the places in box
     // that it speaks of highlighted.
     void showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
@@ -53,10 +60,15 @@ private:
     // What a press left out or found amiss, in a strip below the buttons.
     NoticeBanner* notice;
     LongLines* longLines;
+    BoxFiles* boxFiles;
 
     // The box whose characters the notice highlights, and where the first of them lies.
     QPlainTextEdit* highlighted = nullptr;
     qsizetype firstPlace = -1;
+    KeyWipe* keyWipe;
+    CapsLockWarning* capsLock;
+    // Which keys encrypted which messages in this run, as keyed hashes only.
+    textRules::KeyReuseWatch reuseWatch;
     // A press runs to its end before another can start.
     bool pressing = false;
 };

@@ -1,10 +1,12 @@
 #include "commandLine.h"
 #include "frmVeldramo.h"
+#include "processGuard.h"
 #include "translations.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    closeProcess();
     if (const std::optional<int> status = answerCommandLine(argc, argv))
         return *status;
     QApplication application(argc, argv);
