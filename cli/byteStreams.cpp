@@ -1,8 +1,11 @@
 #include "byteStreams.h"
 
+#include "textFile.h"
+
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -30,12 +33,15 @@ QString systemError() {
 } // namespace
 
 std::optional<std::string> readAll(const QString& path, QString& error) {
+    constexpr std::size_t enough = textRules::mostTextFileBytes + 1;
     std::string bytes;
     if (path.isEmpty() || path == QLatin1String("-")) {
         setBinary(stdin);
         char buffer[1 << 16];
         std::size_t read = 0;
-        while ((read = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
+        while (bytes.size() < enough &&
+               (read = std::fread(buffer, 1, std::min(sizeof buffer, enough - bytes.size()),
+                                  stdin)) > 0)
             bytes.append(buffer, read);
         if (std::ferror(stdin)) {
             error = systemError();
@@ -48,22 +54,18 @@ std::optional<std::string> readAll(const QString& path, QString& error) {
         error = file.errorString();
         return std::nullopt;
     }
-    // QFile::readAll would hold the text twice over at its end; one read into its place holds
-    // it once, and a pipe or a special file that gives no size is read in pieces instead.
-    const qint64 size = file.size();
-    if (size > 0) {
-        bytes.resize(static_cast<std::size_t>(size));
-        const qint64 read = file.read(bytes.data(), size);
-        if (read < 0) {
-            error = file.errorString();
-            return std::nullopt;
-        }
+    // One read into place where the size is known; a pipe or a special file, which gives none,
+    // in pieces.
+    bytes.resize(static_cast<std::size_t>(std::clamp<qint64>(file.size(), 0, enough)));
+    qint64 read = file.read(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (read >= 0) {
         bytes.resize(static_cast<std::size_t>(read));
+        char buffer[1 << 16];
+        while (bytes.size() < enough &&
+               (read = file.read(buffer, static_cast<qint64>(
+                                             std::min(sizeof buffer, enough - bytes.size())))) > 0)
+            bytes.append(buffer, static_cast<std::size_t>(read));
     }
-    char buffer[1 << 16];
-    qint64 read = 0;
-    while ((read = file.read(buffer, sizeof buffer)) > 0)
-        bytes.append(buffer, static_cast<std::size_t>(read));
     if (read < 0) {
         error = file.errorString();
         return std::nullopt;

@@ -11,7 +11,9 @@
 
 namespace commandLine {
 
-// Standard input when path is empty or "-". Nothing on failure, with error saying why.
+// Standard input when path is empty or "-". Nothing on failure, with error saying why. Reads
+// one byte more than the text rules take in a file, so that a larger input is refused as too
+// large without being held whole.
 std::optional<std::string> readAll(const QString& path, QString& error);
 
 // Standard output when path is empty; otherwise the file is replaced only once all is written,

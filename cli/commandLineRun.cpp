@@ -2,9 +2,12 @@
 
 #include "byteStreams.h"
 #include "keyInput.h"
+#include "keyStrength.h"
 #include "message.h"
 #include "replacement.h"
+#include "secureWipe.h"
 #include "terminalNotices.h"
+#include "textFile.h"
 #include "unicodeText.h"
 
 #include <QCommandLineParser>
@@ -139,6 +142,11 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
             tell(program, CommandLine::tr("cannot read the key file %1: %2").arg(path, key.detail));
             return refused;
         }
+        if (key.failure == KeyInput::Failure::notText) {
+            tell(program,
+                 CommandLine::notText(CommandLine::tr("the key file %1").arg(path), *key.refusal));
+            return refused;
+        }
         if (key.openPermissions != 0)
             tell(program, CommandLine::keyFileOpen(path, key.openPermissions));
     } else {
@@ -157,15 +165,11 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
             return refused;
         case KeyInput::Failure::none:
         case KeyInput::Failure::unreadable:
+        case KeyInput::Failure::notText:
             break;
         }
     }
-    // A key that is not UTF-8 is taken byte by byte: only its symbols key the deck, and those
-    // are the same bytes in every reading.
-    std::u16string keyText = textRules::fromUtf8(key.key).value_or(
-        QString::fromLatin1(key.key.data(), static_cast<qsizetype>(key.key.size()))
-            .toStdU16String());
-    const textRules::KeyCheck keyCheck = textRules::checkKey(keyText);
+    const textRules::KeyCheck keyCheck = textRules::checkKey(key.key);
     if (encrypt && !keyCheck.usable()) {
         tell(program, CommandLine::keyRefused(keyCheck));
         return refused;
@@ -175,26 +179,27 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         tell(program, CommandLine::tr("cannot read %1: %2").arg(inputName, error));
         return inputOutputFailed;
     }
-    std::string_view bytes = *input;
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        bytes.remove_prefix(3);
-    const std::optional<std::u16string> text = textRules::fromUtf8(bytes);
-    if (!text) {
-        tell(program, CommandLine::tr("%1 is not UTF-8 text; nothing written").arg(inputName));
+    textRules::TextFile text = textRules::decodeTextFile(*input);
+    secureWipe(*input);
+    input.reset();
+    if (text.refusal) {
+        tell(program, CommandLine::notText(inputName, *text.refusal));
         return inputOutputFailed;
     }
-    input.reset();
 
     std::string result;
     if (encrypt) {
-        std::u16string_view plaintext = *text;
+        std::u16string_view plaintext = text.text;
         textRules::Replacement replaced;
         if (parser.isSet(options.replace)) {
             replaced = textRules::replaceText(plaintext);
             plaintext = replaced.text;
         }
-        const textRules::EncryptResult encryption = textRules::encryptMessage(keyText, plaintext);
+        const textRules::EncryptResult encryption = textRules::encryptMessage(key.key, plaintext);
         tellIfAny(program, CommandLine::keyUnused(encryption.key));
+        std::string keySymbols = textRules::scanText(key.key).symbols;
+        tellIfAny(program, CommandLine::guessable(textRules::estimateKey(keySymbols)));
+        secureWipe(keySymbols);
         tellIfAny(program, CommandLine::replaced(replaced.replaced));
         tellIfAny(program, CommandLine::leftOut(encryption.plaintext));
         if (encryption.plaintext.leftOut > 0 && !parser.isSet(options.replace) &&
@@ -203,7 +208,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         result = encryption.cyphertext;
     } else {
         const textRules::DecryptResult decryption =
-            textRules::decryptMessage(keyText, *text, !parser.isSet(options.exact));
+            textRules::decryptMessage(key.key, text.text, !parser.isSet(options.exact));
         tellIfAny(program, CommandLine::keyWeakOnDecrypt(decryption.key));
         tellIfAny(program, CommandLine::keyUnused(decryption.key));
         // One finding on the cyphertext, the first that applies: a mend explains the noise or the
@@ -218,8 +223,8 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         result =
             decryption.mends.empty() ? decryption.exact : textRules::toUtf8(decryption.plaintext);
     }
-    forget(key.key);
-    std::fill(keyText.begin(), keyText.end(), u'\0');
+    secureWipe(key.key);
+    secureWipe(text.text);
     // A text ends with a line break, as the tools that read it expect; every decrypter drops it.
     if (!result.empty())
         result.push_back('\n');

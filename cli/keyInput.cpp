@@ -1,5 +1,8 @@
 #include "keyInput.h"
 
+#include "secureWipe.h"
+#include "unicodeText.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -17,27 +20,9 @@
 
 namespace commandLine {
 
-void forget(std::string& secret) {
-    volatile char* bytes = secret.data();
-    for (std::size_t index = 0; index < secret.size(); ++index)
-        bytes[index] = 0;
-    secret.clear();
-}
-
 KeyInput::~KeyInput() {
-    forget(key);
+    secureWipe(key);
 }
-
-namespace {
-
-void dropLineEnd(std::string& key) {
-    if (key.ends_with("\r\n"))
-        key.resize(key.size() - 2);
-    else if (key.ends_with('\n'))
-        key.pop_back();
-}
-
-} // namespace
 
 KeyInput readKeyFile(const QString& path) {
     KeyInput input;
@@ -53,17 +38,27 @@ KeyInput readKeyFile(const QString& path) {
     if (fstat(file.handle(), &status) == 0 && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
         input.openPermissions = status.st_mode & 07777;
 #endif
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
+    // Read once into a buffer of its own, so that nothing of the key is left in a copy.
+    std::string bytes(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)), '\0');
+    const qint64 read = file.read(bytes.data(), static_cast<qint64>(bytes.size()));
+    if (read < 0 || file.error() != QFileDevice::NoError) {
+        secureWipe(bytes);
         input.failure = KeyInput::Failure::unreadable;
         input.detail = file.errorString();
         return input;
     }
-    input.key.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    bytes.fill('\0');
-    if (input.key.starts_with("\xEF\xBB\xBF"))
-        input.key.erase(0, 3);
-    dropLineEnd(input.key);
+    bytes.resize(static_cast<std::size_t>(read));
+    textRules::TextFile text = textRules::decodeTextFile(bytes);
+    secureWipe(bytes);
+    if (text.refusal) {
+        input.failure = KeyInput::Failure::notText;
+        input.refusal = text.refusal;
+        return input;
+    }
+    if (!text.text.empty() && text.text.back() == u'\n')
+        text.text.pop_back();
+    input.key.swap(text.text);
+    secureWipe(text.text);
     return input;
 }
 
@@ -139,8 +134,7 @@ KeyInput promptKey(const QString& prompt, const QString& confirmPrompt) {
     else if (!confirmPrompt.isEmpty() && first != second)
         input.failure = KeyInput::Failure::mismatch;
     else
-        input.key = QString::fromWCharArray(first.data(), static_cast<qsizetype>(first.size()))
-                        .toStdString();
+        input.key.assign(first.begin(), first.end());
     SecureZeroMemory(first.data(), first.size() * sizeof(wchar_t));
     SecureZeroMemory(second.data(), second.size() * sizeof(wchar_t));
     SetConsoleCtrlHandler(restoreEcho, FALSE);
@@ -235,10 +229,20 @@ KeyInput promptKey(const QString& prompt, const QString& confirmPrompt) {
         input.failure = KeyInput::Failure::cancelled;
     else if (!confirmPrompt.isEmpty() && first != second)
         input.failure = KeyInput::Failure::mismatch;
-    else
-        input.key.swap(first);
-    forget(first);
-    forget(second);
+    else {
+        // A terminal that is not UTF-8 gives bytes of another code page: taken one by one, its
+        // letters beyond ASCII key nothing, as they would in any reading.
+        std::optional<std::u16string> text = textRules::fromUtf8(first);
+        if (text)
+            input.key.swap(*text);
+        else
+            for (const char byte : first)
+                input.key.push_back(static_cast<unsigned char>(byte));
+        if (text)
+            secureWipe(*text);
+    }
+    secureWipe(first);
+    secureWipe(second);
 
     for (std::size_t index = 0; index < std::size(endingSignals); ++index)
         sigaction(endingSignals[index], &previous[index], nullptr);

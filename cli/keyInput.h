@@ -2,8 +2,11 @@
 // Where the command line gets its key: a key file, or a prompt on the terminal that does not
 // echo. Never the arguments or the environment, which other users and the shell's history see.
 
+#include "textFile.h"
+
 #include <QString>
 
+#include <optional>
 #include <string>
 
 namespace commandLine {
@@ -12,14 +15,16 @@ struct KeyInput {
     enum class Failure {
         none,
         unreadable, // the key file could not be read; detail says why
+        notText,    // the key file is no text file; refusal says why
         noTerminal, // no key file and no terminal to ask on
         cancelled,  // the prompt ended without a line (Ctrl+D)
         mismatch,   // the two answers differ
     };
     Failure failure = Failure::none;
     QString detail;
-    // The key as the cipher takes it, UTF-8; forgotten by the destructor.
-    std::string key;
+    std::optional<textRules::FileRefusal> refusal;
+    // The key as typed or as the file holds it; wiped by the destructor.
+    std::u16string key;
     // The key file's permission bits when others than its owner may use it, else 0.
     unsigned openPermissions = 0;
 
@@ -31,14 +36,12 @@ struct KeyInput {
     ~KeyInput();
 };
 
-// The whole file, one trailing line break ("\n" or "\r\n") and a UTF-8 byte-order mark dropped.
+// The whole file read as the rules read a text file (UTF-8, or UTF-16 with its byte-order mark;
+// the mark dropped), and one trailing line break dropped, which an editor adds unasked.
 KeyInput readKeyFile(const QString& path);
 
 // Asks on the terminal (/dev/tty, or the console on Windows), whatever standard input and output
 // are; asks a second time with confirmPrompt when it is not empty.
 KeyInput promptKey(const QString& prompt, const QString& confirmPrompt);
-
-// Overwrites a secret before its memory is given back.
-void forget(std::string& secret);
 
 } // namespace commandLine

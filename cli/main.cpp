@@ -1,5 +1,8 @@
 #include "commandLineRun.h"
+#include "processGuard.h"
 
 int main(int argc, char* argv[]) {
+    // Before the key is read, as in the window's program.
+    closeProcess();
     return *commandLine::answer(argc, argv, commandLine::Program::console);
 }

@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 using textRules::CharacterKind;
@@ -116,6 +117,55 @@ QString CommandLine::keyFileOpen(const QString& path, unsigned permissions) {
     return tr("warning: the key file %1 is open to other users (permissions %2); make it yours "
               "alone with: chmod 600 %1")
         .arg(path, QStringLiteral("%1").arg(permissions, 4, 8, QLatin1Char('0')));
+}
+
+QString CommandLine::guessable(const textRules::KeyStrength& strength) {
+    if (!strength.guessable())
+        return QString();
+    constexpr double minute = 60;
+    constexpr double hour = 60 * minute;
+    constexpr double day = 24 * hour;
+    constexpr double month = 30.44 * day;
+    const auto about = [](double value) {
+        return static_cast<int>(std::max(1.0, std::round(value)));
+    };
+    const double seconds = strength.seconds;
+    QString when;
+    if (seconds < 1)
+        when = tr("in an instant");
+    else if (seconds < minute)
+        when = tr("in about %n second(s)", nullptr, about(seconds));
+    else if (seconds < hour)
+        when = tr("in about %n minute(s)", nullptr, about(seconds / minute));
+    else if (seconds < day)
+        when = tr("in about %n hour(s)", nullptr, about(seconds / hour));
+    else if (seconds < month)
+        when = tr("in about %n day(s)", nullptr, about(seconds / day));
+    else
+        when = tr("in about %n month(s)", nullptr, about(seconds / month));
+    return tr("warning: this key could be guessed %1 by someone who holds the cyphertext; a "
+              "longer key of several unrelated words is far harder to guess")
+        .arg(when);
+}
+
+QString CommandLine::notText(const QString& name, textRules::FileRefusal refusal) {
+    switch (refusal) {
+    case textRules::FileRefusal::tooLarge:
+        return tr("%1 is larger than %2 MiB, more than a message this program takes; nothing "
+                  "written")
+            .arg(name)
+            .arg(textRules::mostTextFileBytes / (1024 * 1024));
+    case textRules::FileRefusal::binary:
+        return tr("%1 holds NUL characters, so it is no text (or it is UTF-16 without its "
+                  "byte-order mark); nothing written")
+            .arg(name);
+    case textRules::FileRefusal::notUtf8:
+        return tr("%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written")
+            .arg(name);
+    case textRules::FileRefusal::brokenUtf16:
+        return tr("%1 is broken UTF-16, cut off in mid-character; nothing written").arg(name);
+    }
+    return QString();
 }
 
 QString CommandLine::leftOut(const textRules::TextScan& plaintext) {

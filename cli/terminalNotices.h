@@ -4,7 +4,9 @@
 // of the command line's own, since a terminal is spoken to differently from a window.
 
 #include "keyCheck.h"
+#include "keyStrength.h"
 #include "mending.h"
+#include "textFile.h"
 #include "textScan.h"
 
 #include <QCoreApplication>
@@ -20,6 +22,10 @@ public:
     // How many key characters the cipher does not use, never which; empty when none.
     static QString keyUnused(const textRules::KeyCheck& key);
     static QString keyFileOpen(const QString& path, unsigned permissions);
+    // Empty unless a guesser would find the key within the rules' bound.
+    static QString guessable(const textRules::KeyStrength& strength);
+    // Why a file (named as a sentence would name it) is not taken as text.
+    static QString notText(const QString& name, textRules::FileRefusal refusal);
     // Empty when the plaintext lost nothing.
     static QString leftOut(const textRules::TextScan& plaintext);
     // Empty when the cyphertext held nothing but symbols and line breaks.

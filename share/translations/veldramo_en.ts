@@ -4,6 +4,41 @@
 <context>
     <name>CommandLine</name>
     <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>in about %n second</numerusform>
+            <numerusform>in about %n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>in about %n minute</numerusform>
+            <numerusform>in about %n minutes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>in about %n hour</numerusform>
+            <numerusform>in about %n hours</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>in about %n day</numerusform>
+            <numerusform>in about %n days</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>in about %n month</numerusform>
+            <numerusform>in about %n months</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
         <translation>
             <numerusform>note: %n character written in the cipher&apos;s plain letters</numerusform>

@@ -170,6 +170,19 @@ check(status == 0 and "--replace" in err, f"without --replace, a hint at it ({er
 status, out, err = run(arguments.program, "-e", "-k", key_file, stdin="emoji 🙂".encode())
 check(status == 0 and "--replace" not in err, f"no hint where nothing has a plain form ({err})")
 
+# Inputs and key files as the rules read a text file: UTF-16 with its byte-order mark too.
+key_file = write("key", "\ufeffriver bend 42\r\n".encode("utf-16-le"))
+status, out, err = run(arguments.program, "-e", "-k", key_file,
+                       stdin="\ufeffMeet me at noon".encode("utf-16-be"))
+check(status == 0 and out.rstrip(b"\n") == engine("encrypt", b"river bend 42", b"Meet me at noon"),
+      f"UTF-16 key file and input ({err})")
+# Guessable keys are warned of on encrypt, where the rules' estimator is built in.
+if not arguments.wine:
+    for key, warned in (("password", True), ("Gq7#vX2!pL9@wR4$zK8", False)):
+        status, out, err = run(arguments.program, "-e", "-k", write("key", key), stdin=b"hello")
+        check(status == 0 and ("could be guessed" in err) == warned,
+              f"the key {key!r} is {'' if warned else 'not '}warned of as guessable ({err})")
+
 # The engine's known answer: with an empty key "abc" encrypts to "e_m". Decrypting is still
 # allowed, with a warning, since someone may have sent such a cyphertext.
 empty_key = write("empty.key", "")
@@ -212,6 +225,8 @@ check(status == 0 and "not the key" in err, f"a wrong key is told ({err})")
 # Refusals: the status, nothing on standard output, and an output file left as it was.
 write("plain.txt", "hello")
 write("not-utf8.txt", b"caf\xe9")
+write("binary.txt", b"PK\x03\x04\x00\x00")
+write("large.txt", b"a" * (16 * 1024 * 1024 + 1))
 write("existing.out", "what was there")
 unusable_key = write("unusable.key", "ééé")
 refusals = [
@@ -227,6 +242,9 @@ refusals = [
     ("--replace on decrypt", ["-d", "--replace", "-k", key_file], 2, "--replace"),
     ("two inputs", ["-e", "-k", key_file, path("plain.txt"), path("plain.txt")], 2, "INPUT"),
     ("an input that is not UTF-8", ["-e", "-k", key_file, path("not-utf8.txt")], 1, "UTF-8"),
+    ("an input that is binary", ["-e", "-k", key_file, path("binary.txt")], 1, "NUL"),
+    ("an input too large", ["-e", "-k", key_file, path("large.txt")], 1, "larger than 16 MiB"),
+    ("a key file that is not text", ["-e", "-k", path("binary.txt")], 2, "the key file"),
     ("an input that is missing", ["-e", "-k", key_file, path("missing.txt")], 1, "cannot read"),
     ("an output that cannot be written",
      ["-e", "-k", key_file, "-o", path("no/such/folder/out"), path("plain.txt")], 1, "cannot write"),
