@@ -71,8 +71,10 @@ void describe(QCommandLineParser& parser, Options& options, Program program) {
         CommandLine::tr(
             "Encrypts and decrypts text with a 93-card deck keystream cipher.\n%1\n"
             "The key comes from --key-file, or else from a prompt on the terminal that does not "
-            "echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text; "
-            "without it, or with -, standard input is read.\n\n"
+            "echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or "
+            "UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard "
+            "input is read. One key is for one message: two messages under one key can be read "
+            "together.\n\n"
             "Exit status: 0 done, 1 the input could not be read or is not UTF-8, or the output "
             "could not be written, 2 no usable key or arguments not understood; on 1 and 2 "
             "nothing is written.\n\n"
@@ -186,6 +188,10 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         tell(program, CommandLine::notText(inputName, *text.refusal));
         return inputOutputFailed;
     }
+    // The line break that ends a text file's last line, as echo and every editor write it, is
+    // the file's and not the message's; the result ends with one again.
+    if (!text.text.empty() && text.text.back() == u'\n')
+        text.text.pop_back();
 
     std::string result;
     if (encrypt) {

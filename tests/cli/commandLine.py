@@ -170,6 +170,13 @@ check(status == 0 and "--replace" in err, f"without --replace, a hint at it ({er
 status, out, err = run(arguments.program, "-e", "-k", key_file, stdin="emoji 🙂".encode())
 check(status == 0 and "--replace" not in err, f"no hint where nothing has a plain form ({err})")
 
+# The line break that ends a file's last line is no part of the message; others are.
+key_file = write("key", "river bend 42")
+for data, notes in ((b"hello\n", False), (b"hello\r\n", False), (b"hello\n\n", True), (b"hel\nlo", True)):
+    status, out, err = run(arguments.program, "-e", "-k", key_file, stdin=data)
+    check(status == 0 and ("1 line break" in err) == notes,
+          f"{data!r}: {'a' if notes else 'no'} line break left out ({err})")
+
 # Inputs and key files as the rules read a text file: UTF-16 with its byte-order mark too.
 key_file = write("key", "\ufeffriver bend 42\r\n".encode("utf-16-le"))
 status, out, err = run(arguments.program, "-e", "-k", key_file,
