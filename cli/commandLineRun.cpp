@@ -212,6 +212,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
             textRules::canReplace(plaintext))
             tell(program, CommandLine::replaceHint());
         result = encryption.cyphertext;
+        secureWipe(replaced.text);
     } else {
         const textRules::DecryptResult decryption =
             textRules::decryptMessage(key.key, text.text, !parser.isSet(options.exact));
@@ -236,7 +237,9 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         result.push_back('\n');
 
     const QString outputPath = parser.value(options.output);
-    if (!writeAll(outputPath, result, error)) {
+    const bool written = writeAll(outputPath, result, error);
+    secureWipe(result);
+    if (!written) {
         tell(program,
              CommandLine::tr("cannot write %1: %2")
                  .arg(outputPath.isEmpty() ? CommandLine::tr("standard output") : outputPath,
