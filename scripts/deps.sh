@@ -5,6 +5,7 @@
 #   scripts/deps.sh test       build everything and run every test
 #   scripts/deps.sh clang      the sanitizer and fuzzing builds with clang
 #   scripts/deps.sh windows    the cross build for Windows and its tests under wine
+#   scripts/deps.sh web        the web page and its tests in headless Chromium and Firefox
 set -euo pipefail
 
 packagesFor() {
@@ -17,8 +18,10 @@ packagesFor() {
     clang) echo cmake make clang libclang-rt-14-dev libgtest-dev ;;
     windows) echo "cmake make qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 nsis" \
         "imagemagick libgtest-dev xvfb xdotool xclip unzip" ;;
+    web) echo "cmake make g++ emscripten nodejs python3 gzip chromium chromium-driver" \
+        "python3-selenium firefox-esr" ;;
     *)
-        echo "usage: $0 run|test|clang|windows" >&2
+        echo "usage: $0 run|test|clang|windows|web" >&2
         exit 2
         ;;
     esac

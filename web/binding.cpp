@@ -1,0 +1,48 @@
+// The page's door into the text rules, and nothing more: the script writes a press's two texts
+// as UTF-16 into the module's memory, the same units its text fields hold, and reads back the
+// findings as UTF-8 JSON, which stay in place until the next press.
+
+#include "findings.h"
+
+#include <emscripten/emscripten.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::string lastFindings;
+
+const char* keep(std::string findings) {
+    lastFindings = std::move(findings);
+    return lastFindings.c_str();
+}
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* veldramoEncrypt(const char16_t* key, std::size_t keyUnits,
+                                                 const char16_t* text, std::size_t textUnits) {
+    return keep(webFindings::encryptFindings(std::u16string_view(key, keyUnits),
+                                             std::u16string_view(text, textUnits)));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* veldramoDecrypt(const char16_t* key, std::size_t keyUnits,
+                                                 const char16_t* text, std::size_t textUnits) {
+    return keep(webFindings::decryptFindings(std::u16string_view(key, keyUnits),
+                                             std::u16string_view(text, textUnits)));
+}
+
+// The length in bytes of the findings the last press gave, so the script need not search
+// a long cyphertext for its end.
+EMSCRIPTEN_KEEPALIVE std::size_t veldramoFindingsSize() {
+    return lastFindings.size();
+}
+
+// Frees the last findings, the last text the page made, once the script has read them.
+EMSCRIPTEN_KEEPALIVE void veldramoForget() {
+    std::string().swap(lastFindings);
+}
+}

@@ -1,0 +1,18 @@
+#pragma once
+// A whole press as the page's script reads it: the text rules' findings written as one JSON
+// text. The page gets the same values as the window (kinds, counts, places), never sentences,
+// and words them itself; a new finding of the rules is one more field here and one more notice
+// in the script. Shared with a native build of the same code, so the tests can hold the
+// WebAssembly module to the native rules field for field.
+
+#include <string>
+#include <string_view>
+
+namespace webFindings {
+
+// {"key":{"characters":n,"unused":n},"encrypted":bool,"text":"cyphertext","scan":{...}}
+std::string encryptFindings(std::u16string_view key, std::u16string_view plaintext);
+// {"key":{...},"text":"plaintext","scan":{...}}
+std::string decryptFindings(std::u16string_view key, std::u16string_view cyphertext);
+
+} // namespace webFindings

@@ -1,0 +1,27 @@
+// Joined to the module's own script by the build (--post-js), so that the page and the tests
+// under node make a press through the very same code: both texts go in as the UTF-16 units a
+// text field holds, the findings come back as an object.
+Module["press"] = function (press, key, text) {
+    const allocateUnits = (units) => Module["_malloc"](Math.max(2, 2 * units.length));
+    const keyPointer = allocateUnits(key);
+    const textPointer = allocateUnits(text);
+    // Taken after both allocations, which may have grown the memory.
+    const heap = Module["HEAPU16"];
+    for (let index = 0; index < key.length; ++index)
+        heap[keyPointer / 2 + index] = key.charCodeAt(index);
+    for (let index = 0; index < text.length; ++index)
+        heap[textPointer / 2 + index] = text.charCodeAt(index);
+    try {
+        const call = press === "encrypt" ? Module["_veldramoEncrypt"] : Module["_veldramoDecrypt"];
+        const findings = call(keyPointer, key.length, textPointer, text.length);
+        const size = Module["_veldramoFindingsSize"]();
+        const json = new TextDecoder().decode(Module["HEAPU8"].subarray(findings, findings + size));
+        Module["_veldramoForget"]();
+        return JSON.parse(json);
+    } finally {
+        // The key does not stay behind in the module's memory.
+        Module["HEAPU16"].fill(0, keyPointer / 2, keyPointer / 2 + key.length);
+        Module["_free"](textPointer);
+        Module["_free"](keyPointer);
+    }
+};

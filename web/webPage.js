@@ -1,0 +1,332 @@
+"use strict";
+// The page's face of the program: it hands the boxes' texts to the text rules in the
+// WebAssembly module and words what they find, in the browser's language. Everything that is
+// refused, left out or warned of is decided in the rules; this script only says it.
+(function () {
+    const byId = (id) => document.getElementById(id);
+    const txtKey = byId("txtKey");
+    const txtPlain = byId("txtPlain");
+    const txtCypher = byId("txtCypher");
+    const cmdEncrypt = byId("cmdEncrypt");
+    const cmdDecrypt = byId("cmdDecrypt");
+    const revealKey = byId("revealKey");
+    const notices = byId("notices");
+
+    // ---- Language: the window's translations, chosen by the browser's languages ----
+
+    const translations = JSON.parse(byId("translations").textContent);
+
+    function chooseLanguage(wanted) {
+        const offered = Object.keys(translations);
+        for (const tag of wanted) {
+            const exact = offered.find((name) => name.toLowerCase() === tag.toLowerCase());
+            if (exact)
+                return exact;
+            const primary = tag.split("-")[0].toLowerCase();
+            if (primary === "en")
+                return "en";
+            const near = offered.find((name) => name.split("-")[0].toLowerCase() === primary);
+            if (near)
+                return near;
+        }
+        return "en";
+    }
+    const language = chooseLanguage(navigator.languages || [navigator.language || "en"]);
+    const table = translations[language] || {};
+    document.documentElement.lang = language;
+
+    // Linguist keeps a language's plural forms in the order of its plural rule; the browser's
+    // plural rules name the same classes, so the classes that whole numbers reach, in their
+    // usual order, index the forms.
+    const pluralRules = new Intl.PluralRules(language);
+    const pluralOrder = (function () {
+        const reached = new Set();
+        for (let n = 0; n < 1000; ++n)
+            reached.add(pluralRules.select(n));
+        return ["zero", "one", "two", "few", "many", "other"].filter((name) => reached.has(name));
+    })();
+
+    function pluralForm(forms, n) {
+        const index = pluralOrder.indexOf(pluralRules.select(n));
+        return forms[index < 0 || index >= forms.length ? forms.length - 1 : index];
+    }
+
+    // Qt's own name, so that lupdate finds the page's strings; the window's .ts files carry
+    // them in the context "webPage". The source strings are English, with "(s)" for a plural.
+    function qsTr(source, disambiguation, n) {
+        const key = disambiguation ? disambiguation + "\u0004" + source : source;
+        const found = table[key];
+        let text;
+        if (n === undefined)
+            text = typeof found === "string" ? found : source;
+        else if (Array.isArray(found))
+            text = pluralForm(found, n);
+        else
+            text = source.replace(/\((\w+)\)/g, n === 1 ? "" : "$1");
+        return n === undefined ? text : text.replace(/%n/g, String(n));
+    }
+
+    const arg = (text, ...values) =>
+        text.replace(/%(\d)/g, (whole, index) => String(values[Number(index) - 1] ?? whole));
+
+    // ---- The page's words ----
+
+    const caption = qsTr("Veldramo Solitaire Encryption Program");
+    document.title = caption;
+    byId("caption").textContent = caption;
+    byId("Label1").firstElementChild.textContent = qsTr("Key:");
+    byId("Label2").firstElementChild.textContent = qsTr("Plaintext:");
+    byId("Label3").firstElementChild.textContent = qsTr("Cyphertext:");
+    cmdEncrypt.textContent = qsTr("Encrypt");
+    cmdDecrypt.textContent = qsTr("Decrypt");
+
+    function kindWords(kind, n) {
+        switch (kind) {
+        case "lineBreak":
+            return qsTr("%n line break(s)", "", n);
+        case "tab":
+            return qsTr("%n tab(s)", "", n);
+        case "accentedLetter":
+            return qsTr("%n accented letter(s)", "", n);
+        case "otherLetter":
+            return qsTr("%n letter(s) of other scripts", "", n);
+        case "quotationMark":
+            return qsTr("%n typographic quotation mark(s)", "", n);
+        case "dash":
+            return qsTr("%n dash(es)", "", n);
+        case "space":
+            return qsTr("%n special space(s)", "", n);
+        case "asciiSymbol":
+            return qsTr("%n of the symbols { | } ~", "", n);
+        case "punctuation":
+            return qsTr("%n punctuation mark(s)", "", n);
+        case "control":
+            return qsTr("%n invisible control character(s)", "", n);
+        default:
+            return qsTr("%n other symbol(s)", "", n);
+        }
+    }
+
+    // How many distinct characters of one kind a notice names before it counts the rest.
+    const namedPerKind = 8;
+
+    // A character as a notice shows it: itself where it can be seen, its code where it
+    // cannot (a no-break space, a control character).
+    function shown(kind, codePoint) {
+        if (kind === "space" || kind === "control")
+            return "U+" + codePoint.toString(16).toUpperCase().padStart(4, "0");
+        return String.fromCodePoint(codePoint);
+    }
+
+    // "3 accented letters: é ×2, ß; 2 tabs"
+    function groupsWords(groups) {
+        return groups
+            .map((group) => {
+                const words = kindWords(group.kind, group.count);
+                if (group.kind === "lineBreak" || group.kind === "tab")
+                    return words;
+                const named = group.characters.slice(0, namedPerKind).map(([codePoint, count]) =>
+                    count > 1 ? arg(qsTr("%1 ×%2"), shown(group.kind, codePoint), count)
+                              : shown(group.kind, codePoint));
+                const rest = group.characters.length - named.length;
+                if (rest > 0)
+                    named.push(qsTr("%n more", "", rest));
+                return arg(qsTr("%1: %2"), words, named.join(qsTr(", ")));
+            })
+            .join(qsTr("; "));
+    }
+
+    // ---- Notices: a banner each, inside one live region, gone at the next press ----
+
+    function dismissNotices() {
+        notices.replaceChildren();
+    }
+
+    // place: [start, length] in the box's UTF-16 units, where a click or key takes the cursor.
+    function showNotice(kind, text, box, place) {
+        const notice = document.createElement("div");
+        notice.className = "notice " + kind;
+        const words = document.createElement("p");
+        words.textContent = text;
+        notice.append(words);
+        if (box && place) {
+            notice.tabIndex = 0;
+            notice.classList.add("goes");
+            const hint = document.createElement("p");
+            hint.className = "hint";
+            hint.textContent = qsTr("Click here or press Enter to go to the first of them.");
+            notice.append(hint);
+            const goThere = () => {
+                box.focus();
+                box.setSelectionRange(place[0], place[0] + place[1]);
+            };
+            notice.addEventListener("click", (event) => {
+                if (!event.target.closest(".close"))
+                    goThere();
+            });
+            notice.addEventListener("keydown", (event) => {
+                if (event.target === notice && (event.key === "Enter" || event.key === " ")) {
+                    event.preventDefault();
+                    goThere();
+                }
+            });
+        }
+        const close = document.createElement("button");
+        close.type = "button";
+        close.className = "close";
+        close.textContent = "×";
+        close.setAttribute("aria-label", qsTr("Close the notice"));
+        close.addEventListener("click", () => notice.remove());
+        notice.append(close);
+        notices.append(notice);
+    }
+
+    // ---- The engine ----
+
+    // The module, once compiled; its press() hands the texts to the rules (press.js).
+    let engine = null;
+
+    // ---- The boxes ----
+
+    // Over this many characters the browser's editing command takes long enough to be felt:
+    // the box's text is set directly, and undo then does not reach back past it.
+    const undoLimit = 200000;
+
+    // Replaces a box's whole text as typing would, so that the browser's undo takes it back.
+    function replaceText(box, text) {
+        const focused = document.activeElement;
+        let done = false;
+        if (box.value.length + text.length <= undoLimit) {
+            box.focus({ preventScroll: true });
+            box.select();
+            done = text === "" ? box.value === "" || document.execCommand("delete")
+                               : document.execCommand("insertText", false, text);
+        }
+        if (!done || box.value !== text)
+            box.value = text;
+        box.setSelectionRange(0, 0);
+        box.scrollTop = 0;
+        if (focused && focused !== box)
+            focused.focus({ preventScroll: true });
+    }
+
+    // ---- The presses ----
+
+    function keyNotices(key, encrypting) {
+        if (!key.usable) {
+            if (encrypting)
+                showNotice("warning", key.characters === 0
+                    ? qsTr("Not encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.")
+                    : qsTr("Not encrypted: the key has no character that the cipher uses, so it keys nothing, and anyone with this program could read the message. Type a key of letters, digits or punctuation first."));
+            else
+                showNotice("information", key.characters === 0
+                    ? qsTr("The key is empty: decrypted as anyone with this program can.")
+                    : qsTr("The key has no character that the cipher uses: decrypted as with an empty key."));
+            return;
+        }
+        if (key.unused > 0)
+            showNotice("information", qsTr("%n character(s) of the key are not used by the cipher; the others key it.", "", key.unused));
+    }
+
+    let pressing = false;
+
+    function encrypt() {
+        const findings = engine.press("encrypt", txtKey.value, txtPlain.value);
+        if (!findings.encrypted) {
+            // The cyphertext box keeps what it holds.
+            keyNotices(findings.key, true);
+            txtKey.focus();
+            return;
+        }
+        replaceText(txtCypher, findings.text);
+        keyNotices(findings.key, true);
+        const scan = findings.scan;
+        // What the cipher left out of the plaintext will not come back at the other end.
+        if (scan.leftOut > 0)
+            showNotice("information",
+                arg(qsTr("%1 %2"), qsTr("%n character(s) left out:", "", scan.leftOut), groupsWords(scan.groups)),
+                txtPlain, scan.first);
+    }
+
+    function decrypt() {
+        const findings = engine.press("decrypt", txtKey.value, txtCypher.value);
+        replaceText(txtPlain, findings.text);
+        keyNotices(findings.key, false);
+        const scan = findings.scan;
+        // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
+        // else was changed on the way, and the keystream slips from there on.
+        if (scan.foreign > 0)
+            showNotice("warning",
+                arg(qsTr("%1 %2 %3"), qsTr("%n character(s) that no cyphertext holds:", "", scan.foreign),
+                    groupsWords(scan.groups.filter((group) => group.kind !== "lineBreak")),
+                    qsTr("The text after the first is probably garbled; ask for the cyphertext again.")),
+                txtCypher, scan.first);
+    }
+
+    // A press over this many characters may take long enough to be seen: the cursor says that
+    // the page is busy meanwhile.
+    const longPress = 100000;
+
+    function press(work, size) {
+        if (pressing || !engine)
+            return;
+        pressing = true;
+        dismissNotices();
+        const run = () => {
+            try {
+                work();
+            } finally {
+                document.body.classList.remove("busy");
+                document.body.removeAttribute("aria-busy");
+                pressing = false;
+            }
+        };
+        if (size < longPress)
+            return run();
+        document.body.classList.add("busy");
+        document.body.setAttribute("aria-busy", "true");
+        // Lets the cursor reach the screen before the work starts.
+        requestAnimationFrame(() => setTimeout(run, 0));
+    }
+
+    cmdEncrypt.addEventListener("click", () => press(encrypt, txtPlain.value.length));
+    cmdDecrypt.addEventListener("click", () => press(decrypt, txtCypher.value.length));
+
+    // ---- The key's mask ----
+
+    function showKey(shown) {
+        txtKey.type = shown ? "text" : "password";
+        revealKey.setAttribute("aria-pressed", String(shown));
+        const words = shown ? qsTr("Hide the key") : qsTr("Show the key");
+        revealKey.lastElementChild.textContent = words;
+        revealKey.title = arg(qsTr("%1 (%2)"), words, "Ctrl+H");
+    }
+    showKey(false);
+    revealKey.addEventListener("click", () => showKey(txtKey.type === "password"));
+
+    document.addEventListener("keydown", (event) => {
+        // Ctrl+H shows and masks the key from anywhere in the page, as in the window.
+        if (event.ctrlKey && !event.altKey && !event.shiftKey && event.key.toLowerCase() === "h") {
+            event.preventDefault();
+            showKey(txtKey.type === "password");
+        } else if (event.key === "Escape" && notices.firstChild) {
+            dismissNotices();
+        }
+    });
+    // Nothing of the key outlives the page, not in the browser's cache of pages nor in what it
+    // offers to remember when a page is left.
+    window.addEventListener("pagehide", () => {
+        txtKey.value = "";
+        showKey(false);
+    });
+
+    // ---- Start ----
+
+    cmdEncrypt.disabled = cmdDecrypt.disabled = true;
+    createVeldramoEngine().then((module) => {
+        engine = module;
+        cmdEncrypt.disabled = cmdDecrypt.disabled = false;
+        document.body.dataset.ready = "true";
+    });
+    txtKey.focus();
+})();
