@@ -34,4 +34,6 @@ fi
 
 native=build-web/native/web/veldramo_web_native
 /usr/bin/node tests/web/engineTest.js build-web/web/veldramoEngine.js "$native"
-python3 tests/web/pageTest.py --page "$page" --native "$native" "$@"
+# Debian's python, where python3-selenium is.
+/usr/bin/python3 tests/web/pageTest.py --page "$page" --native "$native" \
+    --engine build-web/web/veldramoEngine.js "$@"

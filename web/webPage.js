@@ -225,7 +225,7 @@
             return;
         }
         if (key.unused > 0)
-            showNotice("information", qsTr("%n character(s) of the key are not used by the cipher; the others key it.", "", key.unused));
+            showNotice("information", qsTr("The cipher does not use %n character(s) of the key; the others key it.", "", key.unused));
     }
 
     let pressing = false;
@@ -327,6 +327,7 @@
         engine = module;
         cmdEncrypt.disabled = cmdDecrypt.disabled = false;
         document.body.dataset.ready = "true";
+        performance.mark("veldramo-ready");
     });
     txtKey.focus();
 })();
