@@ -8,11 +8,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
+
+#include <ctime>
 
 namespace {
 
@@ -30,6 +33,8 @@ void pressEncrypt(benchmark::State& state) {
     auto* plain = window.findChild<QPlainTextEdit*>("txtPlain");
     auto* cypher = window.findChild<QPlainTextEdit*>("txtCypher");
     auto* encrypt = window.findChild<QPushButton*>("cmdEncrypt");
+    // Encrypt refuses a key that keys nothing.
+    window.findChild<QLineEdit*>("txtKey")->setText("a key for the benchmark");
     bare.resize(cypher->size());
     bare.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     bare.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -64,6 +69,56 @@ void pressEncrypt(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The CPU time this process has used, in seconds.
+double processSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// A box holding 5,000,000 characters: the cyphertext of Encrypt (argument 0), or a pasted
+// plaintext that is one line (argument 1). Each iteration presses a key in that box and waits
+// until the box has painted its answer; "idle_core_percent" is the share of one core the window
+// used over two idle seconds afterwards, with the focus in that box.
+void answerInLongText(benchmark::State& state) {
+    const bool pasted = state.range(0) == 1;
+    const QString text = QString::fromStdString(alphabetText(5000000, 5));
+    frmVeldramo window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("window not exposed");
+        return;
+    }
+    auto* plain = window.findChild<QPlainTextEdit*>("txtPlain");
+    auto* cypher = window.findChild<QPlainTextEdit*>("txtCypher");
+    window.findChild<QLineEdit*>("txtKey")->setText("a key for the benchmark");
+    plain->setPlainText(text);
+    QPlainTextEdit* box = plain;
+    if (!pasted) {
+        window.findChild<QPushButton*>("cmdEncrypt")->click();
+        box = cypher;
+    }
+    QApplication::setActiveWindow(&window);
+    box->setFocus();
+    // Let the window settle: the check for long lines waits for a pause in the edits.
+    QTest::qWait(500);
+
+    QElapsedTimer timer;
+    int step = 0;
+    for (auto _ : state) {
+        timer.start();
+        QTest::keyClick(box, (step++ % 2) ? Qt::Key_Left : Qt::Key_Right);
+        box->viewport()->repaint();
+        state.SetIterationTime(static_cast<double>(timer.nsecsElapsed()) / 1e9);
+    }
+    const double before = processSeconds();
+    QElapsedTimer idle;
+    idle.start();
+    QTest::qWait(2000);
+    state.counters["idle_core_percent"] =
+        100 * (processSeconds() - before) / (static_cast<double>(idle.nsecsElapsed()) / 1e9);
+}
+
 void showWindow(benchmark::State& state) {
     for (auto _ : state) {
         frmVeldramo window;
@@ -81,6 +136,12 @@ BENCHMARK(pressEncrypt)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime();
+BENCHMARK(answerInLongText)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
 BENCHMARK(showWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv) {

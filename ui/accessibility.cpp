@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace {
 
 // The character that stands for each character of a masked text, as Qt's own accessible
@@ -82,7 +84,8 @@ public:
     QString text(int startOffset, int endOffset) const override {
         if (startOffset > endOffset || isMasked(box()))
             return QString();
-        return box()->text().mid(startOffset, endOffset - startOffset);
+        // In qsizetype, so that no pair of offsets a client sends can overflow.
+        return box()->text().mid(startOffset, qsizetype(endOffset) - startOffset);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                              int* endOffset) const override {
@@ -120,8 +123,11 @@ public:
         setSelection(0, startOffset, endOffset);
     }
     void setSelection(int selectionIndex, int startOffset, int endOffset) override {
-        if (selectionIndex == 0)
-            box()->setSelection(startOffset, endOffset - startOffset);
+        if (selectionIndex != 0)
+            return;
+        const qsizetype length = std::clamp<qsizetype>(qsizetype(endOffset) - startOffset,
+                                                       -box()->text().size(), box()->text().size());
+        box()->setSelection(startOffset, static_cast<int>(length));
     }
     void removeSelection(int selectionIndex) override {
         if (selectionIndex == 0)
@@ -160,8 +166,9 @@ public:
     }
     void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
     void replaceText(int startOffset, int endOffset, const QString& text) override {
-        if (!isMasked(box()))
-            box()->setText(box()->text().replace(startOffset, endOffset - startOffset, text));
+        if (!isMasked(box()) && startOffset >= 0 && startOffset <= endOffset)
+            box()->setText(
+                box()->text().replace(startOffset, qsizetype(endOffset) - startOffset, text));
     }
 
 private:

@@ -1,28 +1,29 @@
 #include "frmVeldramo.h"
 
 #include "accessibility.h"
-#include "engineText.h"
+#include "longLines.h"
+#include "maskedKey.h"
+#include "message.h"
 #include "noticeBanner.h"
+#include "noticeText.h"
+#include "press.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QToolButton>
+#include <QStyle>
+#include <QTextBlock>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <string_view>
 
 namespace {
 
@@ -30,69 +31,24 @@ namespace {
 constexpr double twipsPerPixel = 15.0;
 constexpr int clientWidthTwips = 4680;
 constexpr int clientHeightTwips = 3825;
+// The boxes and what lies below their top edge, which moves up when the boxes must be made
+// shorter for the window to fit the screen.
+constexpr int boxTopTwips = 1320;
+constexpr int boxHeightTwips = 1695;
+constexpr int buttonsBottomTwips = 3240 + 375;
+// The margin at the window's edges, also between the buttons and a notice.
+constexpr int marginTwips = 240;
+// A box keeps room for this many lines of text, however small the screen.
+constexpr int fewestBoxLines = 3;
+// The extra selections that mark what a notice speaks of; beyond this many, the first ones.
+constexpr qsizetype mostHighlights = 2000;
 
-// A press over this many characters may take long enough to be seen: the cursor says that
-// the program is busy meanwhile.
-constexpr qsizetype longPress = 100000;
+std::u16string_view view(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
 
-// Drops the clicks and keys that reach the application while it is installed; see Press.
-class InputDropper : public QObject {
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-        case QEvent::Shortcut:
-        case QEvent::Wheel:
-            return true;
-        default:
-            return QObject::eventFilter(watched, event);
-        }
-    }
-};
-
-// One press, from its start to its end, on the one UI thread. A long one shows the busy
-// cursor while it works. Clicks and keys made during it wait in the queue meanwhile; at its
-// end they are taken out and dropped, so that a second click on a button that seems stuck
-// does not run a second press afterwards.
-class Press {
-public:
-    Press(bool& pressing, qsizetype size) : running(pressing), busy(size >= longPress) {
-        running = true;
-        QCoreApplication::instance()->installEventFilter(&dropper);
-        if (busy) {
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-            // Lets the cursor reach the screen before the work starts.
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        }
-    }
-    ~Press() {
-        QCoreApplication::processEvents();
-        QCoreApplication::instance()->removeEventFilter(&dropper);
-        if (busy)
-            QGuiApplication::restoreOverrideCursor();
-        running = false;
-    }
-
-    Press(const Press&) = delete;
-    Press& operator=(const Press&) = delete;
-
-private:
-    bool& running;
-    const bool busy;
-    InputDropper dropper;
-};
-
-// Replaces the whole text of a box with the engine's result, which is all ASCII. Emptied
-// first, the box takes the new text in little more than half the time that setPlainText over
-// a long old text needs, for the same text, cursor and empty undo history.
-void replaceText(QPlainTextEdit* box, const std::string& text) {
-    box->clear();
-    box->setPlainText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+QString fromSymbols(const std::string& symbols) {
+    return QString::fromLatin1(symbols.data(), static_cast<qsizetype>(symbols.size()));
 }
 
 struct Placement {
@@ -103,36 +59,20 @@ struct Placement {
     int height;
 };
 
-QIcon eyeIcon(const QColor& ink, bool crossedOut) {
-    QPixmap pixmap(64, 64);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(ink, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    QPainterPath lids;
-    lids.moveTo(6, 32);
-    lids.quadTo(32, 6, 58, 32);
-    lids.quadTo(32, 58, 6, 32);
-    painter.drawPath(lids);
-    painter.setBrush(ink);
-    painter.drawEllipse(QPointF(32, 32), 8, 8);
-    if (crossedOut)
-        painter.drawLine(12, 54, 52, 10);
-    painter.end();
-    return QIcon(pixmap);
-}
-
 } // namespace
 
 frmVeldramo::frmVeldramo(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       Label1(new QLabel(tr("&Key:"), this)), txtKey(new QLineEdit(this)),
-      revealKey(new QAction(this)), Label2(new QLabel(tr("&Plaintext:"), this)),
-      Label3(new QLabel(tr("&Cyphertext:"), this)), txtPlain(new QPlainTextEdit(this)),
-      txtCypher(new QPlainTextEdit(this)), cmdEncrypt(new QPushButton(tr("&Encrypt"), this)),
-      cmdDecrypt(new QPushButton(tr("&Decrypt"), this)), notice(new NoticeBanner(this)) {
+      Label2(new QLabel(tr("&Plaintext:"), this)), Label3(new QLabel(tr("&Cyphertext:"), this)),
+      txtPlain(new QPlainTextEdit(this)), txtCypher(new QPlainTextEdit(this)),
+      cmdEncrypt(new QPushButton(tr("&Encrypt"), this)),
+      cmdDecrypt(new QPushButton(tr("&Decrypt"), this)), notice(new NoticeBanner(this)),
+      longLines(new LongLines(this)) {
+    // Before any accessible interface of the key box exists, so that it is the mended one.
     installAccessibility();
+    maskedKey = new MaskedKey(txtKey, this);
     setObjectName("frmVeldramo");
     setWindowTitle(tr("Veldramo Solitaire Encryption Program"));
     QIcon icon;
@@ -148,7 +88,6 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     txtCypher->setObjectName("txtCypher");
     cmdEncrypt->setObjectName("cmdEncrypt");
     cmdDecrypt->setObjectName("cmdDecrypt");
-    revealKey->setObjectName("revealKey");
 
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     Label2->setAlignment(Qt::AlignCenter);
@@ -157,28 +96,6 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     Label2->setBuddy(txtPlain);
     Label3->setBuddy(txtCypher);
 
-    // The key is the whole secret, so it is masked until its owner asks to see it; while
-    // masked, the box gives its text neither to copy nor to cut.
-    txtKey->setEchoMode(QLineEdit::Password);
-    // A line box stops at 32,767 characters unless told otherwise; the key has no limit.
-    txtKey->setMaxLength(std::numeric_limits<int>::max());
-    revealKey->setCheckable(true);
-    // The eye is no stop in the tab order; its shortcut reaches it from anywhere in the window.
-    revealKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
-    revealKey->setShortcutContext(Qt::WindowShortcut);
-    txtKey->addAction(revealKey, QLineEdit::TrailingPosition);
-    for (QToolButton* button : txtKey->findChildren<QToolButton*>())
-        if (button->defaultAction() == revealKey)
-            revealButton = button;
-    connect(revealKey, &QAction::toggled, this, &frmVeldramo::showKey);
-    showKey(false);
-    txtKey->installEventFilter(this);
-    // What the shown key puts in the X selection, so that masking it again can take it back.
-    connect(txtKey, &QLineEdit::selectionChanged, this, [this] {
-        if (txtKey->echoMode() == QLineEdit::Normal && txtKey->hasSelectedText())
-            keyInSelection = txtKey->selectedText();
-    });
-
     for (QPlainTextEdit* box : {txtPlain, txtCypher}) {
         box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
         box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -186,6 +103,7 @@ frmVeldramo::frmVeldramo(QWidget* parent)
         box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         // A tab would be dropped by the cipher anyway; Tab moves on instead.
         box->setTabChangesFocus(true);
+        longLines->watch(box);
     }
 
     for (QPushButton* button : {cmdEncrypt, cmdDecrypt}) {
@@ -195,7 +113,6 @@ frmVeldramo::frmVeldramo(QWidget* parent)
         button->installEventFilter(this);
     }
 
-    txtKey->setAccessibleName(tr("Key"));
     txtPlain->setAccessibleName(tr("Plaintext"));
     txtCypher->setAccessibleName(tr("Cyphertext"));
     cmdEncrypt->setAccessibleName(tr("Encrypt"));
@@ -207,9 +124,19 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     setTabOrder(cmdDecrypt, txtCypher);
     txtKey->setFocus();
 
-    // Esc closes a notice from the keyboard, since its close button takes no focus.
+    // Esc closes a notice from the keyboard, since its close button takes no focus; F8 goes
+    // to the first of the characters it highlights.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, notice,
             &NoticeBanner::dismiss);
+    connect(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, this,
+            &frmVeldramo::leadToFirstPlace);
+    connect(notice, &NoticeBanner::activated, this, &frmVeldramo::leadToFirstPlace);
+    connect(notice, &NoticeBanner::shownChanged, this, [this] {
+        if (!notice->isShown())
+            clearHighlights();
+        placeControls();
+        keepOnScreen();
+    });
 
     connect(cmdEncrypt, &QPushButton::clicked, this, &frmVeldramo::cmdEncryptClick);
     connect(cmdDecrypt, &QPushButton::clicked, this, &frmVeldramo::cmdDecryptClick);
@@ -224,14 +151,18 @@ void frmVeldramo::cmdEncryptClick() {
     const QString plainText = txtPlain->toPlainText();
     const Press press(pressing, plainText.size());
     notice->dismiss();
-    clsCoder& coder = this->coder();
-    coder.newCoding(engineText(txtKey->text()).bytes);
-    const EngineText plaintext = engineText(plainText);
-    replaceText(txtCypher, coder.encrypt(plaintext.bytes));
+    const textRules::EncryptResult result =
+        textRules::encryptMessage(view(txtKey->text()), view(plainText));
+    if (!result.encrypted) {
+        // The cyphertext box keeps what it holds; the key is what needs the user's attention.
+        showNotice({NoticeText::keyRefused(result.key)}, true, nullptr, nullptr);
+        txtKey->setFocus();
+        return;
+    }
+    replaceUndoably(txtCypher, fromSymbols(result.cyphertext));
     // What the cipher left out of the plaintext will not come back at the other end.
-    const QString leftOut = leftOutNotice(plaintext);
-    if (!leftOut.isEmpty())
-        notice->showOver(txtPlain, leftOut, NoticeBanner::Kind::information);
+    showNotice({NoticeText::keyUnused(result.key), NoticeText::leftOut(result.plaintext)}, false,
+               txtPlain, &result.plaintext);
 }
 
 void frmVeldramo::cmdDecryptClick() {
@@ -240,35 +171,71 @@ void frmVeldramo::cmdDecryptClick() {
     const QString cypherText = txtCypher->toPlainText();
     const Press press(pressing, cypherText.size());
     notice->dismiss();
-    clsCoder& coder = this->coder();
-    coder.newCoding(engineText(txtKey->text()).bytes);
-    const EngineText cyphertext = engineText(cypherText);
-    replaceText(txtPlain, coder.decrypt(cyphertext.bytes));
+    const textRules::DecryptResult result =
+        textRules::decryptMessage(view(txtKey->text()), view(cypherText));
+    replaceUndoably(txtPlain, fromSymbols(result.plaintext));
     // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything else
     // was changed on the way, and the keystream slips from there on.
-    const QString foreign = foreignNotice(cyphertext);
-    if (!foreign.isEmpty())
-        notice->showOver(txtCypher, foreign, NoticeBanner::Kind::warning);
+    const QString foreign = NoticeText::foreign(result.cyphertext);
+    showNotice(
+        {NoticeText::keyEmptyOnDecrypt(result.key), NoticeText::keyUnused(result.key), foreign},
+        !foreign.isEmpty() || !result.key.usable(), txtCypher, &result.cyphertext);
+}
+
+void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
+                             const textRules::TextScan* places) {
+    QStringList said;
+    for (const QString& part : parts)
+        if (!part.isEmpty())
+            said << part;
+    if (said.isEmpty())
+        return;
+
+    QList<QTextEdit::ExtraSelection> marks;
+    if (box && places && !places->places.empty()) {
+        QTextCharFormat marked;
+        marked.setBackground(QColor(0xff, 0xb0, 0x00, 0x90));
+        marked.setForeground(palette().color(QPalette::Text));
+        QTextCursor cursor(box->document());
+        for (const textRules::TextPlace& place : places->places) {
+            if (marks.size() >= mostHighlights)
+                break;
+            cursor.setPosition(static_cast<int>(place.start));
+            cursor.setPosition(static_cast<int>(place.start + place.length),
+                               QTextCursor::KeepAnchor);
+            marks.append({cursor, marked});
+        }
+        highlighted = box;
+        firstPlace = static_cast<qsizetype>(places->places.front().start);
+        box->setExtraSelections(marks);
+        said << NoticeText::leadHint(QKeySequence(Qt::Key_F8).toString(QKeySequence::NativeText));
+    }
+    notice->showNotice(said.join(QLatin1Char('\n')),
+                       warning ? NoticeBanner::Kind::warning : NoticeBanner::Kind::information,
+                       box);
+}
+
+void frmVeldramo::clearHighlights() {
+    if (highlighted)
+        highlighted->setExtraSelections({});
+    highlighted = nullptr;
+    firstPlace = -1;
+}
+
+void frmVeldramo::leadToFirstPlace() {
+    if (!notice->isShown() || !highlighted || firstPlace < 0)
+        return;
+    QTextCursor cursor(highlighted->document());
+    cursor.setPosition(static_cast<int>(firstPlace));
+    highlighted->setTextCursor(cursor);
+    highlighted->setFocus();
+    highlighted->ensureCursorVisible();
 }
 
 bool frmVeldramo::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     const auto* keyEvent = static_cast<QKeyEvent*>(event);
-
-    if (watched == txtKey && txtKey->echoMode() != QLineEdit::Normal) {
-        // A masked box copies nothing but would still delete on a cut, losing the key unseen;
-        // so while masked a cut does nothing at all.
-        if (keyEvent->matches(QKeySequence::Cut))
-            return true;
-        // Alt with a letter that is no shortcut reaches the box as that letter, which would
-        // change the key where nobody sees it. (Ctrl+Alt is AltGr on Windows, which types.)
-        const Qt::KeyboardModifiers modifiers = keyEvent->modifiers();
-        if ((modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) &&
-            !keyEvent->text().isEmpty())
-            return true;
-    }
-
     if ((watched == cmdEncrypt || watched == cmdDecrypt) &&
         (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter) &&
         (keyEvent->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
@@ -280,37 +247,15 @@ bool frmVeldramo::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmVeldramo::closeEvent(QCloseEvent* event) {
-    releaseKeySelection();
+    maskedKey->releaseSelection();
     QWidget::closeEvent(event);
 }
 
-void frmVeldramo::showKey(bool shown) {
-    txtKey->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
-    if (!shown)
-        releaseKeySelection();
-    revealKey->setIcon(eyeIcon(palette().color(QPalette::Text), shown));
-    revealKey->setText(shown ? tr("Hide the key") : tr("Show the key"));
-    const QString shortcut = revealKey->shortcut().toString(QKeySequence::NativeText);
-    revealKey->setToolTip(tr("%1 (%2)").arg(revealKey->text(), shortcut));
-    if (revealButton)
-        revealButton->setAccessibleDescription(
-            shown ? tr("Masks the key again; %1 does the same from anywhere in the window")
-                        .arg(shortcut)
-                  : tr("Shows the key in clear; %1 does the same from anywhere in the window")
-                        .arg(shortcut));
-    // A screen reader is told through the box's name, which it speaks when the name changes.
-    txtKey->setAccessibleName(shown ? tr("Key, shown") : tr("Key"));
-}
-
-void frmVeldramo::releaseKeySelection() {
-    // The shown key, once selected, sits in the X selection, where a middle click anywhere
-    // pastes it. Masked again, the window gives that selection up, if nothing replaced it.
-    // What was copied to the clipboard on purpose stays.
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!keyInSelection.isEmpty() && clipboard->supportsSelection() && clipboard->ownsSelection() &&
-        clipboard->text(QClipboard::Selection) == keyInSelection)
-        clipboard->clear(QClipboard::Selection);
-    keyInSelection.clear();
+void frmVeldramo::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // Only a shown window knows how tall its title bar is.
+    placeControls();
+    keepOnScreen();
 }
 
 void frmVeldramo::placeControls() {
@@ -324,26 +269,96 @@ void frmVeldramo::placeControls() {
     // Where the default font needs more room than the twips give (a caption, the key box's
     // line of text), the whole layout grows by the same factor, so nothing is clipped and
     // the proportions stay.
-    double scale = 1.0;
+    double neededAcross = 1.0;
+    double neededDown = 1.0;
+    // What the two columns need across: their captions and buttons.
+    double columnsNeedAcross = 1.0;
     for (const Placement& placement : placements) {
         if (qobject_cast<QPlainTextEdit*>(placement.widget))
             continue;
         const QSize needed = placement.widget->sizeHint();
-        scale = std::max({scale, needed.width() * twipsPerPixel / placement.width,
-                          needed.height() * twipsPerPixel / placement.height});
+        const double across = needed.width() * twipsPerPixel / placement.width;
+        neededAcross = std::max(neededAcross, across);
+        if (placement.widget != Label1 && placement.widget != txtKey)
+            columnsNeedAcross = std::max(columnsNeedAcross, across);
+        neededDown = std::max(neededDown, needed.height() * twipsPerPixel / placement.height);
     }
+    const double scale = std::max(neededAcross, neededDown);
 
-    const auto pixels = [scale](int twips) {
+    // The whole window, title bar and frame included, stays within the screen's free area.
+    // Across, the layout grows no more than the screen allows, but never so little that a
+    // caption or a button is cut; the key's caption then takes its room from the key box.
+    // Down, the boxes give up height first, keeping room for a few lines.
+    const QRect available = screen()->availableGeometry();
+    const bool framed = isVisible() && frameGeometry().height() > height();
+    const QSize frame = framed ? frameGeometry().size() - size()
+                               : QSize(2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth),
+                                       2 * fontMetrics().height() + 8);
+    double across = scale;
+    const double fitsAcross =
+        (available.width() - frame.width()) * twipsPerPixel / clientWidthTwips;
+    if (across > fitsAcross)
+        across = std::max(columnsNeedAcross, fitsAcross);
+    const auto x = [across](int twips) {
+        return static_cast<int>(std::lround(twips * across / twipsPerPixel));
+    };
+    const auto y = [scale](int twips) {
         return static_cast<int>(std::lround(twips * scale / twipsPerPixel));
     };
-    for (const Placement& placement : placements)
-        placement.widget->setGeometry(pixels(placement.left), pixels(placement.top),
-                                      pixels(placement.width), pixels(placement.height));
-    setFixedSize(pixels(clientWidthTwips), pixels(clientHeightTwips));
+
+    const int margin = y(marginTwips);
+    const int noticeWidth = x(clientWidthTwips - 2 * marginTwips);
+    int noticeHeight = notice->isShown() ? notice->neededHeight(noticeWidth) : 0;
+    int wanted = y(clientHeightTwips) + (notice->isShown() ? noticeHeight + margin : 0);
+    const int room = available.height() - frame.height();
+    const int fewestBoxPixels =
+        fewestBoxLines * txtPlain->fontMetrics().lineSpacing() + 2 * txtPlain->frameWidth() + 8;
+    const int shorter =
+        std::clamp(wanted - room, 0, std::max(0, y(boxHeightTwips) - fewestBoxPixels));
+    // What still does not fit comes off the notice, down to two lines of its text.
+    const int overflow = wanted - shorter - room;
+    if (notice->isShown() && overflow > 0) {
+        const int fewestNoticePixels = 2 * fontMetrics().lineSpacing() + 12;
+        const int cut = std::min(overflow, std::max(0, noticeHeight - fewestNoticePixels));
+        noticeHeight -= cut;
+        wanted -= cut;
+    }
+
+    for (const Placement& placement : placements) {
+        const bool box = placement.top == boxTopTwips;
+        const bool below = placement.top > boxTopTwips;
+        placement.widget->setGeometry(x(placement.left), y(placement.top) - (below ? shorter : 0),
+                                      x(placement.width),
+                                      y(placement.height) - (box ? shorter : 0));
+    }
+    // The key's caption whole, the key box beside it to the same right edge.
+    const QRect keyBox = txtKey->geometry();
+    const int captionWidth = std::max(Label1->width(), Label1->sizeHint().width());
+    Label1->resize(captionWidth, Label1->height());
+    const int keyLeft =
+        std::max(keyBox.left(), Label1->geometry().right() + 1 + x(marginTwips) / 2);
+    txtKey->setGeometry(keyLeft, keyBox.top(), keyBox.right() + 1 - keyLeft, keyBox.height());
+    if (notice->isShown())
+        notice->setGeometry(x(marginTwips), y(buttonsBottomTwips) - shorter + margin, noticeWidth,
+                            noticeHeight);
+    setFixedSize(x(clientWidthTwips), wanted - shorter);
 }
 
-clsCoder& frmVeldramo::coder() {
-    if (!theCoder)
-        theCoder.emplace();
-    return *theCoder;
+void frmVeldramo::keepOnScreen() {
+    if (!isVisible())
+        return;
+    // Grown by a notice, the window may reach past the screen's foot; it moves up so that all
+    // of it can be seen, title bar first.
+    const QRect available = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    if (frame.bottom() > available.bottom())
+        frame.moveBottom(available.bottom());
+    if (frame.top() < available.top())
+        frame.moveTop(available.top());
+    if (frame.right() > available.right())
+        frame.moveRight(available.right());
+    if (frame.left() < available.left())
+        frame.moveLeft(available.left());
+    if (frame.topLeft() != frameGeometry().topLeft())
+        move(frame.topLeft());
 }

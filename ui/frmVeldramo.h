@@ -2,19 +2,19 @@
 // The program's one window: a key box, a plaintext box and a cyphertext box, and two buttons
 // that each key a fresh deck from the key box and convert one text box into the other.
 
-#include "clsCoder.h"
+#include "textScan.h"
 
 #include <QWidget>
 
-#include <optional>
+#include <vector>
 
-class QAction;
+class LongLines;
+class MaskedKey;
+class NoticeBanner;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QToolButton;
-class NoticeBanner;
 
 class frmVeldramo : public QWidget {
     Q_OBJECT
@@ -25,32 +25,36 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void cmdEncryptClick();
     void cmdDecryptClick();
-    void showKey(bool shown);
-    void releaseKeySelection();
+    // Shows what a press found, joined into one notice about box, with the places in box
+    // that it speaks of highlighted.
+    void showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
+                    const textRules::TextScan* places);
+    void clearHighlights();
+    void leadToFirstPlace();
     void placeControls();
-    clsCoder& coder();
+    void keepOnScreen();
 
     QLabel* Label1;
     QLineEdit* txtKey;
-    QAction* revealKey;
-    QToolButton* revealButton = nullptr;
     QLabel* Label2;
     QLabel* Label3;
     QPlainTextEdit* txtPlain;
     QPlainTextEdit* txtCypher;
     QPushButton* cmdEncrypt;
     QPushButton* cmdDecrypt;
-    // What a press left out or found amiss, over the box it speaks of.
+    MaskedKey* maskedKey;
+    // What a press left out or found amiss, in a strip below the buttons.
     NoticeBanner* notice;
+    LongLines* longLines;
 
-    // Created at the first press; each press keys it afresh, so nothing carries over.
-    std::optional<clsCoder> theCoder;
-    // The last selection of the shown key, which the box also put in the X selection.
-    QString keyInSelection;
+    // The box whose characters the notice highlights, and where the first of them lies.
+    QPlainTextEdit* highlighted = nullptr;
+    qsizetype firstPlace = -1;
     // A press runs to its end before another can start.
     bool pressing = false;
 };

@@ -1,5 +1,6 @@
 #include "commandLine.h"
 #include "frmVeldramo.h"
+#include "translations.h"
 
 #include <QApplication>
 
@@ -7,6 +8,7 @@ int main(int argc, char* argv[]) {
     answerHelpAndVersion(argc, argv);
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("org.veldramo.Veldramo");
+    installTranslations(QLocale());
     frmVeldramo window;
     window.show();
     return application.exec();

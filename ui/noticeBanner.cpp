@@ -4,7 +4,10 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 
@@ -24,14 +27,15 @@ QColor mixed(const QColor& base, const QColor& accent, double share) {
 } // namespace
 
 NoticeBanner::NoticeBanner(QWidget* window)
-    : QFrame(window), message(new QLabel(this)), closeButton(new QToolButton(this)) {
+    : QFrame(window), message(new QLabel), scroller(new QScrollArea(this)),
+      closeButton(new QToolButton(this)) {
     setObjectName("notice");
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
     message->setObjectName("noticeText");
     message->setWordWrap(true);
     message->setTextFormat(Qt::PlainText);
-    message->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message->installEventFilter(this);
     closeButton->setObjectName("noticeClose");
     closeButton->setAutoRaise(true);
     closeButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
@@ -41,36 +45,59 @@ NoticeBanner::NoticeBanner(QWidget* window)
     closeButton->setFocusPolicy(Qt::NoFocus);
     connect(closeButton, &QToolButton::clicked, this, &NoticeBanner::dismiss);
 
+    // On a screen too small for all of it, the window gives the notice what room there is and
+    // its text scrolls, rather than being cut.
+    scroller->setObjectName("noticeScroller");
+    scroller->setWidget(message);
+    scroller->setWidgetResizable(true);
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroller->setFocusPolicy(Qt::NoFocus);
+    scroller->viewport()->setAutoFillBackground(false);
+    message->setAutoFillBackground(false);
+
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 4, 2, 4);
     layout->setSpacing(4);
-    layout->addWidget(message, 1);
+    layout->addWidget(scroller, 1);
     layout->addWidget(closeButton, 0, Qt::AlignTop);
     hide();
 }
 
-void NoticeBanner::showOver(QWidget* box, const QString& text, Kind kind) {
-    dismiss();
-    subject = box;
+void NoticeBanner::showNotice(const QString& text, Kind kind, QPlainTextEdit* subject) {
+    disconnect(editedConnection);
     shownKind = kind;
     message->setText(text);
     message->setAccessibleName(text);
     setAccessibleName(text);
     paintColours();
-    place();
-    if (auto* textBox = qobject_cast<QPlainTextEdit*>(box))
+    if (subject)
         editedConnection =
-            connect(textBox, &QPlainTextEdit::textChanged, this, &NoticeBanner::dismiss);
-    raise();
+            connect(subject, &QPlainTextEdit::textChanged, this, &NoticeBanner::dismiss);
+    shown = true;
     show();
+    raise();
+    emit shownChanged();
     QAccessibleEvent alert(message, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
 }
 
+int NoticeBanner::neededHeight(int width) const {
+    const QMargins margins = layout()->contentsMargins() + contentsMargins();
+    const int textWidth = width - margins.left() - margins.right() - layout()->spacing() -
+                          closeButton->sizeHint().width();
+    const int textHeight =
+        std::max(message->heightForWidth(textWidth), closeButton->sizeHint().height());
+    return textHeight + margins.top() + margins.bottom();
+}
+
 void NoticeBanner::dismiss() {
     disconnect(editedConnection);
-    subject = nullptr;
+    if (!shown)
+        return;
+    shown = false;
     hide();
+    emit shownChanged();
 }
 
 void NoticeBanner::changeEvent(QEvent* event) {
@@ -78,9 +105,16 @@ void NoticeBanner::changeEvent(QEvent* event) {
     // theme switched on) colours it anew.
     if (event->type() == QEvent::PaletteChange && !colouring)
         paintColours();
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        place();
+    if (shown && (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange))
+        emit shownChanged();
     QFrame::changeEvent(event);
+}
+
+bool NoticeBanner::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == message && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        emit activated();
+    return QFrame::eventFilter(watched, event);
 }
 
 void NoticeBanner::paintColours() {
@@ -96,13 +130,4 @@ void NoticeBanner::paintColours() {
     colouring = true;
     setPalette(palette);
     colouring = false;
-}
-
-void NoticeBanner::place() {
-    if (!subject)
-        return;
-    // As wide as the box and as tall as its text needs, but never taller than the box.
-    const QRect box = subject->geometry();
-    const int height = std::min(box.height(), heightForWidth(box.width()));
-    setGeometry(box.x(), box.bottom() + 1 - height, box.width(), height);
 }

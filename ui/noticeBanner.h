@@ -1,11 +1,14 @@
 #pragma once
-// A notice inside the window: a closable banner laid over the lower edge of the box it speaks
-// of, that says one thing and goes away when it no longer applies. It moves and resizes
-// nothing, and takes no place in the tab order.
+// A notice inside the window: a closable strip across the window's full width, below its
+// buttons, for which the window makes room while it shows, so that it lies over nothing. It
+// says one thing plainly, goes away when it no longer applies, and takes no place in the tab
+// order.
 
 #include <QFrame>
 
 class QLabel;
+class QPlainTextEdit;
+class QScrollArea;
 class QToolButton;
 
 class NoticeBanner : public QFrame {
@@ -16,22 +19,32 @@ public:
 
     explicit NoticeBanner(QWidget* window);
 
-    // Shows text over the lower edge of box, which must be a child of the same window, and
-    // tells a screen reader. The notice goes away when box is edited.
-    void showOver(QWidget* box, const QString& text, Kind kind);
+    // Shows text and tells a screen reader. Editing subject, the box it speaks of (if any),
+    // makes it go away.
+    void showNotice(const QString& text, Kind kind, QPlainTextEdit* subject);
     void dismiss();
+    bool isShown() const { return shown; }
+    // The height that shows all of the text at width. Given less, the text scrolls.
+    int neededHeight(int width) const;
+
+signals:
+    // It appeared or went away: the window makes room for it or takes the room back.
+    void shownChanged();
+    // A click on it asks to be led to what it speaks of.
+    void activated();
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void paintColours();
-    void place();
 
     QLabel* message;
+    QScrollArea* scroller;
     QToolButton* closeButton;
-    QWidget* subject = nullptr;
     QMetaObject::Connection editedConnection;
     Kind shownKind = Kind::information;
     bool colouring = false;
+    bool shown = false;
 };

@@ -19,6 +19,14 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Veldramo Solita
 # No window manager runs here to hand out the focus, so the test gives it.
 timeout 10 xdotool windowfocus --sync "$window"
 
+# The window opens in the middle of the 800 x 600 screen; a notice grows it downwards later.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+if [ $((2 * X + WIDTH - 800)) -lt -4 ] || [ $((2 * X + WIDTH - 800)) -gt 4 ] ||
+    [ $((2 * Y + HEIGHT - 600)) -lt -4 ] || [ $((2 * Y + HEIGHT - 600)) -gt 4 ]; then
+    echo "window at $X,$Y size ${WIDTH}x$HEIGHT is not centred" >&2
+    exit 1
+fi
+
 key='river bend 42'
 plaintext='Meet me at the old mill, nine sharp!'
 # The focus starts in the key box; Tab leads on to the plaintext box.
@@ -30,14 +38,6 @@ xdotool type --delay 15 'Bring the map.'
 xdotool key alt+e
 sleep 0.5
 import -window root "$screenshot"
-
-# The window opens in the middle of the 800 x 600 screen.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-if [ $((2 * X + WIDTH - 800)) -lt -4 ] || [ $((2 * X + WIDTH - 800)) -gt 4 ] ||
-    [ $((2 * Y + HEIGHT - 600)) -lt -4 ] || [ $((2 * Y + HEIGHT - 600)) -gt 4 ]; then
-    echo "window at $X,$Y size ${WIDTH}x$HEIGHT is not centred" >&2
-    exit 1
-fi
 
 expected=$("$engineEncrypt" "$key" "${plaintext}Bring the map.")
 readCyphertextBack "$expected"

@@ -2,8 +2,8 @@
 // and by access key.
 
 #include "clsCoder.h"
-#include "engineText.h"
 #include "frmVeldramo.h"
+#include "translations.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -15,12 +15,17 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
 #include <qpa/qplatformintegration.h>
 
+#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -94,7 +99,17 @@ private slots:
     void noticeSaysWhatWasLeftOut_data();
     void noticeSaysWhatWasLeftOut();
     void noticeCountsCharactersNotUnits();
-    void noticeIsHeardAndMovesNothing();
+    void noticeIsHeardAndCoversNothing_data();
+    void noticeIsHeardAndCoversNothing();
+    void noticeLeadsToTheFirstCharacter();
+    void keysThatKeyNothingAreRefused_data();
+    void keysThatKeyNothingAreRefused();
+    void decryptUnderAnEmptyKeyStillDecrypts();
+    void everyPressCanBeUndone_data();
+    void everyPressCanBeUndone();
+    void aClearedKeyCannotComeBack();
+    void windowFitsTheScreenAtALargeFont();
+    void shownKeyTakesAnyOffsets();
     void noticeGoesAwayWhenItNoLongerApplies();
     void noticeReadsInLightAndDarkPalettes_data();
     void noticeReadsInLightAndDarkPalettes();
@@ -134,6 +149,7 @@ void windowTest::initTestCase() {
     // As when a screen reader runs: Qt then hands every accessibility event on.
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
     QVERIFY(QAccessible::isActive());
+    installTranslations(QLocale(QLocale::English, QLocale::UnitedStates));
 }
 
 void windowTest::init() {
@@ -461,24 +477,33 @@ void windowTest::noticeSaysWhatWasLeftOut_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("expected");
 
-    const QString garbled = " The text after it is probably garbled; ask for the cyphertext again.";
+    const QString lost = " left out, which will not come back at the other end: ";
+    const QString garbled =
+        ". From the first of them on, the text is probably garbled; ask for the cyphertext again.";
     QTest::newRow("nothing left out") << false << "Plain words, 42!"
                                       << "";
     QTest::newRow("a line break, an accent and braces")
         << false << QString::fromUtf8("a\nb\u00e9{c}")
-        << QString::fromUtf8("4 characters left out: a line break, \u00e9, {, }");
-    QTest::newRow("line breaks and tabs by name") << false << "a\n\nb\tc\td"
-                                                  << "4 characters left out: 2 line breaks, 2 tabs";
+        << "4 characters" + lost +
+               QString::fromUtf8("1 line break; 1 letter with accents (\u00e9); 2 braces, bars or "
+                                 "tildes ({ }).");
+    QTest::newRow("line breaks and tabs by name")
+        << false << "a\n\nb\tc\td"
+        << "4 characters" + lost + "2 line breaks; 2 tabs.";
     QTest::newRow("one character, singular") << false << "x~y"
-                                             << "1 character left out: ~";
-    QTest::newRow("each kind named once") << false << QString::fromUtf8("\u20ac1, \u20ac2")
-                                          << QString::fromUtf8("2 characters left out: \u20ac");
-    QTest::newRow("more kinds than are named")
-        << false << QString::fromUtf8("\u00e1\u00e9\u00ed\u00f3\u00fa\u00fd")
-        << QString::fromUtf8(
-               "6 characters left out: \u00e1, \u00e9, \u00ed, \u00f3, \u00fa, and others");
+                                             << "1 character" + lost + "1 brace, bar or tilde (~).";
+    QTest::newRow("each character named once")
+        << false << QString::fromUtf8("\u20ac1, \u20ac2")
+        << "2 characters" + lost + QString::fromUtf8("2 symbols or emoji (\u20ac).");
+    // However many kinds there are, each is named, grouped.
+    QTest::newRow("a French letter's characters, all named")
+        << false << QString::fromUtf8("For\u00eat, \u00e2me, \u00e7a \u00aboui\u00bb \U0001F642")
+        << "6 characters" + lost +
+               QString::fromUtf8("3 letters with accents (\u00ea \u00e2 \u00e7); 2 quotation marks "
+                                 "(\u00ab \u00bb); 1 symbol or emoji (\U0001F642).");
     QTest::newRow("an invisible one by its code")
-        << false << QString::fromUtf8("a\u200bb") << "1 character left out: U+200B";
+        << false << QString::fromUtf8("a\u200bb")
+        << "1 character" + lost + "1 invisible character (U+200B).";
     // The box gives a no-break space as a space, which the cipher keeps.
     QTest::newRow("a no-break space is a space") << false << QString::fromUtf8("a\u00a0b") << "";
 
@@ -488,16 +513,11 @@ void windowTest::noticeSaysWhatWasLeftOut_data() {
                                                 << "";
     QTest::newRow("a curly quote")
         << true << QString::fromUtf8("It\u2019s fine")
-        << QString::fromUtf8("1 character that no cyphertext holds: \u2019 (character 3).") +
-               garbled;
-    QTest::newRow("after a line break, counted in")
-        << true << QString::fromUtf8("ab\ncd\u201cef")
-        << QString::fromUtf8("1 character that no cyphertext holds: \u201c (character 6).") +
+        << QString::fromUtf8("1 character that no cyphertext holds: 1 quotation mark (\u2019)") +
                garbled;
     QTest::newRow("several")
         << true << QString::fromUtf8("a\u2014b\tc\u2014")
-        << QString::fromUtf8(
-               "3 characters that no cyphertext holds: a tab, \u2014 (the first is character 2).") +
+        << QString::fromUtf8("3 characters that no cyphertext holds: 1 tab; 2 dashes (\u2014)") +
                garbled;
 }
 
@@ -513,7 +533,8 @@ void windowTest::noticeSaysWhatWasLeftOut() {
     QTest::keyClick(source, Qt::Key_V, Qt::ControlModifier);
 
     QTest::mouseClick(decrypting ? decrypt() : encrypt(), Qt::LeftButton);
-    QCOMPARE(noticeText(), expected);
+    // The first line says what; a second says where, when there is anything to show.
+    QCOMPARE(noticeText().section(QLatin1Char('\n'), 0, 0), expected);
     // The notice adds a word; what each box holds is as before.
     QCOMPARE(source->toPlainText(), pasted.replace(QChar(0x00a0), QLatin1Char(' ')));
     if (!decrypting)
@@ -525,30 +546,66 @@ void windowTest::noticeSaysWhatWasLeftOut() {
 void windowTest::noticeCountsCharactersNotUnits() {
     // A character beyond the 16-bit range counts once, and a line break from elsewhere
     // ("\r\n") is one line break.
-    const EngineText text = engineText(QString::fromUtf8("a\U0001F511b\r\nc\u2019"));
-    QCOMPARE(QString::fromStdString(text.bytes), QString("abc"));
-    QCOMPARE(text.leftOut, 3);
-    QCOMPARE(text.lineBreaks, 1);
-    QCOMPARE(text.foreign, 2);
-    QCOMPARE(text.firstForeign, 2);
-    QCOMPARE(leftOutNotice(text),
-             QString::fromUtf8("3 characters left out: a line break, \U0001F511, \u2019"));
-    QVERIFY(foreignNotice(text).startsWith(QString::fromUtf8(
-        "2 characters that no cyphertext holds: \U0001F511, \u2019 (the first is character 2).")));
+    key()->setText("k");
+    plain()->setPlainText(QString::fromUtf8("a\U0001F511b\r\nc\u2019"));
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    QCOMPARE(noticeText().section(QLatin1Char('\n'), 0, 0),
+             QString::fromUtf8("3 characters left out, which will not come back at the other end: "
+                               "1 line break; 1 quotation mark (\u2019); 1 symbol or emoji "
+                               "(\U0001F511)."));
 }
 
-void windowTest::noticeIsHeardAndMovesNothing() {
-    QList<QRect> before;
+void windowTest::noticeIsHeardAndCoversNothing_data() {
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<int>("fontScale");
+    QTest::addColumn<bool>("decrypting");
+    for (const bool dark : {false, true})
+        for (const int fontScale : {1, 2})
+            for (const bool decrypting : {false, true})
+                QTest::addRow("%s, font x%d, %s", dark ? "dark" : "light", fontScale,
+                              decrypting ? "warning" : "left out")
+                    << dark << fontScale << decrypting;
+}
+
+void windowTest::noticeIsHeardAndCoversNothing() {
+    QFETCH(bool, dark);
+    QFETCH(int, fontScale);
+    QFETCH(bool, decrypting);
+    if (fontScale != 1) {
+        QFont font = QApplication::font();
+        font.setPointSizeF(font.pointSizeF() * fontScale);
+        window.reset();
+        QApplication::setFont(font);
+        init();
+    }
+    const auto restoreFont = qScopeGuard([fontScale, font = QApplication::font()]() mutable {
+        if (fontScale != 1) {
+            font.setPointSizeF(font.pointSizeF() / fontScale);
+            QApplication::setFont(font);
+        }
+    });
+    if (dark) {
+        QPalette palette = window->palette();
+        palette.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+        palette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+        window->setPalette(palette);
+    }
     const char* names[] = {"Label1",   "txtKey",    "Label2",     "Label3",
                            "txtPlain", "txtCypher", "cmdEncrypt", "cmdDecrypt"};
+    QList<QRect> before;
     for (const char* name : names)
         before << control<QWidget>(name)->geometry();
     const QSize windowSize = window->size();
 
-    plain()->setPlainText("line one\nline two");
+    key()->setText("k");
+    // The longest notice there is: a warning of every kind the cipher lacks.
+    (decrypting ? cypher() : plain())
+        ->setPlainText(QString::fromUtf8("line one\nline two \u2019\u201c\u2014\u2026\u00e9\u00e8"
+                                         "\u00ea\u00eb\u00e0\u00e2\u00e4\u00e7 \u043f\u0440\u0438 "
+                                         "{|}~ \u20ac \U0001F642 \u200b\t\u00a0x"));
     recordedEvents.clear();
-    QTest::mouseClick(encrypt(), Qt::LeftButton);
-    QCOMPARE(noticeText(), QString("1 character left out: a line break"));
+    QTest::mouseClick(decrypting ? decrypt() : encrypt(), Qt::LeftButton);
+    QVERIFY(!noticeText().isEmpty());
 
     // A screen reader finds it as a label named by its text, and is alerted when it appears.
     auto* label = control<QLabel>("noticeText");
@@ -561,20 +618,236 @@ void windowTest::noticeIsHeardAndMovesNothing() {
         alerted = alerted || (event.type == QAccessible::Alert && event.object == label);
     QVERIFY(alerted);
 
-    // It lies over the lower edge of the box it speaks of, inside it, and moves nothing.
-    const QRect box = plain()->geometry();
-    QVERIFY(box.contains(notice()->geometry()));
-    QCOMPARE(notice()->geometry().bottom(), box.bottom());
-    QVERIFY(label->sizeHint().width() <= label->width() || label->wordWrap());
-    QCOMPARE(window->size(), windowSize);
-    QList<QRect> after;
+    // The window makes room for it: inside the window, over no control, and its text whole.
+    const QRect strip = notice()->geometry();
+    QVERIFY(window->rect().contains(strip));
     for (const char* name : names)
-        after << control<QWidget>(name)->geometry();
-    QCOMPARE(after, before);
+        QVERIFY2(!strip.intersects(control<QWidget>(name)->geometry()), name);
+    QVERIFY(label->height() >= label->heightForWidth(label->width()));
+    QVERIFY(notice()->rect().contains(control<QWidget>("noticeScroller")->geometry()));
+    QCOMPARE(window->width(), windowSize.width());
+    QVERIFY(window->height() > windowSize.height());
+    // The boxes, the key and the buttons keep their place and size, unless the screen has no
+    // room for the notice: then the boxes alone give up height, so that the window fits.
+    const bool roomLeft =
+        window->frameGeometry().bottom() < window->screen()->availableGeometry().bottom() - 1;
+    for (qsizetype index = 0; index < before.size(); ++index) {
+        const QRect now = control<QWidget>(names[index])->geometry();
+        const QRect was = before[index];
+        if (roomLeft || index < 4) {
+            QCOMPARE(now, was);
+        } else {
+            QCOMPARE(now.x(), was.x());
+            QCOMPARE(now.width(), was.width());
+            QCOMPARE(now.bottom() - was.bottom(),
+                     now.top() == was.top() ? now.height() - was.height() : now.top() - was.top());
+        }
+    }
     // Nor does it change the tab order.
     plain()->setFocus();
     QTest::keyClick(plain(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), encrypt());
+    // Gone, it gives its room back.
+    QTest::keyClick(plain(), Qt::Key_Escape);
+    QCOMPARE(window->size(), windowSize);
+}
+
+void windowTest::noticeLeadsToTheFirstCharacter() {
+    key()->setText("k");
+    plain()->setPlainText(QString::fromUtf8("one\ntw\u00f6 thr\u00e9\u00e9"));
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    // The characters it speaks of are highlighted, line breaks apart.
+    const QList<QTextEdit::ExtraSelection> marks = plain()->extraSelections();
+    QCOMPARE(marks.size(), 3);
+    QCOMPARE(marks[0].cursor.selectedText(), QString::fromUtf8("\u00f6"));
+    QVERIFY(noticeText().contains("F8"));
+
+    // A key leads there, and so does a click.
+    cypher()->setFocus();
+    QTest::keyClick(cypher(), Qt::Key_F8);
+    QCOMPARE(QApplication::focusWidget(), plain());
+    QCOMPARE(plain()->textCursor().position(), 6);
+    plain()->moveCursor(QTextCursor::End);
+    QTest::mouseClick(control<QLabel>("noticeText"), Qt::LeftButton);
+    QCOMPARE(plain()->textCursor().position(), 6);
+    // Gone with the notice.
+    QTest::keyClick(plain(), Qt::Key_Escape);
+    QVERIFY(plain()->extraSelections().isEmpty());
+}
+
+void windowTest::keysThatKeyNothingAreRefused_data() {
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<bool>("encrypts");
+    QTest::addColumn<QString>("said");
+
+    // Encrypted with the fresh deck, the message would be open to anyone with the program.
+    QTest::newRow("empty") << "" << false << "the key is empty";
+    QTest::newRow("Cyrillic") << QString::fromUtf8("\u043f\u0430\u0440\u043e\u043b\u044c") << false
+                              << "none of the key's characters";
+    QTest::newRow("Chinese") << QString::fromUtf8("\u5bc6\u7801\u5bc6\u7801") << false
+                             << "none of the key's characters";
+    QTest::newRow("accents and braces")
+        << QString::fromUtf8("\u00f1\u00f4\u00fc{|}~") << false << "none of the key's characters";
+    // Some characters unused: the press goes ahead, and the notice says how many, never which.
+    QTest::newRow("one unused") << QString::fromUtf8("p\u00e4sswort") << true
+                                << "1 of the key's characters is not one the cipher uses";
+    QTest::newRow("two unused") << QString::fromUtf8("\u00fcber m\u00fchle") << true
+                                << "2 of the key's characters are not ones the cipher uses";
+}
+
+void windowTest::keysThatKeyNothingAreRefused() {
+    QFETCH(QString, keyText);
+    QFETCH(bool, encrypts);
+    QFETCH(QString, said);
+    key()->setText(keyText);
+    plain()->setPlainText("Meet me at noon.");
+    cypher()->setPlainText("a cyphertext from a friend");
+    plain()->setFocus();
+
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    QVERIFY2(noticeText().contains(said), qPrintable(noticeText()));
+    if (encrypts) {
+        QCOMPARE(cypher()->toPlainText(),
+                 engineEncrypt(keptCharacters(keyText), "Meet me at noon."));
+    } else {
+        QCOMPARE(cypher()->toPlainText(), QString("a cyphertext from a friend"));
+        QCOMPARE(QApplication::focusWidget(), key());
+        QVERIFY(noticeText().contains("anyone with this program"));
+    }
+    // The key is the secret: no notice shows any of its characters.
+    for (const QChar character : keyText)
+        if (character.unicode() > 127)
+            QVERIFY2(!noticeText().contains(character), qPrintable(noticeText()));
+}
+
+void windowTest::decryptUnderAnEmptyKeyStillDecrypts() {
+    // Someone may have sent a cyphertext made with no key: with the fresh deck "abc" is "e_m".
+    cypher()->setPlainText("e_m");
+    QTest::mouseClick(decrypt(), Qt::LeftButton);
+    QCOMPARE(plain()->toPlainText(), QString("abc"));
+    QVERIFY(noticeText().contains("The key is empty"));
+}
+
+void windowTest::everyPressCanBeUndone_data() {
+    QTest::addColumn<bool>("decrypting");
+    QTest::addColumn<int>("length");
+    QTest::newRow("a draft lost to Decrypt") << true << 40;
+    QTest::newRow("a friend's cyphertext lost to Encrypt") << false << 40;
+    QTest::newRow("a long draft lost to Decrypt") << true << 1000000;
+    QTest::newRow("a draft lost to an empty cyphertext") << true << 0;
+}
+
+void windowTest::everyPressCanBeUndone() {
+    QFETCH(bool, decrypting);
+    QFETCH(int, length);
+    QString draft;
+    draft.reserve(length + 20);
+    for (int index = 0; index < length; ++index)
+        draft += QChar(32 + (index * 37) % 91);
+    draft += "\nten minutes of work";
+    key()->setText("k");
+    QPlainTextEdit* source = decrypting ? cypher() : plain();
+    QPlainTextEdit* target = decrypting ? plain() : cypher();
+    source->setPlainText(length == 0 ? QString() : "from the other box");
+    target->setPlainText(draft);
+
+    QTest::mouseClick(decrypting ? decrypt() : encrypt(), Qt::LeftButton);
+    const QString result = target->toPlainText();
+    QVERIFY(result != draft);
+    // The box's own menu offers the undo, and Ctrl+Z brings the draft back in one step.
+    std::unique_ptr<QMenu> menu(target->createStandardContextMenu());
+    const QAction* undo = menu->findChild<QAction*>("edit-undo");
+    QVERIFY(undo && undo->isEnabled());
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(target->toPlainText(), draft);
+    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(target->toPlainText(), result);
+    QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(target->toPlainText(), draft);
+    QTest::keyClick(target, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(target->toPlainText(), result);
+}
+
+void windowTest::aClearedKeyCannotComeBack() {
+    key()->setFocus();
+    QTest::keyClicks(key(), "first key");
+    key()->selectAll();
+    QTest::keyClick(key(), Qt::Key_Delete);
+    QTest::keyClick(key(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(key()->text(), QString());
+    QCoreApplication::processEvents();
+    QVERIFY(!key()->isUndoAvailable());
+
+    // Nor a replaced one, by key or by the box's menu.
+    QTest::keyClicks(key(), "second");
+    key()->selectAll();
+    QTest::keyClicks(key(), "third");
+    QTest::keyClick(key(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(key(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(key()->text(), QString("third"));
+    QMenu* shown = nullptr;
+    QTimer::singleShot(0, window.get(), [&shown] {
+        shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (shown)
+            shown->close();
+    });
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                key()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(key(), &menuEvent);
+    QVERIFY(shown);
+    for (const QAction* action : shown->actions())
+        QVERIFY2(action->objectName() != "edit-undo" && action->objectName() != "edit-redo",
+                 qPrintable(action->text()));
+}
+
+void windowTest::windowFitsTheScreenAtALargeFont() {
+    // Three times the usual font, as at 288 dpi: the window still lies within the screen's
+    // free area, and every caption is whole.
+    QFont font = QApplication::font();
+    const QFont usual = font;
+    font.setPointSizeF(font.pointSizeF() * 3);
+    window.reset();
+    QApplication::setFont(font);
+    const auto restoreFont = qScopeGuard([usual] { QApplication::setFont(usual); });
+    init();
+    const QRect available = window->screen()->availableGeometry();
+    QVERIFY2(available.contains(window->frameGeometry()),
+             qPrintable(QString("%1x%2 on %3x%4")
+                            .arg(window->frameGeometry().width())
+                            .arg(window->frameGeometry().height())
+                            .arg(available.width())
+                            .arg(available.height())));
+    for (QLabel* label : window->findChildren<QLabel*>(QRegularExpression("^Label")))
+        QVERIFY2(label->sizeHint().width() <= label->width() &&
+                     label->sizeHint().height() <= label->height(),
+                 qPrintable(label->text()));
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        QVERIFY(button->sizeHint().height() <= button->height());
+    // A notice grows it, still within the screen.
+    plain()->setPlainText(QString::fromUtf8("caf\u00e9\n\u2019"));
+    key()->setText("k");
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    QVERIFY(!noticeText().isEmpty());
+    const QRect grown = window->frameGeometry();
+    QVERIFY2(available.contains(grown), qPrintable(QString("%1,%2 %3x%4")
+                                                       .arg(grown.x())
+                                                       .arg(grown.y())
+                                                       .arg(grown.width())
+                                                       .arg(grown.height())));
+}
+
+void windowTest::shownKeyTakesAnyOffsets() {
+    // Offsets from a client are any ints; none overflows (the sanitizer build checks).
+    key()->setText("open key");
+    window->findChild<QAction*>("revealKey")->setChecked(true);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(key());
+    QVERIFY(box && box->textInterface() && box->editableTextInterface());
+    QCOMPARE(box->textInterface()->text(INT_MIN, INT_MAX), QString("open key"));
+    box->textInterface()->setSelection(0, INT_MIN, INT_MAX);
+    box->editableTextInterface()->replaceText(INT_MIN, INT_MAX, "x");
+    box->editableTextInterface()->replaceText(INT_MAX, INT_MIN, "x");
+    QCOMPARE(key()->text().contains("open key") || key()->text() == "x", true);
 }
 
 void windowTest::noticeGoesAwayWhenItNoLongerApplies() {
@@ -707,8 +980,6 @@ void windowTest::pressesConvertTheWholeBox_data() {
 
     QTest::newRow("plain words") << "open sesame"
                                  << "Attack at dawn.";
-    QTest::newRow("empty key") << ""
-                               << "Nothing keys the deck.";
     QTest::newRow("line breaks and tabs dropped") << "k"
                                                   << "first line\nsecond\tline\n";
     QTest::newRow("braces, bar and tilde dropped") << "k"
@@ -745,9 +1016,11 @@ void windowTest::pressesConvertTheWholeBox() {
 }
 
 void windowTest::freshKeystreamThroughTheWindow() {
-    plain()->setPlainText("abc");
-    QTest::mouseClick(encrypt(), Qt::LeftButton);
-    QCOMPARE(cypher()->toPlainText(), QString("e_m"));
+    // A key of characters the cipher lacks keys the fresh deck, where "abc" decrypts "e_m".
+    key()->setText(QString::fromUtf8("\u00e9\u00e8"));
+    cypher()->setPlainText("e_m");
+    QTest::mouseClick(decrypt(), Qt::LeftButton);
+    QCOMPARE(plain()->toPlainText(), QString("abc"));
 }
 
 void windowTest::typedTextAndAccessKeys() {
@@ -817,6 +1090,7 @@ void windowTest::keysLongerThanALineBoxHoldsByDefault() {
 }
 
 void windowTest::emptyBoxesEmptyTheOther() {
+    key()->setText("k");
     cypher()->setPlainText("stale cyphertext");
     QTest::mouseClick(encrypt(), Qt::LeftButton);
     QCOMPARE(cypher()->toPlainText(), QString());

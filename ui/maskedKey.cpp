@@ -1,0 +1,142 @@
+#include "maskedKey.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolButton>
+
+#include <limits>
+#include <memory>
+
+namespace {
+
+QIcon eyeIcon(const QColor& ink, bool crossedOut) {
+    QPixmap pixmap(64, 64);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ink, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath lids;
+    lids.moveTo(6, 32);
+    lids.quadTo(32, 6, 58, 32);
+    lids.quadTo(32, 58, 6, 32);
+    painter.drawPath(lids);
+    painter.setBrush(ink);
+    painter.drawEllipse(QPointF(32, 32), 8, 8);
+    if (crossedOut)
+        painter.drawLine(12, 54, 52, 10);
+    painter.end();
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+MaskedKey::MaskedKey(QLineEdit* keyBox, QWidget* window)
+    : QObject(keyBox), box(keyBox), revealKey(new QAction(window)) {
+    box->setEchoMode(QLineEdit::Password);
+    // A line box stops at 32,767 characters unless told otherwise; the key has no limit.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    revealKey->setObjectName("revealKey");
+    revealKey->setCheckable(true);
+    // The eye is no stop in the tab order; its shortcut reaches it from anywhere in the window.
+    revealKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    revealKey->setShortcutContext(Qt::WindowShortcut);
+    box->addAction(revealKey, QLineEdit::TrailingPosition);
+    for (QToolButton* button : box->findChildren<QToolButton*>())
+        if (button->defaultAction() == revealKey)
+            revealButton = button;
+    if (revealButton)
+        revealButton->setObjectName("revealButton");
+    connect(revealKey, &QAction::toggled, this, &MaskedKey::showKey);
+    showKey(false);
+    box->installEventFilter(this);
+    connect(box, &QLineEdit::selectionChanged, this, [this] {
+        if (isShown() && box->hasSelectedText())
+            keyInSelection = box->selectedText();
+    });
+    // The box's undo history holds every earlier state of the key: a key cleared or replaced
+    // would come back at Ctrl+Z, to anyone at an unattended window. The key box has no undo
+    // (see eventFilter), and once it is emptied its history goes too.
+    connect(box, &QLineEdit::textChanged, this, [this] {
+        if (box->text().isEmpty() && (box->isUndoAvailable() || box->isRedoAvailable()))
+            QMetaObject::invokeMethod(this, &MaskedKey::forgetHistory, Qt::QueuedConnection);
+    });
+}
+
+bool MaskedKey::isShown() const {
+    return box->echoMode() == QLineEdit::Normal;
+}
+
+void MaskedKey::releaseSelection() {
+    // The shown key, once selected, sits in the X selection, where a middle click anywhere
+    // pastes it. Masked again, the window gives that selection up, if nothing replaced it.
+    // What was copied to the clipboard on purpose stays.
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!keyInSelection.isEmpty() && clipboard->supportsSelection() && clipboard->ownsSelection() &&
+        clipboard->text(QClipboard::Selection) == keyInSelection)
+        clipboard->clear(QClipboard::Selection);
+    keyInSelection.clear();
+}
+
+bool MaskedKey::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != box)
+        return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::ContextMenu) {
+        // The box's own menu, without Undo and Redo.
+        std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+        for (QAction* action : menu->actions())
+            if (action->objectName() == QLatin1String("edit-undo") ||
+                action->objectName() == QLatin1String("edit-redo"))
+                menu->removeAction(action);
+        menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+        return QObject::eventFilter(watched, event);
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    if (keyEvent->matches(QKeySequence::Undo) || keyEvent->matches(QKeySequence::Redo))
+        return true;
+    if (event->type() != QEvent::KeyPress || isShown())
+        return QObject::eventFilter(watched, event);
+    // A masked box copies nothing but would still delete on a cut, losing the key unseen; so
+    // while masked a cut does nothing at all.
+    if (keyEvent->matches(QKeySequence::Cut))
+        return true;
+    // Alt with a letter that is no shortcut reaches the box as that letter, which would change
+    // the key where nobody sees it. (Ctrl+Alt is AltGr on Windows, which types.)
+    const Qt::KeyboardModifiers modifiers = keyEvent->modifiers();
+    if ((modifiers & Qt::AltModifier) && !(modifiers & Qt::ControlModifier) &&
+        !keyEvent->text().isEmpty())
+        return true;
+    return QObject::eventFilter(watched, event);
+}
+
+void MaskedKey::showKey(bool shown) {
+    box->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+    if (!shown)
+        releaseSelection();
+    revealKey->setIcon(eyeIcon(box->palette().color(QPalette::Text), shown));
+    revealKey->setText(shown ? tr("Hide the key") : tr("Show the key"));
+    const QString shortcut = revealKey->shortcut().toString(QKeySequence::NativeText);
+    revealKey->setToolTip(tr("%1 (%2)").arg(revealKey->text(), shortcut));
+    if (revealButton)
+        revealButton->setAccessibleDescription(
+            shown ? tr("Masks the key again; %1 does the same from anywhere in the window")
+                        .arg(shortcut)
+                  : tr("Shows the key in clear; %1 does the same from anywhere in the window")
+                        .arg(shortcut));
+    // A screen reader is told through the box's name, which it speaks when the name changes.
+    box->setAccessibleName(shown ? tr("Key, shown") : tr("Key"));
+}
+
+void MaskedKey::forgetHistory() {
+    // Setting the empty text anew empties the history of what the box held before.
+    if (box->text().isEmpty())
+        box->setText(QString());
+}

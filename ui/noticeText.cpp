@@ -1,0 +1,132 @@
+#include "noticeText.h"
+
+#include <QStringList>
+
+using textRules::CharacterKind;
+
+namespace {
+
+// How many distinct characters of one kind a notice names before it gives the rest as a count.
+constexpr std::size_t namedPerKind = 24;
+
+// A character as a notice shows it: itself where it can be seen, its code where it cannot
+// (a no-break space, a control character).
+QString shown(char32_t character) {
+    const QString text = QString::fromUcs4(&character, 1);
+    const bool visible = character > 32 && QChar::isPrint(character) && !QChar::isSpace(character);
+    return visible ? text
+                   : QStringLiteral("U+%1")
+                         .arg(static_cast<uint>(character), 4, 16, QLatin1Char('0'))
+                         .toUpper();
+}
+
+int asCount(std::size_t count) {
+    return static_cast<int>(std::min<std::size_t>(count, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+QString NoticeText::kindList(const textRules::TextScan& text, bool withLineBreaks) {
+    QStringList items;
+    for (const textRules::LeftOutGroup& group : text.groups) {
+        const int count = asCount(group.count);
+        QString words;
+        switch (group.kind) {
+        case CharacterKind::lineBreak:
+            if (!withLineBreaks)
+                continue;
+            words = tr("%n line break(s)", nullptr, count);
+            break;
+        case CharacterKind::tab:
+            words = tr("%n tab(s)", nullptr, count);
+            break;
+        case CharacterKind::accentedLetter:
+            words = tr("%n letter(s) with accents", nullptr, count);
+            break;
+        case CharacterKind::otherLetter:
+            words = tr("%n letter(s) of other scripts", nullptr, count);
+            break;
+        case CharacterKind::quotationMark:
+            words = tr("%n quotation mark(s)", nullptr, count);
+            break;
+        case CharacterKind::dash:
+            words = tr("%n dash(es)", nullptr, count);
+            break;
+        case CharacterKind::space:
+            words = tr("%n special space(s)", nullptr, count);
+            break;
+        case CharacterKind::asciiSymbol:
+            words = tr("%n brace(s), bar(s) or tilde(s)", nullptr, count);
+            break;
+        case CharacterKind::punctuation:
+            words = tr("%n punctuation mark(s)", nullptr, count);
+            break;
+        case CharacterKind::symbol:
+            words = tr("%n symbol(s) or emoji", nullptr, count);
+            break;
+        case CharacterKind::control:
+            words = tr("%n invisible character(s)", nullptr, count);
+            break;
+        }
+        // Line breaks and tabs say all there is to say by their name.
+        if (group.kind != CharacterKind::lineBreak && group.kind != CharacterKind::tab) {
+            QStringList named;
+            for (std::size_t index = 0; index < group.characters.size() && index < namedPerKind;
+                 ++index)
+                named << shown(group.characters[index].character);
+            if (group.characters.size() > namedPerKind)
+                named << tr("and %n more", nullptr,
+                            asCount(group.characters.size() - namedPerKind));
+            words = tr("%1 (%2)").arg(words, named.join(QStringLiteral(" ")));
+        }
+        items << words;
+    }
+    return items.join(tr("; "));
+}
+
+QString NoticeText::keyRefused(const textRules::KeyCheck& key) {
+    if (key.empty())
+        return tr("Nothing was encrypted: the key is empty. Without a key, anyone with this "
+                  "program can read the message. Type a key first.");
+    return tr("Nothing was encrypted: none of the key's characters is one the cipher uses (the "
+              "letters A to z without accents, the digits, the space and the usual punctuation), "
+              "so it would key nothing and anyone with this program could read the message.");
+}
+
+QString NoticeText::keyEmptyOnDecrypt(const textRules::KeyCheck& key) {
+    if (key.usable())
+        return QString();
+    if (key.empty())
+        return tr("The key is empty: decrypted as if with no key.");
+    return tr("None of the key's characters is one the cipher uses: decrypted as if with no key.");
+}
+
+QString NoticeText::keyUnused(const textRules::KeyCheck& key) {
+    if (!key.usable() || key.unused == 0)
+        return QString();
+    return tr("%n of the key's characters is not one the cipher uses; the key works as if it "
+              "were not there.",
+              nullptr, asCount(key.unused));
+}
+
+QString NoticeText::leftOut(const textRules::TextScan& plaintext) {
+    if (plaintext.leftOut == 0)
+        return QString();
+    return tr("%n character(s) left out, which will not come back at the other end: %1.", nullptr,
+              asCount(plaintext.leftOut))
+        .arg(kindList(plaintext, true));
+}
+
+QString NoticeText::foreign(const textRules::TextScan& cyphertext) {
+    if (cyphertext.foreign() == 0)
+        return QString();
+    return tr("%n character(s) that no cyphertext holds: %1. From the first of them on, the text "
+              "is probably garbled; ask for the cyphertext again.",
+              nullptr, asCount(cyphertext.foreign()))
+        .arg(kindList(cyphertext, false));
+}
+
+QString NoticeText::leadHint(const QString& shortcut) {
+    return tr("They are highlighted in the box; click here or press %1 to go to the first.")
+        .arg(shortcut);
+}

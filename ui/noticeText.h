@@ -1,0 +1,31 @@
+#pragma once
+// The window's words for what the text rules found at a press. The rules give kinds, counts
+// and places; here they become sentences in the user's language.
+
+#include "keyCheck.h"
+#include "textScan.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+class NoticeText {
+    Q_DECLARE_TR_FUNCTIONS(NoticeText)
+
+public:
+    // Why Encrypt made no cyphertext: the key keys nothing.
+    static QString keyRefused(const textRules::KeyCheck& key);
+    // A key that Decrypt used though it keys nothing, or empty when the key keys the deck.
+    static QString keyEmptyOnDecrypt(const textRules::KeyCheck& key);
+    // How many of the key's characters the cipher does not use (never which), or empty.
+    static QString keyUnused(const textRules::KeyCheck& key);
+    // What Encrypt left out of the plaintext, or empty when it left out nothing.
+    static QString leftOut(const textRules::TextScan& plaintext);
+    // What a cyphertext held that no cyphertext holds, or empty when it held nothing but its
+    // symbols and line breaks.
+    static QString foreign(const textRules::TextScan& cyphertext);
+    // How the notice leads to the highlighted characters it speaks of.
+    static QString leadHint(const QString& shortcut);
+    // Each kind left out with its count and its characters: "2 line breaks; 3 letters with
+    // accents (é, è, ê)". Line breaks are left out of the list when withLineBreaks is false.
+    static QString kindList(const textRules::TextScan& text, bool withLineBreaks);
+};
