@@ -80,6 +80,7 @@
     cmdEncrypt.textContent = qsTr("Encrypt");
     cmdDecrypt.textContent = qsTr("Decrypt");
 
+    // The window's words for the kinds, so that both faces say the same.
     function kindWords(kind, n) {
         switch (kind) {
         case "lineBreak":
@@ -87,87 +88,137 @@
         case "tab":
             return qsTr("%n tab(s)", "", n);
         case "accentedLetter":
-            return qsTr("%n accented letter(s)", "", n);
+            return qsTr("%n letter(s) with accents", "", n);
         case "otherLetter":
             return qsTr("%n letter(s) of other scripts", "", n);
         case "quotationMark":
-            return qsTr("%n typographic quotation mark(s)", "", n);
+            return qsTr("%n quotation mark(s)", "", n);
         case "dash":
             return qsTr("%n dash(es)", "", n);
         case "space":
             return qsTr("%n special space(s)", "", n);
         case "asciiSymbol":
-            return qsTr("%n of the symbols { | } ~", "", n);
+            return qsTr("%n brace(s), bar(s) or tilde(s)", "", n);
         case "punctuation":
             return qsTr("%n punctuation mark(s)", "", n);
         case "control":
-            return qsTr("%n invisible control character(s)", "", n);
+            return qsTr("%n invisible character(s)", "", n);
         default:
-            return qsTr("%n other symbol(s)", "", n);
+            return qsTr("%n symbol(s) or emoji", "", n);
         }
     }
 
-    // How many distinct characters of one kind a notice names before it counts the rest.
-    const namedPerKind = 8;
+    // How many distinct characters of one kind a notice names before it gives the rest as a
+    // count.
+    const namedPerKind = 24;
 
     // A character as a notice shows it: itself where it can be seen, its code where it
     // cannot (a no-break space, a control character).
     function shown(kind, codePoint) {
-        if (kind === "space" || kind === "control")
+        if (kind === "space" || kind === "control" || kind === "lineBreak" || kind === "tab")
             return "U+" + codePoint.toString(16).toUpperCase().padStart(4, "0");
         return String.fromCodePoint(codePoint);
     }
 
-    // "3 accented letters: é ×2, ß; 2 tabs"
-    function groupsWords(groups) {
+    // "2 line breaks; 3 letters with accents (é è ê)"
+    function kindList(groups, withLineBreaks) {
         return groups
+            .filter((group) => withLineBreaks || group.kind !== "lineBreak")
             .map((group) => {
                 const words = kindWords(group.kind, group.count);
+                // Line breaks and tabs say all there is to say by their name.
                 if (group.kind === "lineBreak" || group.kind === "tab")
                     return words;
-                const named = group.characters.slice(0, namedPerKind).map(([codePoint, count]) =>
-                    count > 1 ? arg(qsTr("%1 ×%2"), shown(group.kind, codePoint), count)
-                              : shown(group.kind, codePoint));
-                const rest = group.characters.length - named.length;
-                if (rest > 0)
-                    named.push(qsTr("%n more", "", rest));
-                return arg(qsTr("%1: %2"), words, named.join(qsTr(", ")));
+                const named = group.characters.slice(0, namedPerKind)
+                    .map(([codePoint]) => shown(group.kind, codePoint));
+                if (group.characters.length > namedPerKind)
+                    named.push(qsTr("and %n more", "", group.characters.length - namedPerKind));
+                return arg(qsTr("%1 (%2)"), words, named.join(" "));
             })
             .join(qsTr("; "));
     }
 
-    // ---- Notices: a banner each, inside one live region, gone at the next press ----
-
-    function dismissNotices() {
-        notices.replaceChildren();
+    function keyRefused(key) {
+        if (key.characters === 0)
+            return qsTr("Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.");
+        return qsTr("Nothing was encrypted: none of the key's characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.");
     }
 
-    // place: [start, length] in the box's UTF-16 units, where a click or key takes the cursor.
-    function showNotice(kind, text, box, place) {
+    function keyEmptyOnDecrypt(key) {
+        if (key.usable)
+            return "";
+        if (key.characters === 0)
+            return qsTr("The key is empty: decrypted as if with no key.");
+        return qsTr("None of the key's characters is one the cipher uses: decrypted as if with no key.");
+    }
+
+    // How many of the key's characters go unused, never which: the key is the secret.
+    function keyUnused(key) {
+        if (!key.usable || key.unused === 0)
+            return "";
+        return qsTr("%n of the key's characters is not one the cipher uses; the key works as if it were not there.", "", key.unused);
+    }
+
+    function leftOut(scan) {
+        if (scan.leftOut === 0)
+            return "";
+        return arg(qsTr("%n character(s) left out, which will not come back at the other end: %1.", "", scan.leftOut),
+            kindList(scan.groups, true));
+    }
+
+    function foreign(scan) {
+        if (scan.foreign === 0)
+            return "";
+        return arg(qsTr("%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.", "", scan.foreign),
+            kindList(scan.groups, false));
+    }
+
+    // ---- The notice: a banner inside a live region, gone at the next press ----
+
+    // Where a click on the notice, Enter on it or F8 takes the cursor.
+    let lead = null;
+
+    function dismissNotice() {
+        notices.replaceChildren();
+        lead = null;
+    }
+
+    function leadToFirstPlace() {
+        if (!lead)
+            return;
+        lead.box.focus();
+        lead.box.setSelectionRange(lead.place[0], lead.place[0] + lead.place[1]);
+    }
+
+    // One banner that says each part on a line of its own; place, [start, length] in the
+    // box's UTF-16 units, is the first character it speaks of.
+    function showNotice(parts, warning, box, place) {
+        const said = parts.filter((part) => part !== "");
+        if (said.length === 0)
+            return;
         const notice = document.createElement("div");
-        notice.className = "notice " + kind;
-        const words = document.createElement("p");
-        words.textContent = text;
-        notice.append(words);
+        notice.className = "notice " + (warning ? "warning" : "information");
+        for (const part of said) {
+            const words = document.createElement("p");
+            words.textContent = part;
+            notice.append(words);
+        }
         if (box && place) {
+            lead = { box, place };
             notice.tabIndex = 0;
-            notice.classList.add("goes");
+            notice.classList.add("leads");
             const hint = document.createElement("p");
             hint.className = "hint";
-            hint.textContent = qsTr("Click here or press Enter to go to the first of them.");
+            hint.textContent = arg(qsTr("Click here, or press Enter here or %1 anywhere, to go to the first of them."), "F8");
             notice.append(hint);
-            const goThere = () => {
-                box.focus();
-                box.setSelectionRange(place[0], place[0] + place[1]);
-            };
             notice.addEventListener("click", (event) => {
                 if (!event.target.closest(".close"))
-                    goThere();
+                    leadToFirstPlace();
             });
             notice.addEventListener("keydown", (event) => {
                 if (event.target === notice && (event.key === "Enter" || event.key === " ")) {
                     event.preventDefault();
-                    goThere();
+                    leadToFirstPlace();
                 }
             });
         }
@@ -175,8 +226,9 @@
         close.type = "button";
         close.className = "close";
         close.textContent = "×";
-        close.setAttribute("aria-label", qsTr("Close the notice"));
-        close.addEventListener("click", () => notice.remove());
+        close.title = qsTr("Close the notice (Esc)");
+        close.setAttribute("aria-label", close.title);
+        close.addEventListener("click", dismissNotice);
         notice.append(close);
         notices.append(notice);
     }
@@ -212,55 +264,30 @@
 
     // ---- The presses ----
 
-    function keyNotices(key, encrypting) {
-        if (!key.usable) {
-            if (encrypting)
-                showNotice("warning", key.characters === 0
-                    ? qsTr("Not encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.")
-                    : qsTr("Not encrypted: the key has no character that the cipher uses, so it keys nothing, and anyone with this program could read the message. Type a key of letters, digits or punctuation first."));
-            else
-                showNotice("information", key.characters === 0
-                    ? qsTr("The key is empty: decrypted as anyone with this program can.")
-                    : qsTr("The key has no character that the cipher uses: decrypted as with an empty key."));
-            return;
-        }
-        if (key.unused > 0)
-            showNotice("information", qsTr("The cipher does not use %n character(s) of the key; the others key it.", "", key.unused));
-    }
-
     let pressing = false;
 
     function encrypt() {
         const findings = engine.press("encrypt", txtKey.value, txtPlain.value);
         if (!findings.encrypted) {
-            // The cyphertext box keeps what it holds.
-            keyNotices(findings.key, true);
+            // The cyphertext box keeps what it holds; the key is what needs the user's attention.
+            showNotice([keyRefused(findings.key)], true);
             txtKey.focus();
             return;
         }
         replaceText(txtCypher, findings.text);
-        keyNotices(findings.key, true);
-        const scan = findings.scan;
         // What the cipher left out of the plaintext will not come back at the other end.
-        if (scan.leftOut > 0)
-            showNotice("information",
-                arg(qsTr("%1 %2"), qsTr("%n character(s) left out:", "", scan.leftOut), groupsWords(scan.groups)),
-                txtPlain, scan.first);
+        showNotice([keyUnused(findings.key), leftOut(findings.scan)], false, txtPlain,
+            findings.scan.first);
     }
 
     function decrypt() {
         const findings = engine.press("decrypt", txtKey.value, txtCypher.value);
         replaceText(txtPlain, findings.text);
-        keyNotices(findings.key, false);
-        const scan = findings.scan;
         // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
         // else was changed on the way, and the keystream slips from there on.
-        if (scan.foreign > 0)
-            showNotice("warning",
-                arg(qsTr("%1 %2 %3"), qsTr("%n character(s) that no cyphertext holds:", "", scan.foreign),
-                    groupsWords(scan.groups.filter((group) => group.kind !== "lineBreak")),
-                    qsTr("The text after the first is probably garbled; ask for the cyphertext again.")),
-                txtCypher, scan.first);
+        const foreignWords = foreign(findings.scan);
+        showNotice([keyEmptyOnDecrypt(findings.key), keyUnused(findings.key), foreignWords],
+            foreignWords !== "" || !findings.key.usable, txtCypher, findings.scan.first);
     }
 
     // A press over this many characters may take long enough to be seen: the cursor says that
@@ -271,7 +298,7 @@
         if (pressing || !engine)
             return;
         pressing = true;
-        dismissNotices();
+        dismissNotice();
         const run = () => {
             try {
                 work();
@@ -310,7 +337,10 @@
             event.preventDefault();
             showKey(txtKey.type === "password");
         } else if (event.key === "Escape" && notices.firstChild) {
-            dismissNotices();
+            dismissNotice();
+        } else if (event.key === "F8" && lead) {
+            event.preventDefault();
+            leadToFirstPlace();
         }
     });
     // Nothing of the key outlives the page, not in the browser's cache of pages nor in what it

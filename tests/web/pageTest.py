@@ -94,8 +94,9 @@ class PageTests:
         return self.browser.script("return document.getElementById(arguments[0]).value", elementId)
 
     def notices(self):
+        """The parts of the notice, each a line of its own, without its hint."""
         return self.browser.script(
-            "return [...document.querySelectorAll('#notices .notice p:first-child')].map(p => p.textContent)")
+            "return [...document.querySelectorAll('#notices .notice p:not(.hint)')].map(p => p.textContent)")
 
     def encryptMillion(self):
         """Encrypts a million characters as a user would, and gives the milliseconds from the
@@ -174,7 +175,7 @@ class PageTests:
 
     def testRefusesToEncryptWithAKeyThatKeysNothing(self):
         for name, key, words in [("empty", "", "the key is empty"),
-                                 ("no symbol", "жж{}", "no character that the cipher uses")]:
+                                 ("no symbol", "жж{}", "none of the key's characters is one the cipher uses")]:
             with self.subTest(name):
                 self.load(self.url)
                 self.set("txtKey", key)
@@ -191,7 +192,7 @@ class PageTests:
                 self.assertEqual(self.value("txtPlain"),
                                  self.native.press("decrypt", key, "kept as it was")["text"])
                 [notice] = self.notices()
-                self.assertIn("decrypted", notice)
+                self.assertIn("decrypted as if with no key", notice)
 
     def testSaysHowManyKeyCharactersGoUnusedButNeverWhich(self):
         self.set("txtKey", "päss€wort")
@@ -199,7 +200,7 @@ class PageTests:
         self.browser.click("cmdEncrypt")
         self.assertEqual(self.value("txtCypher"), self.native.press("encrypt", "päss€wort", "attack at dawn")["text"])
         [notice] = self.notices()
-        self.assertIn("2 characters of the key", notice)
+        self.assertIn("2 of the key's characters are not ones the cipher uses", notice)
         self.assertNotIn("ä", notice)
         self.assertNotIn("€", notice)
 
@@ -210,8 +211,8 @@ class PageTests:
         self.browser.click("cmdEncrypt")
         expected = self.native.press("encrypt", "k", text)
         [notice] = self.notices()
-        self.assertEqual(notice, "5 characters left out: 1 line break; 1 tab; "
-                                 "2 accented letters: é ×2; 1 other symbol: €")
+        self.assertEqual(notice, "5 characters left out, which will not come back at the other end: "
+                                 "1 line break; 1 tab; 2 letters with accents (é); 1 symbol or emoji (€).")
         start, length = expected["scan"]["first"]
         for how in ["click", "key"]:
             with self.subTest(how):
@@ -233,9 +234,8 @@ class PageTests:
         self.set("txtCypher", "abc\r\ndéf{")
         self.browser.click("cmdDecrypt")
         [notice] = self.notices()
-        self.assertTrue(notice.startswith("2 characters that no cyphertext holds: 1 accented letter: é; 1 of"),
-                        notice)
-        self.assertIn("garbled", notice)
+        self.assertTrue(notice.startswith("2 characters that no cyphertext holds: 1 letter with accents (é); "
+                                          "1 brace, bar or tilde ({). From the first"), notice)
         self.assertNotIn("line break", notice)
 
     def testSendsNothingAndStoresNothing(self):
@@ -349,16 +349,22 @@ class ChromiumPage(PageTests, unittest.TestCase):
                 time.sleep(0.5)
                 russian.script("document.getElementById('txtKey').value = 'k'")
                 words = []
+                leads = []
                 for text in ["\t", "\t\t\t", "\t" * 5, "\t" * 21]:
                     russian.script("document.getElementById('txtPlain').value = arguments[0]", text)
                     russian.click("cmdEncrypt")
                     words.append(russian.script("return document.querySelector('#notices .notice p').textContent"))
+                    # F8 leads to the first of them from anywhere, as in the window.
+                    russian.script("document.getElementById('cmdDecrypt').focus()")
+                    russian.actions(browsers.keyChord("\ue038"))
+                    leads.append(russian.script("return document.activeElement.id"))
                 labels = russian.script("return [document.documentElement.lang, document.getElementById('Label1').textContent]")
             finally:
                 russian.quit()
         self.assertEqual(labels, ["ru", "Ключ:"])
-        self.assertEqual(words, ["Пропущен 1 символ: 1 табуляция", "Пропущено 3 символа: 3 табуляции",
-                                 "Пропущено 5 символов: 5 табуляций", "Пропущен 21 символ: 21 табуляция"])
+        self.assertEqual(words, ["Пропущен 1 символ: 1 табуляция.", "Пропущено 3 символа: 3 табуляции.",
+                                 "Пропущено 5 символов: 5 табуляций.", "Пропущен 21 символ: 21 табуляция."])
+        self.assertEqual(leads, ["txtPlain"] * 4)
 
 
 class FirefoxPage(PageTests, unittest.TestCase):

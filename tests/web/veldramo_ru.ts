@@ -14,11 +14,11 @@
         <translation type="unfinished">Открытый</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out:</source>
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>Пропущен %n символ:</numerusform>
-            <numerusform>Пропущено %n символа:</numerusform>
-            <numerusform>Пропущено %n символов:</numerusform>
+            <numerusform>Пропущен %n символ: %1.</numerusform>
+            <numerusform>Пропущено %n символа: %1.</numerusform>
+            <numerusform>Пропущено %n символов: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
