@@ -23,6 +23,8 @@ CHROMIUM_FLAGS = ["--headless", "--disable-gpu", "--no-first-run", "--disable-ba
 
 class Chromium:
     name = "chromium"
+    # What a page's access keys go with on Linux.
+    accessKeyModifiers = ("\ue00a",)  # Alt
 
     def __init__(self, width=1280, height=900, language=None):
         from selenium import webdriver
@@ -102,6 +104,7 @@ class MarionetteError(Exception):
 
 class Firefox:
     name = "firefox"
+    accessKeyModifiers = ("\ue00a", "\ue008")  # Alt+Shift
 
     def __init__(self, width=1280, height=900, language=None):
         self.profile = pathlib.Path(tempfile.mkdtemp(prefix="veldramo-firefox-"))

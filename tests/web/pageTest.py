@@ -159,9 +159,16 @@ class PageTests:
         self.browser.actions(browsers.keyChord(browsers.ENTER))
         self.assertEqual(self.value("txtCypher"),
                          self.native.press("encrypt", "river stone", "attack at dawn")["text"])
-        accessKeys = self.browser.script("""return ['Label1', 'Label2', 'Label3', 'cmdEncrypt',
-            'cmdDecrypt'].map(id => document.getElementById(id).accessKey)""")
-        self.assertEqual(accessKeys, ["k", "p", "c", "e", "d"])
+        # The access keys, with the browser's own modifiers.
+        pressed = []
+        for letter in ["k", "p", "c", "d", "e"]:
+            self.browser.actions(browsers.keyChord(*self.browser.accessKeyModifiers, letter))
+            pressed.append(self.focused())
+        self.assertEqual(pressed, ["txtKey", "txtPlain", "txtCypher", "cmdDecrypt", "cmdEncrypt"])
+        self.set("txtPlain", "retreat")
+        self.browser.actions(browsers.keyChord(*self.browser.accessKeyModifiers, "e"))
+        self.assertEqual(self.value("txtCypher"),
+                         self.native.press("encrypt", "river stone", "retreat")["text"])
 
     def testUndoTakesBackWhatAPressWrote(self):
         self.browser.type("txtCypher", "typed before")
