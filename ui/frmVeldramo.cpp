@@ -35,7 +35,6 @@ constexpr int clientHeightTwips = 3825;
 // shorter for the window to fit the screen.
 constexpr int boxTopTwips = 1320;
 constexpr int boxHeightTwips = 1695;
-constexpr int buttonsBottomTwips = 3240 + 375;
 // The margin at the window's edges, also between the buttons and a notice.
 constexpr int marginTwips = 240;
 // A box keeps room for this many lines of text, however small the screen.
@@ -269,10 +268,10 @@ void frmVeldramo::placeControls() {
     // Where the default font needs more room than the twips give (a caption, the key box's
     // line of text), the whole layout grows by the same factor, so nothing is clipped and
     // the proportions stay.
-    double neededAcross = 1.0;
-    double neededDown = 1.0;
+    double neededAcross = 0;
+    double neededDown = 0;
     // What the two columns need across: their captions and buttons.
-    double columnsNeedAcross = 1.0;
+    double columnsNeedAcross = 0;
     for (const Placement& placement : placements) {
         if (qobject_cast<QPlainTextEdit*>(placement.widget))
             continue;
@@ -283,7 +282,7 @@ void frmVeldramo::placeControls() {
             columnsNeedAcross = std::max(columnsNeedAcross, across);
         neededDown = std::max(neededDown, needed.height() * twipsPerPixel / placement.height);
     }
-    const double scale = std::max(neededAcross, neededDown);
+    const double scale = std::max({1.0, neededAcross, neededDown});
 
     // The whole window, title bar and frame included, stays within the screen's free area.
     // Across, the layout grows no more than the screen allows, but never so little that a
@@ -306,30 +305,65 @@ void frmVeldramo::placeControls() {
         return static_cast<int>(std::lround(twips * scale / twipsPerPixel));
     };
 
-    const int margin = y(marginTwips);
-    const int noticeWidth = x(clientWidthTwips - 2 * marginTwips);
-    int noticeHeight = notice->isShown() ? notice->neededHeight(noticeWidth) : 0;
-    int wanted = y(clientHeightTwips) + (notice->isShown() ? noticeHeight + margin : 0);
+    // Down, the rows as the twips give them: the key, the captions, the boxes, the buttons.
+    // Where the window would be too tall for the screen, the boxes give up height first,
+    // keeping room for a few lines; then the gaps between the rows narrow; then the key row,
+    // the captions and the buttons come down to what their text needs, never less.
     const int room = available.height() - frame.height();
     const int fewestBoxPixels =
         fewestBoxLines * txtPlain->fontMetrics().lineSpacing() + 2 * txtPlain->frameWidth() + 8;
-    const int shorter =
-        std::clamp(wanted - room, 0, std::max(0, y(boxHeightTwips) - fewestBoxPixels));
+    const int margin = y(marginTwips);
+    const int noticeWidth = x(clientWidthTwips - 2 * marginTwips);
+    int noticeHeight = notice->isShown() ? notice->neededHeight(noticeWidth) : 0;
+    int keyHeight = y(285);
+    int captionHeight = y(255);
+    int buttonHeight = y(375);
+    int boxHeight = y(boxHeightTwips);
+    // The gaps above the key, the captions, the boxes and the buttons, and below the buttons.
+    int gaps[] = {y(240), y(840 - 525), y(1320 - 1095), y(3240 - 3015), y(3825 - 3615)};
+    const auto total = [&] {
+        int sum = keyHeight + captionHeight + boxHeight + buttonHeight;
+        for (const int gap : gaps)
+            sum += gap;
+        return sum + (notice->isShown() ? noticeHeight + margin : 0);
+    };
+    if (total() > room)
+        boxHeight = std::max(fewestBoxPixels, boxHeight - (total() - room));
+    if (total() > room) {
+        const int excess = total() - room;
+        int gapSum = 0;
+        for (const int gap : gaps)
+            gapSum += gap;
+        const double keep = std::max(0.2, 1.0 - static_cast<double>(excess) / std::max(1, gapSum));
+        for (int& gap : gaps)
+            gap = static_cast<int>(gap * keep);
+    }
+    if (total() > room) {
+        keyHeight = std::min(keyHeight, txtKey->sizeHint().height());
+        captionHeight = std::min(
+            captionHeight, std::max(Label2->sizeHint().height(), Label1->sizeHint().height()));
+        buttonHeight = std::min(buttonHeight, cmdEncrypt->sizeHint().height());
+    }
     // What still does not fit comes off the notice, down to two lines of its text.
-    const int overflow = wanted - shorter - room;
-    if (notice->isShown() && overflow > 0) {
+    if (notice->isShown() && total() > room) {
         const int fewestNoticePixels = 2 * fontMetrics().lineSpacing() + 12;
-        const int cut = std::min(overflow, std::max(0, noticeHeight - fewestNoticePixels));
-        noticeHeight -= cut;
-        wanted -= cut;
+        noticeHeight = std::max(fewestNoticePixels, noticeHeight - (total() - room));
     }
 
+    const int keyTop = gaps[0];
+    const int captionTop = keyTop + keyHeight + gaps[1];
+    const int boxTop = captionTop + captionHeight + gaps[2];
+    const int buttonTop = boxTop + boxHeight + gaps[3];
     for (const Placement& placement : placements) {
-        const bool box = placement.top == boxTopTwips;
-        const bool below = placement.top > boxTopTwips;
-        placement.widget->setGeometry(x(placement.left), y(placement.top) - (below ? shorter : 0),
-                                      x(placement.width),
-                                      y(placement.height) - (box ? shorter : 0));
+        int top = keyTop;
+        int height = placement.widget == Label1 ? captionHeight : keyHeight;
+        if (placement.top == 840)
+            top = captionTop, height = captionHeight;
+        else if (placement.top == boxTopTwips)
+            top = boxTop, height = boxHeight;
+        else if (placement.top == 3240)
+            top = buttonTop, height = buttonHeight;
+        placement.widget->setGeometry(x(placement.left), top, x(placement.width), height);
     }
     // The key's caption whole, the key box beside it to the same right edge.
     const QRect keyBox = txtKey->geometry();
@@ -339,9 +373,9 @@ void frmVeldramo::placeControls() {
         std::max(keyBox.left(), Label1->geometry().right() + 1 + x(marginTwips) / 2);
     txtKey->setGeometry(keyLeft, keyBox.top(), keyBox.right() + 1 - keyLeft, keyBox.height());
     if (notice->isShown())
-        notice->setGeometry(x(marginTwips), y(buttonsBottomTwips) - shorter + margin, noticeWidth,
+        notice->setGeometry(x(marginTwips), buttonTop + buttonHeight + margin, noticeWidth,
                             noticeHeight);
-    setFixedSize(x(clientWidthTwips), wanted - shorter);
+    setFixedSize(x(clientWidthTwips), total());
 }
 
 void frmVeldramo::keepOnScreen() {

@@ -1,0 +1,42 @@
+#include "cyphertextLayout.h"
+
+namespace textRules {
+
+namespace {
+
+// Lines are cut between 48 and 64 symbols, so a run of awkward symbols still leaves a choice.
+constexpr std::size_t shortestLine = 48;
+
+// Whether a line may start at `start`: not with a space (trimmed), nor with '>' or "From "
+// (quoted or escaped by mail).
+bool goodLineStart(std::string_view symbols, std::size_t start) {
+    const std::string_view rest = symbols.substr(start);
+    return rest.front() != ' ' && rest.front() != '>' && !rest.starts_with("From ");
+}
+
+} // namespace
+
+std::string layOutCyphertext(std::string_view symbols) {
+    std::string laidOut;
+    laidOut.reserve(symbols.size() + symbols.size() / shortestLine + 1);
+    std::size_t start = 0;
+    while (symbols.size() - start > layoutLineLength) {
+        // The longest line that ends on no space and leaves a good start for the next; failing
+        // that (only a text with long runs of spaces), the longest line.
+        std::size_t length = layoutLineLength;
+        for (std::size_t candidate = layoutLineLength; candidate >= shortestLine; --candidate) {
+            if (symbols[start + candidate - 1] != ' ' &&
+                goodLineStart(symbols, start + candidate)) {
+                length = candidate;
+                break;
+            }
+        }
+        laidOut.append(symbols.substr(start, length));
+        laidOut.push_back('\n');
+        start += length;
+    }
+    laidOut.append(symbols.substr(start));
+    return laidOut;
+}
+
+} // namespace textRules

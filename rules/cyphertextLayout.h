@@ -1,0 +1,22 @@
+#pragma once
+// A cyphertext laid out in lines that survive mail and chat. Mail programs wrap long lines at a
+// space and drop it, trim the spaces at the ends of lines and mark lines that start with '>' or
+// "From " as quotes; chats trim each line. Any of these loses a symbol and puts the keystream out
+// of step for the rest, so the lines are short and never start or end with a space. Every
+// decrypter drops the line breaks, so the laid-out text decrypts as the bare symbols do.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace textRules {
+
+// 64 symbols at most: below a 72-column wrap even after two levels of reply quoting ("> > ").
+inline constexpr std::size_t layoutLineLength = 64;
+
+// The symbols unchanged and in order, with "\n" between lines; no line break after the last.
+// Only a space at the very start or end of the whole text is left where no layout can shelter
+// it; the mender restores a leading one.
+std::string layOutCyphertext(std::string_view symbols);
+
+} // namespace textRules

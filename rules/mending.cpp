@@ -1,0 +1,595 @@
+#include "mending.h"
+
+#include "alphabet.h"
+#include "clsCoder.h"
+#include "textModel.h"
+#include "unicodeText.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace textRules {
+
+namespace {
+
+// How far back a window looks for the turn from text into noise, how far ahead an edit must read
+// as text again, and the least of that which is judged at all (an edit near the very end is
+// not, since a few symbols read as text by chance).
+constexpr std::size_t windowLength = 16;
+constexpr std::size_t lookAhead = 32;
+constexpr std::size_t leastLookAhead = 16;
+// In score units. Text scores about +12 a symbol and noise about -20: a window below zero has
+// turned to noise, one at a bit a symbol has turned back, and an edit must beat leaving things as
+// they are by well over what chance gives.
+constexpr int bit = scoreUnitsPerBit;
+constexpr int textPerSymbol = 1 * bit;
+constexpr int editMargin = 12 * bit;
+// What each edit costs before it is weighed: an edit that fits what mail and chat do where they
+// leave marks is cheap, a character lost or added anywhere costs more.
+constexpr int sitePrior = 1 * bit;
+constexpr int anywherePrior = 6 * bit;
+
+// One symbol as the mender reads the cyphertext: a symbol of the box, or one of the symbols that
+// a typographic character most likely replaced, with where it stands in the box.
+struct Given {
+    std::int16_t value;
+    TextPlace place;
+};
+
+enum class SiteKind { start, lineBreak, foreign };
+
+// A place where mail, chat or a word processor leave marks, before the given symbol `at`.
+struct Site {
+    SiteKind kind;
+    std::size_t at;
+    TextPlace place;
+    // The given symbols from `at` that stand for a typographic character.
+    std::size_t replaced = 0;
+    // Its other readings.
+    std::vector<std::string_view> others;
+    // The given symbols from `at` that look like reply quoting ('>' and spaces).
+    std::size_t quote = 0;
+};
+
+struct Typographic {
+    std::u32string_view characters;
+    std::string_view usual;
+    std::vector<std::string_view> others;
+};
+
+// What word processors, phones and mail make of the cipher's symbols, and the symbols each
+// most likely stood for.
+const std::array<Typographic, 6> typographic = {{
+    {U"\u2018\u2019\u201A\u201B\u2032", "'", {"`"}},
+    {U"\u201C\u201D\u201E\u201F\u2033\u00AB\u00BB", "\"", {"''"}},
+    {U"\u2013\u2012\u2212", "-", {" - ", "--"}},
+    {U"\u2014\u2015", "--", {"-", " - ", "---"}},
+    {U"\u2026", "...", {".."}},
+    {U"\u00A0\u2002\u2003\u2007\u2009\u202F", " ", {}},
+}};
+
+const Typographic* typographicOf(char32_t character) {
+    for (const Typographic& entry : typographic)
+        if (entry.characters.find(character) != std::u32string_view::npos)
+            return &entry;
+    return nullptr;
+}
+
+bool isLineBreak(char32_t character) {
+    return character == U'\n' || character == U'\r' || character == 0x85 || character == 0x2028 ||
+           character == 0x2029;
+}
+
+struct ReadCyphertext {
+    std::string symbols; // as the cipher takes them
+    std::vector<Given> given;
+    std::vector<Site> sites;
+};
+
+// The given symbols from `at` that look like reply quoting: '>' with an optional space after it,
+// as often as it comes.
+std::size_t quoteAt(const std::vector<Given>& given, std::size_t at) {
+    std::size_t length = 0;
+    while (at + length < given.size() && given[at + length].value == symbolValue('>')) {
+        ++length;
+        if (at + length < given.size() && given[at + length].value == symbolValue(' '))
+            ++length;
+    }
+    return length;
+}
+
+ReadCyphertext readCyphertext(std::u16string_view text) {
+    ReadCyphertext read;
+    read.given.reserve(text.size());
+    read.symbols.reserve(text.size());
+    read.sites.push_back({SiteKind::start, 0, {0, 0}, 0, {}, 0});
+    std::vector<std::size_t> lineStarts;
+    for (std::size_t index = 0; index < text.size();) {
+        const CodePoint point = codePointAt(text, index);
+        std::size_t units = point.units;
+        if (isSymbol(point.value)) {
+            const char symbol = static_cast<char>(point.value);
+            read.symbols.push_back(symbol);
+            read.given.push_back({symbolValue(symbol), {index, units}});
+        } else if (isLineBreak(point.value)) {
+            if (point.value == U'\r' && index + 1 < text.size() && text[index + 1] == u'\n')
+                ++units;
+            // Breaks in a row are one site: a blank line is as much a mark as a single break.
+            if (!read.sites.empty() && read.sites.back().kind == SiteKind::lineBreak &&
+                read.sites.back().at == read.given.size()) {
+                read.sites.back().place.length = index + units - read.sites.back().place.start;
+            } else {
+                read.sites.push_back(
+                    {SiteKind::lineBreak, read.given.size(), {index, units}, 0, {}, 0});
+            }
+        } else {
+            Site site{SiteKind::foreign, read.given.size(), {index, units}, 0, {}, 0};
+            if (const Typographic* entry = typographicOf(point.value)) {
+                site.replaced = entry->usual.size();
+                site.others = entry->others;
+                for (const char symbol : entry->usual)
+                    read.given.push_back({symbolValue(symbol), site.place});
+            }
+            read.sites.push_back(std::move(site));
+        }
+        index += units;
+    }
+    for (Site& site : read.sites)
+        if (site.kind != SiteKind::foreign)
+            site.quote = quoteAt(read.given, site.at);
+    return read;
+}
+
+// One part of an edit: symbols left out, symbols put back that are known (a space eaten by a
+// wrap, the symbols a typographic character replaced), symbols put back that are lost.
+struct Step {
+    MendKind kind;
+    std::size_t skip = 0;
+    std::string_view insert;
+    std::size_t lost = 0;
+};
+
+struct Edit {
+    std::array<Step, 2> steps;
+    std::size_t stepCount = 0;
+    int prior = 0;
+    // The mend's place in the cyphertext is the site's (a typographic character, a line break)
+    // rather than that of the symbols it touches.
+    bool atSite = false;
+
+    Edit& add(Step step) {
+        steps[stepCount++] = step;
+        return *this;
+    }
+};
+
+std::vector<Edit> anywhereEdits() {
+    std::vector<Edit> edits;
+    for (std::size_t count = 1; count <= 3; ++count) {
+        const int prior = anywherePrior + static_cast<int>(count - 1) * 2 * bit;
+        edits.push_back(Edit{}.add({MendKind::lostCharacter, 0, {}, count}));
+        edits.back().prior = prior;
+        edits.push_back(Edit{}.add({MendKind::extraCharacter, count, {}, 0}));
+        edits.back().prior = prior;
+    }
+    return edits;
+}
+
+const std::vector<Edit>& editsAnywhere() {
+    static const std::vector<Edit> edits = anywhereEdits();
+    return edits;
+}
+
+std::vector<Edit> siteEdits(const Site& site) {
+    std::vector<Edit> edits;
+    auto push = [&edits](Edit edit, int prior, bool atSite) {
+        edit.prior = prior;
+        edit.atSite = atSite;
+        edits.push_back(edit);
+    };
+    constexpr std::string_view spaces = "   ";
+    switch (site.kind) {
+    case SiteKind::start:
+        for (std::size_t count = 1; count <= 3; ++count)
+            push(Edit{}.add({MendKind::trimmedSpace, 0, spaces.substr(0, count), 0}),
+                 sitePrior * static_cast<int>(count), false);
+        if (site.quote > 0)
+            push(Edit{}.add({MendKind::replyQuote, site.quote, {}, 0}), sitePrior, false);
+        break;
+    case SiteKind::lineBreak:
+        for (std::size_t quote : {std::size_t{0}, site.quote}) {
+            for (std::size_t count = 0; count <= 3; ++count) {
+                if (count == 0 && quote == 0)
+                    continue;
+                Edit edit;
+                if (count > 0)
+                    edit.add({count == 1 ? MendKind::wrappedSpace : MendKind::trimmedSpace, 0,
+                              spaces.substr(0, count), 0});
+                if (quote > 0)
+                    edit.add({MendKind::replyQuote, quote, {}, 0});
+                push(edit, sitePrior * static_cast<int>(std::max<std::size_t>(count, 1)), false);
+            }
+            if (site.quote == 0)
+                break;
+        }
+        break;
+    case SiteKind::foreign:
+        for (const std::string_view other : site.others)
+            push(Edit{}.add({MendKind::typographic, site.replaced, other, 0}), sitePrior, true);
+        if (site.replaced > 0)
+            push(Edit{}.add({MendKind::extraCharacter, site.replaced, {}, 0}), 2 * sitePrior, true);
+        push(Edit{}.add({MendKind::changedCharacter, site.replaced, {}, 1}), 2 * sitePrior, true);
+        break;
+    }
+    return edits;
+}
+
+std::int16_t decryptValue(std::int16_t symbol, std::int16_t key) {
+    const int difference = symbol - key;
+    return static_cast<std::int16_t>(difference <= 0 ? difference + alphabetSize : difference);
+}
+
+// The keystream, drawn as far as the mender looks: encrypting 'z' (value 91) gives each key
+// value itself.
+class Keystream {
+public:
+    Keystream(std::string_view key, std::size_t length) {
+        coder.newCoding(key);
+        grow(length);
+    }
+    std::int16_t at(std::size_t index) {
+        if (index >= values.size())
+            grow(index + 1 + values.size() / 8);
+        return values[index];
+    }
+
+private:
+    void grow(std::size_t length) {
+        const std::string drawn = coder.encrypt(std::string(length - values.size(), 'z'));
+        for (const char symbol : drawn)
+            values.push_back(symbolValue(symbol));
+    }
+    clsCoder coder;
+    std::vector<std::int16_t> values;
+};
+
+// Where the decryption stands before a given symbol: the keystream value it takes and the
+// plaintext symbol before it.
+struct Position {
+    std::size_t stream = 0;
+    std::int16_t previous = 0;
+};
+
+struct Candidate {
+    std::optional<Edit> edit;
+    std::size_t at = 0;
+    int total = std::numeric_limits<int>::min();
+};
+
+class Mender {
+public:
+    Mender(const ReadCyphertext& read, Keystream& keystream)
+        : given(read.given), sites(read.sites), keys(keystream), positionAt(given.size()),
+          plaintextAt(given.size()), mendsAt(given.size()), scoreAt(given.size()) {
+        mendLimit = given.size() / 4 + 8;
+    }
+
+    void run();
+
+    std::vector<char16_t> plaintext;
+    std::vector<Mend> mends;
+
+private:
+    struct Reading {
+        int score = 0;
+        std::size_t count = 0;
+    };
+    // The score of `count` given symbols from `from` (fewer at the end), read from `position`.
+    Reading readAhead(std::size_t from, Position start, std::size_t count) {
+        Reading reading;
+        const std::size_t end = std::min(given.size(), from + count);
+        for (std::size_t index = from; index < end; ++index) {
+            const std::int16_t value = decryptValue(given[index].value, keys.at(start.stream++));
+            reading.score += symbolScore(start.previous, value);
+            start.previous = value;
+        }
+        reading.count = end > from ? end - from : 0;
+        return reading;
+    }
+    static bool readsAsText(Reading reading) {
+        return reading.count >= leastLookAhead &&
+               reading.score >= textPerSymbol * static_cast<int>(reading.count);
+    }
+    // Where an edit at `at` leaves the decryption, and the score of the symbols it puts back.
+    struct Landing {
+        std::size_t at;
+        Position position;
+        int score;
+    };
+    std::optional<Landing> land(const Edit& edit, std::size_t at, Position from) {
+        int score = 0;
+        for (std::size_t step = 0; step < edit.stepCount; ++step) {
+            const Step& part = edit.steps[step];
+            for (const char symbol : part.insert) {
+                const std::int16_t value =
+                    decryptValue(symbolValue(symbol), keys.at(from.stream++));
+                score += symbolScore(from.previous, value);
+                from.previous = value;
+            }
+            if (part.lost > 0) {
+                from.stream += part.lost;
+                from.previous = 0;
+            }
+            at += part.skip;
+        }
+        if (at > given.size())
+            return std::nullopt;
+        return Landing{at, from, score};
+    }
+
+    void processSite(const Site& site);
+    bool mendTailQuote();
+    bool search(std::size_t last);
+    void apply(const Edit& edit, const Site* site);
+    void rewind(std::size_t at);
+    TextPlace placeOf(std::size_t from, std::size_t count) const;
+
+    const std::vector<Given>& given;
+    const std::vector<Site>& sites;
+    Keystream& keys;
+    std::vector<Position> positionAt;
+    std::vector<std::size_t> plaintextAt;
+    std::vector<std::size_t> mendsAt;
+    std::vector<int> scoreAt;
+
+    std::size_t next = 0; // the next given symbol
+    Position position;
+    std::size_t nextSite = 0;
+    std::size_t windowStart = 0;
+    int windowScore = 0;
+    bool inText = true; // a message starts as text until it reads otherwise
+    bool tailDone = false;
+    std::size_t mendLimit;
+};
+
+TextPlace Mender::placeOf(std::size_t from, std::size_t count) const {
+    if (from >= given.size())
+        return {given.empty() ? 0 : given.back().place.start + given.back().place.length, 0};
+    if (count == 0)
+        return {given[from].place.start, 0};
+    const TextPlace last = given[std::min(from + count, given.size()) - 1].place;
+    return {given[from].place.start, last.start + last.length - given[from].place.start};
+}
+
+void Mender::apply(const Edit& edit, const Site* site) {
+    for (std::size_t step = 0; step < edit.stepCount; ++step) {
+        const Step& part = edit.steps[step];
+        Mend mend{part.kind, placeOf(next, part.skip), {plaintext.size(), 0}};
+        if (!part.insert.empty() || part.lost > 0)
+            mend.cyphertext = placeOf(next, 0);
+        if (site && (edit.atSite || site->kind == SiteKind::lineBreak) &&
+            part.kind != MendKind::replyQuote)
+            mend.cyphertext = site->place;
+        for (const char symbol : part.insert) {
+            const std::int16_t value =
+                decryptValue(symbolValue(symbol), keys.at(position.stream++));
+            plaintext.push_back(static_cast<char16_t>(valueSymbol(value)));
+            position.previous = value;
+        }
+        if (part.lost > 0) {
+            plaintext.insert(plaintext.end(), part.lost, lostMark);
+            position.stream += part.lost;
+            position.previous = 0;
+        }
+        mend.plaintext.length = plaintext.size() - mend.plaintext.start;
+        next += part.skip;
+        mends.push_back(mend);
+    }
+    if (edit.steps[0].skip + edit.steps[0].insert.size() + edit.steps[0].lost > 0) {
+        windowStart = std::max(windowStart, next);
+        windowScore = 0;
+    }
+}
+
+// A typographic character is read as the symbols it most likely replaced; its other readings are
+// weighed with every other edit once the decryption turns to noise.
+void Mender::processSite(const Site& site) {
+    if (site.replaced == 0)
+        return;
+    mends.push_back({MendKind::typographic, site.place, {plaintext.size(), site.replaced}});
+}
+
+void Mender::rewind(std::size_t at) {
+    next = at;
+    position = positionAt[at];
+    plaintext.resize(plaintextAt[at]);
+    mends.resize(mendsAt[at]);
+    while (nextSite > 0 && sites[nextSite - 1].at > at)
+        --nextSite;
+}
+
+bool Mender::search(std::size_t last) {
+    if (mends.size() >= mendLimit)
+        return false;
+    const std::size_t reach = windowLength + 4;
+    const std::size_t first = std::max(windowStart, last + 1 > reach ? last + 1 - reach : 0);
+    const std::size_t end = std::min(given.size(), last + 1 + lookAhead);
+    int prefix = 0;
+    for (std::size_t index = first; index <= last; ++index)
+        prefix += scoreAt[index];
+    const int asIs = prefix + readAhead(last + 1, position, end - last - 1).score;
+
+    Candidate best;
+    const Site* bestSite = nullptr;
+    bool bestReads = false;
+    prefix = 0;
+    auto site = std::lower_bound(sites.begin(), sites.end(), first,
+                                 [](const Site& each, std::size_t at) { return each.at < at; });
+    std::vector<std::pair<Edit, const Site*>> edits;
+    for (std::size_t at = first; at <= last; ++at) {
+        edits.clear();
+        for (const Edit& edit : editsAnywhere())
+            edits.emplace_back(edit, nullptr);
+        for (; site != sites.end() && site->at == at; ++site)
+            for (const Edit& edit : siteEdits(*site))
+                edits.emplace_back(edit, &*site);
+        for (const auto& [edit, editSite] : edits) {
+            const std::optional<Landing> landing = land(edit, at, positionAt[at]);
+            if (!landing || landing->at >= end)
+                continue;
+            const Reading rest = readAhead(landing->at, landing->position, end - landing->at);
+            const int total = prefix + landing->score + rest.score - edit.prior;
+            if (total > best.total) {
+                best = {edit, at, total};
+                bestSite = editSite;
+                bestReads = readsAsText(readAhead(landing->at, landing->position, lookAhead));
+            }
+        }
+        prefix += scoreAt[at];
+    }
+    if (!best.edit || !bestReads || best.total < asIs + editMargin)
+        return false;
+    const Edit chosen = *best.edit;
+    rewind(best.at);
+    // Another reading of a typographic character takes the place of the usual one.
+    if (chosen.atSite && bestSite && !mends.empty() &&
+        mends.back().kind == MendKind::typographic &&
+        mends.back().cyphertext.start == bestSite->place.start)
+        mends.pop_back();
+    apply(chosen, bestSite);
+    // Never the same place twice: a lost symbol leaves `next` where it was.
+    windowStart = std::max(windowStart, best.at + 1);
+    windowScore = 0;
+    return true;
+}
+
+// A reply quotes every line, but the last line may be too short to judge: once quoting has been
+// found, a quote left at a line start in the unjudged tail is taken for quoting too.
+bool Mender::mendTailQuote() {
+    if (tailDone || std::none_of(mends.begin(), mends.end(), [](const Mend& mend) {
+            return mend.kind == MendKind::replyQuote;
+        }))
+        return false;
+    tailDone = true;
+    for (auto site = sites.rbegin(); site != sites.rend(); ++site) {
+        if (site->kind != SiteKind::lineBreak || site->at < windowStart)
+            break;
+        if (site->quote == 0 || given.size() - site->at >= windowLength + leastLookAhead)
+            continue;
+        rewind(site->at);
+        apply(Edit{}.add({MendKind::replyQuote, site->quote, {}, 0}), &*site);
+        return true;
+    }
+    return false;
+}
+
+void Mender::run() {
+    for (;;) {
+        while (nextSite < sites.size() && sites[nextSite].at <= next) {
+            const Site& site = sites[nextSite++];
+            if (site.at == next)
+                processSite(site);
+        }
+        if (next >= given.size()) {
+            if (mendTailQuote())
+                continue;
+            break;
+        }
+        const std::size_t index = next;
+        positionAt[index] = position;
+        plaintextAt[index] = plaintext.size();
+        mendsAt[index] = mends.size();
+        const std::int16_t value = decryptValue(given[index].value, keys.at(position.stream++));
+        const int score = symbolScore(position.previous, value);
+        position.previous = value;
+        plaintext.push_back(static_cast<char16_t>(valueSymbol(value)));
+        scoreAt[index] = score;
+        ++next;
+        if (index < windowStart)
+            continue;
+        windowScore += score;
+        if (index >= windowStart + windowLength)
+            windowScore -= scoreAt[index - windowLength];
+        if (index + 1 < windowStart + windowLength)
+            continue;
+        if (!inText && windowScore >= textPerSymbol * static_cast<int>(windowLength))
+            inText = true;
+        else if (inText && windowScore < 0 && !search(index))
+            inText = false;
+    }
+}
+
+std::string symbolsOf(std::u16string_view text) {
+    std::string symbols;
+    for (const char16_t unit : text)
+        if (isSymbol(static_cast<char32_t>(unit)))
+            symbols.push_back(static_cast<char>(unit));
+    return symbols;
+}
+
+} // namespace
+
+Reading judgeText(std::string_view symbols) {
+    if (symbols.size() < shortestJudged)
+        return Reading::tooShort;
+    long score = 0;
+    std::int16_t previous = 0;
+    // How the symbols fall into lower case, upper case, digits, the space and the rest, which
+    // tells a list of codes or a text in an unknown tongue from random symbols.
+    std::array<double, 5> counts{};
+    for (const char symbol : symbols) {
+        const std::int16_t value = symbolValue(symbol);
+        score += symbolScore(previous, value);
+        previous = value;
+        const int group = symbol >= 'a' && symbol <= 'z'   ? 0
+                          : symbol >= 'A' && symbol <= 'Z' ? 1
+                          : symbol >= '0' && symbol <= '9' ? 2
+                          : symbol == ' '                  ? 3
+                                                           : 4;
+        counts[static_cast<std::size_t>(group)] += 1;
+    }
+    if (score >= 0)
+        return Reading::text;
+    constexpr std::array<double, 5> shares = {26.0 / 91, 26.0 / 91, 10.0 / 91, 1.0 / 91, 28.0 / 91};
+    double gTest = 0;
+    for (std::size_t group = 0; group < counts.size(); ++group)
+        if (counts[group] > 0)
+            gTest +=
+                2 * counts[group] *
+                std::log(counts[group] / (shares[group] * static_cast<double>(symbols.size())));
+    // Random symbols give a G-test of about 4 (four degrees of freedom); above 40 happens by
+    // chance less than once in a hundred million.
+    return gTest > 40 ? Reading::text : Reading::noise;
+}
+
+MendedDecryption decryptMended(std::string_view key, std::u16string_view cyphertext) {
+    const ReadCyphertext read = readCyphertext(cyphertext);
+    Keystream keystream(key, read.given.size() + 8);
+    MendedDecryption result;
+    result.exact.reserve(read.symbols.size());
+    for (std::size_t index = 0; index < read.symbols.size(); ++index)
+        result.exact.push_back(
+            valueSymbol(decryptValue(symbolValue(read.symbols[index]), keystream.at(index))));
+
+    Mender mender(read, keystream);
+    mender.run();
+    if (!mender.mends.empty()) {
+        result.mended.assign(mender.plaintext.begin(), mender.plaintext.end());
+        result.reading = judgeText(symbolsOf(result.mended));
+        // Mends that leave the whole reading as noise found nothing: most likely the key is not
+        // the sender's, and the cipher's own decryption is the answer.
+        if (result.reading != Reading::noise) {
+            result.mends = std::move(mender.mends);
+            return result;
+        }
+    }
+    result.mended = fromSymbols(result.exact);
+    result.reading = judgeText(result.exact);
+    return result;
+}
+
+} // namespace textRules
