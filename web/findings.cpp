@@ -1,8 +1,11 @@
 #include "findings.h"
 
+#include "cyphertextLayout.h"
+#include "mending.h"
 #include "message.h"
 
 #include <cstddef>
+#include <cstdio>
 
 namespace webFindings {
 
@@ -52,14 +55,37 @@ public:
         return *this;
     }
     JsonWriter& boolean(bool value) { return raw(value ? "true" : "false"); }
-    // The engine's texts are its symbols, space to 'z': of them only the quotation mark and
-    // the backslash need escaping.
+    // The engine's texts are its symbols, space to 'z', and the line breaks of a laid-out
+    // cyphertext: of them only the quotation mark, the backslash and the line break need
+    // escaping.
     JsonWriter& symbols(std::string_view text) {
         out += '"';
         for (const char character : text) {
+            if (character == '\n') {
+                out += "\\n";
+                continue;
+            }
             if (character == '"' || character == '\\')
                 out += '\\';
             out += character;
+        }
+        out += '"';
+        return *this;
+    }
+    // A text of any characters, as the JSON escapes that keep it ASCII.
+    JsonWriter& text(std::u16string_view units) {
+        out += '"';
+        for (const char16_t unit : units) {
+            if (unit == u'"' || unit == u'\\') {
+                out += '\\';
+                out += static_cast<char>(unit);
+            } else if (unit >= 0x20 && unit < 0x7F) {
+                out += static_cast<char>(unit);
+            } else {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(unit));
+                out += escaped;
+            }
         }
         out += '"';
         return *this;
@@ -69,6 +95,42 @@ public:
 private:
     std::string out;
 };
+
+const char* mendName(textRules::MendKind kind) {
+    switch (kind) {
+    case textRules::MendKind::typographic:
+        return "typographic";
+    case textRules::MendKind::lostCharacter:
+        return "lostCharacter";
+    case textRules::MendKind::extraCharacter:
+        return "extraCharacter";
+    case textRules::MendKind::changedCharacter:
+        return "changedCharacter";
+    case textRules::MendKind::wrappedSpace:
+        return "wrappedSpace";
+    case textRules::MendKind::trimmedSpace:
+        return "trimmedSpace";
+    case textRules::MendKind::replyQuote:
+        return "replyQuote";
+    }
+    return "extraCharacter";
+}
+
+const char* readingName(textRules::Reading reading) {
+    switch (reading) {
+    case textRules::Reading::text:
+        return "text";
+    case textRules::Reading::noise:
+        return "noise";
+    case textRules::Reading::tooShort:
+        return "tooShort";
+    }
+    return "tooShort";
+}
+
+void writePlace(JsonWriter& json, const textRules::TextPlace& place) {
+    json.raw("[").number(place.start).raw(",").number(place.length).raw("]");
+}
 
 void writeKey(JsonWriter& json, const textRules::KeyCheck& key) {
     // Counts only: which characters of the key went unused, or where, is the key itself.
@@ -111,11 +173,7 @@ void writeScan(JsonWriter& json, const textRules::TextScan& scan) {
     if (scan.places.empty())
         json.raw("null");
     else
-        json.raw("[")
-            .number(scan.places.front().start)
-            .raw(",")
-            .number(scan.places.front().length)
-            .raw("]");
+        writePlace(json, scan.places.front());
     json.raw("}");
 }
 
@@ -123,21 +181,38 @@ void writeScan(JsonWriter& json, const textRules::TextScan& scan) {
 
 std::string encryptFindings(std::u16string_view key, std::u16string_view plaintext) {
     const textRules::EncryptResult result = textRules::encryptMessage(key, plaintext);
-    JsonWriter json(result.cyphertext.size());
+    // In lines that survive mail and chat, as the window lays it out.
+    const std::string laidOut = textRules::layOutCyphertext(result.cyphertext);
+    JsonWriter json(laidOut.size());
     json.raw("{");
     writeKey(json, result.key);
     json.raw(",\"encrypted\":").boolean(result.encrypted).raw(",\"text\":");
-    json.symbols(result.cyphertext).raw(",");
+    json.symbols(laidOut).raw(",");
     writeScan(json, result.plaintext);
     return json.raw("}").take();
 }
 
 std::string decryptFindings(std::u16string_view key, std::u16string_view cyphertext) {
     const textRules::DecryptResult result = textRules::decryptMessage(key, cyphertext);
-    JsonWriter json(result.plaintext.size());
+    // What mail and chat did to the cyphertext, put right where the rest reads as text again;
+    // a clean cyphertext gives exactly the cipher's decryption.
+    const textRules::MendedDecryption mended =
+        textRules::decryptMended(textRules::scanText(key).symbols, cyphertext);
+    JsonWriter json(mended.mended.size());
     json.raw("{");
     writeKey(json, result.key);
-    json.raw(",\"text\":").symbols(result.plaintext).raw(",");
+    json.raw(",\"text\":").text(mended.mended).raw(",\"reading\":\"");
+    json.raw(readingName(mended.reading)).raw("\",\"mends\":[");
+    bool firstMend = true;
+    for (const textRules::Mend& mend : mended.mends) {
+        json.raw(firstMend ? "[\"" : ",[\"").raw(mendName(mend.kind)).raw("\",");
+        writePlace(json, mend.cyphertext);
+        json.raw(",");
+        writePlace(json, mend.plaintext);
+        json.raw("]");
+        firstMend = false;
+    }
+    json.raw("],");
     writeScan(json, result.cyphertext);
     return json.raw("}").take();
 }

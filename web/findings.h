@@ -12,7 +12,8 @@ namespace webFindings {
 
 // {"key":{"characters":n,"unused":n},"encrypted":bool,"text":"cyphertext","scan":{...}}
 std::string encryptFindings(std::u16string_view key, std::u16string_view plaintext);
-// {"key":{...},"text":"plaintext","scan":{...}}
+// {"key":{...},"text":"mended
+// plaintext","reading":"text","mends":[[kind,[start,length],[start,length]]], "scan":{...}}
 std::string decryptFindings(std::u16string_view key, std::u16string_view cyphertext);
 
 } // namespace webFindings

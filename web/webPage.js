@@ -173,6 +173,42 @@
             kindList(scan.groups, false));
     }
 
+    // What the mender put right, counted by kind: "2 typographic characters put back; ..."
+    function mendWords(kind, n) {
+        switch (kind) {
+        case "typographic":
+            return qsTr("%n typographic quote(s), dash(es) or ellipsis(es) put back as the symbols they replaced", "", n);
+        case "lostCharacter":
+            return qsTr("%n place(s) where symbols were lost, marked \uFFFD", "", n);
+        case "extraCharacter":
+            return qsTr("%n added character(s) left out", "", n);
+        case "changedCharacter":
+            return qsTr("%n changed character(s), marked \uFFFD", "", n);
+        case "wrappedSpace":
+            return qsTr("%n space(s) that a line wrap took, put back", "", n);
+        case "trimmedSpace":
+            return qsTr("%n trimmed space(s) put back", "", n);
+        default:
+            return qsTr("%n reply quote(s) left out", "", n);
+        }
+    }
+
+    function mended(mends) {
+        if (mends.length === 0)
+            return "";
+        const counts = new Map();
+        for (const [kind] of mends)
+            counts.set(kind, (counts.get(kind) || 0) + 1);
+        const list = [...counts].map(([kind, n]) => mendWords(kind, n)).join(qsTr("; "));
+        return arg(qsTr("The cyphertext was changed on the way, and mended: %1."), list);
+    }
+
+    function reading(findings) {
+        if (findings.reading !== "noise")
+            return "";
+        return qsTr("The plaintext does not read as text: most likely the key is not the one the cyphertext was made with.");
+    }
+
     // ---- The notice: a banner inside a live region, gone at the next press ----
 
     // Where a click on the notice, Enter on it or F8 takes the cursor.
@@ -283,11 +319,20 @@
     function decrypt() {
         const findings = engine.press("decrypt", txtKey.value, txtCypher.value);
         replaceText(txtPlain, findings.text);
+        const key = [keyEmptyOnDecrypt(findings.key), keyUnused(findings.key)];
+        if (findings.mends.length > 0) {
+            // What was mended leads to where it is in the plaintext; marks stand for what was lost.
+            const marked = findings.mends.some(([kind]) => kind === "lostCharacter" || kind === "changedCharacter");
+            showNotice([...key, mended(findings.mends)], marked || !findings.key.usable, txtPlain,
+                findings.mends[0][2]);
+            return;
+        }
         // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
         // else was changed on the way, and the keystream slips from there on.
         const foreignWords = foreign(findings.scan);
-        showNotice([keyEmptyOnDecrypt(findings.key), keyUnused(findings.key), foreignWords],
-            foreignWords !== "" || !findings.key.usable, txtCypher, findings.scan.first);
+        const noise = reading(findings);
+        showNotice([...key, foreignWords, noise],
+            foreignWords !== "" || noise !== "" || !findings.key.usable, txtCypher, findings.scan.first);
     }
 
     // A press over this many characters may take long enough to be seen: the cursor says that

@@ -245,6 +245,33 @@ class PageTests:
                                           "1 brace, bar or tilde ({). From the first"), notice)
         self.assertNotIn("line break", notice)
 
+    MESSAGE = ("Meet me at the old bridge at noon, and bring the map with you. "
+               "Do not be late, the tide turns at four.")
+
+    def testMendsWhatMailDidAndLeadsToIt(self):
+        # With this key the cyphertext holds a '"', which mail may well make typographic.
+        cyphertext = self.native.press("encrypt", "river stone", self.MESSAGE)["text"]
+        self.assertIn('"', cyphertext)
+        self.set("txtKey", "river stone")
+        self.set("txtCypher", cyphertext.replace('"', "\u201d", 1))
+        self.browser.click("cmdDecrypt")
+        self.assertEqual(self.value("txtPlain"), symbols(self.MESSAGE))
+        [notice] = self.notices()
+        self.assertEqual(notice, "The cyphertext was changed on the way, and mended: 1 typographic quote, "
+                                 "dash or ellipsis put back as the symbols they replaced.")
+        self.browser.actions(browsers.keyChord("\ue038"))  # F8
+        self.assertEqual(self.focused(), "txtPlain")
+        where = cyphertext.replace("\n", "").index('"')
+        self.assertEqual(self.browser.script("return document.getElementById('txtPlain').selectionStart"), where)
+
+    def testSaysWhenTheKeyIsMostLikelyNotTheSendersOne(self):
+        self.set("txtKey", "wrong key")
+        self.set("txtCypher", self.native.press("encrypt", "river stone", self.MESSAGE)["text"])
+        self.browser.click("cmdDecrypt")
+        [notice] = self.notices()
+        self.assertIn("most likely the key is not the one", notice)
+        self.assertTrue(self.browser.script("return document.querySelector('#notices .notice').classList.contains('warning')"))
+
     def testSendsNothingAndStoresNothing(self):
         self.set("txtKey", "river stone")
         self.set("txtPlain", "attack at dawn")
