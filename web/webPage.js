@@ -276,9 +276,11 @@
 
     // ---- The boxes ----
 
-    // Over this many characters the browser's editing command takes long enough to be felt:
-    // the box's text is set directly, and undo then does not reach back past it.
-    const undoLimit = 200000;
+    // Over this many characters the browser's editing command takes long enough to be felt
+    // (Chromium's grows with the square of the text: 110 ms for 10,000 characters in lines,
+    // 290 ms for 20,000, 13 s for 200,000), so the box's text is set directly, and undo then
+    // does not reach back past it.
+    const undoLimit = 20000;
 
     // Replaces a box's whole text as typing would, so that the browser's undo takes it back.
     function replaceText(box, text) {

@@ -93,6 +93,11 @@ class Chromium:
                 urls.append(message["params"]["request"]["url"])
         return urls
 
+    def consoleMessages(self):
+        """What the page wrote to its console, the browser's refusals included, since the
+        last call."""
+        return [entry["message"] for entry in self.driver.get_log("browser")]
+
     def quit(self):
         self.driver.quit()
         shutil.rmtree(self.profile, ignore_errors=True)

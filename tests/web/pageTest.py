@@ -282,6 +282,9 @@ class PageTests:
             return [location.href, document.cookie, stored,
                     performance.getEntriesByType('resource').map(entry => entry.name)]""")
         self.assertEqual(state, [self.url, "", 0, []])
+        if isinstance(self.browser, browsers.Chromium):
+            # The page itself asks for nothing that its policy refuses.
+            self.assertEqual(self.browser.consoleMessages(), [])
         # The policy itself refuses a request, should any code ever try one.
         blocked = self.browser.script("""return new Promise(resolve => {
             document.addEventListener('securitypolicyviolation',
