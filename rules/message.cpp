@@ -1,6 +1,8 @@
 #include "message.h"
 
 #include "clsCoder.h"
+#include "cyphertextLayout.h"
+#include "unicodeText.h"
 
 namespace textRules {
 
@@ -12,18 +14,29 @@ EncryptResult encryptMessage(std::u16string_view key, std::u16string_view plaint
         return result;
     clsCoder coder;
     coder.newCoding(scanText(key).symbols);
-    result.cyphertext = coder.encrypt(result.plaintext.symbols);
+    result.cyphertext = layOutCyphertext(coder.encrypt(result.plaintext.symbols));
     result.encrypted = true;
     return result;
 }
 
-DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cyphertext) {
+DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cyphertext, bool mend) {
     DecryptResult result;
     result.key = checkKey(key);
     result.cyphertext = scanText(cyphertext);
+    const std::string keySymbols = scanText(key).symbols;
+    if (mend) {
+        MendedDecryption mended = decryptMended(keySymbols, cyphertext);
+        result.exact = std::move(mended.exact);
+        result.plaintext = std::move(mended.mended);
+        result.mends = std::move(mended.mends);
+        result.reading = mended.reading;
+        return result;
+    }
     clsCoder coder;
-    coder.newCoding(scanText(key).symbols);
-    result.plaintext = coder.decrypt(result.cyphertext.symbols);
+    coder.newCoding(keySymbols);
+    result.exact = coder.decrypt(result.cyphertext.symbols);
+    result.plaintext = fromSymbols(result.exact);
+    result.reading = judgeText(result.exact);
     return result;
 }
 

@@ -154,14 +154,14 @@ void frmVeldramo::cmdEncryptClick() {
         textRules::encryptMessage(view(txtKey->text()), view(plainText));
     if (!result.encrypted) {
         // The cyphertext box keeps what it holds; the key is what needs the user's attention.
-        showNotice({NoticeText::keyRefused(result.key)}, true, nullptr, nullptr);
+        showNotice({NoticeText::keyRefused(result.key)}, true, nullptr, {});
         txtKey->setFocus();
         return;
     }
     replaceUndoably(txtCypher, fromSymbols(result.cyphertext));
     // What the cipher left out of the plaintext will not come back at the other end.
     showNotice({NoticeText::keyUnused(result.key), NoticeText::leftOut(result.plaintext)}, false,
-               txtPlain, &result.plaintext);
+               txtPlain, result.plaintext.places);
 }
 
 void frmVeldramo::cmdDecryptClick() {
@@ -172,17 +172,38 @@ void frmVeldramo::cmdDecryptClick() {
     notice->dismiss();
     const textRules::DecryptResult result =
         textRules::decryptMessage(view(txtKey->text()), view(cypherText));
-    replaceUndoably(txtPlain, fromSymbols(result.plaintext));
-    // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything else
-    // was changed on the way, and the keystream slips from there on.
-    const QString foreign = NoticeText::foreign(result.cyphertext);
-    showNotice(
-        {NoticeText::keyEmptyOnDecrypt(result.key), NoticeText::keyUnused(result.key), foreign},
-        !foreign.isEmpty() || !result.key.usable(), txtCypher, &result.cyphertext);
+    // Mended, the plaintext box takes the exact decryption first: one step of undo gives it
+    // back, one more what the box held before.
+    if (!result.mends.empty())
+        replaceUndoably(txtPlain, fromSymbols(result.exact));
+    replaceUndoably(txtPlain, QString::fromUtf16(result.plaintext.data(),
+                                                 static_cast<qsizetype>(result.plaintext.size())));
+
+    QStringList said = {NoticeText::keyEmptyOnDecrypt(result.key),
+                        NoticeText::keyUnused(result.key)};
+    bool warning = !result.key.usable();
+    std::vector<textRules::TextPlace> places;
+    if (!result.mends.empty()) {
+        said << NoticeText::mended(result.mends);
+        for (const textRules::Mend& mend : result.mends)
+            places.push_back(
+                {mend.cyphertext.start, std::max<std::size_t>(1, mend.cyphertext.length)});
+        warning = true;
+    } else if (result.reading == textRules::Reading::noise) {
+        said << NoticeText::noise();
+        warning = true;
+    } else if (result.cyphertext.foreign() > 0) {
+        // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
+        // else was changed on the way, and the keystream slips from there on.
+        said << NoticeText::foreign(result.cyphertext);
+        places = result.cyphertext.places;
+        warning = true;
+    }
+    showNotice(said, warning, txtCypher, places);
 }
 
 void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
-                             const textRules::TextScan* places) {
+                             const std::vector<textRules::TextPlace>& places) {
     QStringList said;
     for (const QString& part : parts)
         if (!part.isEmpty())
@@ -191,21 +212,22 @@ void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextE
         return;
 
     QList<QTextEdit::ExtraSelection> marks;
-    if (box && places && !places->places.empty()) {
+    if (box && !places.empty()) {
         QTextCharFormat marked;
         marked.setBackground(QColor(0xff, 0xb0, 0x00, 0x90));
         marked.setForeground(palette().color(QPalette::Text));
         QTextCursor cursor(box->document());
-        for (const textRules::TextPlace& place : places->places) {
+        const int end = box->document()->characterCount() - 1;
+        for (const textRules::TextPlace& place : places) {
             if (marks.size() >= mostHighlights)
                 break;
-            cursor.setPosition(static_cast<int>(place.start));
-            cursor.setPosition(static_cast<int>(place.start + place.length),
+            cursor.setPosition(std::min(static_cast<int>(place.start), end));
+            cursor.setPosition(std::min(static_cast<int>(place.start + place.length), end),
                                QTextCursor::KeepAnchor);
             marks.append({cursor, marked});
         }
         highlighted = box;
-        firstPlace = static_cast<qsizetype>(places->places.front().start);
+        firstPlace = static_cast<qsizetype>(places.front().start);
         box->setExtraSelections(marks);
         said << NoticeText::leadHint(QKeySequence(Qt::Key_F8).toString(QKeySequence::NativeText));
     }

@@ -33,7 +33,7 @@ private:
     // Shows what a press found, joined into one notice about box, with the places in box
     // that it speaks of highlighted.
     void showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
-                    const textRules::TextScan* places);
+                    const std::vector<textRules::TextPlace>& places);
     void clearHighlights();
     void leadToFirstPlace();
     void placeControls();

@@ -130,3 +130,54 @@ QString NoticeText::leadHint(const QString& shortcut) {
     return tr("They are highlighted in the box; click here or press %1 to go to the first.")
         .arg(shortcut);
 }
+
+QString NoticeText::mended(const std::vector<textRules::Mend>& mends) {
+    if (mends.empty())
+        return QString();
+    // In the order of MendKind.
+    int counts[7] = {};
+    for (const textRules::Mend& mend : mends)
+        ++counts[static_cast<int>(mend.kind)];
+    const QString mark(QChar(textRules::lostMark));
+    QStringList items;
+    using textRules::MendKind;
+    for (int kind = 0; kind < 7; ++kind) {
+        const int count = counts[kind];
+        if (count == 0)
+            continue;
+        switch (static_cast<MendKind>(kind)) {
+        case MendKind::typographic:
+            items << tr("%n typographic quote, dash or ellipsis read as what it replaced", nullptr,
+                        count);
+            break;
+        case MendKind::lostCharacter:
+            items << tr("%n place(s) where characters were lost, shown as %1", nullptr, count)
+                         .arg(mark);
+            break;
+        case MendKind::extraCharacter:
+            items << tr("%n added character(s) left out", nullptr, count);
+            break;
+        case MendKind::changedCharacter:
+            items << tr("%n changed character(s), shown as %1", nullptr, count).arg(mark);
+            break;
+        case MendKind::wrappedSpace:
+            items << tr("%n space(s) that a line break took put back", nullptr, count);
+            break;
+        case MendKind::trimmedSpace:
+            items << tr("%n trimmed space(s) put back", nullptr, count);
+            break;
+        case MendKind::replyQuote:
+            items << tr("%n reply quote mark(s) left out", nullptr, count);
+            break;
+        }
+    }
+    return tr("The cyphertext was changed on the way and has been mended in %n place(s): %1. "
+              "Ctrl+Z in the plaintext gives the decryption unmended.",
+              nullptr, asCount(mends.size()))
+        .arg(items.join(tr("; ")));
+}
+
+QString NoticeText::noise() {
+    return tr("The result does not read as text: most likely the key is not the sender's, or the "
+              "cyphertext is not meant for it.");
+}

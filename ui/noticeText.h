@@ -3,6 +3,7 @@
 // and places; here they become sentences in the user's language.
 
 #include "keyCheck.h"
+#include "mending.h"
 #include "textScan.h"
 
 #include <QCoreApplication>
@@ -23,6 +24,10 @@ public:
     // What a cyphertext held that no cyphertext holds, or empty when it held nothing but its
     // symbols and line breaks.
     static QString foreign(const textRules::TextScan& cyphertext);
+    // What Decrypt mended, kind by kind, and how to have the decryption unmended.
+    static QString mended(const std::vector<textRules::Mend>& mends);
+    // A decryption that reads as noise, which no mending helped.
+    static QString noise();
     // How the notice leads to the highlighted characters it speaks of.
     static QString leadHint(const QString& shortcut);
     // Each kind left out with its count and its characters: "2 line breaks; 3 letters with

@@ -2,6 +2,7 @@
 // and by access key.
 
 #include "clsCoder.h"
+#include "cyphertextLayout.h"
 #include "frmVeldramo.h"
 #include "translations.h"
 
@@ -35,7 +36,9 @@ namespace {
 QString engineEncrypt(const QString& key, const QString& plaintext) {
     clsCoder coder;
     coder.newCoding(key.toStdString());
-    return QString::fromStdString(coder.encrypt(plaintext.toStdString()));
+    // Laid out in lines, as the window puts it in its box.
+    return QString::fromStdString(
+        textRules::layOutCyphertext(coder.encrypt(plaintext.toStdString())));
 }
 
 // The characters that survive a round trip: space to 'z', everything else dropped whole.
@@ -511,13 +514,17 @@ void windowTest::noticeSaysWhatWasLeftOut_data() {
                                         << "";
     QTest::newRow("line breaks that mail adds") << true << "e_m\nabc\n"
                                                 << "";
+    // A typographic quote or dash is read as what it replaced.
     QTest::newRow("a curly quote")
         << true << QString::fromUtf8("It\u2019s fine")
-        << QString::fromUtf8("1 character that no cyphertext holds: 1 quotation mark (\u2019)") +
-               garbled;
-    QTest::newRow("several")
-        << true << QString::fromUtf8("a\u2014b\tc\u2014")
-        << QString::fromUtf8("3 characters that no cyphertext holds: 1 tab; 2 dashes (\u2014)") +
+        << "The cyphertext was changed on the way and has been mended in 1 place: 1 typographic "
+           "quote, dash or ellipsis read as what it replaced. Ctrl+Z in the plaintext gives the "
+           "decryption unmended.";
+    // What cannot be mended is warned of.
+    QTest::newRow("a character that no cyphertext holds")
+        << true << QString::fromUtf8("ab\u00e9cd")
+        << QString::fromUtf8(
+               "1 character that no cyphertext holds: 1 letter with accents (\u00e9)") +
                garbled;
 }
 
@@ -539,7 +546,7 @@ void windowTest::noticeSaysWhatWasLeftOut() {
     QCOMPARE(source->toPlainText(), pasted.replace(QChar(0x00a0), QLatin1Char(' ')));
     if (!decrypting)
         QCOMPARE(result->toPlainText(), engineEncrypt("key", pasted));
-    else
+    else if (!noticeText().contains("mended"))
         QCOMPARE(result->toPlainText().size(), keptCharacters(pasted).size());
 }
 
