@@ -35,6 +35,11 @@ EMSCRIPTEN_KEEPALIVE const char* veldramoDecrypt(const char16_t* key, std::size_
                                              std::u16string_view(text, textUnits)));
 }
 
+// The text with every character that has a plain form replaced by it; no key takes part.
+EMSCRIPTEN_KEEPALIVE const char* veldramoReplace(const char16_t* text, std::size_t textUnits) {
+    return keep(webFindings::replaceFindings(std::u16string_view(text, textUnits)));
+}
+
 // The length in bytes of the findings the last press gave, so the script need not search
 // a long cyphertext for its end.
 EMSCRIPTEN_KEEPALIVE std::size_t veldramoFindingsSize() {

@@ -1,11 +1,9 @@
 #include "findings.h"
 
-#include "cyphertextLayout.h"
-#include "mending.h"
 #include "message.h"
+#include "replacement.h"
 
 #include <cstddef>
-#include <cstdio>
 
 namespace webFindings {
 
@@ -51,7 +49,16 @@ public:
         return *this;
     }
     JsonWriter& number(std::size_t value) {
-        out += std::to_string(value);
+        // By hand: std::to_string and printf would bring the C library's formatting into the
+        // page's module, a few kilobytes for nothing but digits.
+        char digits[24];
+        char* end = digits + sizeof digits;
+        char* start = end;
+        do {
+            *--start = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        out.append(start, end);
         return *this;
     }
     JsonWriter& boolean(bool value) { return raw(value ? "true" : "false"); }
@@ -82,9 +89,10 @@ public:
             } else if (unit >= 0x20 && unit < 0x7F) {
                 out += static_cast<char>(unit);
             } else {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(unit));
-                out += escaped;
+                constexpr char hex[] = "0123456789abcdef";
+                out += "\\u";
+                for (int shift = 12; shift >= 0; shift -= 4)
+                    out += hex[(unit >> shift) & 0xF];
             }
         }
         out += '"';
@@ -180,31 +188,30 @@ void writeScan(JsonWriter& json, const textRules::TextScan& scan) {
 } // namespace
 
 std::string encryptFindings(std::u16string_view key, std::u16string_view plaintext) {
+    // The cyphertext comes laid out in lines that survive mail and chat.
     const textRules::EncryptResult result = textRules::encryptMessage(key, plaintext);
-    // In lines that survive mail and chat, as the window lays it out.
-    const std::string laidOut = textRules::layOutCyphertext(result.cyphertext);
-    JsonWriter json(laidOut.size());
+    JsonWriter json(result.cyphertext.size());
     json.raw("{");
     writeKey(json, result.key);
     json.raw(",\"encrypted\":").boolean(result.encrypted).raw(",\"text\":");
-    json.symbols(laidOut).raw(",");
+    json.symbols(result.cyphertext).raw(",");
+    // Whether the page can offer to replace what was left out by plain forms.
+    json.raw("\"replaceable\":").boolean(textRules::canReplace(plaintext)).raw(",");
     writeScan(json, result.plaintext);
     return json.raw("}").take();
 }
 
 std::string decryptFindings(std::u16string_view key, std::u16string_view cyphertext) {
+    // Mended where mail and chat put the keystream out of step; a clean cyphertext gives
+    // exactly the cipher's decryption.
     const textRules::DecryptResult result = textRules::decryptMessage(key, cyphertext);
-    // What mail and chat did to the cyphertext, put right where the rest reads as text again;
-    // a clean cyphertext gives exactly the cipher's decryption.
-    const textRules::MendedDecryption mended =
-        textRules::decryptMended(textRules::scanText(key).symbols, cyphertext);
-    JsonWriter json(mended.mended.size());
+    JsonWriter json(result.plaintext.size());
     json.raw("{");
     writeKey(json, result.key);
-    json.raw(",\"text\":").text(mended.mended).raw(",\"reading\":\"");
-    json.raw(readingName(mended.reading)).raw("\",\"mends\":[");
+    json.raw(",\"text\":").text(result.plaintext).raw(",\"reading\":\"");
+    json.raw(readingName(result.reading)).raw("\",\"mends\":[");
     bool firstMend = true;
-    for (const textRules::Mend& mend : mended.mends) {
+    for (const textRules::Mend& mend : result.mends) {
         json.raw(firstMend ? "[\"" : ",[\"").raw(mendName(mend.kind)).raw("\",");
         writePlace(json, mend.cyphertext);
         json.raw(",");
@@ -215,6 +222,13 @@ std::string decryptFindings(std::u16string_view key, std::u16string_view cyphert
     json.raw("],");
     writeScan(json, result.cyphertext);
     return json.raw("}").take();
+}
+
+std::string replaceFindings(std::u16string_view text) {
+    const textRules::Replacement replacement = textRules::replaceText(text);
+    JsonWriter json(replacement.text.size());
+    json.raw("{\"text\":").text(replacement.text).raw(",\"replaced\":");
+    return json.number(replacement.replaced).raw("}").take();
 }
 
 } // namespace webFindings

@@ -10,10 +10,14 @@
 
 namespace webFindings {
 
-// {"key":{"characters":n,"unused":n},"encrypted":bool,"text":"cyphertext","scan":{...}}
+// {"key":{"characters":n,"unused":n,"usable":bool},"encrypted":bool,"text":"cyphertext",
+// "replaceable":bool,"scan":{...}}
 std::string encryptFindings(std::u16string_view key, std::u16string_view plaintext);
 // {"key":{...},"text":"mended
 // plaintext","reading":"text","mends":[[kind,[start,length],[start,length]]], "scan":{...}}
 std::string decryptFindings(std::u16string_view key, std::u16string_view cyphertext);
+
+// {"text":"the text with plain forms","replaced":n}
+std::string replaceFindings(std::u16string_view text);
 
 } // namespace webFindings

@@ -228,7 +228,8 @@
 
     // One banner that says each part on a line of its own; place, [start, length] in the
     // box's UTF-16 units, is the first character it speaks of.
-    function showNotice(parts, warning, box, place) {
+    // action, when given: {words, run}, a button inside the banner.
+    function showNotice(parts, warning, box, place, action) {
         const said = parts.filter((part) => part !== "");
         if (said.length === 0)
             return;
@@ -248,7 +249,7 @@
             hint.textContent = arg(qsTr("Click here, or press Enter here or %1 anywhere, to go to the first of them."), "F8");
             notice.append(hint);
             notice.addEventListener("click", (event) => {
-                if (!event.target.closest(".close"))
+                if (!event.target.closest("button"))
                     leadToFirstPlace();
             });
             notice.addEventListener("keydown", (event) => {
@@ -257,6 +258,14 @@
                     leadToFirstPlace();
                 }
             });
+        }
+        if (action) {
+            const button = document.createElement("button");
+            button.type = "button";
+            button.className = "action";
+            button.textContent = action.words;
+            button.addEventListener("click", action.run);
+            notice.append(button);
         }
         const close = document.createElement("button");
         close.type = "button";
@@ -304,7 +313,8 @@
 
     let pressing = false;
 
-    function encrypt() {
+    // replaced: how many characters a replacement by plain forms just changed, if one did.
+    function encrypt(replaced) {
         const findings = engine.press("encrypt", txtKey.value, txtPlain.value);
         if (!findings.encrypted) {
             // The cyphertext box keeps what it holds; the key is what needs the user's attention.
@@ -313,9 +323,25 @@
             return;
         }
         replaceText(txtCypher, findings.text);
-        // What the cipher left out of the plaintext will not come back at the other end.
-        showNotice([keyUnused(findings.key), leftOut(findings.scan)], false, txtPlain,
-            findings.scan.first);
+        const replacedWords = replaced ? qsTr("%n character(s) replaced by plain forms.", "", replaced) : "";
+        // What the cipher left out of the plaintext will not come back at the other end,
+        // unless it has plain forms that the cipher takes.
+        const action = findings.replaceable && findings.scan.leftOut > 0
+            ? { words: qsTr("Replace by plain forms and encrypt again"), run: replaceAndEncrypt }
+            : null;
+        showNotice([replacedWords, keyUnused(findings.key), leftOut(findings.scan)], false, txtPlain,
+            findings.scan.first, action);
+    }
+
+    // "Chère Hélène" becomes "Chere Helene" in the plaintext box, undoably, and is encrypted.
+    function replaceAndEncrypt() {
+        // The button goes with its notice; focus stays near, as after a press of Encrypt.
+        cmdEncrypt.focus();
+        press(() => {
+            const replacement = engine.press("replace", "", txtPlain.value);
+            replaceText(txtPlain, replacement.text);
+            encrypt(replacement.replaced);
+        }, txtPlain.value.length);
     }
 
     function decrypt() {
@@ -363,7 +389,7 @@
         requestAnimationFrame(() => setTimeout(run, 0));
     }
 
-    cmdEncrypt.addEventListener("click", () => press(encrypt, txtPlain.value.length));
+    cmdEncrypt.addEventListener("click", () => press(() => encrypt(0), txtPlain.value.length));
     cmdDecrypt.addEventListener("click", () => press(decrypt, txtCypher.value.length));
 
     // ---- The key's mask ----

@@ -56,11 +56,11 @@ createVeldramoEngine().then((engine) => {
     const presses = [];
     // The edges first: empty texts, keys with no symbol, a key of symbols only.
     for (const key of ["", "ж€", "{}", "river stone"])
-        for (const text of ["", "Hello, world", "a\u00a0b\r\nc{d}"])
-            for (const press of ["encrypt", "decrypt"])
+        for (const text of ["", "Hello, world", "a\u00a0b\r\nc{d}", "Chère Hélène,\nПривет"])
+            for (const press of ["encrypt", "decrypt", "replace"])
                 presses.push([press, key, text]);
     for (let index = 0; index < 400; ++index)
-        presses.push([random() < 0.5 ? "encrypt" : "decrypt", randomText(24), randomText(400)]);
+        presses.push([["encrypt", "decrypt", "replace"][below(3)], randomText(24), randomText(400)]);
     // One long text, over the module's first memory, so that it has to grow.
     presses.push(["encrypt", randomText(40) + "k", randomText(3000000).padEnd(3000000, "x")]);
 

@@ -39,6 +39,8 @@ int main() {
             std::cout << webFindings::encryptFindings(fromHex(key), fromHex(text)) << '\n';
         else if (press == "decrypt")
             std::cout << webFindings::decryptFindings(fromHex(key), fromHex(text)) << '\n';
+        else if (press == "replace")
+            std::cout << webFindings::replaceFindings(fromHex(text)) << '\n';
         else {
             std::cerr << "unknown press: " << press << '\n';
             return 2;

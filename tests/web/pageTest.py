@@ -236,6 +236,29 @@ class PageTests:
         self.browser.actions(browsers.keyChord(browsers.ESCAPE))
         self.assertEqual(self.notices(), [])
 
+    def testReplacesByPlainFormsOnRequestUndoably(self):
+        text = "Chère Hélène, à bientôt 😀"
+        self.set("txtKey", "k")
+        self.browser.type("txtPlain", text)
+        self.browser.click("cmdEncrypt")
+        self.assertEqual(self.browser.script(
+            "return document.querySelector('#notices .notice button.action').textContent"),
+            "Replace by plain forms and encrypt again")
+        self.browser.script("document.querySelector('#notices .notice button.action').click()")
+        replacement = self.native.press("replace", "", text)
+        self.assertEqual(self.value("txtPlain"), replacement["text"])
+        self.assertEqual(self.value("txtCypher"), self.native.press("encrypt", "k", replacement["text"])["text"])
+        parts = self.notices()
+        self.assertEqual(parts[0], f"{replacement['replaced']} characters replaced by plain forms.")
+        self.assertIn("1 symbol or emoji (😀)", parts[1])
+        # Firefox keeps an undo history for each box, Chromium one for the page, where the
+        # cyphertext's change came last: one or two steps back, the plaintext is as typed.
+        self.browser.script("document.getElementById('txtPlain').focus()")
+        for _ in range(2):
+            if self.value("txtPlain") != text:
+                self.browser.actions(browsers.keyChord(browsers.CONTROL, "z"))
+        self.assertEqual(self.value("txtPlain"), text)
+
     def testWarnsOfWhatNoCyphertextHolds(self):
         self.set("txtKey", "k")
         self.set("txtCypher", "abc\r\ndéf{")
