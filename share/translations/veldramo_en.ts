@@ -465,5 +465,73 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
         <source>Show the key</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as the symbols they replaced</source>
+        <translation>
+            <numerusform>%n typographic quote, dash or ellipsis put back as the symbols it replaced</numerusform>
+            <numerusform>%n typographic quotes, dashes or ellipses put back as the symbols they replaced</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where symbols were lost, marked �</source>
+        <translation>
+            <numerusform>%n place where symbols were lost, marked �</numerusform>
+            <numerusform>%n places where symbols were lost, marked �</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>%n added character left out</numerusform>
+            <numerusform>%n added characters left out</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), marked �</source>
+        <translation>
+            <numerusform>%n changed character, marked �</numerusform>
+            <numerusform>%n changed characters, marked �</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line wrap took, put back</source>
+        <translation>
+            <numerusform>%n space that a line wrap took, put back</numerusform>
+            <numerusform>%n spaces that a line wrap took, put back</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>%n trimmed space put back</numerusform>
+            <numerusform>%n trimmed spaces put back</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote(s) left out</source>
+        <translation>
+            <numerusform>%n reply quote left out</numerusform>
+            <numerusform>%n reply quotes left out</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The cyphertext was changed on the way, and mended: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The plaintext does not read as text: most likely the key is not the one the cyphertext was made with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms.</source>
+        <translation>
+            <numerusform>%n character replaced by its plain form.</numerusform>
+            <numerusform>%n characters replaced by plain forms.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace by plain forms and encrypt again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -281,7 +281,7 @@ class PageTests:
         self.assertEqual(self.value("txtPlain"), symbols(self.MESSAGE))
         [notice] = self.notices()
         self.assertEqual(notice, "The cyphertext was changed on the way, and mended: 1 typographic quote, "
-                                 "dash or ellipsis put back as the symbols they replaced.")
+                                 "dash or ellipsis put back as the symbols it replaced.")
         self.browser.actions(browsers.keyChord("\ue038"))  # F8
         self.assertEqual(self.focused(), "txtPlain")
         where = cyphertext.replace("\n", "").index('"')
