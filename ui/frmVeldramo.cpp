@@ -7,6 +7,7 @@
 #include "noticeBanner.h"
 #include "noticeText.h"
 #include "press.h"
+#include "replacement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -130,6 +131,7 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     connect(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, this,
             &frmVeldramo::leadToFirstPlace);
     connect(notice, &NoticeBanner::activated, this, &frmVeldramo::leadToFirstPlace);
+    connect(notice, &NoticeBanner::offerTaken, this, &frmVeldramo::replaceAndEncrypt);
     connect(notice, &NoticeBanner::shownChanged, this, [this] {
         if (!notice->isShown())
             clearHighlights();
@@ -162,6 +164,10 @@ void frmVeldramo::cmdEncryptClick() {
     // What the cipher left out of the plaintext will not come back at the other end.
     showNotice({NoticeText::keyUnused(result.key), NoticeText::leftOut(result.plaintext)}, false,
                txtPlain, result.plaintext.places);
+    // Letters with accents, other scripts, typographic marks and line breaks between words have
+    // plain forms that the cipher keeps.
+    if (result.plaintext.leftOut > 0 && textRules::canReplace(view(plainText)))
+        notice->offer(tr("&Replace them and encrypt again"));
 }
 
 void frmVeldramo::cmdDecryptClick() {
@@ -202,6 +208,16 @@ void frmVeldramo::cmdDecryptClick() {
     showNotice(said, warning, txtCypher, places);
 }
 
+void frmVeldramo::replaceAndEncrypt() {
+    if (pressing)
+        return;
+    const textRules::Replacement replaced = textRules::replaceText(view(txtPlain->toPlainText()));
+    // The plaintext box then shows exactly what is encrypted; one undo brings the original back.
+    replaceUndoably(txtPlain, QString::fromUtf16(replaced.text.data(),
+                                                 static_cast<qsizetype>(replaced.text.size())));
+    cmdEncryptClick();
+}
+
 void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
                              const std::vector<textRules::TextPlace>& places) {
     QStringList said;
@@ -214,8 +230,9 @@ void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextE
     QList<QTextEdit::ExtraSelection> marks;
     if (box && !places.empty()) {
         QTextCharFormat marked;
-        marked.setBackground(QColor(0xff, 0xb0, 0x00, 0x90));
-        marked.setForeground(palette().color(QPalette::Text));
+        // Black on amber reads in light and dark palettes alike.
+        marked.setBackground(QColor(0xff, 0xc2, 0x4d));
+        marked.setForeground(QColor(Qt::black));
         QTextCursor cursor(box->document());
         const int end = box->document()->characterCount() - 1;
         for (const textRules::TextPlace& place : places) {

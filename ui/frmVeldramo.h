@@ -30,6 +30,8 @@ protected:
 private:
     void cmdEncryptClick();
     void cmdDecryptClick();
+    // Replaces what the cipher lacks in the plaintext by its plain forms and encrypts again.
+    void replaceAndEncrypt();
     // Shows what a press found, joined into one notice about box, with the places in box
     // that it speaks of highlighted.
     void showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,

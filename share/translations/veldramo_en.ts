@@ -281,6 +281,10 @@
         <source>Decrypt</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>main</name>
