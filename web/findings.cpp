@@ -208,7 +208,11 @@ std::string decryptFindings(std::u16string_view key, std::u16string_view cyphert
     JsonWriter json(result.plaintext.size());
     json.raw("{");
     writeKey(json, result.key);
-    json.raw(",\"text\":").text(result.plaintext).raw(",\"reading\":\"");
+    json.raw(",\"text\":").text(result.plaintext);
+    // Mended, the page puts the exact decryption in the box first, for undo to give back.
+    if (!result.mends.empty())
+        json.raw(",\"exact\":").symbols(result.exact);
+    json.raw(",\"reading\":\"");
     json.raw(readingName(result.reading)).raw("\",\"mends\":[");
     bool firstMend = true;
     for (const textRules::Mend& mend : result.mends) {

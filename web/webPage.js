@@ -173,25 +173,28 @@
             kindList(scan.groups, false));
     }
 
-    // What the mender put right, counted by kind: "2 typographic characters put back; ..."
+    // What the mender put right, counted by kind, in the window's words.
     function mendWords(kind, n) {
+        const mark = "\uFFFD";
         switch (kind) {
         case "typographic":
-            return qsTr("%n typographic quote(s), dash(es) or ellipsis(es) put back as the symbols they replaced", "", n);
+            return qsTr("%n typographic quote, dash or ellipsis read as what it replaced", "", n);
         case "lostCharacter":
-            return qsTr("%n place(s) where symbols were lost, marked \uFFFD", "", n);
+            return arg(qsTr("%n place(s) where characters were lost, shown as %1", "", n), mark);
         case "extraCharacter":
             return qsTr("%n added character(s) left out", "", n);
         case "changedCharacter":
-            return qsTr("%n changed character(s), marked \uFFFD", "", n);
+            return arg(qsTr("%n changed character(s), shown as %1", "", n), mark);
         case "wrappedSpace":
-            return qsTr("%n space(s) that a line wrap took, put back", "", n);
+            return qsTr("%n space(s) that a line break took put back", "", n);
         case "trimmedSpace":
             return qsTr("%n trimmed space(s) put back", "", n);
         default:
-            return qsTr("%n reply quote(s) left out", "", n);
+            return qsTr("%n reply quote mark(s) left out", "", n);
         }
     }
+    const mendOrder = ["typographic", "lostCharacter", "extraCharacter", "changedCharacter",
+        "wrappedSpace", "trimmedSpace", "replyQuote"];
 
     function mended(mends) {
         if (mends.length === 0)
@@ -199,14 +202,13 @@
         const counts = new Map();
         for (const [kind] of mends)
             counts.set(kind, (counts.get(kind) || 0) + 1);
-        const list = [...counts].map(([kind, n]) => mendWords(kind, n)).join(qsTr("; "));
-        return arg(qsTr("The cyphertext was changed on the way, and mended: %1."), list);
+        const list = mendOrder.filter((kind) => counts.has(kind))
+            .map((kind) => mendWords(kind, counts.get(kind))).join(qsTr("; "));
+        return arg(qsTr("The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.", "", mends.length), list);
     }
 
-    function reading(findings) {
-        if (findings.reading !== "noise")
-            return "";
-        return qsTr("The plaintext does not read as text: most likely the key is not the one the cyphertext was made with.");
+    function noise() {
+        return qsTr("The result does not read as text: most likely the key is not the sender's, or the cyphertext is not meant for it.");
     }
 
     // ---- The notice: a banner inside a live region, gone at the next press ----
@@ -327,7 +329,7 @@
         // What the cipher left out of the plaintext will not come back at the other end,
         // unless it has plain forms that the cipher takes.
         const action = findings.replaceable && findings.scan.leftOut > 0
-            ? { words: qsTr("Replace by plain forms and encrypt again"), run: replaceAndEncrypt }
+            ? { words: qsTr("Replace them and encrypt again"), run: replaceAndEncrypt }
             : null;
         showNotice([replacedWords, keyUnused(findings.key), leftOut(findings.scan)], false, txtPlain,
             findings.scan.first, action);
@@ -346,21 +348,26 @@
 
     function decrypt() {
         const findings = engine.press("decrypt", txtKey.value, txtCypher.value);
+        // Mended, the plaintext box takes the exact decryption first: one step of undo gives it
+        // back, one more what the box held before.
+        if (findings.mends.length > 0)
+            replaceText(txtPlain, findings.exact);
         replaceText(txtPlain, findings.text);
-        const key = [keyEmptyOnDecrypt(findings.key), keyUnused(findings.key)];
+        const said = [keyEmptyOnDecrypt(findings.key), keyUnused(findings.key)];
+        const scan = findings.scan;
         if (findings.mends.length > 0) {
-            // What was mended leads to where it is in the plaintext; marks stand for what was lost.
-            const marked = findings.mends.some(([kind]) => kind === "lostCharacter" || kind === "changedCharacter");
-            showNotice([...key, mended(findings.mends)], marked || !findings.key.usable, txtPlain,
-                findings.mends[0][2]);
-            return;
+            // Leads to where the cyphertext was changed.
+            const [, [start, length]] = findings.mends[0];
+            showNotice([...said, mended(findings.mends)], true, txtCypher, [start, Math.max(1, length)]);
+        } else if (findings.reading === "noise") {
+            showNotice([...said, noise()], true);
+        } else if (scan.foreign > 0) {
+            // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
+            // else was changed on the way, and the keystream slips from there on.
+            showNotice([...said, foreign(scan)], true, txtCypher, scan.first);
+        } else {
+            showNotice(said, !findings.key.usable);
         }
-        // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
-        // else was changed on the way, and the keystream slips from there on.
-        const foreignWords = foreign(findings.scan);
-        const noise = reading(findings);
-        showNotice([...key, foreignWords, noise],
-            foreignWords !== "" || noise !== "" || !findings.key.usable, txtCypher, findings.scan.first);
     }
 
     // A press over this many characters may take long enough to be seen: the cursor says that

@@ -470,38 +470,10 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as the symbols they replaced</source>
-        <translation>
-            <numerusform>%n typographic quote, dash or ellipsis put back as the symbols it replaced</numerusform>
-            <numerusform>%n typographic quotes, dashes or ellipses put back as the symbols they replaced</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n place(s) where symbols were lost, marked �</source>
-        <translation>
-            <numerusform>%n place where symbols were lost, marked �</numerusform>
-            <numerusform>%n places where symbols were lost, marked �</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
             <numerusform>%n added character left out</numerusform>
             <numerusform>%n added characters left out</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n changed character(s), marked �</source>
-        <translation>
-            <numerusform>%n changed character, marked �</numerusform>
-            <numerusform>%n changed characters, marked �</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n space(s) that a line wrap took, put back</source>
-        <translation>
-            <numerusform>%n space that a line wrap took, put back</numerusform>
-            <numerusform>%n spaces that a line wrap took, put back</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -512,29 +484,60 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote(s) left out</source>
-        <translation>
-            <numerusform>%n reply quote left out</numerusform>
-            <numerusform>%n reply quotes left out</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The cyphertext was changed on the way, and mended: %1.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The plaintext does not read as text: most likely the key is not the one the cyphertext was made with.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
         <source>%n character(s) replaced by plain forms.</source>
         <translation>
             <numerusform>%n character replaced by its plain form.</numerusform>
             <numerusform>%n characters replaced by plain forms.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n typographic quote, dash or ellipsis read as what it replaced</numerusform>
+            <numerusform>%n typographic quotes, dashes or ellipses read as what they replaced</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n place where characters were lost, shown as %1</numerusform>
+            <numerusform>%n places where characters were lost, shown as %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n changed character, shown as %1</numerusform>
+            <numerusform>%n changed characters, shown as %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>%n space that a line break took put back</numerusform>
+            <numerusform>%n spaces that a line break took put back</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>%n reply quote mark left out</numerusform>
+            <numerusform>%n reply quote marks left out</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>The cyphertext was changed on the way and has been mended in %n place: %1. Ctrl+Z in the plaintext gives the decryption unmended.</numerusform>
+            <numerusform>The cyphertext was changed on the way and has been mended in %n places: %1. Ctrl+Z in the plaintext gives the decryption unmended.</numerusform>
+        </translation>
+    </message>
     <message>
-        <source>Replace by plain forms and encrypt again</source>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Replace them and encrypt again</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

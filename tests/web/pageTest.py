@@ -243,7 +243,7 @@ class PageTests:
         self.browser.click("cmdEncrypt")
         self.assertEqual(self.browser.script(
             "return document.querySelector('#notices .notice button.action').textContent"),
-            "Replace by plain forms and encrypt again")
+            "Replace them and encrypt again")
         self.browser.script("document.querySelector('#notices .notice button.action').click()")
         replacement = self.native.press("replace", "", text)
         self.assertEqual(self.value("txtPlain"), replacement["text"])
@@ -279,20 +279,29 @@ class PageTests:
         self.set("txtCypher", cyphertext.replace('"', "\u201d", 1))
         self.browser.click("cmdDecrypt")
         self.assertEqual(self.value("txtPlain"), symbols(self.MESSAGE))
+        damaged = self.native.press("decrypt", "river stone", cyphertext.replace('"', "\u201d", 1))
         [notice] = self.notices()
-        self.assertEqual(notice, "The cyphertext was changed on the way, and mended: 1 typographic quote, "
-                                 "dash or ellipsis put back as the symbols it replaced.")
+        self.assertEqual(notice, "The cyphertext was changed on the way and has been mended in 1 place: "
+                                 "1 typographic quote, dash or ellipsis read as what it replaced. "
+                                 "Ctrl+Z in the plaintext gives the decryption unmended.")
         self.browser.actions(browsers.keyChord("\ue038"))  # F8
-        self.assertEqual(self.focused(), "txtPlain")
-        where = cyphertext.replace("\n", "").index('"')
-        self.assertEqual(self.browser.script("return document.getElementById('txtPlain').selectionStart"), where)
+        self.assertEqual(self.focused(), "txtCypher")
+        self.assertEqual(self.browser.script("return document.getElementById('txtCypher').selectionStart"),
+                         cyphertext.index('"'))
+        # One step back, the decryption unmended, which slips from the changed quote on.
+        self.browser.script("document.getElementById('txtPlain').focus()")
+        for _ in range(2):
+            if self.value("txtPlain") == symbols(self.MESSAGE):
+                self.browser.actions(browsers.keyChord(browsers.CONTROL, "z"))
+        self.assertEqual(self.value("txtPlain"), damaged["exact"])
+        self.assertNotEqual(damaged["exact"], symbols(self.MESSAGE))
 
     def testSaysWhenTheKeyIsMostLikelyNotTheSendersOne(self):
         self.set("txtKey", "wrong key")
         self.set("txtCypher", self.native.press("encrypt", "river stone", self.MESSAGE)["text"])
         self.browser.click("cmdDecrypt")
         [notice] = self.notices()
-        self.assertIn("most likely the key is not the one", notice)
+        self.assertIn("most likely the key is not the sender's", notice)
         self.assertTrue(self.browser.script("return document.querySelector('#notices .notice').classList.contains('warning')"))
 
     def testSendsNothingAndStoresNothing(self):
