@@ -336,14 +336,14 @@
     }
 
     // "Chère Hélène" becomes "Chere Helene" in the plaintext box, undoably, and is encrypted.
-    function replaceAndEncrypt() {
+    function replaceAndEncrypt(event) {
         // The button goes with its notice; focus stays near, as after a press of Encrypt.
         cmdEncrypt.focus();
         press(() => {
             const replacement = engine.press("replace", "", txtPlain.value);
             replaceText(txtPlain, replacement.text);
             encrypt(replacement.replaced);
-        }, txtPlain.value.length);
+        }, txtPlain.value.length, event);
     }
 
     function decrypt() {
@@ -374,8 +374,13 @@
     // the page is busy meanwhile.
     const longPress = 100000;
 
-    function press(work, size) {
-        if (pressing || !engine)
+    // When the last press ended, on the clock of events' timeStamp. A long press keeps the page
+    // busy; clicks made meanwhile wait in the browser's queue and arrive after it, and a second
+    // click on a button that seemed stuck must not run a second press.
+    let pressEnded = 0;
+
+    function press(work, size, event) {
+        if (pressing || !engine || (event && event.timeStamp < pressEnded))
             return;
         pressing = true;
         dismissNotice();
@@ -386,6 +391,7 @@
                 document.body.classList.remove("busy");
                 document.body.removeAttribute("aria-busy");
                 pressing = false;
+                pressEnded = performance.now();
             }
         };
         if (size < longPress)
@@ -396,8 +402,8 @@
         requestAnimationFrame(() => setTimeout(run, 0));
     }
 
-    cmdEncrypt.addEventListener("click", () => press(() => encrypt(0), txtPlain.value.length));
-    cmdDecrypt.addEventListener("click", () => press(decrypt, txtCypher.value.length));
+    cmdEncrypt.addEventListener("click", (event) => press(() => encrypt(0), txtPlain.value.length, event));
+    cmdDecrypt.addEventListener("click", (event) => press(decrypt, txtCypher.value.length, event));
 
     // ---- The key's mask ----
 

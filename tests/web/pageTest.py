@@ -304,6 +304,23 @@ class PageTests:
         self.assertIn("most likely the key is not the sender's", notice)
         self.assertTrue(self.browser.script("return document.querySelector('#notices .notice').classList.contains('warning')"))
 
+    def testAClickDuringALongPressIsDropped(self):
+        text = "\t" + "The quick brown fox jumps over the lazy dog. " * 10000
+        self.set("txtKey", "river stone")
+        self.set("txtPlain", text)
+        # A click made while Encrypt works waits in the browser's queue and arrives after it, as
+        # this one does: a Decrypt run then would drop the tab from the plaintext.
+        self.browser.script("""const queued = new MouseEvent('click', {bubbles: true});
+            document.getElementById('cmdEncrypt').click();
+            return new Promise(resolve => { const wait = () => {
+                if (document.body.classList.contains('busy'))
+                    return setTimeout(wait, 5);
+                document.getElementById('cmdDecrypt').dispatchEvent(queued);
+                resolve();
+            }; setTimeout(wait, 5); })""")
+        self.assertEqual(self.value("txtPlain"), text)
+        self.assertEqual(self.value("txtCypher"), self.native.press("encrypt", "river stone", text)["text"])
+
     def testSendsNothingAndStoresNothing(self):
         self.set("txtKey", "river stone")
         self.set("txtPlain", "attack at dawn")
