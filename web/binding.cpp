@@ -6,6 +6,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -46,8 +47,9 @@ EMSCRIPTEN_KEEPALIVE std::size_t veldramoFindingsSize() {
     return lastFindings.size();
 }
 
-// Frees the last findings, the last text the page made, once the script has read them.
+// Wipes and frees the last findings, a plaintext among them, once the script has read them.
 EMSCRIPTEN_KEEPALIVE void veldramoForget() {
+    std::fill(lastFindings.begin(), lastFindings.end(), '\0');
     std::string().swap(lastFindings);
 }
 }

@@ -21,8 +21,9 @@ Module["press"] = function (press, key, text) {
         Module["_veldramoForget"]();
         return JSON.parse(json);
     } finally {
-        // The key does not stay behind in the module's memory.
+        // Neither the key nor the text stays behind in the module's memory.
         Module["HEAPU16"].fill(0, keyPointer / 2, keyPointer / 2 + key.length);
+        Module["HEAPU16"].fill(0, textPointer / 2, textPointer / 2 + text.length);
         Module["_free"](textPointer);
         Module["_free"](keyPointer);
     }

@@ -34,6 +34,9 @@
     const language = chooseLanguage(navigator.languages || [navigator.language || "en"]);
     const table = translations[language] || {};
     document.documentElement.lang = language;
+    // The page is laid out right to left for a language written so, as the window is.
+    if (["ar", "fa", "he", "ps", "sd", "ug", "ur", "yi"].includes(language.split("-")[0]))
+        document.documentElement.dir = "rtl";
 
     // Linguist keeps a language's plural forms in the order of its plural rule; the browser's
     // plural rules name the same classes, so the classes that whole numbers reach, in their

@@ -84,6 +84,16 @@ createVeldramoEngine().then((engine) => {
     });
     assert.ok(encrypted > 100, "too few presses encrypted to say anything");
 
+    // The key as the page wrote it into the module is wiped after the press.
+    const secret = "Zq7-Kx!Lm_secret";
+    engine.press("encrypt", secret, "attack at dawn");
+    // Its tail: a freed block's first bytes hold the allocator's own links.
+    const units = Uint16Array.from(secret.slice(6), (c) => c.charCodeAt(0));
+    const heap = engine.HEAPU16;
+    for (let index = heap.indexOf(units[0]); index >= 0; index = heap.indexOf(units[0], index + 1))
+        assert.ok(units.some((unit, offset) => heap[index + offset] !== unit),
+            "the key's UTF-16 copy is still in the module's memory");
+
     // Speed, for the record: a million symbols.
     const million = "The quick brown fox jumps over the lazy dog. ".repeat(22223).slice(0, 1000000);
     const start = process.hrtime.bigint();

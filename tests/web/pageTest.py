@@ -444,10 +444,12 @@ class ChromiumPage(PageTests, unittest.TestCase):
                     russian.script("document.getElementById('cmdDecrypt').focus()")
                     russian.actions(browsers.keyChord("\ue038"))
                     leads.append(russian.script("return document.activeElement.id"))
-                labels = russian.script("return [document.documentElement.lang, document.getElementById('Label1').textContent]")
+                labels = russian.script("""return [document.documentElement.lang, ...['Label1', 'Label2']
+                    .map(id => document.getElementById(id).textContent)]""")
             finally:
                 russian.quit()
-        self.assertEqual(labels, ["ru", "Ключ:"])
+        # An unfinished translation, or one of the window's own context, is not the page's.
+        self.assertEqual(labels, ["ru", "Ключ:", "Plaintext:"])
         self.assertEqual(words, ["Пропущен 1 символ: 1 табуляция.", "Пропущено 3 символа: 3 табуляции.",
                                  "Пропущено 5 символов: 5 табуляций.", "Пропущен 21 символ: 21 табуляция."])
         self.assertEqual(leads, ["txtPlain"] * 4)
