@@ -25,9 +25,10 @@ cmake -S . -B build-web/native -DCMAKE_BUILD_TYPE=Release -DVELDRAMO_WERROR=ON \
 cmake --build build-web/native --parallel "$jobs" --target veldramo_web_native
 
 page=build-web/veldramo.html
-echo "veldramo.html: $(stat -c %s "$page") bytes, $(gzip -9 -c "$page" | wc -c) gzipped"
-limit=$((64 * 1024))
-if [ "$(gzip -9 -c "$page" | wc -c)" -gt "$limit" ]; then
+# What a visitor downloads from a host that compresses at gzip's own default level.
+gzipped=$(gzip -c "$page" | wc -c)
+echo "veldramo.html: $(stat -c %s "$page") bytes, $gzipped gzipped"
+if [ "$gzipped" -gt $((64 * 1024)) ]; then
     echo "veldramo.html is over 64 KB gzipped" >&2
     exit 1
 fi
