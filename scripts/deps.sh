@@ -10,7 +10,7 @@ set -euo pipefail
 
 packagesFor() {
     case "$1" in
-    run) echo cmake make g++ qt6-base-dev libxkbcommon-dev python3-icu ;;
+    run) echo cmake make g++ qt6-base-dev libxkbcommon-dev python3-icu libx11-dev libzxcvbn-dev ;;
     test) echo "$(packagesFor run) libgtest-dev libbenchmark-dev xvfb xdotool xclip" \
         "imagemagick libx11-dev desktop-file-utils dpkg-dev file" \
         "dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 openbox x11-utils" \

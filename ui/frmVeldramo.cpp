@@ -1,6 +1,8 @@
 #include "frmVeldramo.h"
 
 #include "accessibility.h"
+#include "capsLock.h"
+#include "keyWipe.h"
 #include "longLines.h"
 #include "maskedKey.h"
 #include "message.h"
@@ -8,6 +10,8 @@
 #include "noticeText.h"
 #include "press.h"
 #include "replacement.h"
+#include "secretText.h"
+#include "wipeText.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -66,13 +70,15 @@ frmVeldramo::frmVeldramo(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       Label1(new QLabel(tr("&Key:"), this)), txtKey(new QLineEdit(this)),
       Label2(new QLabel(tr("&Plaintext:"), this)), Label3(new QLabel(tr("&Cyphertext:"), this)),
-      txtPlain(new QPlainTextEdit(this)), txtCypher(new QPlainTextEdit(this)),
+      txtPlain(new SecretTextEdit(this)), txtCypher(new QPlainTextEdit(this)),
       cmdEncrypt(new QPushButton(tr("&Encrypt"), this)),
       cmdDecrypt(new QPushButton(tr("&Decrypt"), this)), notice(new NoticeBanner(this)),
       longLines(new LongLines(this)) {
     // Before any accessible interface of the key box exists, so that it is the mended one.
     installAccessibility();
     maskedKey = new MaskedKey(txtKey, this);
+    keyWipe = new KeyWipe(txtKey);
+    capsLock = new CapsLockWarning(txtKey, this);
     setObjectName("frmVeldramo");
     setWindowTitle(tr("Veldramo Solitaire Encryption Program"));
     QIcon icon;
@@ -149,11 +155,13 @@ frmVeldramo::frmVeldramo(QWidget* parent)
 void frmVeldramo::cmdEncryptClick() {
     if (pressing)
         return;
-    const QString plainText = txtPlain->toPlainText();
+    // The window's own copy of the plaintext, wiped when the press is done.
+    QString plainText = txtPlain->toPlainText();
     const Press press(pressing, plainText.size());
     notice->dismiss();
     const textRules::EncryptResult result =
-        textRules::encryptMessage(view(txtKey->text()), view(plainText));
+        textRules::encryptMessage(view(txtKey->text()), view(plainText), &reuseWatch);
+    wipeText(plainText);
     if (!result.encrypted) {
         // The cyphertext box keeps what it holds; the key is what needs the user's attention.
         showNotice({NoticeText::keyRefused(result.key)}, true, nullptr, {});
@@ -162,11 +170,15 @@ void frmVeldramo::cmdEncryptClick() {
     }
     replaceUndoably(txtCypher, fromSymbols(result.cyphertext));
     // What the cipher left out of the plaintext will not come back at the other end.
-    showNotice({NoticeText::keyUnused(result.key), NoticeText::leftOut(result.plaintext)}, false,
-               txtPlain, result.plaintext.places);
+    // A reused or guessable key is a warning: the cyphertext may be read by others.
+    const QString reused = NoticeText::keyReused(result.reuse);
+    const QString guessable = NoticeText::keyGuessable(result.strength);
+    showNotice({reused, guessable, NoticeText::keyUnused(result.key),
+                NoticeText::leftOut(result.plaintext)},
+               !reused.isEmpty() || !guessable.isEmpty(), txtPlain, result.plaintext.places);
     // Letters with accents, other scripts, typographic marks and line breaks between words have
     // plain forms that the cipher keeps.
-    if (result.plaintext.leftOut > 0 && textRules::canReplace(view(plainText)))
+    if (result.replaceable)
         notice->offer(tr("&Replace them and encrypt again"));
 }
 
@@ -180,10 +192,15 @@ void frmVeldramo::cmdDecryptClick() {
         textRules::decryptMessage(view(txtKey->text()), view(cypherText));
     // Mended, the plaintext box takes the exact decryption first: one step of undo gives it
     // back, one more what the box held before.
-    if (!result.mends.empty())
-        replaceUndoably(txtPlain, fromSymbols(result.exact));
-    replaceUndoably(txtPlain, QString::fromUtf16(result.plaintext.data(),
-                                                 static_cast<qsizetype>(result.plaintext.size())));
+    if (!result.mends.empty()) {
+        QString exact = fromSymbols(result.exact);
+        replaceUndoably(txtPlain, exact);
+        wipeText(exact);
+    }
+    QString plainText = QString::fromUtf16(result.plaintext.data(),
+                                           static_cast<qsizetype>(result.plaintext.size()));
+    replaceUndoably(txtPlain, plainText);
+    wipeText(plainText);
 
     QStringList said = {NoticeText::keyEmptyOnDecrypt(result.key),
                         NoticeText::keyUnused(result.key)};
@@ -286,6 +303,7 @@ bool frmVeldramo::eventFilter(QObject* watched, QEvent* event) {
 
 void frmVeldramo::closeEvent(QCloseEvent* event) {
     maskedKey->releaseSelection();
+    keyWipe->wipeBox();
     QWidget::closeEvent(event);
 }
 

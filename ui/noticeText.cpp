@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 using textRules::CharacterKind;
 
 namespace {
@@ -107,6 +110,46 @@ QString NoticeText::keyUnused(const textRules::KeyCheck& key) {
     return tr("%n of the key's characters is not one the cipher uses; the key works as if it "
               "were not there.",
               nullptr, asCount(key.unused));
+}
+
+QString NoticeText::keyReused(textRules::KeyReuse reuse) {
+    if (reuse != textRules::KeyReuse::otherMessage)
+        return QString();
+    return tr("This key has already encrypted a different message. Anyone who holds both "
+              "cyphertexts can read both messages. Use a key for one message only: vary it in "
+              "a way both sides know, for example by adding the date or a message number.");
+}
+
+QString NoticeText::keyGuessable(const textRules::KeyStrength& strength) {
+    if (!strength.guessable())
+        return QString();
+    return tr("This key could be guessed %1 by someone who holds the cyphertext. A longer key "
+              "of several unrelated words is far harder to guess.")
+        .arg(guessTime(strength.seconds));
+}
+
+QString NoticeText::guessTime(double seconds) {
+    constexpr double minute = 60;
+    constexpr double hour = 60 * minute;
+    constexpr double day = 24 * hour;
+    constexpr double month = 30.44 * day;
+    constexpr double year = 365.25 * day;
+    const auto about = [](double value) {
+        return static_cast<int>(std::max(1.0, std::round(value)));
+    };
+    if (seconds < 1)
+        return tr("in an instant");
+    if (seconds < minute)
+        return tr("in about %n second(s)", nullptr, about(seconds));
+    if (seconds < hour)
+        return tr("in about %n minute(s)", nullptr, about(seconds / minute));
+    if (seconds < day)
+        return tr("in about %n hour(s)", nullptr, about(seconds / hour));
+    if (seconds < month)
+        return tr("in about %n day(s)", nullptr, about(seconds / day));
+    if (seconds < year)
+        return tr("in about %n month(s)", nullptr, about(seconds / month));
+    return tr("in about %n year(s)", nullptr, about(seconds / year));
 }
 
 QString NoticeText::leftOut(const textRules::TextScan& plaintext) {

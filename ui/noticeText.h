@@ -3,6 +3,8 @@
 // and places; here they become sentences in the user's language.
 
 #include "keyCheck.h"
+#include "keyReuse.h"
+#include "keyStrength.h"
 #include "mending.h"
 #include "textScan.h"
 
@@ -28,6 +30,12 @@ public:
     static QString mended(const std::vector<textRules::Mend>& mends);
     // A decryption that reads as noise, which no mending helped.
     static QString noise();
+    // That the key already encrypted another message in this run, and what to do; or empty.
+    static QString keyReused(textRules::KeyReuse reuse);
+    // How soon a guesser finds the key, when that is soon; or empty for a strong key.
+    static QString keyGuessable(const textRules::KeyStrength& strength);
+    // A time in words, rounded as people say it: "in about 3 hours".
+    static QString guessTime(double seconds);
     // How the notice leads to the highlighted characters it speaks of.
     static QString leadHint(const QString& shortcut);
     // Each kind left out with its count and its characters: "2 line breaks; 3 letters with

@@ -1,9 +1,11 @@
 // The window driven through its real widgets: found by name, typed into, pressed by mouse
 // and by access key.
 
+#include "capsLock.h"
 #include "clsCoder.h"
 #include "cyphertextLayout.h"
 #include "frmVeldramo.h"
+#include "noticeText.h"
 #include "translations.h"
 
 #include <QAccessible>
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -31,6 +34,9 @@
 #include <memory>
 
 namespace {
+
+// A key that no guesser finds soon, for tests of notices that a weak key's warning would join.
+const QString strongKey = QStringLiteral("tangerine osprey blister quorum satchel");
 
 // What the engine makes of the boxes' text, for comparing with what the window shows.
 QString engineEncrypt(const QString& key, const QString& plaintext) {
@@ -127,6 +133,15 @@ private slots:
     void pastedLongPlaintext();
     void keysLongerThanALineBoxHoldsByDefault();
     void emptyBoxesEmptyTheOther();
+
+    void copiedPlaintextIsMarkedSecret();
+    void secondMessageUnderAKeyWarns_data();
+    void secondMessageUnderAKeyWarns();
+    void guessableKeysAreNamed_data();
+    void guessableKeysAreNamed();
+    void guessTimeInWords_data();
+    void guessTimeInWords();
+    void capsLockWarnsWhileTheKeyHasTheFocus();
 
 private:
     template <class Widget> Widget* control(const char* name) const {
@@ -533,7 +548,7 @@ void windowTest::noticeSaysWhatWasLeftOut() {
     QFETCH(bool, decrypting);
     QFETCH(QString, pasted);
     QFETCH(QString, expected);
-    key()->setText("key");
+    key()->setText(strongKey);
     QPlainTextEdit* source = decrypting ? cypher() : plain();
     QPlainTextEdit* result = decrypting ? plain() : cypher();
     QApplication::clipboard()->setText(pasted);
@@ -546,7 +561,7 @@ void windowTest::noticeSaysWhatWasLeftOut() {
     // The notice adds a word; what each box holds is as before.
     QCOMPARE(source->toPlainText(), pasted.replace(QChar(0x00a0), QLatin1Char(' ')));
     if (!decrypting)
-        QCOMPARE(result->toPlainText(), engineEncrypt("key", pasted));
+        QCOMPARE(result->toPlainText(), engineEncrypt(strongKey, pasted));
     else if (!noticeText().contains("mended"))
         QCOMPARE(result->toPlainText().size(), keptCharacters(pasted).size());
 }
@@ -554,7 +569,7 @@ void windowTest::noticeSaysWhatWasLeftOut() {
 void windowTest::noticeCountsCharactersNotUnits() {
     // A character beyond the 16-bit range counts once, and a line break from elsewhere
     // ("\r\n") is one line break.
-    key()->setText("k");
+    key()->setText(strongKey);
     plain()->setPlainText(QString::fromUtf8("a\U0001F511b\r\nc\u2019"));
     QTest::mouseClick(encrypt(), Qt::LeftButton);
     QCOMPARE(noticeText().section(QLatin1Char('\n'), 0, 0),
@@ -860,13 +875,14 @@ void windowTest::shownKeyTakesAnyOffsets() {
 }
 
 void windowTest::noticeGoesAwayWhenItNoLongerApplies() {
-    key()->setText("k");
+    key()->setText(strongKey);
     plain()->setPlainText("caf\u00e9");
-    // At the next press that leaves nothing out.
+    // At the next press that leaves nothing out: of the same message to the cipher, so that
+    // the key is not reused.
     QTest::mouseClick(encrypt(), Qt::LeftButton);
     QVERIFY(!noticeText().isEmpty());
     plain()->blockSignals(true);
-    plain()->setPlainText("cafe");
+    plain()->setPlainText("caf");
     plain()->blockSignals(false);
     QTest::mouseClick(encrypt(), Qt::LeftButton);
     QVERIFY(noticeText().isEmpty());
@@ -1134,6 +1150,129 @@ void windowTest::replacingWhatTheCipherLacks() {
     QTest::mouseClick(encrypt(), Qt::LeftButton);
     QVERIFY(!noticeText().isEmpty());
     QVERIFY(!control<QPushButton>("noticeOffer")->isVisible());
+}
+
+void windowTest::copiedPlaintextIsMarkedSecret() {
+    // The plaintext goes to the clipboard marked for clipboard managers to skip; the
+    // cyphertext, which is meant to travel, goes unmarked.
+    for (QPlainTextEdit* box : {plain(), cypher()}) {
+        box->setPlainText("meet at noon");
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        QVERIFY(copied);
+        QCOMPARE(copied->text(), QString("meet at noon"));
+        QCOMPARE(copied->data("x-kde-passwordManagerHint"),
+                 box == plain() ? QByteArray("secret") : QByteArray());
+    }
+}
+
+void windowTest::secondMessageUnderAKeyWarns_data() {
+    QTest::addColumn<QString>("secondKey");
+    QTest::addColumn<QString>("secondMessage");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("same message again") << strongKey << "meet at noon" << false;
+    QTest::newRow("same to the cipher") << strongKey << "meet at noon\n" << false;
+    QTest::newRow("another message") << strongKey << "meet at one" << true;
+    QTest::newRow("another key") << strongKey + " 2"
+                                 << "meet at one" << false;
+}
+
+void windowTest::secondMessageUnderAKeyWarns() {
+    QFETCH(QString, secondKey);
+    QFETCH(QString, secondMessage);
+    QFETCH(bool, warned);
+    key()->setText(strongKey);
+    plain()->setPlainText("meet at noon");
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    QVERIFY(noticeText().isEmpty());
+    key()->setText(secondKey);
+    plain()->setPlainText(secondMessage);
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    QCOMPARE(noticeText().contains("already encrypted a different message"), warned);
+    if (warned) {
+        QVERIFY(noticeText().contains("date or a message number"));
+        QVERIFY(!noticeText().contains(strongKey));
+    }
+    // The cyphertext is made all the same: the warning is for the user to act on.
+    QCOMPARE(cypher()->toPlainText(), engineEncrypt(secondKey, keptCharacters(secondMessage)));
+}
+
+void windowTest::guessableKeysAreNamed_data() {
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("three letters") << "abc"
+                                   << "could be guessed in an instant";
+    QTest::newRow("a season and a year") << "summer2024"
+                                         << "could be guessed in an instant";
+    QTest::newRow("many words") << strongKey << "";
+    QTest::newRow("random characters") << "vT7#q]Lp2@zR9mXw"
+                                       << "";
+}
+
+void windowTest::guessableKeysAreNamed() {
+    QFETCH(QString, keyText);
+    QFETCH(QString, expected);
+    key()->setText(keyText);
+    plain()->setPlainText("meet at noon");
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    if (expected.isEmpty())
+        QVERIFY(!noticeText().contains("could be guessed"));
+    else
+        QVERIFY2(noticeText().contains(expected), qPrintable(noticeText()));
+    QCOMPARE(cypher()->toPlainText(), engineEncrypt(keyText, "meet at noon"));
+}
+
+void windowTest::guessTimeInWords_data() {
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("under a second") << 0.2 << "in an instant";
+    QTest::newRow("one second") << 1.2 << "in about 1 second";
+    QTest::newRow("seconds") << 42.0 << "in about 42 seconds";
+    QTest::newRow("an hour") << 3600.0 << "in about 1 hour";
+    QTest::newRow("days") << 3.0 * 86400 << "in about 3 days";
+    QTest::newRow("months") << 100.0 * 86400 << "in about 3 months";
+    QTest::newRow("years") << 5.0 * 365.25 * 86400 << "in about 5 years";
+}
+
+void windowTest::guessTimeInWords() {
+    QFETCH(double, seconds);
+    QFETCH(QString, words);
+    QCOMPARE(NoticeText::guessTime(seconds), words);
+}
+
+void windowTest::capsLockWarnsWhileTheKeyHasTheFocus() {
+    // No system answers here, so the warning follows the Lock modifier of the box's key
+    // events, as on Wayland.
+    auto* capsLock = window->findChild<CapsLockWarning*>("capsLock");
+    QVERIFY(capsLock);
+    capsLock->setQuery([] { return std::optional<bool>(); });
+    const auto pressWithLock = [this](bool locked) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, 38, 0x61, locked ? 0x2 : 0,
+                        locked ? "A" : "a");
+        QApplication::sendEvent(key(), &press);
+    };
+    key()->setFocus();
+    QVERIFY(!capsLock->isShown());
+    pressWithLock(true);
+    QVERIFY(capsLock->isShown());
+    QVERIFY(control<QLabel>("capsLockWarning")->isVisible());
+    // Gone while the focus is elsewhere, back when it returns.
+    plain()->setFocus();
+    QVERIFY(!capsLock->isShown());
+    key()->setFocus();
+    QVERIFY(capsLock->isShown());
+    pressWithLock(false);
+    QVERIFY(!capsLock->isShown());
+
+    // Where the system answers, its answer counts, from the moment the box takes the focus.
+    plain()->setFocus();
+    capsLock->setQuery([] { return std::optional<bool>(true); });
+    key()->setFocus();
+    QVERIFY(capsLock->isShown());
+    pressWithLock(false);
+    QVERIFY(capsLock->isShown());
 }
 
 QTEST_MAIN(windowTest)
