@@ -55,6 +55,17 @@ def language(path):
     return match.group(1).replace("_", "-")
 
 
+def withoutComments(text, kind):
+    """The page's sources are written to be read; what a visitor downloads needs none of their
+    comments. Only whole-line comments go from the script, so nothing inside a string can be
+    taken for one."""
+    if kind == "js":
+        return "\n".join(line for line in text.split("\n") if not line.lstrip().startswith("//"))
+    if kind == "css":
+        return re.sub(r"/\*.*?\*/\n?", "", text, flags=re.DOTALL)
+    return re.sub(r"<!--.*?-->\n?", "", text, flags=re.DOTALL)
+
+
 def sha256(text):
     digest = hashlib.sha256(text.encode("utf-8")).digest()
     return "'sha256-" + base64.b64encode(digest).decode("ascii") + "'"
@@ -73,11 +84,11 @@ def main():
     parser.add_argument("translations", type=pathlib.Path, nargs="*")
     arguments = parser.parse_args()
 
-    page = (arguments.source / "index.html").read_text(encoding="utf-8")
-    style = (arguments.source / "style.css").read_text(encoding="utf-8")
+    page = withoutComments((arguments.source / "index.html").read_text(encoding="utf-8"), "html")
+    style = withoutComments((arguments.source / "style.css").read_text(encoding="utf-8"), "css")
     scripts = {
         "veldramoEngine.js": arguments.engine.read_text(encoding="utf-8"),
-        "webPage.js": (arguments.source / "webPage.js").read_text(encoding="utf-8"),
+        "webPage.js": withoutComments((arguments.source / "webPage.js").read_text(encoding="utf-8"), "js"),
     }
     tables = {}
     for path in sorted(arguments.translations):

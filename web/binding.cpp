@@ -15,6 +15,12 @@ namespace {
 
 std::string lastFindings;
 
+// For the life of the page, as the window's lasts for its run: keyed hashes only.
+textRules::KeyReuseWatch& reuseWatch() {
+    static textRules::KeyReuseWatch watch;
+    return watch;
+}
+
 const char* keep(std::string findings) {
     lastFindings = std::move(findings);
     return lastFindings.c_str();
@@ -27,7 +33,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE const char* veldramoEncrypt(const char16_t* key, std::size_t keyUnits,
                                                  const char16_t* text, std::size_t textUnits) {
     return keep(webFindings::encryptFindings(std::u16string_view(key, keyUnits),
-                                             std::u16string_view(text, textUnits)));
+                                             std::u16string_view(text, textUnits), &reuseWatch()));
 }
 
 EMSCRIPTEN_KEEPALIVE const char* veldramoDecrypt(const char16_t* key, std::size_t keyUnits,

@@ -3,7 +3,9 @@
 #include "message.h"
 #include "replacement.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 namespace webFindings {
 
@@ -48,7 +50,7 @@ public:
         out += text;
         return *this;
     }
-    JsonWriter& number(std::size_t value) {
+    JsonWriter& number(std::uint64_t value) {
         // By hand: std::to_string and printf would bring the C library's formatting into the
         // page's module, a few kilobytes for nothing but digits.
         char digits[24];
@@ -185,18 +187,36 @@ void writeScan(JsonWriter& json, const textRules::TextScan& scan) {
     json.raw("}");
 }
 
+const char* reuseName(textRules::KeyReuse reuse) {
+    switch (reuse) {
+    case textRules::KeyReuse::firstMessage:
+        return "firstMessage";
+    case textRules::KeyReuse::sameMessage:
+        return "sameMessage";
+    case textRules::KeyReuse::otherMessage:
+        return "otherMessage";
+    }
+    return "firstMessage";
+}
+
 } // namespace
 
-std::string encryptFindings(std::u16string_view key, std::u16string_view plaintext) {
+std::string encryptFindings(std::u16string_view key, std::u16string_view plaintext,
+                            textRules::KeyReuseWatch* watch) {
     // The cyphertext comes laid out in lines that survive mail and chat.
-    const textRules::EncryptResult result = textRules::encryptMessage(key, plaintext);
+    const textRules::EncryptResult result = textRules::encryptMessage(key, plaintext, watch);
     JsonWriter json(result.cyphertext.size());
     json.raw("{");
     writeKey(json, result.key);
     json.raw(",\"encrypted\":").boolean(result.encrypted).raw(",\"text\":");
     json.symbols(result.cyphertext).raw(",");
     // Whether the page can offer to replace what was left out by plain forms.
-    json.raw("\"replaceable\":").boolean(textRules::canReplace(plaintext)).raw(",");
+    json.raw("\"replaceable\":").boolean(result.replaceable).raw(",\"reuse\":\"");
+    json.raw(reuseName(result.reuse)).raw("\",\"strength\":{\"estimated\":");
+    // Whole seconds are enough for "in about 3 days".
+    json.boolean(result.strength.estimated).raw(",\"guessable\":");
+    json.boolean(result.strength.guessable()).raw(",\"seconds\":");
+    json.number(static_cast<std::uint64_t>(std::min(result.strength.seconds, 1e18))).raw("},");
     writeScan(json, result.plaintext);
     return json.raw("}").take();
 }

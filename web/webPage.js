@@ -162,6 +162,37 @@
         return qsTr("%n of the key's characters is not one the cipher uses; the key works as if it were not there.", "", key.unused);
     }
 
+    // One key, one message: two cyphertexts under one key give each other away.
+    function keyReused(reuse) {
+        if (reuse !== "otherMessage")
+            return "";
+        return qsTr("This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.");
+    }
+
+    function guessTime(seconds) {
+        const minute = 60, hour = 60 * minute, day = 24 * hour, month = 30.44 * day, year = 365.25 * day;
+        const about = (value) => Math.max(1, Math.round(value));
+        if (seconds < 1)
+            return qsTr("in an instant");
+        if (seconds < minute)
+            return qsTr("in about %n second(s)", "", about(seconds));
+        if (seconds < hour)
+            return qsTr("in about %n minute(s)", "", about(seconds / minute));
+        if (seconds < day)
+            return qsTr("in about %n hour(s)", "", about(seconds / hour));
+        if (seconds < month)
+            return qsTr("in about %n day(s)", "", about(seconds / day));
+        if (seconds < year)
+            return qsTr("in about %n month(s)", "", about(seconds / month));
+        return qsTr("in about %n year(s)", "", about(seconds / year));
+    }
+
+    function keyGuessable(strength) {
+        if (!strength.guessable)
+            return "";
+        return arg(qsTr("This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess."), guessTime(strength.seconds));
+    }
+
     function leftOut(scan) {
         if (scan.leftOut === 0)
             return "";
@@ -334,8 +365,11 @@
         const action = findings.replaceable && findings.scan.leftOut > 0
             ? { words: qsTr("Replace them and encrypt again"), run: replaceAndEncrypt }
             : null;
-        showNotice([replacedWords, keyUnused(findings.key), leftOut(findings.scan)], false, txtPlain,
-            findings.scan.first, action);
+        // A reused or guessable key is a warning: the cyphertext may be read by others.
+        const reused = keyReused(findings.reuse);
+        const guessable = keyGuessable(findings.strength);
+        showNotice([replacedWords, reused, guessable, keyUnused(findings.key), leftOut(findings.scan)],
+            reused !== "" || guessable !== "", txtPlain, findings.scan.first, action);
     }
 
     // "Chère Hélène" becomes "Chere Helene" in the plaintext box, undoably, and is encrypted.

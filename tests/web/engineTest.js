@@ -70,9 +70,18 @@ createVeldramoEngine().then((engine) => {
     const expected = native.stdout.split("\n");
 
     let encrypted = 0;
+    // The native rules estimate a key with Debian's zxcvbn; the page's module is built without
+    // it (emscripten has no copy) and says so in each finding, which is then all it can differ in.
+    const withoutEstimate = (findings) => {
+        if (findings.strength && !findings.strength.estimated)
+            return { ...findings, strength: undefined };
+        return findings;
+    };
     presses.forEach(([press, key, text], index) => {
         const findings = engine.press(press, key, text);
-        assert.deepStrictEqual(findings, JSON.parse(expected[index]),
+        const native = JSON.parse(expected[index]);
+        assert.deepStrictEqual(withoutEstimate(findings),
+            findings.strength && !findings.strength.estimated ? { ...native, strength: undefined } : native,
             `press ${index} (${press}) differs from the native rules`);
         if (findings.encrypted) {
             ++encrypted;

@@ -23,6 +23,8 @@ std::u16string fromHex(const std::string& hex) {
 
 int main() {
     std::ios::sync_with_stdio(false);
+    // One watch for the whole input, as the page keeps one for its life.
+    textRules::KeyReuseWatch watch;
     std::string line;
     while (std::getline(std::cin, line)) {
         std::istringstream fields(line);
@@ -36,7 +38,7 @@ int main() {
         if (text == "-")
             text.clear();
         if (press == "encrypt")
-            std::cout << webFindings::encryptFindings(fromHex(key), fromHex(text)) << '\n';
+            std::cout << webFindings::encryptFindings(fromHex(key), fromHex(text), &watch) << '\n';
         else if (press == "decrypt")
             std::cout << webFindings::decryptFindings(fromHex(key), fromHex(text)) << '\n';
         else if (press == "replace")

@@ -201,6 +201,26 @@ class PageTests:
                 [notice] = self.notices()
                 self.assertIn("decrypted as if with no key", notice)
 
+    def testWarnsWhenAKeyEncryptsASecondMessage(self):
+        said = []
+        for text in ["attack at dawn", "attack at dawn", "retreat at dusk"]:
+            self.set("txtKey", "river stone")
+            self.set("txtPlain", text)
+            self.browser.click("cmdEncrypt")
+            said.append(self.notices())
+        # The same message again gives the same cyphertext and nothing new; another one does.
+        self.assertEqual(said[:2], [[], []])
+        [notice] = said[2]
+        self.assertTrue(notice.startswith("This key has already encrypted a different message."), notice)
+        self.assertTrue(self.browser.script(
+            "return document.querySelector('#notices .notice').classList.contains('warning')"))
+        # The page remembers for its life only.
+        self.load(self.url)
+        self.set("txtKey", "river stone")
+        self.set("txtPlain", "attack at noon")
+        self.browser.click("cmdEncrypt")
+        self.assertEqual(self.notices(), [])
+
     def testSaysHowManyKeyCharactersGoUnusedButNeverWhich(self):
         self.set("txtKey", "päss€wort")
         self.set("txtPlain", "attack at dawn")
@@ -250,7 +270,7 @@ class PageTests:
         self.assertEqual(self.value("txtCypher"), self.native.press("encrypt", "k", replacement["text"])["text"])
         parts = self.notices()
         self.assertEqual(parts[0], f"{replacement['replaced']} characters replaced by plain forms.")
-        self.assertIn("1 symbol or emoji (😀)", parts[1])
+        self.assertTrue(any("1 symbol or emoji (😀)" in part for part in parts), parts)
         # Firefox keeps an undo history for each box, Chromium one for the page, where the
         # cyphertext's change came last: one or two steps back, the plaintext is as typed.
         self.browser.script("document.getElementById('txtPlain').focus()")
