@@ -178,12 +178,17 @@ void writeScan(JsonWriter& json, const textRules::TextScan& scan) {
         json.raw("]}");
         firstGroup = false;
     }
-    // The page moves the cursor to the first character left out; the rest stay here.
-    json.raw("],\"first\":");
-    if (scan.places.empty())
-        json.raw("null");
-    else
-        writePlace(json, scan.places.front());
+    // Where the characters left out are (all but line breaks, up to the rules' limit), which
+    // the page marks in the box and whose first a click on the notice leads to.
+    json.raw("],\"places\":[");
+    bool firstPlace = true;
+    for (const textRules::TextPlace& place : scan.places) {
+        if (!firstPlace)
+            json.raw(",");
+        writePlace(json, place);
+        firstPlace = false;
+    }
+    json.raw("]");
     json.raw("}");
 }
 

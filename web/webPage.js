@@ -250,8 +250,42 @@
     // Where a click on the notice, Enter on it or F8 takes the cursor.
     let lead = null;
 
+    // How many places a box marks at most, as the window.
+    const mostHighlights = 2000;
+
+    // Marks places, [start, length] in UTF-16 units, in the backdrop under box.
+    function highlight(box, places) {
+        const backdrop = box.previousElementSibling;
+        const text = box.value;
+        const marked = document.createDocumentFragment();
+        let at = 0;
+        for (const [start, length] of places.slice(0, mostHighlights)) {
+            marked.append(text.slice(at, start));
+            const mark = document.createElement("mark");
+            mark.textContent = text.slice(start, start + length);
+            marked.append(mark);
+            at = start + length;
+        }
+        // A box shows a line after a final line break; the backdrop must too.
+        marked.append(text.slice(at) + "\n");
+        backdrop.replaceChildren(marked);
+        backdrop.scrollTop = box.scrollTop;
+    }
+
+    function clearHighlights() {
+        for (const backdrop of document.querySelectorAll(".backdrop"))
+            backdrop.replaceChildren();
+    }
+
+    for (const box of [txtPlain, txtCypher]) {
+        box.addEventListener("scroll", () => { box.previousElementSibling.scrollTop = box.scrollTop; });
+        // Marks go stale as soon as the text changes.
+        box.addEventListener("input", () => box.previousElementSibling.replaceChildren());
+    }
+
     function dismissNotice() {
         notices.replaceChildren();
+        clearHighlights();
         lead = null;
     }
 
@@ -262,10 +296,10 @@
         lead.box.setSelectionRange(lead.place[0], lead.place[0] + lead.place[1]);
     }
 
-    // One banner that says each part on a line of its own; place, [start, length] in the
-    // box's UTF-16 units, is the first character it speaks of.
-    // action, when given: {words, run}, a button inside the banner.
-    function showNotice(parts, warning, box, place, action) {
+    // One banner that says each part on a line of its own; places, each [start, length] in the
+    // box's UTF-16 units, are what it speaks of, marked in the box. action, when given:
+    // {words, run}, a button inside the banner.
+    function showNotice(parts, warning, box, places, action) {
         const said = parts.filter((part) => part !== "");
         if (said.length === 0)
             return;
@@ -276,13 +310,14 @@
             words.textContent = part;
             notice.append(words);
         }
-        if (box && place) {
-            lead = { box, place };
+        if (box && places && places.length > 0) {
+            lead = { box, place: places[0] };
+            highlight(box, places);
             notice.tabIndex = 0;
             notice.classList.add("leads");
             const hint = document.createElement("p");
             hint.className = "hint";
-            hint.textContent = arg(qsTr("Click here, or press Enter here or %1 anywhere, to go to the first of them."), "F8");
+            hint.textContent = arg(qsTr("They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first."), "F8");
             notice.append(hint);
             notice.addEventListener("click", (event) => {
                 if (!event.target.closest("button"))
@@ -369,7 +404,7 @@
         const reused = keyReused(findings.reuse);
         const guessable = keyGuessable(findings.strength);
         showNotice([replacedWords, reused, guessable, keyUnused(findings.key), leftOut(findings.scan)],
-            reused !== "" || guessable !== "", txtPlain, findings.scan.first, action);
+            reused !== "" || guessable !== "", txtPlain, findings.scan.places, action);
     }
 
     // "Chère Hélène" becomes "Chere Helene" in the plaintext box, undoably, and is encrypted.
@@ -393,15 +428,15 @@
         const said = [keyEmptyOnDecrypt(findings.key), keyUnused(findings.key)];
         const scan = findings.scan;
         if (findings.mends.length > 0) {
-            // Leads to where the cyphertext was changed.
-            const [, [start, length]] = findings.mends[0];
-            showNotice([...said, mended(findings.mends)], true, txtCypher, [start, Math.max(1, length)]);
+            // Marks where the cyphertext was changed, and leads to the first.
+            const places = findings.mends.map(([, [start, length]]) => [start, Math.max(1, length)]);
+            showNotice([...said, mended(findings.mends)], true, txtCypher, places);
         } else if (findings.reading === "noise") {
             showNotice([...said, noise()], true);
         } else if (scan.foreign > 0) {
             // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
             // else was changed on the way, and the keystream slips from there on.
-            showNotice([...said, foreign(scan)], true, txtCypher, scan.first);
+            showNotice([...said, foreign(scan)], true, txtCypher, scan.places);
         } else {
             showNotice(said, !findings.key.usable);
         }

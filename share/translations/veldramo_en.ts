@@ -515,10 +515,6 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
         </translation>
     </message>
     <message>
-        <source>Click here, or press Enter here or %1 anywhere, to go to the first of them.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Close the notice (Esc)</source>
         <translation type="unfinished"></translation>
     </message>
@@ -653,6 +649,10 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message>
         <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -240,7 +240,11 @@ class PageTests:
         [notice] = self.notices()
         self.assertEqual(notice, "5 characters left out, which will not come back at the other end: "
                                  "1 line break; 1 tab; 2 letters with accents (é); 1 symbol or emoji (€).")
-        start, length = expected["scan"]["first"]
+        start, length = expected["scan"]["places"][0]
+        # Each of them marked in the box, line breaks aside.
+        self.assertEqual(self.browser.script(
+            "return [...document.querySelectorAll('#plainField .backdrop mark')].map(m => m.textContent)"),
+            ["\t", "é", "€", "é"])
         for how in ["click", "key"]:
             with self.subTest(how):
                 self.browser.script("document.getElementById('cmdDecrypt').focus()")
@@ -255,6 +259,7 @@ class PageTests:
                     [start, start + length])
         self.browser.actions(browsers.keyChord(browsers.ESCAPE))
         self.assertEqual(self.notices(), [])
+        self.assertEqual(self.browser.script("return document.querySelectorAll('.backdrop mark').length"), 0)
 
     def testReplacesByPlainFormsOnRequestUndoably(self):
         text = "Chère Hélène, à bientôt 😀"
@@ -381,6 +386,13 @@ class PageTests:
                 .map(e => e.id || e.className);
             return [width, document.documentElement.scrollWidth, outside]""")
         width, scrollWidth, outside = layout
+        # The marks lie under their characters only if the backdrop wraps the text as the box
+        # does: then both are as tall, line for line.
+        heights = phone.script("""const box = document.getElementById('txtPlain');
+            return [box.scrollHeight, box.previousElementSibling.scrollHeight,
+                    box.previousElementSibling.querySelectorAll('mark').length]""")
+        self.assertEqual(heights[0], heights[1])
+        self.assertGreater(heights[2], 0)
         self.assertLessEqual(width, 400, "the window did not narrow")
         self.assertLessEqual(scrollWidth, width)
         self.assertEqual(outside, [])
