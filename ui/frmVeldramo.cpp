@@ -1,6 +1,7 @@
 #include "frmVeldramo.h"
 
 #include "accessibility.h"
+#include "boxFiles.h"
 #include "capsLock.h"
 #include "keyWipe.h"
 #include "longLines.h"
@@ -35,7 +36,6 @@ namespace {
 // The window is laid out in twips, 15 to a logical pixel (312 x 255 pixels at 96 dpi).
 constexpr double twipsPerPixel = 15.0;
 constexpr int clientWidthTwips = 4680;
-constexpr int clientHeightTwips = 3825;
 // The boxes and what lies below their top edge, which moves up when the boxes must be made
 // shorter for the window to fit the screen.
 constexpr int boxTopTwips = 1320;
@@ -144,6 +144,12 @@ frmVeldramo::frmVeldramo(QWidget* parent)
         placeControls();
         keepOnScreen();
     });
+
+    // Files for the two text boxes only: a key is never read from a file nor written to one,
+    // where it would outlive the window.
+    boxFiles = new BoxFiles(notice, this);
+    boxFiles->watch(txtPlain, BoxFiles::Holds::plaintext);
+    boxFiles->watch(txtCypher, BoxFiles::Holds::cyphertext);
 
     connect(cmdEncrypt, &QPushButton::clicked, this, &frmVeldramo::cmdEncryptClick);
     connect(cmdDecrypt, &QPushButton::clicked, this, &frmVeldramo::cmdDecryptClick);

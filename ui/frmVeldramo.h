@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class BoxFiles;
 class CapsLockWarning;
 class KeyWipe;
 class LongLines;
@@ -56,6 +57,7 @@ private:
     // What a press left out or found amiss, in a strip below the buttons.
     NoticeBanner* notice;
     LongLines* longLines;
+    BoxFiles* boxFiles;
 
     // The box whose characters the notice highlights, and where the first of them lies.
     QPlainTextEdit* highlighted = nullptr;
