@@ -479,10 +479,10 @@
 
     // ---- The key's mask ----
 
-    function showKey(shown) {
-        txtKey.type = shown ? "text" : "password";
-        revealKey.setAttribute("aria-pressed", String(shown));
-        const words = shown ? qsTr("Hide the key") : qsTr("Show the key");
+    function showKey(visible) {
+        txtKey.type = visible ? "text" : "password";
+        revealKey.setAttribute("aria-pressed", String(visible));
+        const words = visible ? qsTr("Hide the key") : qsTr("Show the key");
         revealKey.lastElementChild.textContent = words;
         revealKey.title = arg(qsTr("%1 (%2)"), words, "Ctrl+H");
     }
