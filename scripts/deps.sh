@@ -5,6 +5,7 @@
 #   scripts/deps.sh test       build everything and run every test
 #   scripts/deps.sh clang      the sanitizer and fuzzing builds with clang
 #   scripts/deps.sh windows    the cross build for Windows and its tests under wine
+#   scripts/deps.sh web        the web page and its tests in headless Chromium and Firefox
 set -euo pipefail
 
 packagesFor() {
@@ -18,6 +19,8 @@ packagesFor() {
     windows) echo "cmake make qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 nsis" \
         "python3-icu" \
         "imagemagick libgtest-dev xvfb xdotool xclip unzip" ;;
+    web) echo "cmake make g++ emscripten nodejs python3 python3-icu gzip chromium" \
+        "chromium-driver python3-selenium firefox-esr" ;;
     *) return 2 ;;
     esac
 }
@@ -25,7 +28,7 @@ packagesFor() {
 # The list is read before anything is installed: an unknown step, or none, is a mistake in
 # the caller, not a step that needs nothing.
 if [ $# -ne 1 ] || ! packages=$(packagesFor "$1"); then
-    echo "usage: $0 run|test|clang|windows" >&2
+    echo "usage: $0 run|test|clang|windows|web" >&2
     exit 2
 fi
 
