@@ -3,6 +3,7 @@
 // findings as UTF-8 JSON, which stay in place until the next press.
 
 #include "findings.h"
+#include "message.h"
 
 #include <emscripten/emscripten.h>
 
@@ -42,8 +43,13 @@ EMSCRIPTEN_KEEPALIVE const char* veldramoDecrypt(const char16_t* key, std::size_
                                              std::u16string_view(text, textUnits)));
 }
 
-// The text with every character that has a plain form replaced by it; no key takes part.
-EMSCRIPTEN_KEEPALIVE const char* veldramoReplace(const char16_t* text, std::size_t textUnits) {
+// The text with every character that has a plain form replaced by it. The encryption of the
+// text just made under key is withdrawn from the watch: its cyphertext is replaced before it
+// could travel, so the key still counts one message.
+EMSCRIPTEN_KEEPALIVE const char* veldramoReplace(const char16_t* key, std::size_t keyUnits,
+                                                 const char16_t* text, std::size_t textUnits) {
+    textRules::withdrawEncryption(std::u16string_view(key, keyUnits),
+                                  std::u16string_view(text, textUnits), &reuseWatch());
     return keep(webFindings::replaceFindings(std::u16string_view(text, textUnits)));
 }
 

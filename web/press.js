@@ -1,6 +1,7 @@
 // Joined to the module's own script by the build (--post-js), so that the page and the tests
 // under node make a press through the very same code: both texts go in as the UTF-16 units a
-// text field holds, the findings come back as an object. A "replace" takes no key: pass "".
+// text field holds, the findings come back as an object. A "replace" takes the key of the
+// encryption it supersedes, which the reuse watch then forgets.
 Module["press"] = function (press, key, text) {
     const allocateUnits = (units) => Module["_malloc"](Math.max(2, 2 * units.length));
     const keyPointer = allocateUnits(key);
@@ -12,10 +13,9 @@ Module["press"] = function (press, key, text) {
     for (let index = 0; index < text.length; ++index)
         heap[textPointer / 2 + index] = text.charCodeAt(index);
     try {
-        const findings = press === "replace"
-            ? Module["_veldramoReplace"](textPointer, text.length)
-            : (press === "encrypt" ? Module["_veldramoEncrypt"] : Module["_veldramoDecrypt"])(
-                keyPointer, key.length, textPointer, text.length);
+        const run = { replace: "_veldramoReplace", encrypt: "_veldramoEncrypt",
+            decrypt: "_veldramoDecrypt" }[press];
+        const findings = Module[run](keyPointer, key.length, textPointer, text.length);
         const size = Module["_veldramoFindingsSize"]();
         const json = new TextDecoder().decode(Module["HEAPU8"].subarray(findings, findings + size));
         Module["_veldramoForget"]();

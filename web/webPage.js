@@ -412,7 +412,7 @@
         // The button goes with its notice; focus stays near, as after a press of Encrypt.
         cmdEncrypt.focus();
         press(() => {
-            const replacement = engine.press("replace", "", txtPlain.value);
+            const replacement = engine.press("replace", txtKey.value, txtPlain.value);
             replaceText(txtPlain, replacement.text);
             encrypt(replacement.replaced);
         }, txtPlain.value.length, event);

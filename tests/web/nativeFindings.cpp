@@ -4,6 +4,7 @@
 // text, a lone surrogate too, crosses a pipe unchanged); each line of output is its findings.
 
 #include "findings.h"
+#include "message.h"
 
 #include <iostream>
 #include <sstream>
@@ -41,9 +42,11 @@ int main() {
             std::cout << webFindings::encryptFindings(fromHex(key), fromHex(text), &watch) << '\n';
         else if (press == "decrypt")
             std::cout << webFindings::decryptFindings(fromHex(key), fromHex(text)) << '\n';
-        else if (press == "replace")
+        else if (press == "replace") {
+            // As the binding does: the encryption the replacement supersedes is withdrawn.
+            textRules::withdrawEncryption(fromHex(key), fromHex(text), &watch);
             std::cout << webFindings::replaceFindings(fromHex(text)) << '\n';
-        else {
+        } else {
             std::cerr << "unknown press: " << press << '\n';
             return 2;
         }

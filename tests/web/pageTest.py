@@ -276,6 +276,8 @@ class PageTests:
         parts = self.notices()
         self.assertEqual(parts[0], f"{replacement['replaced']} characters replaced by plain forms.")
         self.assertTrue(any("1 symbol or emoji (😀)" in part for part in parts), parts)
+        # The cyphertext it replaced never left the page: no warning of a key used twice.
+        self.assertFalse(any("already encrypted" in part for part in parts), parts)
         # Firefox keeps an undo history for each box, Chromium one for the page, where the
         # cyphertext's change came last: one or two steps back, the plaintext is as typed.
         self.browser.script("document.getElementById('txtPlain').focus()")
