@@ -17,7 +17,7 @@ packagesFor() {
     clang) echo cmake make clang libclang-rt-14-dev libgtest-dev python3-icu ;;
     windows) echo "cmake make qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 nsis" \
         "python3-icu" \
-        "imagemagick libgtest-dev xvfb xdotool xclip unzip" ;;
+        "imagemagick libgtest-dev xvfb xdotool xclip unzip osslsigncode openssl" ;;
     *) return 2 ;;
     esac
 }
