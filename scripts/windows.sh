@@ -100,7 +100,9 @@ fi
 # folder and never anywhere else, so that the signature test has something to check.
 signing=$PWD/build-windows/signing
 if [ -z "${VELDRAMO_SIGN_CERT:-}" ]; then
-    if [ ! -s "$signing/cert.pem" ] || [ ! -s "$signing/key.pem" ]; then
+    # Made anew when missing or within a day of running out (it lasts 30 days).
+    if [ ! -s "$signing/key.pem" ] ||
+        ! openssl x509 -checkend 86400 -noout -in "$signing/cert.pem" >/dev/null 2>&1; then
         mkdir -p "$signing"
         chmod 700 "$signing"
         (umask 077 && openssl req -x509 -newkey rsa:2048 -nodes -sha256 -days 30 \
