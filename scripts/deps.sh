@@ -18,7 +18,7 @@ packagesFor() {
     clang) echo cmake make clang libclang-rt-14-dev libgtest-dev python3-icu ;;
     windows) echo "cmake make qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 nsis" \
         "python3-icu" \
-        "imagemagick libgtest-dev xvfb xdotool xclip unzip" ;;
+        "imagemagick libgtest-dev xvfb xdotool xclip unzip osslsigncode openssl" ;;
     web) echo "cmake make g++ emscripten nodejs python3 python3-icu gzip chromium" \
         "chromium-driver python3-selenium firefox-esr" ;;
     *) return 2 ;;
