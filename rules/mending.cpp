@@ -10,7 +10,6 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <span>
@@ -25,6 +24,7 @@ namespace {
 constexpr std::size_t windowLength = 16;
 constexpr std::size_t lookAhead = 32;
 constexpr std::size_t leastLookAhead = 16;
+constexpr std::size_t shortestTail = 8;
 // In score units. Text scores about +12 a symbol and noise about -20: a window below zero has
 // turned to noise, one at a bit a symbol has turned back, and an edit must beat leaving things as
 // they are by well over what chance gives.
@@ -327,8 +327,23 @@ private:
         reading.count = end > from ? end - from : 0;
         return reading;
     }
-    static bool readsAsText(Reading reading) {
-        return reading.count >= leastLookAhead &&
+    // Whether what follows an edit at `at` reads as text: as far as lookAhead, but no further
+    // than the next line break, where mail and chat may have done their next damage (a short
+    // line of a quoted reply), and not less than leastLookAhead. At a site, where the damage
+    // is likeliest, the last line may be shorter: nothing follows it that could read either way.
+    bool readsAsText(std::size_t at, Position from, bool atSite) {
+        std::size_t length = lookAhead;
+        const auto after =
+            std::upper_bound(sites.begin(), sites.end(), at,
+                             [](std::size_t place, const Site& site) { return place < site.at; });
+        const auto lineBreak = std::find_if(
+            after, sites.end(), [](const Site& site) { return site.kind == SiteKind::lineBreak; });
+        if (lineBreak != sites.end())
+            length = std::clamp(lineBreak->at - at, leastLookAhead, lookAhead);
+        const Reading reading = readAhead(at, from, length);
+        const std::size_t least =
+            atSite && at + reading.count == given.size() ? shortestTail : leastLookAhead;
+        return reading.count >= least &&
                reading.score >= textPerSymbol * static_cast<int>(reading.count);
     }
     // Where an edit at `at` leaves the decryption, and the score of the symbols it puts back.
@@ -543,7 +558,7 @@ bool Mender::search(std::size_t last) {
             if (total > best.total) {
                 best = {edit, at, total};
                 bestSite = editSite;
-                bestReads = readsAsText(readAhead(landing->at, landing->position, lookAhead));
+                bestReads = readsAsText(landing->at, landing->position, editSite != nullptr);
             }
         }
         prefix += scoreAt(at);
