@@ -39,13 +39,18 @@ EncryptResult encryptMessage(std::u16string_view key, std::u16string_view plaint
     return result;
 }
 
+void withdrawEncryption(std::u16string_view key, std::u16string_view plaintext,
+                        KeyReuseWatch* watch) {
+    if (!watch)
+        return;
+    const TextScan keyScan = scanText(key);
+    const TextScan original = scanText(plaintext);
+    watch->withdraw(keyScan.symbols, original.symbols);
+}
+
 ReplacedEncryption replaceAndEncrypt(std::u16string_view key, std::u16string_view plaintext,
                                      KeyReuseWatch* watch) {
-    if (watch) {
-        const TextScan keyScan = scanText(key);
-        const TextScan original = scanText(plaintext);
-        watch->withdraw(keyScan.symbols, original.symbols);
-    }
+    withdrawEncryption(key, plaintext, watch);
     Replacement replacement = replaceText(plaintext);
     ReplacedEncryption replaced;
     replaced.result = encryptMessage(key, replacement.text, watch);

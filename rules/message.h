@@ -49,6 +49,12 @@ struct ReplacedEncryption {
 // Replaces what the cipher lacks in plaintext by its plain forms and encrypts the result. The
 // encryption of plaintext just before, whose cyphertext this one replaces before it could
 // travel, is withdrawn from watch first, so that the key counts one message, not two.
+// Withdraws from watch the encryption of plaintext under key just made, whose cyphertext is
+// about to be replaced before it could travel (replaceAndEncrypt does so itself; a front end
+// that replaces and encrypts in two calls calls this first).
+void withdrawEncryption(std::u16string_view key, std::u16string_view plaintext,
+                        KeyReuseWatch* watch);
+
 ReplacedEncryption replaceAndEncrypt(std::u16string_view key, std::u16string_view plaintext,
                                      KeyReuseWatch* watch = nullptr);
 

@@ -5,19 +5,23 @@
 #   scripts/deps.sh test       build everything and run every test
 #   scripts/deps.sh clang      the sanitizer and fuzzing builds with clang
 #   scripts/deps.sh windows    the cross build for Windows and its tests under wine
+#   scripts/deps.sh web        the web page and its tests in headless Chromium and Firefox
 set -euo pipefail
 
 packagesFor() {
     case "$1" in
-    run) echo cmake make g++ qt6-base-dev libxkbcommon-dev python3-icu libx11-dev libzxcvbn-dev ;;
+    run) echo cmake make g++ qt6-base-dev libxkbcommon-dev python3-icu libx11-dev libzxcvbn-dev \
+        qt6-l10n-tools qt6-translations-l10n ;;
     test) echo "$(packagesFor run) libgtest-dev libbenchmark-dev xvfb xdotool xclip" \
         "imagemagick libx11-dev desktop-file-utils dpkg-dev file" \
         "dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 openbox x11-utils" \
         "qt6-base-private-dev lintian appstream devscripts weston qt6-wayland binutils gzip" ;;
     clang) echo cmake make clang libclang-rt-14-dev libgtest-dev python3-icu ;;
     windows) echo "cmake make qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 nsis" \
-        "python3-icu" \
-        "imagemagick libgtest-dev xvfb xdotool xclip unzip python3" ;;
+        "python3-icu qt6-l10n-tools qt6-translations-l10n" \
+        "imagemagick libgtest-dev xvfb xdotool xclip unzip osslsigncode openssl python3" ;;
+    web) echo "cmake make g++ emscripten nodejs python3 python3-icu gzip chromium" \
+        "chromium-driver python3-selenium firefox-esr" ;;
     *) return 2 ;;
     esac
 }
@@ -25,7 +29,7 @@ packagesFor() {
 # The list is read before anything is installed: an unknown step, or none, is a mistake in
 # the caller, not a step that needs nothing.
 if [ $# -ne 1 ] || ! packages=$(packagesFor "$1"); then
-    echo "usage: $0 run|test|clang|windows" >&2
+    echo "usage: $0 run|test|clang|windows|web" >&2
     exit 2
 fi
 
