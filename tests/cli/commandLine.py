@@ -25,6 +25,8 @@ parser.add_argument("--program", required=True)
 parser.add_argument("--console-program")
 parser.add_argument("--engine", required=True)
 parser.add_argument("--wine", action="store_true")
+parser.add_argument("--objdump", help="with --known-dlls: the program may import no other DLL")
+parser.add_argument("--known-dlls", help="Windows' KnownDLLs, comma-separated")
 arguments = parser.parse_args()
 
 environment = {k: v for k, v in os.environ.items()
@@ -290,6 +292,17 @@ if arguments.console_program and not arguments.wine and shutil.which("readelf"):
                             text=True).stdout
     check("libQt6Core" in needed and "libQt6Gui" not in needed,
           "the console program needs Qt Core and nothing of Qt Gui")
+
+if arguments.objdump and arguments.known_dlls:
+    # A DLL imported the ordinary way is looked for beside the program first, so one planted
+    # in a Downloads folder would run; only those Windows always takes from System32 may be.
+    known = set(arguments.known_dlls.split(","))
+    headers = subprocess.run([arguments.objdump, "-p", arguments.program], capture_output=True,
+                             text=True, check=True).stdout
+    imported = {line.split(":", 1)[1].strip().lower().removesuffix(".dll")
+                for line in headers.splitlines() if "DLL Name:" in line}
+    stray = {name for name in imported if name not in known and not name.startswith("api-ms-win-")}
+    check(imported and not stray, f"imports only known DLLs, not {sorted(stray)}")
 
 
 def prompted(options, answers, stdin=b""):
