@@ -9,13 +9,13 @@ set -euo pipefail
 
 packagesFor() {
     case "$1" in
-    run) echo cmake make g++ qt6-base-dev libxkbcommon-dev ;;
+    run) echo cmake make g++ qt6-base-dev libxkbcommon-dev qt6-l10n-tools qt6-translations-l10n ;;
     test) echo "$(packagesFor run) libgtest-dev libbenchmark-dev xvfb xdotool xclip" \
         "imagemagick libx11-dev desktop-file-utils dpkg-dev file" \
         "dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 openbox x11-utils" \
         "qt6-base-private-dev lintian appstream devscripts weston qt6-wayland binutils gzip" ;;
-    clang) echo cmake make clang libclang-rt-14-dev libgtest-dev ;;
-    windows) echo "cmake make qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 nsis" \
+    clang) echo cmake make clang libclang-rt-14-dev libgtest-dev qt6-l10n-tools qt6-translations-l10n ;;
+    windows) echo "cmake make qt6-base-dev qt6-l10n-tools qt6-translations-l10n dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 nsis" \
         "imagemagick libgtest-dev xvfb xdotool xclip unzip" ;;
     *)
         echo "usage: $0 run|test|clang|windows" >&2

@@ -1,0 +1,298 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>MaskedKey</name>
+    <message>
+        <source>Hide the key</source>
+        <translation>إخفاء المفتاح</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>إظهار المفتاح</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Masks the key again; %1 does the same from anywhere in the window</source>
+        <translation>يخفي المفتاح مجددًا؛ ويؤدي %1 الأمر نفسه من أي مكان في النافذة</translation>
+    </message>
+    <message>
+        <source>Shows the key in clear; %1 does the same from anywhere in the window</source>
+        <translation>يُظهر المفتاح مقروءًا؛ ويؤدي %1 الأمر نفسه من أي مكان في النافذة</translation>
+    </message>
+    <message>
+        <source>Key, shown</source>
+        <translation>المفتاح، ظاهر</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>المفتاح</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBanner</name>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>إغلاق التنبيه (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>إغلاق التنبيه</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeText</name>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n فواصل أسطر</numerusform>
+            <numerusform>فاصل سطر واحد</numerusform>
+            <numerusform>فاصلا سطر</numerusform>
+            <numerusform>%n فواصل أسطر</numerusform>
+            <numerusform>%n فاصل سطر</numerusform>
+            <numerusform>%n فاصل سطر</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n علامات جدولة</numerusform>
+            <numerusform>علامة جدولة واحدة</numerusform>
+            <numerusform>علامتا جدولة</numerusform>
+            <numerusform>%n علامات جدولة</numerusform>
+            <numerusform>%n علامة جدولة</numerusform>
+            <numerusform>%n علامة جدولة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n أحرف بعلامات تشكيل</numerusform>
+            <numerusform>حرف واحد بعلامة تشكيل</numerusform>
+            <numerusform>حرفان بعلامات تشكيل</numerusform>
+            <numerusform>%n أحرف بعلامات تشكيل</numerusform>
+            <numerusform>%n حرفًا بعلامات تشكيل</numerusform>
+            <numerusform>%n حرف بعلامات تشكيل</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n أحرف من كتابات أخرى</numerusform>
+            <numerusform>حرف واحد من كتابة أخرى</numerusform>
+            <numerusform>حرفان من كتابات أخرى</numerusform>
+            <numerusform>%n أحرف من كتابات أخرى</numerusform>
+            <numerusform>%n حرفًا من كتابات أخرى</numerusform>
+            <numerusform>%n حرف من كتابات أخرى</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n علامات تنصيص</numerusform>
+            <numerusform>علامة تنصيص واحدة</numerusform>
+            <numerusform>علامتا تنصيص</numerusform>
+            <numerusform>%n علامات تنصيص</numerusform>
+            <numerusform>%n علامة تنصيص</numerusform>
+            <numerusform>%n علامة تنصيص</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n شرطات</numerusform>
+            <numerusform>شرطة واحدة</numerusform>
+            <numerusform>شرطتان</numerusform>
+            <numerusform>%n شرطات</numerusform>
+            <numerusform>%n شرطة</numerusform>
+            <numerusform>%n شرطة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n مسافات خاصة</numerusform>
+            <numerusform>مسافة خاصة واحدة</numerusform>
+            <numerusform>مسافتان خاصتان</numerusform>
+            <numerusform>%n مسافات خاصة</numerusform>
+            <numerusform>%n مسافة خاصة</numerusform>
+            <numerusform>%n مسافة خاصة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n رموز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>رمز واحد من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>رمزان من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>%n رموز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>%n رمزًا من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>%n رمز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n علامات ترقيم</numerusform>
+            <numerusform>علامة ترقيم واحدة</numerusform>
+            <numerusform>علامتا ترقيم</numerusform>
+            <numerusform>%n علامات ترقيم</numerusform>
+            <numerusform>%n علامة ترقيم</numerusform>
+            <numerusform>%n علامة ترقيم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n رموز أو وجوه تعبيرية</numerusform>
+            <numerusform>رمز أو وجه تعبيري واحد</numerusform>
+            <numerusform>رمزان أو وجهان تعبيريان</numerusform>
+            <numerusform>%n رموز أو وجوه تعبيرية</numerusform>
+            <numerusform>%n رمزًا أو وجهًا تعبيريًا</numerusform>
+            <numerusform>%n رمز أو وجه تعبيري</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n أحرف غير مرئية</numerusform>
+            <numerusform>حرف واحد غير مرئي</numerusform>
+            <numerusform>حرفان غير مرئيين</numerusform>
+            <numerusform>%n أحرف غير مرئية</numerusform>
+            <numerusform>%n حرفًا غير مرئي</numerusform>
+            <numerusform>%n حرف غير مرئي</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>و%n غيرها</numerusform>
+            <numerusform>وواحد آخر</numerusform>
+            <numerusform>واثنان آخران</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%n غيرها</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>؛ </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>لم يُشفَّر شيء: المفتاح فارغ. من دون مفتاح يستطيع أي شخص لديه هذا البرنامج قراءة الرسالة. اكتب مفتاحًا أولًا.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>لم يُشفَّر شيء: لا يوجد بين أحرف المفتاح حرف تستخدمه الشيفرة (الحروف من A إلى z دون علامات تشكيل، والأرقام، والمسافة، وعلامات الترقيم المعتادة)، لذا لن يكون للمفتاح أي أثر، وسيستطيع أي شخص لديه هذا البرنامج قراءة الرسالة.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>المفتاح فارغ: فُكّ التشفير كما لو لم يكن هناك مفتاح.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>لا يوجد بين أحرف المفتاح حرف تستخدمه الشيفرة: فُكّ التشفير كما لو لم يكن هناك مفتاح.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>%n من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
+            <numerusform>حرف واحد من أحرف المفتاح لا تستخدمه الشيفرة؛ يعمل المفتاح كما لو لم يكن موجودًا.</numerusform>
+            <numerusform>حرفان من أحرف المفتاح لا تستخدمهما الشيفرة؛ يعمل المفتاح كما لو لم يكونا موجودين.</numerusform>
+            <numerusform>%n أحرف من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
+            <numerusform>%n حرفًا من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
+            <numerusform>%n حرف من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>حُذفت %n أحرف لن تصل إلى الطرف الآخر: %1.</numerusform>
+            <numerusform>حُذف حرف واحد لن يصل إلى الطرف الآخر: %1.</numerusform>
+            <numerusform>حُذف حرفان لن يصلا إلى الطرف الآخر: %1.</numerusform>
+            <numerusform>حُذفت %n أحرف لن تصل إلى الطرف الآخر: %1.</numerusform>
+            <numerusform>حُذف %n حرفًا لن تصل إلى الطرف الآخر: %1.</numerusform>
+            <numerusform>حُذف %n حرف لن تصل إلى الطرف الآخر: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>%n أحرف لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+            <numerusform>حرف واحد لا يحتويه أي نص مشفر: %1. من موضعه فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+            <numerusform>حرفان لا يحتويهما أي نص مشفر: %1. من أولهما فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+            <numerusform>%n أحرف لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+            <numerusform>%n حرفًا لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+            <numerusform>%n حرف لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
+        <translation>إنها مميَّزة في المربع؛ انقر هنا أو اضغط %1 للانتقال إلى أولها.</translation>
+    </message>
+</context>
+<context>
+    <name>frmVeldramo</name>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>ال&amp;مفتاح:</translation>
+    </message>
+    <message>
+        <source>&amp;Plaintext:</source>
+        <translation>النص ال&amp;صريح:</translation>
+    </message>
+    <message>
+        <source>&amp;Cyphertext:</source>
+        <translation>النص الم&amp;شفر:</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>&amp;تشفير</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>&amp;فك التشفير</translation>
+    </message>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – برنامج التشفير Solitaire</translation>
+    </message>
+    <message>
+        <source>Plaintext</source>
+        <translation>النص الصريح</translation>
+    </message>
+    <message>
+        <source>Cyphertext</source>
+        <translation>النص المشفر</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>تشفير</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>فك التشفير</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Encrypts and decrypts typed text with a 93-card deck keystream cipher, in one window.
+The standard Qt options, such as -platform NAME, are understood too.</source>
+        <translation>يشفّر النص المكتوب ويفك تشفيره بشيفرة تدفق مفاتيح تعتمد على رزمة من 93 ورقة لعب، في نافذة واحدة.
+خيارات Qt القياسية، مثل ‎-platform NAME‎، مفهومة أيضًا.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>يعرض هذه المساعدة.</translation>
+    </message>
+</context>
+</TS>

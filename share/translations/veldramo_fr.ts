@@ -1,0 +1,238 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>MaskedKey</name>
+    <message>
+        <source>Hide the key</source>
+        <translation>Masquer la clé</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Afficher la clé</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Masks the key again; %1 does the same from anywhere in the window</source>
+        <translation>Masque de nouveau la clé&#xa0;; %1 fait de même depuis n’importe quel endroit de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Shows the key in clear; %1 does the same from anywhere in the window</source>
+        <translation>Affiche la clé en lettres lisibles&#xa0;; %1 fait de même depuis n’importe quel endroit de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Key, shown</source>
+        <translation>Clé, affichée</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Clé</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBanner</name>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>Fermer l’avis (Échap)</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>Fermer l’avis</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeText</name>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n saut de ligne</numerusform>
+            <numerusform>%n sauts de ligne</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n tabulation</numerusform>
+            <numerusform>%n tabulations</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n lettre accentuée</numerusform>
+            <numerusform>%n lettres accentuées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n lettre d’une autre écriture</numerusform>
+            <numerusform>%n lettres d’autres écritures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n guillemet</numerusform>
+            <numerusform>%n guillemets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n tiret</numerusform>
+            <numerusform>%n tirets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n espace spéciale</numerusform>
+            <numerusform>%n espaces spéciales</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n accolade, barre verticale ou tilde</numerusform>
+            <numerusform>%n accolades, barres verticales ou tildes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n signe de ponctuation</numerusform>
+            <numerusform>%n signes de ponctuation</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n symbole ou émoji</numerusform>
+            <numerusform>%n symboles ou émojis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n caractère invisible</numerusform>
+            <numerusform>%n caractères invisibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>&#xa0;; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>Rien n’a été chiffré&#xa0;: la clé est vide. Sans clé, n’importe qui possédant ce programme peut lire le message. Saisissez d’abord une clé.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>Rien n’a été chiffré&#xa0;: aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement (les lettres de A à z sans accents, les chiffres, l’espace et la ponctuation courante)&#xa0;; la clé ne chiffrerait donc rien et n’importe qui possédant ce programme pourrait lire le message.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>La clé est vide&#xa0;: déchiffré comme sans clé.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>Aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement&#xa0;: déchiffré comme sans clé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>%n caractère de la clé ne fait pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’il n’y était pas.</numerusform>
+            <numerusform>%n caractères de la clé ne font pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’ils n’y étaient pas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>%n caractère omis, qui ne reviendra pas à l’autre bout&#xa0;: %1.</numerusform>
+            <numerusform>%n caractères omis, qui ne reviendront pas à l’autre bout&#xa0;: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>%n caractère qu’aucun texte chiffré ne contient&#xa0;: %1. À partir de celui-ci, le texte est probablement altéré&#xa0;; redemandez le texte chiffré.</numerusform>
+            <numerusform>%n caractères qu’aucun texte chiffré ne contient&#xa0;: %1. À partir du premier d’entre eux, le texte est probablement altéré&#xa0;; redemandez le texte chiffré.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
+        <translation>Ils sont surlignés dans la zone&#xa0;; cliquez ici ou appuyez sur %1 pour aller au premier.</translation>
+    </message>
+</context>
+<context>
+    <name>frmVeldramo</name>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>C&amp;lé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Plaintext:</source>
+        <translation>&amp;Texte en clair&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Cyphertext:</source>
+        <translation>Texte chi&amp;ffré&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>&amp;Chiffrer</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>&amp;Déchiffrer</translation>
+    </message>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – programme de chiffrement Solitaire</translation>
+    </message>
+    <message>
+        <source>Plaintext</source>
+        <translation>Texte en clair</translation>
+    </message>
+    <message>
+        <source>Cyphertext</source>
+        <translation>Texte chiffré</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Chiffrer</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Déchiffrer</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Encrypts and decrypts typed text with a 93-card deck keystream cipher, in one window.
+The standard Qt options, such as -platform NAME, are understood too.</source>
+        <translation>Chiffre et déchiffre du texte saisi au clavier avec un chiffrement par flot de clé fondé sur un jeu de 93 cartes, dans une seule fenêtre.
+Les options standard de Qt, comme -platform NOM, sont également comprises.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,238 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>MaskedKey</name>
+    <message>
+        <source>Hide the key</source>
+        <translation>Nascondi la chiave</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Mostra la chiave</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Masks the key again; %1 does the same from anywhere in the window</source>
+        <translation>Nasconde di nuovo la chiave; %1 fa lo stesso da qualsiasi punto della finestra</translation>
+    </message>
+    <message>
+        <source>Shows the key in clear; %1 does the same from anywhere in the window</source>
+        <translation>Rende leggibile la chiave; %1 fa lo stesso da qualsiasi punto della finestra</translation>
+    </message>
+    <message>
+        <source>Key, shown</source>
+        <translation>Chiave, visibile</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Chiave</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBanner</name>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>Chiudi l’avviso (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>Chiudi l’avviso</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeText</name>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n interruzione di riga</numerusform>
+            <numerusform>%n interruzioni di riga</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n tabulazione</numerusform>
+            <numerusform>%n tabulazioni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n lettera accentata</numerusform>
+            <numerusform>%n lettere accentate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n lettera di un’altra scrittura</numerusform>
+            <numerusform>%n lettere di altre scritture</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n virgoletta</numerusform>
+            <numerusform>%n virgolette</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n trattino</numerusform>
+            <numerusform>%n trattini</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n spazio speciale</numerusform>
+            <numerusform>%n spazi speciali</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n parentesi graffa, barra verticale o tilde</numerusform>
+            <numerusform>%n parentesi graffe, barre verticali o tilde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n segno di punteggiatura</numerusform>
+            <numerusform>%n segni di punteggiatura</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n simbolo o emoji</numerusform>
+            <numerusform>%n simboli o emoji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n carattere invisibile</numerusform>
+            <numerusform>%n caratteri invisibili</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>Non è stato cifrato nulla: la chiave è vuota. Senza chiave, chiunque abbia questo programma può leggere il messaggio. Digita prima una chiave.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>Non è stato cifrato nulla: nessuno dei caratteri della chiave è tra quelli usati dal cifrario (le lettere dalla A alla z senza accenti, le cifre, lo spazio e la punteggiatura comune), quindi la chiave non cifrerebbe nulla e chiunque abbia questo programma potrebbe leggere il messaggio.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>La chiave è vuota: decifrato come se non ci fosse alcuna chiave.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>Nessuno dei caratteri della chiave è tra quelli usati dal cifrario: decifrato come se non ci fosse alcuna chiave.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>%n dei caratteri della chiave non è tra quelli usati dal cifrario; la chiave funziona come se non ci fosse.</numerusform>
+            <numerusform>%n dei caratteri della chiave non sono tra quelli usati dal cifrario; la chiave funziona come se non ci fossero.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>%n carattere omesso, che non arriverà all’altro capo: %1.</numerusform>
+            <numerusform>%n caratteri omessi, che non arriveranno all’altro capo: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>%n carattere che nessun testo cifrato contiene: %1. Da quel punto in poi, il testo è probabilmente alterato; richiedi di nuovo il testo cifrato.</numerusform>
+            <numerusform>%n caratteri che nessun testo cifrato contiene: %1. Dal primo di essi in poi, il testo è probabilmente alterato; richiedi di nuovo il testo cifrato.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
+        <translation>Sono evidenziati nella casella; fai clic qui o premi %1 per andare al primo.</translation>
+    </message>
+</context>
+<context>
+    <name>frmVeldramo</name>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>C&amp;hiave:</translation>
+    </message>
+    <message>
+        <source>&amp;Plaintext:</source>
+        <translation>&amp;Testo in chiaro:</translation>
+    </message>
+    <message>
+        <source>&amp;Cyphertext:</source>
+        <translation>Testo ci&amp;frato:</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>&amp;Cifra</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>&amp;Decifra</translation>
+    </message>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – programma di cifratura Solitaire</translation>
+    </message>
+    <message>
+        <source>Plaintext</source>
+        <translation>Testo in chiaro</translation>
+    </message>
+    <message>
+        <source>Cyphertext</source>
+        <translation>Testo cifrato</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifra</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Decifra</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Encrypts and decrypts typed text with a 93-card deck keystream cipher, in one window.
+The standard Qt options, such as -platform NAME, are understood too.</source>
+        <translation>Cifra e decifra il testo digitato con un cifrario a flusso basato su un mazzo di 93 carte, in un’unica finestra.
+Sono accettate anche le opzioni standard di Qt, come -platform NOME.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Mostra questo aiuto.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,223 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>MaskedKey</name>
+    <message>
+        <source>Hide the key</source>
+        <translation>鍵を隠す</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>鍵を表示</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Masks the key again; %1 does the same from anywhere in the window</source>
+        <translation>鍵を再び隠します。ウィンドウ内のどこからでも %1 で同じ操作ができます</translation>
+    </message>
+    <message>
+        <source>Shows the key in clear; %1 does the same from anywhere in the window</source>
+        <translation>鍵を読める形で表示します。ウィンドウ内のどこからでも %1 で同じ操作ができます</translation>
+    </message>
+    <message>
+        <source>Key, shown</source>
+        <translation>鍵（表示中）</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>鍵</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBanner</name>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>通知を閉じる (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>通知を閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeText</name>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>改行 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>タブ %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>アクセント付きの文字 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>ほかの文字体系の文字 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>引用符 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>ダッシュ %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>特殊な空白 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>波括弧・縦線・チルダ %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>句読点 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>記号・絵文字 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>不可視文字 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>何も暗号化されていません。鍵が空です。鍵がなければ、このプログラムを持っている人なら誰でもメッセージを読めてしまいます。先に鍵を入力してください。</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>何も暗号化されていません。鍵のどの文字も、この暗号が使う文字（アクセントのない A から z までの文字、数字、空白、一般的な句読点）ではないため、鍵は何の働きもせず、このプログラムを持っている人なら誰でもメッセージを読めてしまいます。</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>鍵が空です。鍵なしとして復号しました。</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>鍵のどの文字も、この暗号が使う文字ではありません。鍵なしとして復号しました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>鍵のうち %n 文字は、この暗号が使わない文字です。鍵はそれらの文字がないものとして働きます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>%n 文字が省かれ、相手側には届きません：%1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>暗号文には含まれないはずの文字が %n 文字あります：%1。その最初の文字以降は文章が崩れている可能性が高いため、暗号文をもう一度送ってもらってください。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
+        <translation>該当する文字はボックス内で強調表示されています。ここをクリックするか %1 を押すと、最初の文字へ移動します。</translation>
+    </message>
+</context>
+<context>
+    <name>frmVeldramo</name>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>鍵(&amp;K):</translation>
+    </message>
+    <message>
+        <source>&amp;Plaintext:</source>
+        <translation>平文(&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Cyphertext:</source>
+        <translation>暗号文(&amp;C):</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>暗号化(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>復号(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo ソリティア暗号プログラム</translation>
+    </message>
+    <message>
+        <source>Plaintext</source>
+        <translation>平文</translation>
+    </message>
+    <message>
+        <source>Cyphertext</source>
+        <translation>暗号文</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>暗号化</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>復号</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Encrypts and decrypts typed text with a 93-card deck keystream cipher, in one window.
+The standard Qt options, such as -platform NAME, are understood too.</source>
+        <translation>入力したテキストを、93 枚のカードのデッキを使う鍵ストリーム暗号で、1 つのウィンドウの中で暗号化・復号します。
+-platform NAME などの Qt の標準オプションも使えます。</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>このヘルプを表示します。</translation>
+    </message>
+</context>
+</TS>

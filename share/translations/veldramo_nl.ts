@@ -1,0 +1,238 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>MaskedKey</name>
+    <message>
+        <source>Hide the key</source>
+        <translation>Sleutel verbergen</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Sleutel tonen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Masks the key again; %1 does the same from anywhere in the window</source>
+        <translation>Verbergt de sleutel weer; %1 doet hetzelfde vanaf elke plek in het venster</translation>
+    </message>
+    <message>
+        <source>Shows the key in clear; %1 does the same from anywhere in the window</source>
+        <translation>Toont de sleutel leesbaar; %1 doet hetzelfde vanaf elke plek in het venster</translation>
+    </message>
+    <message>
+        <source>Key, shown</source>
+        <translation>Sleutel, zichtbaar</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Sleutel</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBanner</name>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>Melding sluiten (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>Melding sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeText</name>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n regeleinde</numerusform>
+            <numerusform>%n regeleinden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n tab</numerusform>
+            <numerusform>%n tabs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n letter met accent</numerusform>
+            <numerusform>%n letters met accenten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n letter uit een ander schrift</numerusform>
+            <numerusform>%n letters uit andere schriften</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n aanhalingsteken</numerusform>
+            <numerusform>%n aanhalingstekens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n streepje</numerusform>
+            <numerusform>%n streepjes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n bijzondere spatie</numerusform>
+            <numerusform>%n bijzondere spaties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n accolade, verticale streep of tilde</numerusform>
+            <numerusform>%n accolades, verticale strepen of tildes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n leesteken</numerusform>
+            <numerusform>%n leestekens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n symbool of emoji</numerusform>
+            <numerusform>%n symbolen of emoji’s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n onzichtbaar teken</numerusform>
+            <numerusform>%n onzichtbare tekens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>Er is niets versleuteld: de sleutel is leeg. Zonder sleutel kan iedereen met dit programma het bericht lezen. Typ eerst een sleutel.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>Er is niets versleuteld: geen van de tekens van de sleutel wordt door de versleuteling gebruikt (de letters A tot z zonder accenten, de cijfers, de spatie en de gewone leestekens), dus de sleutel zou niets versleutelen en iedereen met dit programma zou het bericht kunnen lezen.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>De sleutel is leeg: ontsleuteld alsof er geen sleutel was.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>Geen van de tekens van de sleutel wordt door de versleuteling gebruikt: ontsleuteld alsof er geen sleutel was.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>%n van de tekens van de sleutel wordt niet door de versleuteling gebruikt; de sleutel werkt alsof dat teken er niet was.</numerusform>
+            <numerusform>%n van de tekens van de sleutel worden niet door de versleuteling gebruikt; de sleutel werkt alsof ze er niet waren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>%n teken weggelaten, dat aan de andere kant niet terugkomt: %1.</numerusform>
+            <numerusform>%n tekens weggelaten, die aan de andere kant niet terugkomen: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>%n teken dat in geen enkele cijfertekst voorkomt: %1. Vanaf dat teken is de tekst waarschijnlijk verminkt; vraag de cijfertekst opnieuw op.</numerusform>
+            <numerusform>%n tekens die in geen enkele cijfertekst voorkomen: %1. Vanaf het eerste daarvan is de tekst waarschijnlijk verminkt; vraag de cijfertekst opnieuw op.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
+        <translation>Ze zijn gemarkeerd in het vak; klik hier of druk op %1 om naar het eerste te gaan.</translation>
+    </message>
+</context>
+<context>
+    <name>frmVeldramo</name>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Sleutel:</translation>
+    </message>
+    <message>
+        <source>&amp;Plaintext:</source>
+        <translation>&amp;Klare tekst:</translation>
+    </message>
+    <message>
+        <source>&amp;Cyphertext:</source>
+        <translation>&amp;Cijfertekst:</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>&amp;Versleutelen</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>&amp;Ontsleutelen</translation>
+    </message>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – Solitaire-versleutelingsprogramma</translation>
+    </message>
+    <message>
+        <source>Plaintext</source>
+        <translation>Klare tekst</translation>
+    </message>
+    <message>
+        <source>Cyphertext</source>
+        <translation>Cijfertekst</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Versleutelen</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Ontsleutelen</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Encrypts and decrypts typed text with a 93-card deck keystream cipher, in one window.
+The standard Qt options, such as -platform NAME, are understood too.</source>
+        <translation>Versleutelt en ontsleutelt getypte tekst met een sleutelstroomcijfer op basis van een spel van 93 kaarten, in één venster.
+De standaardopties van Qt, zoals -platform NAAM, worden ook begrepen.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Toont deze hulp.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,223 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>MaskedKey</name>
+    <message>
+        <source>Hide the key</source>
+        <translation>Anahtarı gizle</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Anahtarı göster</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Masks the key again; %1 does the same from anywhere in the window</source>
+        <translation>Anahtarı yeniden gizler; %1 pencerenin her yerinden aynısını yapar</translation>
+    </message>
+    <message>
+        <source>Shows the key in clear; %1 does the same from anywhere in the window</source>
+        <translation>Anahtarı okunur biçimde gösterir; %1 pencerenin her yerinden aynısını yapar</translation>
+    </message>
+    <message>
+        <source>Key, shown</source>
+        <translation>Anahtar, görünür</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Anahtar</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBanner</name>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>Bildirimi kapat (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>Bildirimi kapat</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeText</name>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n satır sonu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n sekme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n aksanlı harf</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>başka yazı sistemlerinden %n harf</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n tırnak işareti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n tire</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n özel boşluk</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n süslü parantez, dikey çizgi veya tilde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n noktalama işareti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n simge veya emoji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n görünmez karakter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ve %n tane daha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>Hiçbir şey şifrelenmedi: Anahtar boş. Anahtar olmadan bu programa sahip herkes mesajı okuyabilir. Önce bir anahtar yazın.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>Hiçbir şey şifrelenmedi: Anahtarın karakterlerinden hiçbiri şifrenin kullandığı karakterlerden değil (aksansız A’dan z’ye harfler, rakamlar, boşluk ve olağan noktalama işaretleri). Bu yüzden anahtar hiçbir etki yaratmaz ve bu programa sahip herkes mesajı okuyabilir.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>Anahtar boş: Şifre, anahtar yokmuş gibi çözüldü.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>Anahtarın karakterlerinden hiçbiri şifrenin kullandığı karakterlerden değil: Şifre, anahtar yokmuş gibi çözüldü.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>Anahtarın %n karakteri şifrenin kullandığı karakterlerden değil; anahtar, bu karakterler yokmuş gibi çalışır.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>%n karakter çıkarıldı; bunlar karşı tarafa ulaşmayacak: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>Hiçbir şifreli metinde bulunmayan %n karakter var: %1. Bunların ilkinden itibaren metin büyük olasılıkla bozuk; şifreli metni yeniden isteyin.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
+        <translation>Bunlar kutuda vurgulandı; ilkine gitmek için buraya tıklayın veya %1 tuşuna basın.</translation>
+    </message>
+</context>
+<context>
+    <name>frmVeldramo</name>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Anahtar:</translation>
+    </message>
+    <message>
+        <source>&amp;Plaintext:</source>
+        <translation>Açı&amp;k metin:</translation>
+    </message>
+    <message>
+        <source>&amp;Cyphertext:</source>
+        <translation>Şifreli &amp;metin:</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>&amp;Şifrele</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>Şifreyi &amp;çöz</translation>
+    </message>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – Solitaire şifreleme programı</translation>
+    </message>
+    <message>
+        <source>Plaintext</source>
+        <translation>Açık metin</translation>
+    </message>
+    <message>
+        <source>Cyphertext</source>
+        <translation>Şifreli metin</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Şifrele</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Şifreyi çöz</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Encrypts and decrypts typed text with a 93-card deck keystream cipher, in one window.
+The standard Qt options, such as -platform NAME, are understood too.</source>
+        <translation>Yazılan metni, 93 kartlık bir desteye dayanan bir anahtar akışı şifresiyle tek bir pencerede şifreler ve şifresini çözer.
+-platform AD gibi standart Qt seçenekleri de anlaşılır.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Bu yardımı görüntüler.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,253 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>MaskedKey</name>
+    <message>
+        <source>Hide the key</source>
+        <translation>Сховати ключ</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Показати ключ</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Masks the key again; %1 does the same from anywhere in the window</source>
+        <translation>Знову ховає ключ; %1 робить те саме з будь-якого місця вікна</translation>
+    </message>
+    <message>
+        <source>Shows the key in clear; %1 does the same from anywhere in the window</source>
+        <translation>Показує ключ у читабельному вигляді; %1 робить те саме з будь-якого місця вікна</translation>
+    </message>
+    <message>
+        <source>Key, shown</source>
+        <translation>Ключ, показано</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Ключ</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBanner</name>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>Закрити сповіщення (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>Закрити сповіщення</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeText</name>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n розрив рядка</numerusform>
+            <numerusform>%n розриви рядка</numerusform>
+            <numerusform>%n розривів рядка</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n табуляція</numerusform>
+            <numerusform>%n табуляції</numerusform>
+            <numerusform>%n табуляцій</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n літера з діакритичним знаком</numerusform>
+            <numerusform>%n літери з діакритичними знаками</numerusform>
+            <numerusform>%n літер з діакритичними знаками</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n літера іншої писемності</numerusform>
+            <numerusform>%n літери інших писемностей</numerusform>
+            <numerusform>%n літер інших писемностей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n лапка</numerusform>
+            <numerusform>%n лапки</numerusform>
+            <numerusform>%n лапок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n тире</numerusform>
+            <numerusform>%n тире</numerusform>
+            <numerusform>%n тире</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n особливий пробіл</numerusform>
+            <numerusform>%n особливі пробіли</numerusform>
+            <numerusform>%n особливих пробілів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n фігурна дужка, вертикальна риска або тильда</numerusform>
+            <numerusform>%n фігурні дужки, вертикальні риски або тильди</numerusform>
+            <numerusform>%n фігурних дужок, вертикальних рисок або тильд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n розділовий знак</numerusform>
+            <numerusform>%n розділові знаки</numerusform>
+            <numerusform>%n розділових знаків</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n символ або емодзі</numerusform>
+            <numerusform>%n символи або емодзі</numerusform>
+            <numerusform>%n символів або емодзі</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n невидимий символ</numerusform>
+            <numerusform>%n невидимі символи</numerusform>
+            <numerusform>%n невидимих символів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>і ще %n</numerusform>
+            <numerusform>і ще %n</numerusform>
+            <numerusform>і ще %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>Нічого не зашифровано: ключ порожній. Без ключа будь-хто, у кого є ця програма, може прочитати повідомлення. Спершу введіть ключ.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>Нічого не зашифровано: жоден із символів ключа не використовується шифром (літери від A до z без діакритичних знаків, цифри, пробіл і звичайні розділові знаки), тож ключ ні на що б не впливав і будь-хто, у кого є ця програма, міг би прочитати повідомлення.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>Ключ порожній: розшифровано так, ніби ключа немає.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>Жоден із символів ключа не використовується шифром: розшифровано так, ніби ключа немає.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>%n символ ключа не використовується шифром; ключ працює так, ніби його немає.</numerusform>
+            <numerusform>%n символи ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
+            <numerusform>%n символів ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>Пропущено %n символ, який не дійде до одержувача: %1.</numerusform>
+            <numerusform>Пропущено %n символи, які не дійдуть до одержувача: %1.</numerusform>
+            <numerusform>Пропущено %n символів, які не дійдуть до одержувача: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>%n символ, якого не буває в шифротексті: %1. Починаючи з нього, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
+            <numerusform>%n символи, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
+            <numerusform>%n символів, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
+        <translation>Їх виділено в полі; клацніть тут або натисніть %1, щоб перейти до першого.</translation>
+    </message>
+</context>
+<context>
+    <name>frmVeldramo</name>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Ключ:</translation>
+    </message>
+    <message>
+        <source>&amp;Plaintext:</source>
+        <translation>&amp;Відкритий текст:</translation>
+    </message>
+    <message>
+        <source>&amp;Cyphertext:</source>
+        <translation>&amp;Шифротекст:</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>&amp;Зашифрувати</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>&amp;Розшифрувати</translation>
+    </message>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – програма шифрування Solitaire</translation>
+    </message>
+    <message>
+        <source>Plaintext</source>
+        <translation>Відкритий текст</translation>
+    </message>
+    <message>
+        <source>Cyphertext</source>
+        <translation>Шифротекст</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Зашифрувати</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Розшифрувати</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Encrypts and decrypts typed text with a 93-card deck keystream cipher, in one window.
+The standard Qt options, such as -platform NAME, are understood too.</source>
+        <translation>Зашифровує і розшифровує набраний текст потоковим шифром на основі колоди з 93 карт, в одному вікні.
+Стандартні параметри Qt, наприклад -platform НАЗВА, також підтримуються.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Показує цю довідку.</translation>
+    </message>
+</context>
+</TS>
