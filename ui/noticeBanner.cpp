@@ -84,8 +84,13 @@ void NoticeBanner::showNotice(const QString& text, Kind kind, QPlainTextEdit* su
 
 int NoticeBanner::neededHeight(int width) const {
     const QMargins margins = layout()->contentsMargins() + contentsMargins();
+    // Measured as if the scroll bar were shown. Once shown, the bar narrows the text, which may
+    // then need one line more, so it stays even where the text at full width would fit: a
+    // notice cut by a line and scrolling, as an Arabic one did at 9 points. With the bar's room
+    // kept, the text fits whether the bar shows or not, and it does not show.
     const int textWidth = width - margins.left() - margins.right() - layout()->spacing() -
-                          closeButton->sizeHint().width();
+                          closeButton->sizeHint().width() -
+                          scroller->verticalScrollBar()->sizeHint().width();
     const int textHeight =
         std::max(message->heightForWidth(textWidth), closeButton->sizeHint().height());
     return textHeight + margins.top() + margins.bottom();

@@ -243,15 +243,15 @@
     <name>frmVeldramo</name>
     <message>
         <source>&amp;Key:</source>
-        <translation>ال&amp;مفتاح:</translation>
+        <translation>المفتا&amp;ح:</translation>
     </message>
     <message>
         <source>&amp;Plaintext:</source>
-        <translation>النص ال&amp;صريح:</translation>
+        <translation>النص الصر&amp;يح:</translation>
     </message>
     <message>
         <source>&amp;Cyphertext:</source>
-        <translation>النص الم&amp;شفر:</translation>
+        <translation>ا&amp;لنص المشفر:</translation>
     </message>
     <message>
         <source>&amp;Encrypt</source>

@@ -14,6 +14,8 @@
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 #include <QToolButton>
@@ -31,12 +33,14 @@ struct Language {
     QStringList sameAsEnglish;
 };
 
+// Arabic's access keys follow a letter that does not join the next: an underline inside a
+// joined run makes Qt shape the caption anew, wider than it measured, and its colon is cut.
 const Language languages[] = {
     {"de", "&Schlüssel:", {}}, {"fr", "C&lé\u00a0:", {}}, {"es", "C&lave:", {}},
     {"it", "C&hiave:", {}},    {"pt_BR", "C&have:", {}},  {"nl", "&Sleutel:", {}},
     {"pl", "&Klucz:", {}},     {"ru", "&Ключ:", {}},      {"uk", "&Ключ:", {}},
     {"tr", "&Anahtar:", {}},   {"ja", "鍵(&K):", {}},     {"zh_CN", "密钥(&K)：", {}},
-    {"ar", "ال&مفتاح:", {}},   {"he", "&מפתח:", {}},
+    {"ar", "المفتا&ح:", {}},   {"he", "&מפתח:", {}},
 };
 
 // How a language counts: what the notice of Encrypt says of 1, 2, 5 and 21 tabs left out, the
@@ -233,11 +237,22 @@ void languagesTest::translated() {
                                 .arg(widget->height())));
         QVERIFY2(window.rect().contains(widget->geometry()), name);
     }
+    // A notice of several lines, in the language's words around characters of other scripts,
+    // has all the room its text needs.
+    QTest::keyClicks(child<QLineEdit>(window, "txtKey"), QStringLiteral("north wind"));
+    child<QPlainTextEdit>(window, "txtPlain")
+        ->setPlainText(QStringLiteral("Grüße – Cairo: مرحبا, Tokyo: こんにちは"));
+    QTest::mouseClick(child<QPushButton>(window, "cmdEncrypt"), Qt::LeftButton);
     auto* notice = child<QWidget>(window, "notice");
     QVERIFY(notice->isVisible());
     QVERIFY(window.rect().contains(notice->geometry()));
     auto* noticeText = child<QLabel>(window, "noticeText");
-    QVERIFY(noticeText->heightForWidth(noticeText->width()) <= noticeText->height());
+    QVERIFY(!child<QScrollArea>(window, "noticeScroller")->verticalScrollBar()->isVisible());
+    QTRY_VERIFY2(noticeText->heightForWidth(noticeText->width()) <= noticeText->height(),
+                 qPrintable(QStringLiteral("%1 of %2: %3")
+                                .arg(noticeText->height())
+                                .arg(noticeText->heightForWidth(noticeText->width()))
+                                .arg(noticeText->text())));
 }
 
 void languagesTest::pluralForms_data() {
