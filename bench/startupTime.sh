@@ -8,29 +8,23 @@ runs="${1:-10}"
 app=build/ui/veldramo
 [ -x "$app" ] || { echo "build first: bash scripts/test.sh" >&2; exit 1; }
 
-work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfbPid=$!
-trap 'kill $xvfbPid 2>/dev/null; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
+source tests/e2e/xServer.sh
+requireTools Xvfb xdotool
+startXServer
+serverPids=("${startedPids[@]}")
 
 times=()
 for _ in $(seq "$runs"); do
     start=$(date +%s%N)
     "$app" 2>/dev/null &
     appPid=$!
-    # xdotool's own --sync waits in half seconds; polling finds the window to a few ms.
-    window=
-    for _ in $(seq 2000); do
-        window=$(xdotool search --onlyvisible --name '^Veldramo Solitaire Encryption Program$' 2>/dev/null | head -n1 || true)
-        [ -n "$window" ] && break
-        sleep 0.005
-    done
+    startedPids=("${serverPids[@]}" "$appPid")
+    # Looking every 5 ms finds the window to a few ms.
+    waitForWindow 10 "" 0.005
     end=$(date +%s%N)
     kill "$appPid"
     wait "$appPid" 2>/dev/null || true
-    [ -n "$window" ] || { echo "no window appeared" >&2; exit 1; }
+    startedPids=("${serverPids[@]}")
     times+=($(((end - start) / 1000000)))
 done
 sorted=($(printf '%s\n' "${times[@]}" | sort -n))

@@ -5,6 +5,9 @@
 
 #include "alphabetText.h"
 #include "frmVeldramo.h"
+#include "message.h"
+#include "press.h"
+#include "unicodeText.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -69,6 +72,48 @@ void pressEncrypt(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// How the press puts its result in the box, undo kept, against the bare box's setPlainText of
+// the same text in place of the same text: "ratio" is the first over the second. The press's
+// own total above also holds the engine's time, which the bare box does not spend.
+void replaceKeepingUndo(benchmark::State& state) {
+    const std::string plaintext = alphabetText(static_cast<std::size_t>(state.range(0)), 3);
+    const textRules::EncryptResult result =
+        textRules::encryptMessage(u"a key for the benchmark", textRules::fromSymbols(plaintext));
+    const QString cyphertext = QString::fromStdString(result.cyphertext);
+    const QString other = QString::fromStdString(
+        textRules::encryptMessage(u"another key", textRules::fromSymbols(plaintext)).cyphertext);
+    QPlainTextEdit undoable;
+    QPlainTextEdit bare;
+    for (QPlainTextEdit* box : {&undoable, &bare}) {
+        box->resize(260, 220);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->show();
+        box->setPlainText(other);
+    }
+    double undoSeconds = 0;
+    double bareSeconds = 0;
+    QElapsedTimer timer;
+    bool flip = false;
+    for (auto _ : state) {
+        const QString& text = flip ? other : cyphertext;
+        flip = !flip;
+        timer.start();
+        replaceUndoably(&undoable, text);
+        undoable.viewport()->repaint();
+        const double undo = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+        state.SetIterationTime(undo);
+        undoSeconds += undo;
+
+        timer.start();
+        bare.setPlainText(text);
+        bare.viewport()->repaint();
+        bareSeconds += static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    }
+    state.counters["bare_ms"] = 1000 * bareSeconds / static_cast<double>(state.iterations());
+    state.counters["ratio"] = undoSeconds / bareSeconds;
+}
+
 // The CPU time this process has used, in seconds.
 double processSeconds() {
     timespec now{};
@@ -131,6 +176,12 @@ void showWindow(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(pressEncrypt)
+    ->Arg(32000)
+    ->Arg(200000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
+BENCHMARK(replaceKeepingUndo)
     ->Arg(32000)
     ->Arg(200000)
     ->Arg(1000000)

@@ -13,6 +13,13 @@
 
 class clsCoder {
 public:
+    clsCoder() = default;
+    // The keyed deck is wiped with the coder (and at every newCoding, with the deck it
+    // replaces); a coder is not copied, so no copy of it outlives the wipe.
+    ~clsCoder() = default;
+    clsCoder(const clsCoder&) = delete;
+    clsCoder& operator=(const clsCoder&) = delete;
+
     // Replaces the deck with a fresh one keyed by key.
     void newCoding(std::string_view key);
     // Both continue the keystream of the current deck, one value per alphabet character.

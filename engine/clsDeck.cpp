@@ -1,9 +1,15 @@
 #include "clsDeck.h"
 
+#include "secureWipe.h"
+
 #include <algorithm>
 
 clsDeck::clsDeck() {
     newDeck();
+}
+
+clsDeck::~clsDeck() {
+    secureWipe(cards.data(), sizeof cards);
 }
 
 void clsDeck::newDeck() {

@@ -17,6 +17,10 @@ using StackDeck = std::array<clsCard, deckSize>;
 class clsDeck {
 public:
     clsDeck();
+    // A keyed deck is as good as its key: its order goes before its memory does.
+    ~clsDeck();
+    clsDeck(const clsDeck&) = default;
+    clsDeck& operator=(const clsDeck&) = default;
 
     // Fresh order: value i at position i, so joker A lies one above the bottom and joker B
     // at the bottom.

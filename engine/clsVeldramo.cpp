@@ -2,7 +2,6 @@
 
 #include <cassert>
 #include <cstring>
-#include <new>
 
 namespace {
 
@@ -75,43 +74,27 @@ template <std::size_t cards> void copyCards(unsigned char* to, const unsigned ch
     copyCards<8>(to + bytes - block, from + bytes - block);
 }
 
-// A stack deck whose cards are left unset until a move has filled every one of them: the
-// moves copy all 93 positions in, so the zeroing that a clsCard's default value would cost
-// on every move buys nothing. The cards are brought to life by the copies themselves, which
-// a trivially copyable card allows.
-class BlankStackDeck {
-public:
-    // Copies the cards at positions first..last of the deck (none when last < first) in
-    // from index next on, and returns the index after the last one filled. The run of
-    // positions is a run of cards in memory, so it copies as one block.
-    int append(const clsDeck& deck, int first, int last, int next) {
-        if (last < first)
-            return next;
-        const int count = last - first + 1;
-        copyRun(
-            storage + next * sizeof(clsCard),
+// Copies the cards at positions first..last of the deck (none when last < first) into the
+// stack deck from index next on, and returns the index after the last one filled. The run
+// of positions is a run of cards in memory, so it copies as one block.
+[[gnu::always_inline]] inline int append(StackDeck& stackDeck, const clsDeck& deck, int first,
+                                         int last, int next) {
+    if (last < first)
+        return next;
+    const int count = last - first + 1;
+    copyRun(reinterpret_cast<unsigned char*>(&stackDeck[static_cast<std::size_t>(next)]),
             reinterpret_cast<const unsigned char*>(&deck.getCard(static_cast<std::int16_t>(first))),
             count);
-        return next + count;
-    }
-    void put(const clsCard& card, int index) {
-        std::memcpy(storage + index * sizeof(clsCard), &card, sizeof(clsCard));
-    }
-    const StackDeck& filled() const {
-        return *std::launder(reinterpret_cast<const StackDeck*>(storage));
-    }
-
-private:
-    alignas(StackDeck) unsigned char storage[sizeof(StackDeck)];
-};
+    return next + count;
+}
 
 // Where a card lands after a count cut by countVal (1..91): the cards below it rise to the
 // top, the cards above it go down to just above the bottom card, which stays.
 std::int16_t afterCountCut(std::int16_t location, std::int16_t countVal) {
     if (location >= deckSize)
         return location;
-    return static_cast<std::int16_t>(location > countVal ? location - countVal
-                                                         : location + (deckSize - 1 - countVal));
+    const int risen = location - countVal;
+    return static_cast<std::int16_t>(risen >= 1 ? risen : risen + (deckSize - 1));
 }
 
 } // namespace
@@ -127,24 +110,21 @@ void clsVeldramo::tripleCut() {
 
     // The cards below the lower joker and those above the upper one trade places; the jokers
     // and what lies between them keep their order. The upper joker then follows the
-    // deckSize - lower cards that came from below.
-    const auto cutAround = [this](int upper, int lower) {
-        BlankStackDeck stackDeck;
-        int next = stackDeck.append(mainDeck, lower + 1, deckSize, 0);
-        next = stackDeck.append(mainDeck, upper, lower, next);
-        next = stackDeck.append(mainDeck, 1, upper - 1, next);
-        assert(next == deckSize);
-        mainDeck.newStackedDeck(stackDeck.filled());
-    };
-    if (locationA < locationB) {
-        cutAround(locationA, locationB);
-        jokerALocation = static_cast<std::int16_t>(deckSize + 1 - locationB);
-        jokerBLocation = static_cast<std::int16_t>(deckSize + 1 - locationA);
-    } else {
-        cutAround(locationB, locationA);
-        jokerBLocation = static_cast<std::int16_t>(deckSize + 1 - locationA);
-        jokerALocation = static_cast<std::int16_t>(deckSize + 1 - locationB);
-    }
+    // deckSize - lower cards that came from below, and the lower joker comes upper - 1 cards
+    // before the bottom.
+    const bool jokerAOnTop = locationA < locationB;
+    const int upper = jokerAOnTop ? locationA : locationB;
+    const int lower = jokerAOnTop ? locationB : locationA;
+    int next = append(stackDeck, mainDeck, lower + 1, deckSize, 0);
+    next = append(stackDeck, mainDeck, upper, lower, next);
+    next = append(stackDeck, mainDeck, 1, upper - 1, next);
+    assert(next == deckSize);
+    mainDeck.newStackedDeck(stackDeck);
+
+    const auto upperAfter = static_cast<std::int16_t>(deckSize + 1 - lower);
+    const auto lowerAfter = static_cast<std::int16_t>(deckSize + 1 - upper);
+    jokerALocation = jokerAOnTop ? upperAfter : lowerAfter;
+    jokerBLocation = jokerAOnTop ? lowerAfter : upperAfter;
 }
 
 void clsVeldramo::countCut(std::int16_t countVal) {
@@ -154,24 +134,26 @@ void clsVeldramo::countCut(std::int16_t countVal) {
         return;
 
     // The bottom card never moves.
-    BlankStackDeck stackDeck;
-    int next = stackDeck.append(mainDeck, countVal + 1, deckSize - 1, 0);
-    next = stackDeck.append(mainDeck, 1, countVal, next);
+    int next = append(stackDeck, mainDeck, countVal + 1, deckSize - 1, 0);
+    next = append(stackDeck, mainDeck, 1, countVal, next);
     assert(next == deckSize - 1);
-    stackDeck.put(mainDeck.getCard(deckSize), next);
-    mainDeck.newStackedDeck(stackDeck.filled());
+    stackDeck[deckSize - 1] = mainDeck.getCard(deckSize);
+    mainDeck.newStackedDeck(stackDeck);
 
     jokerALocation = afterCountCut(jokerALocation, countVal);
     jokerBLocation = afterCountCut(jokerBLocation, countVal);
 }
 
+std::int16_t clsVeldramo::searchJoker(std::int16_t joker) const {
+    return mainDeck.getCardLocation(clsCard(joker));
+}
+
 void clsVeldramo::wrapToSecond(std::int16_t& moved, std::int16_t& other) {
     // From the bottom the card wraps round to just below the top card.
-    BlankStackDeck stackDeck;
-    stackDeck.put(mainDeck.getCard(1), 0);
-    stackDeck.put(mainDeck.getCard(deckSize), 1);
-    stackDeck.append(mainDeck, 2, deckSize - 1, 2);
-    mainDeck.newStackedDeck(stackDeck.filled());
+    stackDeck[0] = mainDeck.getCard(1);
+    stackDeck[1] = mainDeck.getCard(deckSize);
+    append(stackDeck, mainDeck, 2, deckSize - 1, 2);
+    mainDeck.newStackedDeck(stackDeck);
     moved = 2;
     if (other >= 2 && other < deckSize)
         ++other;

@@ -7,6 +7,7 @@
 #include "alphabet.h"
 #include "clsDeck.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 
@@ -23,21 +24,37 @@ public:
     const clsDeck& giveDeck() const { return mainDeck; }
     void moveJokerA() { moveCardDown(clsCard(jokerA), locateJoker(jokerA)); }
     void moveJokerB() {
-        // Two single steps, each wrapping on its own: from one above the bottom joker B ends
+        const clsCard joker(jokerB);
+        const std::int16_t location = locateJoker(jokerB);
+        // Away from the bottom the two single steps are one: the two cards below the joker
+        // rise one place each and the joker lands two places down.
+        if (location >= 1 && location <= deckSize - 2) {
+            const clsCard first = mainDeck.getCard(location + 1);
+            const clsCard second = mainDeck.getCard(location + 2);
+            mainDeck.setCard(location, first);
+            mainDeck.setCard(location + 1, second);
+            mainDeck.setCard(location + 2, joker);
+            jokerBLocation = static_cast<std::int16_t>(location + 2);
+            // Joker A may be one of the two cards that rose (one unsigned comparison tests
+            // for location + 1 and location + 2 at once).
+            if (static_cast<unsigned>(jokerALocation - location - 1) < 2)
+                --jokerALocation;
+            return;
+        }
+        // Near the bottom each step wraps on its own: from one above the bottom joker B ends
         // at position 2, from the bottom at position 3. The first step knows where it left
         // the joker, so the second need not look.
-        const clsCard joker(jokerB);
-        moveCardDown(joker, moveCardDown(joker, locateJoker(jokerB)));
+        moveCardDown(joker, moveCardDown(joker, location));
     }
     void tripleCut();
     void countCut(std::int16_t countVal);
     // The value of the output card, 1..93; leaves the deck as it is.
     std::int16_t output() const {
-        std::int16_t top = mainDeck.getCard(1).getDeckVal();
-        // Both jokers count 92, so a joker on top reads the bottom card.
-        if (top == jokerB)
-            top = jokerA;
-        const clsCard outputCard = mainDeck.getCard(top + 1);
+        // Both jokers count 92, so a joker on top reads the bottom card. Written as a bound
+        // rather than a test for joker B, which in a deck of 1..93 is the same, and lets the
+        // compiler see that the position read fits.
+        const std::int16_t top = std::min(mainDeck.getCard(1).getDeckVal(), jokerA);
+        const clsCard outputCard = mainDeck.getCard(static_cast<std::int16_t>(top + 1));
         return outputCard.getDeckVal();
     }
 
@@ -77,11 +94,19 @@ private:
         // A remembered place is a position 1..93, or -1 after a search that found no joker.
         if (remembered > 0 && mainDeck.getCard(remembered).getDeckVal() == joker)
             return remembered;
-        remembered = mainDeck.getCardLocation(clsCard(joker));
+        remembered = searchJoker(joker);
         return remembered;
     }
+    // Out of line: the search hands getCardLocation a card by reference, and a local whose
+    // address is taken would give every move that looks for a joker a stack guard to pay for.
+    [[gnu::noinline]] std::int16_t searchJoker(std::int16_t joker) const;
 
     clsDeck mainDeck;
+    // Where the triple cut, the count cut and the wrap from the bottom build their new order
+    // before installing it. A member rather than a local array, so that these moves carry no
+    // stack guard; each of them fills all 93 positions before installing, so nothing is
+    // carried from one move to the next.
+    StackDeck stackDeck;
     // Where the moves last left the jokers; in the fresh order A lies at 92 and B at 93.
     std::int16_t jokerALocation = jokerA;
     std::int16_t jokerBLocation = jokerB;

@@ -456,8 +456,7 @@ bool Mender::search(std::size_t last) {
     const Edit chosen = *best.edit;
     rewind(best.at);
     // Another reading of a typographic character takes the place of the usual one.
-    if (chosen.atSite && bestSite && !mends.empty() &&
-        mends.back().kind == MendKind::typographic &&
+    if (chosen.atSite && bestSite && !mends.empty() && mends.back().kind == MendKind::typographic &&
         mends.back().cyphertext.start == bestSite->place.start)
         mends.pop_back();
     apply(chosen, bestSite);

@@ -1,29 +1,69 @@
 #include "message.h"
 
 #include "clsCoder.h"
+#include "cyphertextLayout.h"
+#include "replacement.h"
+#include "secureWipe.h"
+#include "unicodeText.h"
 
 namespace textRules {
 
-EncryptResult encryptMessage(std::u16string_view key, std::u16string_view plaintext) {
+namespace {
+
+// The engine's part of a press, in a frame of its own, so that what its moves leave on the
+// stack lies below the caller and is wiped there.
+[[gnu::noinline]] std::string runCoder(std::string_view keySymbols, std::string_view text,
+                                       bool encrypting) {
+    clsCoder coder;
+    coder.newCoding(keySymbols);
+    return encrypting ? coder.encrypt(text) : coder.decrypt(text);
+}
+
+} // namespace
+
+EncryptResult encryptMessage(std::u16string_view key, std::u16string_view plaintext,
+                             KeyReuseWatch* watch) {
     EncryptResult result;
     result.key = checkKey(key);
     result.plaintext = scanText(plaintext);
+    result.replaceable = result.plaintext.leftOut > 0 && canReplace(plaintext);
     if (!result.key.usable())
         return result;
-    clsCoder coder;
-    coder.newCoding(scanText(key).symbols);
-    result.cyphertext = coder.encrypt(result.plaintext.symbols);
+    const TextScan keyScan = scanText(key);
+    result.cyphertext = layOutCyphertext(runCoder(keyScan.symbols, result.plaintext.symbols, true));
+    wipeStack();
     result.encrypted = true;
+    if (watch)
+        result.reuse = watch->encrypted(keyScan.symbols, result.plaintext.symbols);
+    result.strength = estimateKey(keyScan.symbols);
     return result;
 }
 
-DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cyphertext) {
+DecryptResult::~DecryptResult() {
+    secureWipe(exact);
+    secureWipe(plaintext);
+}
+
+DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cyphertext, bool mend) {
     DecryptResult result;
     result.key = checkKey(key);
     result.cyphertext = scanText(cyphertext);
-    clsCoder coder;
-    coder.newCoding(scanText(key).symbols);
-    result.plaintext = coder.decrypt(result.cyphertext.symbols);
+    const TextScan keyScan = scanText(key);
+    if (mend) {
+        MendedDecryption mended = decryptMended(keyScan.symbols, cyphertext);
+        result.exact = std::move(mended.exact);
+        result.plaintext = std::move(mended.mended);
+        result.mends = std::move(mended.mends);
+        result.reading = mended.reading;
+        secureWipe(mended.exact);
+        secureWipe(mended.mended);
+        wipeStack();
+        return result;
+    }
+    result.exact = runCoder(keyScan.symbols, result.cyphertext.symbols, false);
+    result.plaintext = fromSymbols(result.exact);
+    result.reading = judgeText(result.exact);
+    wipeStack();
     return result;
 }
 

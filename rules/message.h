@@ -4,6 +4,9 @@
 // what is refused, left out or warned of is decided here, once.
 
 #include "keyCheck.h"
+#include "keyReuse.h"
+#include "keyStrength.h"
+#include "mending.h"
 #include "textScan.h"
 
 #include <string>
@@ -18,23 +21,49 @@ struct EncryptResult {
     bool encrypted = false;
     // What the plaintext gave the cipher and what it left out.
     TextScan plaintext;
-    // The cyphertext's symbols; empty when refused.
+    // Whether some of what it left out has plain forms the cipher keeps (replacement.h), so
+    // that replacing them and encrypting again is worth offering.
+    bool replaceable = false;
+    // The cyphertext's symbols laid out in lines that mail and chat leave alone (every
+    // decrypter drops the line breaks); empty when refused.
     std::string cyphertext;
+    // Set when encrypted: how this message stands to what the key encrypted before in this
+    // run (firstMessage when no watch is given), and how soon the key could be guessed.
+    KeyReuse reuse = KeyReuse::firstMessage;
+    KeyStrength strength;
 };
 
-// Encrypts unless the key keys nothing.
-EncryptResult encryptMessage(std::u16string_view key, std::u16string_view plaintext);
+// Encrypts unless the key keys nothing, and notes the encryption with watch when given.
+EncryptResult encryptMessage(std::u16string_view key, std::u16string_view plaintext,
+                             KeyReuseWatch* watch = nullptr);
 
 struct DecryptResult {
+    DecryptResult() = default;
+    // The plaintext is the secret: wiped before it is freed.
+    ~DecryptResult();
+    DecryptResult(const DecryptResult&) = default;
+    DecryptResult(DecryptResult&&) = default;
+    DecryptResult& operator=(const DecryptResult&) = default;
+    DecryptResult& operator=(DecryptResult&&) = default;
+
     KeyCheck key;
     // What the cyphertext held beside its symbols; its foreign() characters are those that no
     // cyphertext holds, a sign that it was changed on the way.
     TextScan cyphertext;
-    // What the cipher gives for the cyphertext's symbols.
-    std::string plaintext;
+    // What the cipher gives for the cyphertext's symbols as they stand.
+    std::string exact;
+    // The plaintext to show: the exact decryption, or where the keystream slipped on the way
+    // and was put back in step, the mended one.
+    std::u16string plaintext;
+    // Where the cyphertext was mended, in its order; empty when nothing was.
+    std::vector<Mend> mends;
+    // How the plaintext reads: noise most likely means a key that is not the sender's.
+    Reading reading = Reading::tooShort;
 };
 
-// Decrypts whatever the key: someone may have sent a cyphertext made with an empty key.
-DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cyphertext);
+// Decrypts whatever the key: someone may have sent a cyphertext made with an empty key. With
+// mend, a cyphertext that mail or chat damaged is put back in step where it slipped.
+DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cyphertext,
+                             bool mend = true);
 
 } // namespace textRules

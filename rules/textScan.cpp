@@ -1,6 +1,7 @@
 #include "textScan.h"
 
 #include "alphabet.h"
+#include "secureWipe.h"
 #include "unicodeText.h"
 
 #include <algorithm>
@@ -107,6 +108,10 @@ CharacterKind kindOf(char32_t character) {
         if (character >= range.first && character <= range.last)
             return range.kind;
     return CharacterKind::symbol;
+}
+
+TextScan::~TextScan() {
+    secureWipe(symbols);
 }
 
 std::size_t TextScan::count(CharacterKind kind) const {

@@ -49,6 +49,14 @@ struct TextPlace {
 };
 
 struct TextScan {
+    TextScan() = default;
+    // The symbols are the text itself, a key or a plaintext: wiped before they are freed.
+    ~TextScan();
+    TextScan(const TextScan&) = default;
+    TextScan(TextScan&&) = default;
+    TextScan& operator=(const TextScan&) = default;
+    TextScan& operator=(TextScan&&) = default;
+
     // The symbols in order: the text the engine takes.
     std::string symbols;
     // Every character left out, a "\r\n" counting as one.

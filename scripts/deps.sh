@@ -9,23 +9,30 @@ set -euo pipefail
 
 packagesFor() {
     case "$1" in
-    run) echo cmake make g++ qt6-base-dev libxkbcommon-dev qt6-l10n-tools qt6-translations-l10n ;;
+    run) echo cmake make g++ qt6-base-dev libxkbcommon-dev python3-icu libx11-dev libzxcvbn-dev \
+        qt6-l10n-tools qt6-translations-l10n ;;
     test) echo "$(packagesFor run) libgtest-dev libbenchmark-dev xvfb xdotool xclip" \
         "imagemagick libx11-dev desktop-file-utils dpkg-dev file" \
         "dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 openbox x11-utils" \
         "qt6-base-private-dev lintian appstream devscripts weston qt6-wayland binutils gzip" ;;
-    clang) echo cmake make clang libclang-rt-14-dev libgtest-dev qt6-l10n-tools qt6-translations-l10n ;;
-    windows) echo "cmake make qt6-base-dev qt6-l10n-tools qt6-translations-l10n dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 nsis" \
+    clang) echo cmake make clang libclang-rt-14-dev libgtest-dev python3-icu qt6-l10n-tools \
+        qt6-translations-l10n ;;
+    windows) echo "cmake make qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 nsis" \
+        "python3-icu qt6-l10n-tools qt6-translations-l10n" \
         "imagemagick libgtest-dev xvfb xdotool xclip unzip" ;;
-    *)
-        echo "usage: $0 run|test|clang|windows" >&2
-        exit 2
-        ;;
+    *) return 2 ;;
     esac
 }
 
+# The list is read before anything is installed: an unknown step, or none, is a mistake in
+# the caller, not a step that needs nothing.
+if [ $# -ne 1 ] || ! packages=$(packagesFor "$1"); then
+    echo "usage: $0 run|test|clang|windows" >&2
+    exit 2
+fi
+
 missing=()
-for package in $(packagesFor "${1:-}"); do
+for package in $packages; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
         missing+=("$package")
     fi

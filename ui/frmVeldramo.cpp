@@ -1,12 +1,17 @@
 #include "frmVeldramo.h"
 
 #include "accessibility.h"
+#include "capsLock.h"
+#include "keyWipe.h"
 #include "longLines.h"
 #include "maskedKey.h"
 #include "message.h"
 #include "noticeBanner.h"
 #include "noticeText.h"
 #include "press.h"
+#include "replacement.h"
+#include "secretText.h"
+#include "wipeText.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -65,7 +70,7 @@ frmVeldramo::frmVeldramo(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       Label1(new QLabel(tr("&Key:"), this)), txtKey(new QLineEdit(this)),
       Label2(new QLabel(tr("&Plaintext:"), this)), Label3(new QLabel(tr("&Cyphertext:"), this)),
-      txtPlain(new QPlainTextEdit(this)), txtCypher(new QPlainTextEdit(this)),
+      txtPlain(new SecretTextEdit(this)), txtCypher(new QPlainTextEdit(this)),
       cmdEncrypt(new QPushButton(tr("&Encrypt"), this)),
       cmdDecrypt(new QPushButton(tr("&Decrypt"), this)), notice(new NoticeBanner(this)),
       longLines(new LongLines(this)) {
@@ -76,6 +81,8 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     txtKey->setLayoutDirection(Qt::LeftToRight);
     txtCypher->setLayoutDirection(Qt::LeftToRight);
     maskedKey = new MaskedKey(txtKey, this);
+    keyWipe = new KeyWipe(txtKey);
+    capsLock = new CapsLockWarning(txtKey, this);
     setObjectName("frmVeldramo");
     setWindowTitle(tr("Veldramo Solitaire Encryption Program"));
     QIcon icon;
@@ -134,6 +141,7 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     connect(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, this,
             &frmVeldramo::leadToFirstPlace);
     connect(notice, &NoticeBanner::activated, this, &frmVeldramo::leadToFirstPlace);
+    connect(notice, &NoticeBanner::offerTaken, this, &frmVeldramo::replaceAndEncrypt);
     connect(notice, &NoticeBanner::shownChanged, this, [this] {
         if (!notice->isShown())
             clearHighlights();
@@ -151,21 +159,31 @@ frmVeldramo::frmVeldramo(QWidget* parent)
 void frmVeldramo::cmdEncryptClick() {
     if (pressing)
         return;
-    const QString plainText = txtPlain->toPlainText();
+    // The window's own copy of the plaintext, wiped when the press is done.
+    QString plainText = txtPlain->toPlainText();
     const Press press(pressing, plainText.size());
     notice->dismiss();
     const textRules::EncryptResult result =
-        textRules::encryptMessage(view(txtKey->text()), view(plainText));
+        textRules::encryptMessage(view(txtKey->text()), view(plainText), &reuseWatch);
+    wipeText(plainText);
     if (!result.encrypted) {
         // The cyphertext box keeps what it holds; the key is what needs the user's attention.
-        showNotice({NoticeText::keyRefused(result.key)}, true, nullptr, nullptr);
+        showNotice({NoticeText::keyRefused(result.key)}, true, nullptr, {});
         txtKey->setFocus();
         return;
     }
     replaceUndoably(txtCypher, fromSymbols(result.cyphertext));
     // What the cipher left out of the plaintext will not come back at the other end.
-    showNotice({NoticeText::keyUnused(result.key), NoticeText::leftOut(result.plaintext)}, false,
-               txtPlain, &result.plaintext);
+    // A reused or guessable key is a warning: the cyphertext may be read by others.
+    const QString reused = NoticeText::keyReused(result.reuse);
+    const QString guessable = NoticeText::keyGuessable(result.strength);
+    showNotice({reused, guessable, NoticeText::keyUnused(result.key),
+                NoticeText::leftOut(result.plaintext)},
+               !reused.isEmpty() || !guessable.isEmpty(), txtPlain, result.plaintext.places);
+    // Letters with accents, other scripts, typographic marks and line breaks between words have
+    // plain forms that the cipher keeps.
+    if (result.replaceable)
+        notice->offer(tr("&Replace them and encrypt again"));
 }
 
 void frmVeldramo::cmdDecryptClick() {
@@ -176,17 +194,53 @@ void frmVeldramo::cmdDecryptClick() {
     notice->dismiss();
     const textRules::DecryptResult result =
         textRules::decryptMessage(view(txtKey->text()), view(cypherText));
-    replaceUndoably(txtPlain, fromSymbols(result.plaintext));
-    // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything else
-    // was changed on the way, and the keystream slips from there on.
-    const QString foreign = NoticeText::foreign(result.cyphertext);
-    showNotice(
-        {NoticeText::keyEmptyOnDecrypt(result.key), NoticeText::keyUnused(result.key), foreign},
-        !foreign.isEmpty() || !result.key.usable(), txtCypher, &result.cyphertext);
+    // Mended, the plaintext box takes the exact decryption first: one step of undo gives it
+    // back, one more what the box held before.
+    if (!result.mends.empty()) {
+        QString exact = fromSymbols(result.exact);
+        replaceUndoably(txtPlain, exact);
+        wipeText(exact);
+    }
+    QString plainText = QString::fromUtf16(result.plaintext.data(),
+                                           static_cast<qsizetype>(result.plaintext.size()));
+    replaceUndoably(txtPlain, plainText);
+    wipeText(plainText);
+
+    QStringList said = {NoticeText::keyEmptyOnDecrypt(result.key),
+                        NoticeText::keyUnused(result.key)};
+    bool warning = !result.key.usable();
+    std::vector<textRules::TextPlace> places;
+    if (!result.mends.empty()) {
+        said << NoticeText::mended(result.mends);
+        for (const textRules::Mend& mend : result.mends)
+            places.push_back(
+                {mend.cyphertext.start, std::max<std::size_t>(1, mend.cyphertext.length)});
+        warning = true;
+    } else if (result.reading == textRules::Reading::noise) {
+        said << NoticeText::noise();
+        warning = true;
+    } else if (result.cyphertext.foreign() > 0) {
+        // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
+        // else was changed on the way, and the keystream slips from there on.
+        said << NoticeText::foreign(result.cyphertext);
+        places = result.cyphertext.places;
+        warning = true;
+    }
+    showNotice(said, warning, txtCypher, places);
+}
+
+void frmVeldramo::replaceAndEncrypt() {
+    if (pressing)
+        return;
+    const textRules::Replacement replaced = textRules::replaceText(view(txtPlain->toPlainText()));
+    // The plaintext box then shows exactly what is encrypted; one undo brings the original back.
+    replaceUndoably(txtPlain, QString::fromUtf16(replaced.text.data(),
+                                                 static_cast<qsizetype>(replaced.text.size())));
+    cmdEncryptClick();
 }
 
 void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
-                             const textRules::TextScan* places) {
+                             const std::vector<textRules::TextPlace>& places) {
     QStringList said;
     for (const QString& part : parts)
         if (!part.isEmpty())
@@ -195,21 +249,23 @@ void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextE
         return;
 
     QList<QTextEdit::ExtraSelection> marks;
-    if (box && places && !places->places.empty()) {
+    if (box && !places.empty()) {
         QTextCharFormat marked;
-        marked.setBackground(QColor(0xff, 0xb0, 0x00, 0x90));
-        marked.setForeground(palette().color(QPalette::Text));
+        // Black on amber reads in light and dark palettes alike.
+        marked.setBackground(QColor(0xff, 0xc2, 0x4d));
+        marked.setForeground(QColor(Qt::black));
         QTextCursor cursor(box->document());
-        for (const textRules::TextPlace& place : places->places) {
+        const int end = box->document()->characterCount() - 1;
+        for (const textRules::TextPlace& place : places) {
             if (marks.size() >= mostHighlights)
                 break;
-            cursor.setPosition(static_cast<int>(place.start));
-            cursor.setPosition(static_cast<int>(place.start + place.length),
+            cursor.setPosition(std::min(static_cast<int>(place.start), end));
+            cursor.setPosition(std::min(static_cast<int>(place.start + place.length), end),
                                QTextCursor::KeepAnchor);
             marks.append({cursor, marked});
         }
         highlighted = box;
-        firstPlace = static_cast<qsizetype>(places->places.front().start);
+        firstPlace = static_cast<qsizetype>(places.front().start);
         box->setExtraSelections(marks);
         said << NoticeText::leadHint(QKeySequence(Qt::Key_F8).toString(QKeySequence::NativeText));
     }
@@ -251,6 +307,7 @@ bool frmVeldramo::eventFilter(QObject* watched, QEvent* event) {
 
 void frmVeldramo::closeEvent(QCloseEvent* event) {
     maskedKey->releaseSelection();
+    keyWipe->wipeBox();
     QWidget::closeEvent(event);
 }
 

@@ -2,12 +2,15 @@
 // The program's one window: a key box, a plaintext box and a cyphertext box, and two buttons
 // that each key a fresh deck from the key box and convert one text box into the other.
 
+#include "keyReuse.h"
 #include "textScan.h"
 
 #include <QWidget>
 
 #include <vector>
 
+class CapsLockWarning;
+class KeyWipe;
 class LongLines;
 class MaskedKey;
 class NoticeBanner;
@@ -30,10 +33,12 @@ protected:
 private:
     void cmdEncryptClick();
     void cmdDecryptClick();
+    // Replaces what the cipher lacks in the plaintext by its plain forms and encrypts again.
+    void replaceAndEncrypt();
     // Shows what a press found, joined into one notice about box, with the places in box
     // that it speaks of highlighted.
     void showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
-                    const textRules::TextScan* places);
+                    const std::vector<textRules::TextPlace>& places);
     void clearHighlights();
     void leadToFirstPlace();
     void placeControls();
@@ -55,6 +60,10 @@ private:
     // The box whose characters the notice highlights, and where the first of them lies.
     QPlainTextEdit* highlighted = nullptr;
     qsizetype firstPlace = -1;
+    KeyWipe* keyWipe;
+    CapsLockWarning* capsLock;
+    // Which keys encrypted which messages in this run, as keyed hashes only.
+    textRules::KeyReuseWatch reuseWatch;
     // A press runs to its end before another can start.
     bool pressing = false;
 };

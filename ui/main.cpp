@@ -1,10 +1,12 @@
 #include "commandLine.h"
 #include "frmVeldramo.h"
+#include "processGuard.h"
 #include "translations.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    closeProcess();
     answerHelpAndVersion(argc, argv);
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("org.veldramo.Veldramo");

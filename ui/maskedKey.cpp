@@ -1,5 +1,7 @@
 #include "maskedKey.h"
 
+#include "wipeText.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -85,7 +87,7 @@ void MaskedKey::releaseSelection() {
     if (!keyInSelection.isEmpty() && clipboard->supportsSelection() && clipboard->ownsSelection() &&
         clipboard->text(QClipboard::Selection) == keyInSelection)
         clipboard->clear(QClipboard::Selection);
-    keyInSelection.clear();
+    wipeText(keyInSelection);
 }
 
 bool MaskedKey::eventFilter(QObject* watched, QEvent* event) {

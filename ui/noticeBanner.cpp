@@ -2,10 +2,11 @@
 
 #include <QAccessible>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -28,7 +29,7 @@ QColor mixed(const QColor& base, const QColor& accent, double share) {
 
 NoticeBanner::NoticeBanner(QWidget* window)
     : QFrame(window), message(new QLabel), scroller(new QScrollArea(this)),
-      closeButton(new QToolButton(this)) {
+      closeButton(new QToolButton(this)), offerButton(new QPushButton(this)) {
     setObjectName("notice");
     setFrameShape(QFrame::Box);
     setAutoFillBackground(true);
@@ -56,16 +57,26 @@ NoticeBanner::NoticeBanner(QWidget* window)
     scroller->viewport()->setAutoFillBackground(false);
     message->setAutoFillBackground(false);
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(6, 4, 2, 4);
-    layout->setSpacing(4);
-    layout->addWidget(scroller, 1);
-    layout->addWidget(closeButton, 0, Qt::AlignTop);
+    // The offer takes no place in the tab order either; its access key reaches it.
+    offerButton->setObjectName("noticeOffer");
+    offerButton->setFocusPolicy(Qt::NoFocus);
+    offerButton->setAutoDefault(false);
+    offerButton->hide();
+    connect(offerButton, &QPushButton::clicked, this, &NoticeBanner::offerTaken);
     hide();
+}
+
+void NoticeBanner::offer(const QString& text) {
+    offerButton->setText(text);
+    offerButton->setVisible(!text.isEmpty());
+    if (shown)
+        emit shownChanged();
+    placeChildren();
 }
 
 void NoticeBanner::showNotice(const QString& text, Kind kind, QPlainTextEdit* subject) {
     disconnect(editedConnection);
+    offer(QString());
     shownKind = kind;
     message->setText(text);
     message->setAccessibleName(text);
@@ -82,18 +93,52 @@ void NoticeBanner::showNotice(const QString& text, Kind kind, QPlainTextEdit* su
     QAccessible::updateAccessibility(&alert);
 }
 
+namespace {
+
+// Inside the frame: the text across the whole width but for the close button at its top
+// right, and an offer below the text, at its right.
+constexpr int padding = 4;
+
+} // namespace
+
+int NoticeBanner::textWidth(int width) const {
+    return width - 2 * frameWidth() - 3 * padding - closeButton->sizeHint().width();
+}
+
 int NoticeBanner::neededHeight(int width) const {
-    const QMargins margins = layout()->contentsMargins() + contentsMargins();
     // Measured as if the scroll bar were shown. Once shown, the bar narrows the text, which may
     // then need one line more, so it stays even where the text at full width would fit: a
     // notice cut by a line and scrolling, as an Arabic one did at 9 points. With the bar's room
     // kept, the text fits whether the bar shows or not, and it does not show.
-    const int textWidth = width - margins.left() - margins.right() - layout()->spacing() -
-                          closeButton->sizeHint().width() -
-                          scroller->verticalScrollBar()->sizeHint().width();
-    const int textHeight =
-        std::max(message->heightForWidth(textWidth), closeButton->sizeHint().height());
-    return textHeight + margins.top() + margins.bottom();
+    const int text =
+        std::max(message->heightForWidth(textWidth(width) -
+                                         scroller->verticalScrollBar()->sizeHint().width()),
+                 closeButton->sizeHint().height());
+    const int offered =
+        offerButton->isVisibleTo(this) ? padding + offerButton->sizeHint().height() : 0;
+    return 2 * frameWidth() + 2 * padding + text + offered;
+}
+
+void NoticeBanner::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    placeChildren();
+}
+
+void NoticeBanner::placeChildren() {
+    // Placed for a left-to-right reader; a right-to-left one finds each in its mirror image, the
+    // close button and the offer at the left.
+    const auto place = [this](QWidget* child, const QRect& leftToRight) {
+        child->setGeometry(QStyle::visualRect(layoutDirection(), rect(), leftToRight));
+    };
+    const int inner = frameWidth() + padding;
+    const QSize close = closeButton->sizeHint();
+    place(closeButton, {width() - inner - close.width(), inner, close.width(), close.height()});
+    const QSize offered = offerButton->isVisibleTo(this) ? offerButton->sizeHint() : QSize(0, 0);
+    const int below = offered.height() > 0 ? offered.height() + padding : 0;
+    place(scroller, {inner, inner, textWidth(width()), height() - 2 * inner - below});
+    if (offered.height() > 0)
+        place(offerButton, {width() - inner - offered.width(), height() - inner - offered.height(),
+                            offered.width(), offered.height()});
 }
 
 void NoticeBanner::dismiss() {

@@ -7,6 +7,7 @@
 #include <QFrame>
 
 class QLabel;
+class QPushButton;
 class QPlainTextEdit;
 class QScrollArea;
 class QToolButton;
@@ -22,6 +23,8 @@ public:
     // Shows text and tells a screen reader. Editing subject, the box it speaks of (if any),
     // makes it go away.
     void showNotice(const QString& text, Kind kind, QPlainTextEdit* subject);
+    // Offers, while the notice shows, a button that does what it offers (empty text: none).
+    void offer(const QString& text);
     void dismiss();
     bool isShown() const { return shown; }
     // The height that shows all of the text at width. Given less, the text scrolls.
@@ -32,17 +35,24 @@ signals:
     void shownChanged();
     // A click on it asks to be led to what it speaks of.
     void activated();
+    // Its offer was taken.
+    void offerTaken();
 
 protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void paintColours();
+    void placeChildren();
+    // The width its text has within a notice of width.
+    int textWidth(int width) const;
 
     QLabel* message;
     QScrollArea* scroller;
     QToolButton* closeButton;
+    QPushButton* offerButton;
     QMetaObject::Connection editedConnection;
     Kind shownKind = Kind::information;
     bool colouring = false;

@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+
 using textRules::CharacterKind;
 
 namespace {
@@ -109,6 +112,46 @@ QString NoticeText::keyUnused(const textRules::KeyCheck& key) {
               nullptr, asCount(key.unused));
 }
 
+QString NoticeText::keyReused(textRules::KeyReuse reuse) {
+    if (reuse != textRules::KeyReuse::otherMessage)
+        return QString();
+    return tr("This key has already encrypted a different message. Anyone who holds both "
+              "cyphertexts can read both messages. Use a key for one message only: vary it in "
+              "a way both sides know, for example by adding the date or a message number.");
+}
+
+QString NoticeText::keyGuessable(const textRules::KeyStrength& strength) {
+    if (!strength.guessable())
+        return QString();
+    return tr("This key could be guessed %1 by someone who holds the cyphertext. A longer key "
+              "of several unrelated words is far harder to guess.")
+        .arg(guessTime(strength.seconds));
+}
+
+QString NoticeText::guessTime(double seconds) {
+    constexpr double minute = 60;
+    constexpr double hour = 60 * minute;
+    constexpr double day = 24 * hour;
+    constexpr double month = 30.44 * day;
+    constexpr double year = 365.25 * day;
+    const auto about = [](double value) {
+        return static_cast<int>(std::max(1.0, std::round(value)));
+    };
+    if (seconds < 1)
+        return tr("in an instant");
+    if (seconds < minute)
+        return tr("in about %n second(s)", nullptr, about(seconds));
+    if (seconds < hour)
+        return tr("in about %n minute(s)", nullptr, about(seconds / minute));
+    if (seconds < day)
+        return tr("in about %n hour(s)", nullptr, about(seconds / hour));
+    if (seconds < month)
+        return tr("in about %n day(s)", nullptr, about(seconds / day));
+    if (seconds < year)
+        return tr("in about %n month(s)", nullptr, about(seconds / month));
+    return tr("in about %n year(s)", nullptr, about(seconds / year));
+}
+
 QString NoticeText::leftOut(const textRules::TextScan& plaintext) {
     if (plaintext.leftOut == 0)
         return QString();
@@ -129,4 +172,55 @@ QString NoticeText::foreign(const textRules::TextScan& cyphertext) {
 QString NoticeText::leadHint(const QString& shortcut) {
     return tr("They are highlighted in the box; click here or press %1 to go to the first.")
         .arg(shortcut);
+}
+
+QString NoticeText::mended(const std::vector<textRules::Mend>& mends) {
+    if (mends.empty())
+        return QString();
+    // In the order of MendKind.
+    int counts[7] = {};
+    for (const textRules::Mend& mend : mends)
+        ++counts[static_cast<int>(mend.kind)];
+    const QString mark(QChar(textRules::lostMark));
+    QStringList items;
+    using textRules::MendKind;
+    for (int kind = 0; kind < 7; ++kind) {
+        const int count = counts[kind];
+        if (count == 0)
+            continue;
+        switch (static_cast<MendKind>(kind)) {
+        case MendKind::typographic:
+            items << tr("%n typographic quote, dash or ellipsis read as what it replaced", nullptr,
+                        count);
+            break;
+        case MendKind::lostCharacter:
+            items << tr("%n place(s) where characters were lost, shown as %1", nullptr, count)
+                         .arg(mark);
+            break;
+        case MendKind::extraCharacter:
+            items << tr("%n added character(s) left out", nullptr, count);
+            break;
+        case MendKind::changedCharacter:
+            items << tr("%n changed character(s), shown as %1", nullptr, count).arg(mark);
+            break;
+        case MendKind::wrappedSpace:
+            items << tr("%n space(s) that a line break took put back", nullptr, count);
+            break;
+        case MendKind::trimmedSpace:
+            items << tr("%n trimmed space(s) put back", nullptr, count);
+            break;
+        case MendKind::replyQuote:
+            items << tr("%n reply quote mark(s) left out", nullptr, count);
+            break;
+        }
+    }
+    return tr("The cyphertext was changed on the way and has been mended in %n place(s): %1. "
+              "Ctrl+Z in the plaintext gives the decryption unmended.",
+              nullptr, asCount(mends.size()))
+        .arg(items.join(tr("; ")));
+}
+
+QString NoticeText::noise() {
+    return tr("The result does not read as text: most likely the key is not the sender's, or the "
+              "cyphertext is not meant for it.");
 }

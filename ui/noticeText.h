@@ -3,6 +3,9 @@
 // and places; here they become sentences in the user's language.
 
 #include "keyCheck.h"
+#include "keyReuse.h"
+#include "keyStrength.h"
+#include "mending.h"
 #include "textScan.h"
 
 #include <QCoreApplication>
@@ -23,6 +26,16 @@ public:
     // What a cyphertext held that no cyphertext holds, or empty when it held nothing but its
     // symbols and line breaks.
     static QString foreign(const textRules::TextScan& cyphertext);
+    // What Decrypt mended, kind by kind, and how to have the decryption unmended.
+    static QString mended(const std::vector<textRules::Mend>& mends);
+    // A decryption that reads as noise, which no mending helped.
+    static QString noise();
+    // That the key already encrypted another message in this run, and what to do; or empty.
+    static QString keyReused(textRules::KeyReuse reuse);
+    // How soon a guesser finds the key, when that is soon; or empty for a strong key.
+    static QString keyGuessable(const textRules::KeyStrength& strength);
+    // A time in words, rounded as people say it: "in about 3 hours".
+    static QString guessTime(double seconds);
     // How the notice leads to the highlighted characters it speaks of.
     static QString leadHint(const QString& shortcut);
     // Each kind left out with its count and its characters: "2 line breaks; 3 letters with

@@ -14,8 +14,7 @@ startXServer
 "$app" >"$work/app.log" 2>&1 &
 appPid=$!
 startedPids+=($appPid)
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Veldramo Solitaire Encryption Program$' | head -n1) || true
-[ -n "$window" ] || { echo "no window appeared" >&2; cat "$work/app.log" >&2; exit 1; }
+waitForWindow 20 "$work/app.log"
 # No window manager runs here to hand out the focus, so the test gives it.
 timeout 10 xdotool windowfocus --sync "$window"
 

@@ -13,8 +13,7 @@ startXServer
 
 QT_FONT_DPI=288 "$app" >"$work/app.log" 2>&1 &
 startedPids+=($!)
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Veldramo Solitaire Encryption Program$' | head -n1) || true
-[ -n "$window" ] || { echo "no window appeared" >&2; cat "$work/app.log" >&2; exit 1; }
+waitForWindow 20 "$work/app.log"
 timeout 10 xdotool windowfocus --sync "$window"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"

@@ -169,7 +169,8 @@ def main():
     subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=changed, text=True, check=True)
     xdotool("key", "alt+c", "ctrl+a", "ctrl+v", "alt+d")
     pump(0.5)
-    wanted = "1 character that no cyphertext holds: 1 quotation mark (\u2019)."
+    # Mended, or warned of where it cannot be mended.
+    wanted = ("The cyphertext was changed on the way", "1 character that no cyphertext holds")
     notice = find(window, lambda node: node.getRoleName() == "label" and node.name.startswith(wanted))
     check(notice is not None, f"no notice starting {wanted!r}")
     if notice is not None:

@@ -33,8 +33,7 @@ xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' ||
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$app" >"$work/app.log" 2>&1 &
 appPid=$!
 startedPids+=($appPid)
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Veldramo Solitaire Encryption Program$' | head -n1) || true
-[ -n "$window" ] || { echo "no window appeared" >&2; cat "$work/app.log" >&2; exit 1; }
+waitForWindow 20 "$work/app.log"
 timeout 10 xdotool windowactivate --sync "$window"
 
 status=0

@@ -1,6 +1,7 @@
-# Sourced by the end-to-end tests: a scratch folder and an Xvfb of their own, both gone when
-# the test ends, and a place for the test to list the processes it starts.
-# After startXServer, DISPLAY names the new server and $work is the scratch folder.
+# Sourced by everything that drives the real program (the end-to-end tests, the Wayland
+# test, the tests under wine, the start-up timer): a scratch folder $work and a list
+# startedPids of the processes the script starts, both cleaned up when it ends; an Xvfb of
+# its own (startXServer, after which DISPLAY names it); and the wait for the window.
 
 requireTools() {
     local tool
@@ -27,6 +28,27 @@ startXServer() {
     [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
     export DISPLAY=":$(head -n1 "$work/display")"
     export QT_QPA_PLATFORM=xcb
+}
+
+# Waits up to SECONDS for the program's window to be shown and sets window to its id,
+# looking every PAUSE seconds (0.05 unless given; xdotool's own --sync looks every half
+# second, too coarse for timing a start). Fails, with the program's output when LOG names a
+# file, if no window appears.
+# Usage: waitForWindow SECONDS LOG [PAUSE]
+waitForWindow() {
+    local seconds=$1 log=$2 pause=${3:-0.05}
+    local deadline=$((SECONDS + seconds))
+    window=
+    while :; do
+        window=$(xdotool search --onlyvisible --name '^Veldramo Solitaire Encryption Program$' \
+            2>/dev/null | head -n1 || true)
+        [ -n "$window" ] && return 0
+        [ "$SECONDS" -lt "$deadline" ] || break
+        sleep "$pause"
+    done
+    echo "no window appeared within $seconds s" >&2
+    [ -z "$log" ] || cat "$log" >&2
+    exit 1
 }
 
 # From the plaintext box, Tab passes both buttons to the cyphertext box: copies its text

@@ -3,12 +3,12 @@
 
 #include "clsCoder.h"
 #include "referenceCipher.h"
+#include "testSeed.h"
 
 #include "caseName.h"
 
 #include <gtest/gtest.h>
 
-#include <iostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -34,8 +34,7 @@ const std::vector<int> freshKeystream = {4, 88, 10, 24, 8, 90, 44, 6, 58, 33};
 class RandomTest : public testing::Test {
 protected:
     void SetUp() override {
-        seed = std::random_device{}();
-        std::cout << "seed " << seed << '\n';
+        seed = testSeed();
         random.seed(seed);
     }
 

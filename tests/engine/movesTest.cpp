@@ -2,14 +2,15 @@
 
 #include "clsVeldramo.h"
 #include "deckOrder.h"
+#include "randomMoves.h"
 #include "referenceCipher.h"
+#include "testSeed.h"
 
 #include "caseName.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <iostream>
 #include <random>
 
 namespace {
@@ -149,55 +150,31 @@ const OutputCase outputCases[] = {
 INSTANTIATE_TEST_SUITE_P(clsVeldramo, OutputTable, testing::ValuesIn(outputCases),
                          caseName<OutputCase>);
 
+// A seeded generator as the random moves' choices.
+class SeededChoices {
+public:
+    explicit SeededChoices(unsigned seed) : random(seed) {}
+    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random); }
+
+private:
+    std::mt19937 random;
+};
+
 // Random moves, now and then on a random order installed from outside through giveDeck(),
 // where the places the moves remember for the jokers no longer hold: after every move the
 // deck holds 1..93 once each and is the order the plain moves give.
 TEST(clsVeldramo, RandomMovesMatchThePlainDeck) {
-    const unsigned seed = std::random_device{}();
-    std::cout << "random moves seed " << seed << '\n';
+    const unsigned seed = testSeed();
     SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
-    std::uniform_int_distribution<int> pickMove(0, 4);
-    std::uniform_int_distribution<int> pickCount(-2, 95);
-    std::uniform_int_distribution<int> pickInstall(0, 49);
+    SeededChoices choices(seed);
+    RandomMoves<SeededChoices> random(choices);
 
-    clsVeldramo moves;
-    ReferenceDeck plain;
     for (int step = 0; step < 20000; ++step) {
-        if (pickInstall(random) == 0) {
-            std::shuffle(plain.cards.begin(), plain.cards.end(), random);
-            deckOrder::install(moves.giveDeck(), plain.cards);
-        }
-        switch (pickMove(random)) {
-        case 0:
-            moves.moveJokerA();
-            plain.moveJokerA();
-            break;
-        case 1:
-            moves.moveJokerB();
-            plain.moveJokerB();
-            break;
-        case 2:
-            moves.tripleCut();
-            plain.tripleCut();
-            break;
-        case 3: {
-            const int count = pickCount(random);
-            moves.countCut(static_cast<std::int16_t>(count));
-            plain.countCut(count);
-            break;
-        }
-        default: {
-            // A count cut by the bottom card, as the coder makes one.
-            const int bottom = moves.giveDeck().getCard(deckSize).getDeckVal();
-            moves.countCut(static_cast<std::int16_t>(bottom));
-            plain.countCut(bottom);
-        }
-        }
-        const deckOrder::Order order = deckOrder::of(moves.giveDeck());
-        ASSERT_TRUE(deckOrder::isPermutation(order)) << "step " << step;
-        ASSERT_EQ(order, plain.cards) << "step " << step;
-        ASSERT_EQ(moves.output(), plain.output()) << "step " << step;
+        const char* move = random.step();
+        const deckOrder::Order order = deckOrder::of(random.moves.giveDeck());
+        ASSERT_TRUE(deckOrder::isPermutation(order)) << "step " << step << ", " << move;
+        ASSERT_EQ(order, random.plain.cards) << "step " << step << ", " << move;
+        ASSERT_EQ(random.moves.output(), random.plain.output()) << "step " << step << ", " << move;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "message.h"
 #include "caseName.h"
 #include "clsCoder.h"
+#include "unicodeText.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ TEST(Message, EncryptsAsTheEngineDoesWithTheKeysSymbolsOnly) {
     coder.newCoding("psswort");
     const std::string expected = coder.encrypt("Hello, world");
     const EncryptResult result = encryptMessage(u"pässwort", u"Hello,\n world");
-    EXPECT_EQ(result.cyphertext, expected);
+    EXPECT_EQ(scanText(fromSymbols(result.cyphertext)).symbols, expected);
     EXPECT_EQ(result.key.unused, 1u);
     EXPECT_EQ(result.plaintext.count(CharacterKind::lineBreak), 1u);
 }
@@ -46,7 +47,8 @@ TEST(Message, EncryptsAsTheEngineDoesWithTheKeysSymbolsOnly) {
 TEST(Message, DecryptsUnderAnyKeyEvenAnEmptyOne) {
     // With the fresh deck "abc" encrypts to "e_m".
     const DecryptResult result = decryptMessage(u"", u"e_\r\nm");
-    EXPECT_EQ(result.plaintext, "abc");
+    EXPECT_EQ(result.exact, "abc");
+    EXPECT_EQ(result.plaintext, u"abc");
     EXPECT_TRUE(result.key.empty());
     EXPECT_EQ(result.cyphertext.foreign(), 0u);
 }
@@ -55,6 +57,33 @@ TEST(Message, DecryptFindsWhatNoCyphertextHolds) {
     const DecryptResult result = decryptMessage(u"key", u"ab\u2019cd");
     EXPECT_EQ(result.cyphertext.foreign(), 1u);
     EXPECT_EQ(result.cyphertext.count(CharacterKind::quotationMark), 1u);
+}
+
+TEST(Message, ALongCyphertextComesInLinesThatDecryptAsOne) {
+    std::u16string plaintext;
+    for (int index = 0; index < 40; ++index)
+        plaintext += u"Meet me by the old mill at nine, and bring the map. ";
+    const EncryptResult encrypted = encryptMessage(u"river bend", plaintext);
+    EXPECT_NE(encrypted.cyphertext.find('\n'), std::string::npos);
+    const DecryptResult decrypted =
+        decryptMessage(u"river bend", fromSymbols(encrypted.cyphertext));
+    EXPECT_EQ(decrypted.plaintext, plaintext);
+    EXPECT_TRUE(decrypted.mends.empty());
+    EXPECT_EQ(decrypted.reading, Reading::text);
+}
+
+TEST(Message, MendingCanBeTurnedOff) {
+    const std::u16string plaintext =
+        u"Dear Anna, the train leaves at nine on Sunday; I'll wait for you at the gate.";
+    const EncryptResult encrypted = encryptMessage(u"a shared key", plaintext);
+    std::u16string damaged = fromSymbols(encrypted.cyphertext);
+    damaged.erase(30, 1);
+    const DecryptResult exact = decryptMessage(u"a shared key", damaged, false);
+    EXPECT_TRUE(exact.mends.empty());
+    EXPECT_EQ(exact.plaintext, fromSymbols(exact.exact));
+    const DecryptResult mended = decryptMessage(u"a shared key", damaged);
+    EXPECT_EQ(mended.exact, exact.exact);
+    EXPECT_FALSE(mended.mends.empty());
 }
 
 } // namespace

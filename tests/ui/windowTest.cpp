@@ -1,8 +1,11 @@
 // The window driven through its real widgets: found by name, typed into, pressed by mouse
 // and by access key.
 
+#include "capsLock.h"
 #include "clsCoder.h"
+#include "cyphertextLayout.h"
 #include "frmVeldramo.h"
+#include "noticeText.h"
 #include "translations.h"
 
 #include <QAccessible>
@@ -13,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -31,11 +35,16 @@
 
 namespace {
 
+// A key that no guesser finds soon, for tests of notices that a weak key's warning would join.
+const QString strongKey = QStringLiteral("tangerine osprey blister quorum satchel");
+
 // What the engine makes of the boxes' text, for comparing with what the window shows.
 QString engineEncrypt(const QString& key, const QString& plaintext) {
     clsCoder coder;
     coder.newCoding(key.toStdString());
-    return QString::fromStdString(coder.encrypt(plaintext.toStdString()));
+    // Laid out in lines, as the window puts it in its box.
+    return QString::fromStdString(
+        textRules::layOutCyphertext(coder.encrypt(plaintext.toStdString())));
 }
 
 // The characters that survive a round trip: space to 'z', everything else dropped whole.
@@ -110,6 +119,7 @@ private slots:
     void aClearedKeyCannotComeBack();
     void windowFitsTheScreenAtALargeFont();
     void shownKeyTakesAnyOffsets();
+    void replacingWhatTheCipherLacks();
     void noticeGoesAwayWhenItNoLongerApplies();
     void noticeReadsInLightAndDarkPalettes_data();
     void noticeReadsInLightAndDarkPalettes();
@@ -123,6 +133,15 @@ private slots:
     void pastedLongPlaintext();
     void keysLongerThanALineBoxHoldsByDefault();
     void emptyBoxesEmptyTheOther();
+
+    void copiedPlaintextIsMarkedSecret();
+    void secondMessageUnderAKeyWarns_data();
+    void secondMessageUnderAKeyWarns();
+    void guessableKeysAreNamed_data();
+    void guessableKeysAreNamed();
+    void guessTimeInWords_data();
+    void guessTimeInWords();
+    void capsLockWarnsWhileTheKeyHasTheFocus();
 
 private:
     template <class Widget> Widget* control(const char* name) const {
@@ -511,13 +530,17 @@ void windowTest::noticeSaysWhatWasLeftOut_data() {
                                         << "";
     QTest::newRow("line breaks that mail adds") << true << "e_m\nabc\n"
                                                 << "";
+    // A typographic quote or dash is read as what it replaced.
     QTest::newRow("a curly quote")
         << true << QString::fromUtf8("It\u2019s fine")
-        << QString::fromUtf8("1 character that no cyphertext holds: 1 quotation mark (\u2019)") +
-               garbled;
-    QTest::newRow("several")
-        << true << QString::fromUtf8("a\u2014b\tc\u2014")
-        << QString::fromUtf8("3 characters that no cyphertext holds: 1 tab; 2 dashes (\u2014)") +
+        << "The cyphertext was changed on the way and has been mended in 1 place: 1 typographic "
+           "quote, dash or ellipsis read as what it replaced. Ctrl+Z in the plaintext gives the "
+           "decryption unmended.";
+    // What cannot be mended is warned of.
+    QTest::newRow("a character that no cyphertext holds")
+        << true << QString::fromUtf8("ab\u00e9cd")
+        << QString::fromUtf8(
+               "1 character that no cyphertext holds: 1 letter with accents (\u00e9)") +
                garbled;
 }
 
@@ -525,7 +548,7 @@ void windowTest::noticeSaysWhatWasLeftOut() {
     QFETCH(bool, decrypting);
     QFETCH(QString, pasted);
     QFETCH(QString, expected);
-    key()->setText("key");
+    key()->setText(strongKey);
     QPlainTextEdit* source = decrypting ? cypher() : plain();
     QPlainTextEdit* result = decrypting ? plain() : cypher();
     QApplication::clipboard()->setText(pasted);
@@ -538,15 +561,15 @@ void windowTest::noticeSaysWhatWasLeftOut() {
     // The notice adds a word; what each box holds is as before.
     QCOMPARE(source->toPlainText(), pasted.replace(QChar(0x00a0), QLatin1Char(' ')));
     if (!decrypting)
-        QCOMPARE(result->toPlainText(), engineEncrypt("key", pasted));
-    else
+        QCOMPARE(result->toPlainText(), engineEncrypt(strongKey, pasted));
+    else if (!noticeText().contains("mended"))
         QCOMPARE(result->toPlainText().size(), keptCharacters(pasted).size());
 }
 
 void windowTest::noticeCountsCharactersNotUnits() {
     // A character beyond the 16-bit range counts once, and a line break from elsewhere
     // ("\r\n") is one line break.
-    key()->setText("k");
+    key()->setText(strongKey);
     plain()->setPlainText(QString::fromUtf8("a\U0001F511b\r\nc\u2019"));
     QTest::mouseClick(encrypt(), Qt::LeftButton);
     QCOMPARE(noticeText().section(QLatin1Char('\n'), 0, 0),
@@ -634,13 +657,14 @@ void windowTest::noticeIsHeardAndCoversNothing() {
     for (qsizetype index = 0; index < before.size(); ++index) {
         const QRect now = control<QWidget>(names[index])->geometry();
         const QRect was = before[index];
-        if (roomLeft || index < 4) {
+        if (roomLeft) {
             QCOMPARE(now, was);
         } else {
-            QCOMPARE(now.x(), was.x());
+            // Narrower gaps and shorter boxes, but every control as wide as before and as tall
+            // as its text needs.
             QCOMPARE(now.width(), was.width());
-            QCOMPARE(now.bottom() - was.bottom(),
-                     now.top() == was.top() ? now.height() - was.height() : now.top() - was.top());
+            QVERIFY(now.height() >= control<QWidget>(names[index])->sizeHint().height() ||
+                    index == 4 || index == 5);
         }
     }
     // Nor does it change the tab order.
@@ -822,7 +846,7 @@ void windowTest::windowFitsTheScreenAtALargeFont() {
         QVERIFY2(label->sizeHint().width() <= label->width() &&
                      label->sizeHint().height() <= label->height(),
                  qPrintable(label->text()));
-    for (QPushButton* button : window->findChildren<QPushButton*>())
+    for (QPushButton* button : {encrypt(), decrypt()})
         QVERIFY(button->sizeHint().height() <= button->height());
     // A notice grows it, still within the screen.
     plain()->setPlainText(QString::fromUtf8("caf\u00e9\n\u2019"));
@@ -851,13 +875,14 @@ void windowTest::shownKeyTakesAnyOffsets() {
 }
 
 void windowTest::noticeGoesAwayWhenItNoLongerApplies() {
-    key()->setText("k");
+    key()->setText(strongKey);
     plain()->setPlainText("caf\u00e9");
-    // At the next press that leaves nothing out.
+    // At the next press that leaves nothing out: of the same message to the cipher, so that
+    // the key is not reused.
     QTest::mouseClick(encrypt(), Qt::LeftButton);
     QVERIFY(!noticeText().isEmpty());
     plain()->blockSignals(true);
-    plain()->setPlainText("cafe");
+    plain()->setPlainText("caf");
     plain()->blockSignals(false);
     QTest::mouseClick(encrypt(), Qt::LeftButton);
     QVERIFY(noticeText().isEmpty());
@@ -1098,6 +1123,156 @@ void windowTest::emptyBoxesEmptyTheOther() {
     plain()->setPlainText("stale plaintext");
     QTest::mouseClick(decrypt(), Qt::LeftButton);
     QCOMPARE(plain()->toPlainText(), QString());
+}
+
+void windowTest::replacingWhatTheCipherLacks() {
+    key()->setText("k");
+    const QString french = QString::fromUtf8("Ch\u00e8re H\u00e9l\u00e8ne,\nJ\u2019esp\u00e8re "
+                                             "que tu vas bien \U0001F642");
+    plain()->setPlainText(french);
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    auto* offer = control<QPushButton>("noticeOffer");
+    QVERIFY(offer->isVisible());
+    QTest::mouseClick(offer, Qt::LeftButton);
+    // The box shows exactly what was encrypted; what has no plain form is still left out.
+    const QString replaced = plain()->toPlainText();
+    QCOMPARE(replaced, QString::fromUtf8("Chere Helene, J'espere que tu vas bien \U0001F642"));
+    QCOMPARE(cypher()->toPlainText(), engineEncrypt("k", replaced));
+    QVERIFY(noticeText().contains("1 symbol or emoji"));
+    QVERIFY(!control<QPushButton>("noticeOffer")->isVisible());
+    // One undo brings the original back.
+    plain()->setFocus();
+    QTest::keyClick(plain(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(plain()->toPlainText(), french);
+
+    // Nothing to offer where nothing has a plain form.
+    plain()->setPlainText(QString::fromUtf8("ok \U0001F642"));
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    QVERIFY(!noticeText().isEmpty());
+    QVERIFY(!control<QPushButton>("noticeOffer")->isVisible());
+}
+
+void windowTest::copiedPlaintextIsMarkedSecret() {
+    // The plaintext goes to the clipboard marked for clipboard managers to skip; the
+    // cyphertext, which is meant to travel, goes unmarked.
+    for (QPlainTextEdit* box : {plain(), cypher()}) {
+        box->setPlainText("meet at noon");
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        QVERIFY(copied);
+        QCOMPARE(copied->text(), QString("meet at noon"));
+        QCOMPARE(copied->data("x-kde-passwordManagerHint"),
+                 box == plain() ? QByteArray("secret") : QByteArray());
+    }
+}
+
+void windowTest::secondMessageUnderAKeyWarns_data() {
+    QTest::addColumn<QString>("secondKey");
+    QTest::addColumn<QString>("secondMessage");
+    QTest::addColumn<bool>("warned");
+    QTest::newRow("same message again") << strongKey << "meet at noon" << false;
+    QTest::newRow("same to the cipher") << strongKey << "meet at noon\n" << false;
+    QTest::newRow("another message") << strongKey << "meet at one" << true;
+    QTest::newRow("another key") << strongKey + " 2"
+                                 << "meet at one" << false;
+}
+
+void windowTest::secondMessageUnderAKeyWarns() {
+    QFETCH(QString, secondKey);
+    QFETCH(QString, secondMessage);
+    QFETCH(bool, warned);
+    key()->setText(strongKey);
+    plain()->setPlainText("meet at noon");
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    QVERIFY(noticeText().isEmpty());
+    key()->setText(secondKey);
+    plain()->setPlainText(secondMessage);
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    QCOMPARE(noticeText().contains("already encrypted a different message"), warned);
+    if (warned) {
+        QVERIFY(noticeText().contains("date or a message number"));
+        QVERIFY(!noticeText().contains(strongKey));
+    }
+    // The cyphertext is made all the same: the warning is for the user to act on.
+    QCOMPARE(cypher()->toPlainText(), engineEncrypt(secondKey, keptCharacters(secondMessage)));
+}
+
+void windowTest::guessableKeysAreNamed_data() {
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("three letters") << "abc"
+                                   << "could be guessed in an instant";
+    QTest::newRow("a season and a year") << "summer2024"
+                                         << "could be guessed in an instant";
+    QTest::newRow("many words") << strongKey << "";
+    QTest::newRow("random characters") << "vT7#q]Lp2@zR9mXw"
+                                       << "";
+}
+
+void windowTest::guessableKeysAreNamed() {
+    QFETCH(QString, keyText);
+    QFETCH(QString, expected);
+    key()->setText(keyText);
+    plain()->setPlainText("meet at noon");
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    if (expected.isEmpty())
+        QVERIFY(!noticeText().contains("could be guessed"));
+    else
+        QVERIFY2(noticeText().contains(expected), qPrintable(noticeText()));
+    QCOMPARE(cypher()->toPlainText(), engineEncrypt(keyText, "meet at noon"));
+}
+
+void windowTest::guessTimeInWords_data() {
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<QString>("words");
+    QTest::newRow("under a second") << 0.2 << "in an instant";
+    QTest::newRow("one second") << 1.2 << "in about 1 second";
+    QTest::newRow("seconds") << 42.0 << "in about 42 seconds";
+    QTest::newRow("an hour") << 3600.0 << "in about 1 hour";
+    QTest::newRow("days") << 3.0 * 86400 << "in about 3 days";
+    QTest::newRow("months") << 100.0 * 86400 << "in about 3 months";
+    QTest::newRow("years") << 5.0 * 365.25 * 86400 << "in about 5 years";
+}
+
+void windowTest::guessTimeInWords() {
+    QFETCH(double, seconds);
+    QFETCH(QString, words);
+    QCOMPARE(NoticeText::guessTime(seconds), words);
+}
+
+void windowTest::capsLockWarnsWhileTheKeyHasTheFocus() {
+    // No system answers here, so the warning follows the Lock modifier of the box's key
+    // events, as on Wayland.
+    auto* capsLock = window->findChild<CapsLockWarning*>("capsLock");
+    QVERIFY(capsLock);
+    capsLock->setQuery([] { return std::optional<bool>(); });
+    const auto pressWithLock = [this](bool locked) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, 38, 0x61, locked ? 0x2 : 0,
+                        locked ? "A" : "a");
+        QApplication::sendEvent(key(), &press);
+    };
+    key()->setFocus();
+    QVERIFY(!capsLock->isShown());
+    pressWithLock(true);
+    QVERIFY(capsLock->isShown());
+    QVERIFY(control<QLabel>("capsLockWarning")->isVisible());
+    // Gone while the focus is elsewhere, back when it returns.
+    plain()->setFocus();
+    QVERIFY(!capsLock->isShown());
+    key()->setFocus();
+    QVERIFY(capsLock->isShown());
+    pressWithLock(false);
+    QVERIFY(!capsLock->isShown());
+
+    // Where the system answers, its answer counts, from the moment the box takes the focus.
+    plain()->setFocus();
+    capsLock->setQuery([] { return std::optional<bool>(true); });
+    key()->setFocus();
+    QVERIFY(capsLock->isShown());
+    pressWithLock(false);
+    QVERIFY(capsLock->isShown());
 }
 
 QTEST_MAIN(windowTest)

@@ -20,8 +20,8 @@ expected=$(timeout 120 wine "$engineEncrypt" "$key" "$plaintext" | tr -d '\r')
 
 wine "$app" >"$work/app.log" 2>&1 &
 startedPids+=($!)
-window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Veldramo Solitaire Encryption Program$' | head -n1) || true
-[ -n "$window" ] || { echo "no window appeared" >&2; cat "$work/app.log" >&2; exit 1; }
+# Under wine the first start takes a while; looking twice a second is plenty.
+waitForWindow 120 "$work/app.log" 0.5
 timeout 10 xdotool windowfocus --sync "$window" || true
 sleep 1
 

@@ -32,8 +32,7 @@ shortcut=$(find "$WINEPREFIX/drive_c" -path '*Start Menu*' -name 'Veldramo.lnk' 
 
 wine "$folder/veldramo.exe" >"$work/app.log" 2>&1 &
 startedPids+=($!)
-window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Veldramo Solitaire Encryption Program$' | head -n1) || true
-[ -n "$window" ] || { echo "the installed program showed no window" >&2; cat "$work/app.log" >&2; exit 1; }
+waitForWindow 120 "$work/app.log" 0.5
 wineserver -k
 wineserver -w
 

@@ -1,0 +1,49 @@
+#pragma once
+// One key, one message. Every press keys the deck from the key alone, so two messages under one
+// key share one keystream, and whoever holds both cyphertexts can take one from the other and
+// read both. The watch remembers, for the run of the program, which keys encrypted which
+// messages, so that a front end can warn when a key is about to be used for a second one.
+//
+// It keeps neither a key nor a message, only keyed hashes of them (SipHash-2-4 under a secret
+// drawn at start), in memory and nowhere else: a look at the watch tells nobody what was typed.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace textRules {
+
+enum class KeyReuse {
+    // The key has encrypted nothing yet in this run.
+    firstMessage,
+    // The key has encrypted this very message before: the same cyphertext again, nothing new.
+    sameMessage,
+    // The key has encrypted a different message: the two cyphertexts share their keystream.
+    otherMessage,
+};
+
+// SipHash-2-4 of bytes under the 128-bit key (key[0] the first 8 bytes, little-endian).
+std::uint64_t sipHash24(const std::array<std::uint64_t, 2>& key, std::string_view bytes);
+
+class KeyReuseWatch {
+public:
+    // A secret of its own from std::random_device.
+    KeyReuseWatch();
+    explicit KeyReuseWatch(const std::array<std::uint64_t, 2>& secret);
+    ~KeyReuseWatch();
+    KeyReuseWatch(const KeyReuseWatch&) = delete;
+    KeyReuseWatch& operator=(const KeyReuseWatch&) = delete;
+
+    // Notes that keySymbols (the symbols that key the deck) encrypted messageSymbols (those the
+    // cipher took) and says how that stands to what the key encrypted before.
+    KeyReuse encrypted(std::string_view keySymbols, std::string_view messageSymbols);
+
+private:
+    std::array<std::uint64_t, 2> secret;
+    // A key's hash and the hashes of the messages it encrypted.
+    std::unordered_map<std::uint64_t, std::unordered_set<std::uint64_t>> messagesOfKey;
+};
+
+} // namespace textRules

@@ -1,0 +1,42 @@
+#pragma once
+// A warning beside the key box while Caps Lock is on and the box has the focus: a masked key
+// typed in capitals by mistake is a key nobody can repeat.
+//
+// Where it can, the state is asked of the system: Windows through GetKeyState(VK_CAPITAL), an
+// X11 session through XKB's locked modifiers. Qt's own queryKeyboardModifiers() has no Caps
+// Lock, so elsewhere (Wayland) it is read from the native modifiers of each key event in the
+// box, where both xcb and Wayland give the Lock modifier as bit 1; until a key is pressed
+// there, a Wayland session shows no warning.
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+
+class CapsLockWarning : public QObject {
+public:
+    // Asks the system; nothing when it cannot be asked.
+    using Query = std::function<std::optional<bool>()>;
+
+    CapsLockWarning(QLineEdit* box, QWidget* window);
+
+    bool isShown() const;
+    // Replaces the system's answer, for a test that cannot press Caps Lock.
+    void setQuery(Query query) { ask = std::move(query); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void update(std::optional<bool> fromEvent);
+
+    QLineEdit* box;
+    QLabel* warning;
+    Query ask;
+    bool lastKnown = false;
+};
+
+std::optional<bool> systemCapsLock();
