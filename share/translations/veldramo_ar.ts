@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>مفتاح Caps Lock مفعَّل</translation>
+    </message>
+</context>
+<context>
     <name>MaskedKey</name>
     <message>
         <source>Hide the key</source>
@@ -238,6 +245,176 @@
         <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
         <translation>إنها مميَّزة في المربع؛ انقر هنا أو اضغط %1 للانتقال إلى أولها.</translation>
     </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>شفّر هذا المفتاح رسالة أخرى من قبل. يستطيع من يحوز النصين المشفرين قراءة الرسالتين كلتيهما. استخدم المفتاح لرسالة واحدة فقط: غيّره بطريقة يعرفها الطرفان، كأن تضيف إليه التاريخ أو رقمًا للرسالة.</translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>يمكن لمن يحوز النص المشفر أن يخمّن هذا المفتاح %1. المفتاح الأطول المكوّن من عدة كلمات لا صلة بينها أصعب تخمينًا بكثير.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>في لحظة</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>في نحو %n ثانية</numerusform>
+            <numerusform>في نحو ثانية واحدة</numerusform>
+            <numerusform>في نحو ثانيتين</numerusform>
+            <numerusform>في نحو %n ثوانٍ</numerusform>
+            <numerusform>في نحو %n ثانية</numerusform>
+            <numerusform>في نحو %n ثانية</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>في نحو %n دقيقة</numerusform>
+            <numerusform>في نحو دقيقة واحدة</numerusform>
+            <numerusform>في نحو دقيقتين</numerusform>
+            <numerusform>في نحو %n دقائق</numerusform>
+            <numerusform>في نحو %n دقيقة</numerusform>
+            <numerusform>في نحو %n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>في نحو %n ساعة</numerusform>
+            <numerusform>في نحو ساعة واحدة</numerusform>
+            <numerusform>في نحو ساعتين</numerusform>
+            <numerusform>في نحو %n ساعات</numerusform>
+            <numerusform>في نحو %n ساعة</numerusform>
+            <numerusform>في نحو %n ساعة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>في نحو %n يوم</numerusform>
+            <numerusform>في نحو يوم واحد</numerusform>
+            <numerusform>في نحو يومين</numerusform>
+            <numerusform>في نحو %n أيام</numerusform>
+            <numerusform>في نحو %n يومًا</numerusform>
+            <numerusform>في نحو %n يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>في نحو %n شهر</numerusform>
+            <numerusform>في نحو شهر واحد</numerusform>
+            <numerusform>في نحو شهرين</numerusform>
+            <numerusform>في نحو %n أشهر</numerusform>
+            <numerusform>في نحو %n شهرًا</numerusform>
+            <numerusform>في نحو %n شهر</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>في نحو %n سنة</numerusform>
+            <numerusform>في نحو سنة واحدة</numerusform>
+            <numerusform>في نحو سنتين</numerusform>
+            <numerusform>في نحو %n سنوات</numerusform>
+            <numerusform>في نحو %n سنة</numerusform>
+            <numerusform>في نحو %n سنة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n علامات طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
+            <numerusform>علامة طباعية واحدة (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
+            <numerusform>علامتان طباعيتان (تنصيص أو شرطة أو نقاط حذف) قُرئتا على أنهما ما حلّتا محله</numerusform>
+            <numerusform>%n علامات طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
+            <numerusform>%n علامة طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
+            <numerusform>%n علامة طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n مواضع فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>موضع واحد فُقدت فيه أحرف، مبيَّن بالعلامة %1</numerusform>
+            <numerusform>موضعان فُقدت فيهما أحرف، مبيَّنان بالعلامة %1</numerusform>
+            <numerusform>%n مواضع فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%n موضعًا فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%n موضع فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>حُذفت %n أحرف زائدة</numerusform>
+            <numerusform>حُذف حرف زائد واحد</numerusform>
+            <numerusform>حُذف حرفان زائدان</numerusform>
+            <numerusform>حُذفت %n أحرف زائدة</numerusform>
+            <numerusform>حُذف %n حرفًا زائدًا</numerusform>
+            <numerusform>حُذف %n حرف زائد</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n أحرف مُغيَّرة، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>حرف واحد مُغيَّر، مبيَّن بالعلامة %1</numerusform>
+            <numerusform>حرفان مُغيَّران، مبيَّنان بالعلامة %1</numerusform>
+            <numerusform>%n أحرف مُغيَّرة، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%n حرفًا مُغيَّرًا، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%n حرف مُغيَّر، مبيَّنة بالعلامة %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>أُعيدت %n مسافات ابتلعتها فواصل الأسطر</numerusform>
+            <numerusform>أُعيدت مسافة واحدة ابتلعها فاصل سطر</numerusform>
+            <numerusform>أُعيدت مسافتان ابتلعتهما فواصل الأسطر</numerusform>
+            <numerusform>أُعيدت %n مسافات ابتلعتها فواصل الأسطر</numerusform>
+            <numerusform>أُعيدت %n مسافة ابتلعتها فواصل الأسطر</numerusform>
+            <numerusform>أُعيدت %n مسافة ابتلعتها فواصل الأسطر</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>أُعيدت %n مسافات مقصوصة</numerusform>
+            <numerusform>أُعيدت مسافة مقصوصة واحدة</numerusform>
+            <numerusform>أُعيدت مسافتان مقصوصتان</numerusform>
+            <numerusform>أُعيدت %n مسافات مقصوصة</numerusform>
+            <numerusform>أُعيدت %n مسافة مقصوصة</numerusform>
+            <numerusform>أُعيدت %n مسافة مقصوصة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>حُذفت %n علامات اقتباس للرد</numerusform>
+            <numerusform>حُذفت علامة اقتباس واحدة للرد</numerusform>
+            <numerusform>حُذفت علامتا اقتباس للرد</numerusform>
+            <numerusform>حُذفت %n علامات اقتباس للرد</numerusform>
+            <numerusform>حُذفت %n علامة اقتباس للرد</numerusform>
+            <numerusform>حُذفت %n علامة اقتباس للرد</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %n مواضع: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في موضع واحد: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في موضعين: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %n مواضع: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %n موضعًا: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %n موضع: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>لا تُقرأ النتيجة نصًا: على الأرجح ليس هذا مفتاح المرسل، أو أن النص المشفر ليس موجّهًا إليه.</translation>
+    </message>
 </context>
 <context>
     <name>frmVeldramo</name>
@@ -280,6 +457,10 @@
     <message>
         <source>Decrypt</source>
         <translation>فك التشفير</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation>استبد&amp;الها والتشفير من جديد</translation>
     </message>
 </context>
 <context>

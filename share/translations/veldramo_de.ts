@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Die Feststelltaste ist aktiv</translation>
+    </message>
+</context>
+<context>
     <name>MaskedKey</name>
     <message>
         <source>Hide the key</source>
@@ -178,6 +185,120 @@
         <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
         <translation>Sie sind im Feld hervorgehoben; klicken Sie hier oder drücken Sie %1, um zum ersten zu gelangen.</translation>
     </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Dieser Schlüssel hat schon eine andere Nachricht verschlüsselt. Wer beide Geheimtexte hat, kann beide Nachrichten lesen. Verwenden Sie einen Schlüssel nur für eine Nachricht: Verändern Sie ihn auf eine Weise, die beide Seiten kennen, etwa durch das Datum oder eine Nachrichtennummer.</translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Wer den Geheimtext hat, könnte diesen Schlüssel %1 erraten. Ein längerer Schlüssel aus mehreren Wörtern ohne Zusammenhang ist weit schwerer zu erraten.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>im Nu</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>in etwa %n Sekunde</numerusform>
+            <numerusform>in etwa %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>in etwa %n Minute</numerusform>
+            <numerusform>in etwa %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>in etwa %n Stunde</numerusform>
+            <numerusform>in etwa %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>in etwa %n Tag</numerusform>
+            <numerusform>in etwa %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>in etwa %n Monat</numerusform>
+            <numerusform>in etwa %n Monaten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>in etwa %n Jahr</numerusform>
+            <numerusform>in etwa %n Jahren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n typografisches Anführungszeichen, Strich oder Auslassungszeichen als das gelesen, was es ersetzte</numerusform>
+            <numerusform>%n typografische Anführungszeichen, Striche oder Auslassungszeichen als das gelesen, was sie ersetzten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n Stelle, an der Zeichen verloren gingen, gezeigt als %1</numerusform>
+            <numerusform>%n Stellen, an denen Zeichen verloren gingen, gezeigt als %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>%n hinzugekommenes Zeichen weggelassen</numerusform>
+            <numerusform>%n hinzugekommene Zeichen weggelassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n verändertes Zeichen, gezeigt als %1</numerusform>
+            <numerusform>%n veränderte Zeichen, gezeigt als %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>%n von einem Zeilenumbruch verschlucktes Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%n von Zeilenumbrüchen verschluckte Leerzeichen wieder eingefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>%n abgeschnittenes Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%n abgeschnittene Leerzeichen wieder eingefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>%n Zitatzeichen einer Antwort weggelassen</numerusform>
+            <numerusform>%n Zitatzeichen einer Antwort weggelassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>Der Geheimtext wurde unterwegs verändert und an %n Stelle ausgebessert: %1. Strg+Z im Klartext gibt die Entschlüsselung ohne Ausbesserung.</numerusform>
+            <numerusform>Der Geheimtext wurde unterwegs verändert und an %n Stellen ausgebessert: %1. Strg+Z im Klartext gibt die Entschlüsselung ohne Ausbesserung.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>Das Ergebnis liest sich nicht als Text: Wahrscheinlich ist der Schlüssel nicht der des Absenders, oder der Geheimtext ist nicht für ihn bestimmt.</translation>
+    </message>
 </context>
 <context>
     <name>frmVeldramo</name>
@@ -220,6 +341,10 @@
     <message>
         <source>Decrypt</source>
         <translation>Entschlüsseln</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation>E&amp;rsetzen und erneut verschlüsseln</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Bloq Mayús está activado</translation>
+    </message>
+</context>
+<context>
     <name>MaskedKey</name>
     <message>
         <source>Hide the key</source>
@@ -178,6 +185,120 @@
         <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
         <translation>Están resaltados en el cuadro; haga clic aquí o pulse %1 para ir al primero.</translation>
     </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Esta clave ya ha cifrado otro mensaje. Quien tenga ambos textos cifrados puede leer ambos mensajes. Use cada clave para un solo mensaje: varíela de una forma que ambas partes conozcan, por ejemplo añadiendo la fecha o un número de mensaje.</translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Quien tenga el texto cifrado podría adivinar esta clave %1. Una clave más larga, de varias palabras sin relación entre sí, es mucho más difícil de adivinar.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>en un instante</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>en aproximadamente %n segundo</numerusform>
+            <numerusform>en aproximadamente %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>en aproximadamente %n minuto</numerusform>
+            <numerusform>en aproximadamente %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>en aproximadamente %n hora</numerusform>
+            <numerusform>en aproximadamente %n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>en aproximadamente %n día</numerusform>
+            <numerusform>en aproximadamente %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>en aproximadamente %n mes</numerusform>
+            <numerusform>en aproximadamente %n meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>en aproximadamente %n año</numerusform>
+            <numerusform>en aproximadamente %n años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n comilla, guion o puntos suspensivos tipográficos leídos como lo que sustituían</numerusform>
+            <numerusform>%n comillas, guiones o puntos suspensivos tipográficos leídos como lo que sustituían</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n lugar donde se perdieron caracteres, marcado con %1</numerusform>
+            <numerusform>%n lugares donde se perdieron caracteres, marcados con %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>%n carácter añadido omitido</numerusform>
+            <numerusform>%n caracteres añadidos omitidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n carácter cambiado, marcado con %1</numerusform>
+            <numerusform>%n caracteres cambiados, marcados con %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>%n espacio que se comió un salto de línea, repuesto</numerusform>
+            <numerusform>%n espacios que se comieron los saltos de línea, repuestos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>%n espacio recortado, repuesto</numerusform>
+            <numerusform>%n espacios recortados, repuestos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>%n marca de cita de respuesta omitida</numerusform>
+            <numerusform>%n marcas de cita de respuesta omitidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>El texto cifrado se modificó por el camino y se ha reparado en %n lugar: %1. Ctrl+Z en el texto en claro devuelve el descifrado sin reparar.</numerusform>
+            <numerusform>El texto cifrado se modificó por el camino y se ha reparado en %n lugares: %1. Ctrl+Z en el texto en claro devuelve el descifrado sin reparar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>El resultado no se lee como texto: lo más probable es que la clave no sea la del remitente o que el texto cifrado no sea para ella.</translation>
+    </message>
 </context>
 <context>
     <name>frmVeldramo</name>
@@ -220,6 +341,10 @@
     <message>
         <source>Decrypt</source>
         <translation>Descifrar</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation>&amp;Reemplazar y cifrar de nuevo</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Le verrouillage des majuscules est activé</translation>
+    </message>
+</context>
+<context>
     <name>MaskedKey</name>
     <message>
         <source>Hide the key</source>
@@ -178,6 +185,120 @@
         <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
         <translation>Ils sont surlignés dans la zone&#xa0;; cliquez ici ou appuyez sur %1 pour aller au premier.</translation>
     </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Cette clé a déjà chiffré un autre message. Quiconque détient les deux textes chiffrés peut lire les deux messages. N’utilisez une clé que pour un seul message&#xa0;: faites-la varier d’une façon connue des deux côtés, par exemple en y ajoutant la date ou un numéro de message.</translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Quiconque détient le texte chiffré pourrait deviner cette clé %1. Une clé plus longue, faite de plusieurs mots sans rapport entre eux, est bien plus difficile à deviner.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>en un instant</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>en %n seconde environ</numerusform>
+            <numerusform>en %n secondes environ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>en %n minute environ</numerusform>
+            <numerusform>en %n minutes environ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>en %n heure environ</numerusform>
+            <numerusform>en %n heures environ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>en %n jour environ</numerusform>
+            <numerusform>en %n jours environ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>en %n mois environ</numerusform>
+            <numerusform>en %n mois environ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>en %n an environ</numerusform>
+            <numerusform>en %n ans environ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n guillemet, tiret ou points de suspension typographique lu comme ce qu’il remplaçait</numerusform>
+            <numerusform>%n guillemets, tirets ou points de suspension typographiques lus comme ce qu’ils remplaçaient</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n endroit où des caractères ont été perdus, marqué par %1</numerusform>
+            <numerusform>%n endroits où des caractères ont été perdus, marqués par %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>%n caractère ajouté omis</numerusform>
+            <numerusform>%n caractères ajoutés omis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n caractère modifié, marqué par %1</numerusform>
+            <numerusform>%n caractères modifiés, marqués par %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>%n espace absorbée par un saut de ligne, remise</numerusform>
+            <numerusform>%n espaces absorbées par des sauts de ligne, remises</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>%n espace supprimée en bout de ligne, remise</numerusform>
+            <numerusform>%n espaces supprimées en bout de ligne, remises</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>%n marque de citation de réponse omise</numerusform>
+            <numerusform>%n marques de citation de réponse omises</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>Le texte chiffré a été modifié en chemin et réparé à %n endroit&#xa0;: %1. Ctrl+Z dans le texte en clair redonne le déchiffrement non réparé.</numerusform>
+            <numerusform>Le texte chiffré a été modifié en chemin et réparé à %n endroits&#xa0;: %1. Ctrl+Z dans le texte en clair redonne le déchiffrement non réparé.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>Le résultat ne se lit pas comme du texte&#xa0;: la clé n’est probablement pas celle de l’expéditeur, ou le texte chiffré ne lui est pas destiné.</translation>
+    </message>
 </context>
 <context>
     <name>frmVeldramo</name>
@@ -220,6 +341,10 @@
     <message>
         <source>Decrypt</source>
         <translation>Déchiffrer</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation>&amp;Remplacer et chiffrer à nouveau</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="he">
 <context>
+    <name>CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Caps Lock פעיל</translation>
+    </message>
+</context>
+<context>
     <name>MaskedKey</name>
     <message>
         <source>Hide the key</source>
@@ -178,6 +185,120 @@
         <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
         <translation>הם מסומנים בתיבה; יש ללחוץ כאן או על %1 כדי לעבור לראשון שבהם.</translation>
     </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>המפתח הזה כבר הצפין הודעה אחרת. מי שמחזיק בשני הטקסטים המוצפנים יכול לקרוא את שתי ההודעות. יש להשתמש במפתח להודעה אחת בלבד: לשנות אותו בדרך ששני הצדדים מכירים, למשל להוסיף את התאריך או מספר הודעה.</translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>מי שמחזיק בטקסט המוצפן יכול לנחש את המפתח הזה %1. מפתח ארוך יותר, מכמה מילים שאין קשר ביניהן, קשה הרבה יותר לניחוש.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>ברגע</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>בתוך שנייה בערך</numerusform>
+            <numerusform>בתוך כ־%n שניות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>בתוך דקה בערך</numerusform>
+            <numerusform>בתוך כ־%n דקות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>בתוך שעה בערך</numerusform>
+            <numerusform>בתוך כ־%n שעות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>בתוך יום בערך</numerusform>
+            <numerusform>בתוך כ־%n ימים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>בתוך חודש בערך</numerusform>
+            <numerusform>בתוך כ־%n חודשים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>בתוך שנה בערך</numerusform>
+            <numerusform>בתוך כ־%n שנים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>מירכאה, קו או שלוש נקודות טיפוגרפיים אחד נקרא כתו שהוא החליף</numerusform>
+            <numerusform>%n מירכאות, קווים או שלוש נקודות טיפוגרפיים נקראו כתווים שהם החליפו</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>מקום אחד שבו אבדו תווים, מסומן ב־%1</numerusform>
+            <numerusform>%n מקומות שבהם אבדו תווים, מסומנים ב־%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>תו נוסף אחד הושמט</numerusform>
+            <numerusform>%n תווים נוספים הושמטו</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>תו אחד ששונה, מסומן ב־%1</numerusform>
+            <numerusform>%n תווים ששונו, מסומנים ב־%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>רווח אחד שמעבר שורה בלע הוחזר</numerusform>
+            <numerusform>%n רווחים שמעברי שורה בלעו הוחזרו</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>רווח אחד שנחתך הוחזר</numerusform>
+            <numerusform>%n רווחים שנחתכו הוחזרו</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>סימן ציטוט תשובה אחד הושמט</numerusform>
+            <numerusform>%n סימני ציטוט תשובה הושמטו</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>הטקסט המוצפן שונה בדרך ותוקן במקום אחד: %1. Ctrl+Z בטקסט הגלוי מחזיר את הפענוח ללא התיקון.</numerusform>
+            <numerusform>הטקסט המוצפן שונה בדרך ותוקן ב־%n מקומות: %1. Ctrl+Z בטקסט הגלוי מחזיר את הפענוח ללא התיקון.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>התוצאה אינה נקראת כטקסט: סביר להניח שהמפתח אינו של השולח, או שהטקסט המוצפן אינו מיועד לו.</translation>
+    </message>
 </context>
 <context>
     <name>frmVeldramo</name>
@@ -220,6 +341,10 @@
     <message>
         <source>Decrypt</source>
         <translation>פענוח</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation>ה&amp;חלפה והצפנה מחדש</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Il blocco maiuscole è attivo</translation>
+    </message>
+</context>
+<context>
     <name>MaskedKey</name>
     <message>
         <source>Hide the key</source>
@@ -178,6 +185,120 @@
         <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
         <translation>Sono evidenziati nella casella; fai clic qui o premi %1 per andare al primo.</translation>
     </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Questa chiave ha già cifrato un altro messaggio. Chi possiede entrambi i testi cifrati può leggere entrambi i messaggi. Usa ogni chiave per un solo messaggio: variala in un modo noto a entrambe le parti, per esempio aggiungendo la data o un numero di messaggio.</translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Chi possiede il testo cifrato potrebbe indovinare questa chiave %1. Una chiave più lunga, fatta di varie parole scollegate tra loro, è molto più difficile da indovinare.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>in un istante</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>in circa %n secondo</numerusform>
+            <numerusform>in circa %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>in circa %n minuto</numerusform>
+            <numerusform>in circa %n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>in circa %n ora</numerusform>
+            <numerusform>in circa %n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>in circa %n giorno</numerusform>
+            <numerusform>in circa %n giorni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>in circa %n mese</numerusform>
+            <numerusform>in circa %n mesi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>in circa %n anno</numerusform>
+            <numerusform>in circa %n anni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n virgoletta, trattino o puntini di sospensione tipografici letti come ciò che sostituivano</numerusform>
+            <numerusform>%n virgolette, trattini o puntini di sospensione tipografici letti come ciò che sostituivano</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n punto in cui sono andati persi dei caratteri, indicato con %1</numerusform>
+            <numerusform>%n punti in cui sono andati persi dei caratteri, indicati con %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>%n carattere aggiunto omesso</numerusform>
+            <numerusform>%n caratteri aggiunti omessi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n carattere modificato, indicato con %1</numerusform>
+            <numerusform>%n caratteri modificati, indicati con %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>%n spazio assorbito da un a capo, ripristinato</numerusform>
+            <numerusform>%n spazi assorbiti dagli a capo, ripristinati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>%n spazio tagliato, ripristinato</numerusform>
+            <numerusform>%n spazi tagliati, ripristinati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>%n segno di citazione di risposta omesso</numerusform>
+            <numerusform>%n segni di citazione di risposta omessi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>Il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %n punto: %1. Ctrl+Z nel testo in chiaro restituisce la decifratura non riparata.</numerusform>
+            <numerusform>Il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %n punti: %1. Ctrl+Z nel testo in chiaro restituisce la decifratura non riparata.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>Il risultato non si legge come testo: molto probabilmente la chiave non è quella del mittente, oppure il testo cifrato non è destinato a essa.</translation>
+    </message>
 </context>
 <context>
     <name>frmVeldramo</name>
@@ -220,6 +341,10 @@
     <message>
         <source>Decrypt</source>
         <translation>Decifra</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation>&amp;Sostituisci e cifra di nuovo</translation>
     </message>
 </context>
 <context>

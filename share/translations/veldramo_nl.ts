@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Caps Lock staat aan</translation>
+    </message>
+</context>
+<context>
     <name>MaskedKey</name>
     <message>
         <source>Hide the key</source>
@@ -178,6 +185,120 @@
         <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
         <translation>Ze zijn gemarkeerd in het vak; klik hier of druk op %1 om naar het eerste te gaan.</translation>
     </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Deze sleutel heeft al een ander bericht versleuteld. Wie beide cijferteksten heeft, kan beide berichten lezen. Gebruik een sleutel voor één bericht: varieer hem op een manier die beide kanten kennen, bijvoorbeeld door de datum of een berichtnummer toe te voegen.</translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Wie de cijfertekst heeft, zou deze sleutel %1 kunnen raden. Een langere sleutel van meerdere losse woorden is veel moeilijker te raden.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>in een oogwenk</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>in ongeveer %n seconde</numerusform>
+            <numerusform>in ongeveer %n seconden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>in ongeveer %n minuut</numerusform>
+            <numerusform>in ongeveer %n minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>in ongeveer %n uur</numerusform>
+            <numerusform>in ongeveer %n uur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>in ongeveer %n dag</numerusform>
+            <numerusform>in ongeveer %n dagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>in ongeveer %n maand</numerusform>
+            <numerusform>in ongeveer %n maanden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>in ongeveer %n jaar</numerusform>
+            <numerusform>in ongeveer %n jaar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n typografisch aanhalingsteken, streepje of beletselteken gelezen als wat het verving</numerusform>
+            <numerusform>%n typografische aanhalingstekens, streepjes of beletseltekens gelezen als wat ze vervingen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n plek waar tekens verloren gingen, getoond als %1</numerusform>
+            <numerusform>%n plekken waar tekens verloren gingen, getoond als %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>%n toegevoegd teken weggelaten</numerusform>
+            <numerusform>%n toegevoegde tekens weggelaten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n gewijzigd teken, getoond als %1</numerusform>
+            <numerusform>%n gewijzigde tekens, getoond als %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>%n spatie die een regeleinde opslokte, teruggezet</numerusform>
+            <numerusform>%n spaties die regeleinden opslokten, teruggezet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>%n afgeknipte spatie teruggezet</numerusform>
+            <numerusform>%n afgeknipte spaties teruggezet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>%n citaatteken van een antwoord weggelaten</numerusform>
+            <numerusform>%n citaattekens van een antwoord weggelaten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>De cijfertekst is onderweg veranderd en op %n plek hersteld: %1. Ctrl+Z in de klare tekst geeft de ontsleuteling zonder herstel.</numerusform>
+            <numerusform>De cijfertekst is onderweg veranderd en op %n plekken hersteld: %1. Ctrl+Z in de klare tekst geeft de ontsleuteling zonder herstel.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>Het resultaat leest niet als tekst: waarschijnlijk is de sleutel niet die van de afzender, of is de cijfertekst er niet voor bedoeld.</translation>
+    </message>
 </context>
 <context>
     <name>frmVeldramo</name>
@@ -220,6 +341,10 @@
     <message>
         <source>Decrypt</source>
         <translation>Ontsleutelen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation>Ve&amp;rvangen en opnieuw versleutelen</translation>
     </message>
 </context>
 <context>

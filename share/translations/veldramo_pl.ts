@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Caps Lock jest włączony</translation>
+    </message>
+</context>
+<context>
     <name>MaskedKey</name>
     <message>
         <source>Hide the key</source>
@@ -193,6 +200,134 @@
         <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
         <translation>Są wyróżnione w polu; kliknij tutaj lub naciśnij %1, aby przejść do pierwszego.</translation>
     </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Ten klucz zaszyfrował już inną wiadomość. Każdy, kto ma oba szyfrogramy, może odczytać obie wiadomości. Używaj klucza tylko do jednej wiadomości: zmieniaj go w sposób znany obu stronom, na przykład dodając datę lub numer wiadomości.</translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Każdy, kto ma szyfrogram, mógłby odgadnąć ten klucz %1. Dłuższy klucz z kilku niezwiązanych ze sobą słów jest znacznie trudniejszy do odgadnięcia.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>w jednej chwili</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>w mniej więcej %n sekundę</numerusform>
+            <numerusform>w mniej więcej %n sekundy</numerusform>
+            <numerusform>w mniej więcej %n sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>w mniej więcej %n minutę</numerusform>
+            <numerusform>w mniej więcej %n minuty</numerusform>
+            <numerusform>w mniej więcej %n minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>w mniej więcej %n godzinę</numerusform>
+            <numerusform>w mniej więcej %n godziny</numerusform>
+            <numerusform>w mniej więcej %n godzin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>w mniej więcej %n dzień</numerusform>
+            <numerusform>w mniej więcej %n dni</numerusform>
+            <numerusform>w mniej więcej %n dni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>w mniej więcej %n miesiąc</numerusform>
+            <numerusform>w mniej więcej %n miesiące</numerusform>
+            <numerusform>w mniej więcej %n miesięcy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>w mniej więcej %n rok</numerusform>
+            <numerusform>w mniej więcej %n lata</numerusform>
+            <numerusform>w mniej więcej %n lat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n typograficzny cudzysłów, myślnik lub wielokropek odczytany jako to, co zastąpił</numerusform>
+            <numerusform>%n typograficzne cudzysłowy, myślniki lub wielokropki odczytane jako to, co zastąpiły</numerusform>
+            <numerusform>%n typograficznych cudzysłowów, myślników lub wielokropków odczytanych jako to, co zastąpiły</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n miejsce, w którym zginęły znaki, oznaczone jako %1</numerusform>
+            <numerusform>%n miejsca, w których zginęły znaki, oznaczone jako %1</numerusform>
+            <numerusform>%n miejsc, w których zginęły znaki, oznaczonych jako %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>pominięto %n dodany znak</numerusform>
+            <numerusform>pominięto %n dodane znaki</numerusform>
+            <numerusform>pominięto %n dodanych znaków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n zmieniony znak, oznaczony jako %1</numerusform>
+            <numerusform>%n zmienione znaki, oznaczone jako %1</numerusform>
+            <numerusform>%n zmienionych znaków, oznaczonych jako %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>przywrócono %n spację zjedzoną przez podział wiersza</numerusform>
+            <numerusform>przywrócono %n spacje zjedzone przez podziały wierszy</numerusform>
+            <numerusform>przywrócono %n spacji zjedzonych przez podziały wierszy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>przywrócono %n obciętą spację</numerusform>
+            <numerusform>przywrócono %n obcięte spacje</numerusform>
+            <numerusform>przywrócono %n obciętych spacji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>pominięto %n znak cytatu odpowiedzi</numerusform>
+            <numerusform>pominięto %n znaki cytatu odpowiedzi</numerusform>
+            <numerusform>pominięto %n znaków cytatu odpowiedzi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>Szyfrogram został po drodze zmieniony i naprawiony w %n miejscu: %1. Ctrl+Z w tekście jawnym przywraca odszyfrowanie bez naprawy.</numerusform>
+            <numerusform>Szyfrogram został po drodze zmieniony i naprawiony w %n miejscach: %1. Ctrl+Z w tekście jawnym przywraca odszyfrowanie bez naprawy.</numerusform>
+            <numerusform>Szyfrogram został po drodze zmieniony i naprawiony w %n miejscach: %1. Ctrl+Z w tekście jawnym przywraca odszyfrowanie bez naprawy.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>Wynik nie wygląda na tekst: najpewniej klucz nie jest kluczem nadawcy albo szyfrogram nie jest przeznaczony dla tego klucza.</translation>
+    </message>
 </context>
 <context>
     <name>frmVeldramo</name>
@@ -235,6 +370,10 @@
     <message>
         <source>Decrypt</source>
         <translation>Odszyfruj</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation>Zami&amp;eń i zaszyfruj ponownie</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Caps Lock está ativado</translation>
+    </message>
+</context>
+<context>
     <name>MaskedKey</name>
     <message>
         <source>Hide the key</source>
@@ -178,6 +185,120 @@
         <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
         <translation>Eles estão destacados na caixa; clique aqui ou pressione %1 para ir ao primeiro.</translation>
     </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Esta chave já cifrou outra mensagem. Quem tiver os dois textos cifrados pode ler as duas mensagens. Use cada chave para uma única mensagem: varie-a de um jeito que os dois lados conheçam, por exemplo acrescentando a data ou um número de mensagem.</translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Quem tiver o texto cifrado poderia adivinhar esta chave %1. Uma chave mais longa, de várias palavras sem relação entre si, é muito mais difícil de adivinhar.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>num instante</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>em cerca de %n segundo</numerusform>
+            <numerusform>em cerca de %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>em cerca de %n minuto</numerusform>
+            <numerusform>em cerca de %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>em cerca de %n hora</numerusform>
+            <numerusform>em cerca de %n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>em cerca de %n dia</numerusform>
+            <numerusform>em cerca de %n dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>em cerca de %n mês</numerusform>
+            <numerusform>em cerca de %n meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>em cerca de %n ano</numerusform>
+            <numerusform>em cerca de %n anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n aspa, travessão ou reticências tipográficos lidos como o que substituíam</numerusform>
+            <numerusform>%n aspas, travessões ou reticências tipográficos lidos como o que substituíam</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n lugar onde caracteres se perderam, marcado com %1</numerusform>
+            <numerusform>%n lugares onde caracteres se perderam, marcados com %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>%n caractere acrescentado omitido</numerusform>
+            <numerusform>%n caracteres acrescentados omitidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n caractere alterado, marcado com %1</numerusform>
+            <numerusform>%n caracteres alterados, marcados com %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>%n espaço engolido por uma quebra de linha, reposto</numerusform>
+            <numerusform>%n espaços engolidos por quebras de linha, repostos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>%n espaço cortado, reposto</numerusform>
+            <numerusform>%n espaços cortados, repostos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>%n marca de citação de resposta omitida</numerusform>
+            <numerusform>%n marcas de citação de resposta omitidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>O texto cifrado foi alterado no caminho e reparado em %n lugar: %1. Ctrl+Z no texto claro devolve a decifração sem reparo.</numerusform>
+            <numerusform>O texto cifrado foi alterado no caminho e reparado em %n lugares: %1. Ctrl+Z no texto claro devolve a decifração sem reparo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>O resultado não se lê como texto: provavelmente a chave não é a do remetente, ou o texto cifrado não é destinado a ela.</translation>
+    </message>
 </context>
 <context>
     <name>frmVeldramo</name>
@@ -220,6 +341,10 @@
     <message>
         <source>Decrypt</source>
         <translation>Decifrar</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation>&amp;Substituir e cifrar de novo</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Включён Caps Lock</translation>
+    </message>
+</context>
+<context>
     <name>MaskedKey</name>
     <message>
         <source>Hide the key</source>
@@ -193,6 +200,134 @@
         <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
         <translation>Они выделены в поле; щёлкните здесь или нажмите %1, чтобы перейти к первому.</translation>
     </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Этим ключом уже зашифровано другое сообщение. Тот, у кого есть оба шифртекста, может прочитать оба сообщения. Используйте ключ только для одного сообщения: меняйте его способом, известным обеим сторонам, например добавляя дату или номер сообщения.</translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Тот, у кого есть шифртекст, может подобрать этот ключ %1. Более длинный ключ из нескольких не связанных между собой слов подобрать гораздо труднее.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>мгновенно</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>примерно за %n секунду</numerusform>
+            <numerusform>примерно за %n секунды</numerusform>
+            <numerusform>примерно за %n секунд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>примерно за %n минуту</numerusform>
+            <numerusform>примерно за %n минуты</numerusform>
+            <numerusform>примерно за %n минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>примерно за %n час</numerusform>
+            <numerusform>примерно за %n часа</numerusform>
+            <numerusform>примерно за %n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>примерно за %n день</numerusform>
+            <numerusform>примерно за %n дня</numerusform>
+            <numerusform>примерно за %n дней</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>примерно за %n месяц</numerusform>
+            <numerusform>примерно за %n месяца</numerusform>
+            <numerusform>примерно за %n месяцев</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>примерно за %n год</numerusform>
+            <numerusform>примерно за %n года</numerusform>
+            <numerusform>примерно за %n лет</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n типографский знак (кавычка, тире или многоточие) прочитан как заменённый им символ</numerusform>
+            <numerusform>%n типографских знака (кавычки, тире или многоточия) прочитаны как заменённые ими символы</numerusform>
+            <numerusform>%n типографских знаков (кавычки, тире или многоточия) прочитаны как заменённые ими символы</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n место, где потерялись символы, отмечено знаком %1</numerusform>
+            <numerusform>%n места, где потерялись символы, отмечены знаком %1</numerusform>
+            <numerusform>%n мест, где потерялись символы, отмечены знаком %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>пропущен %n лишний символ</numerusform>
+            <numerusform>пропущено %n лишних символа</numerusform>
+            <numerusform>пропущено %n лишних символов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n изменённый символ отмечен знаком %1</numerusform>
+            <numerusform>%n изменённых символа отмечены знаком %1</numerusform>
+            <numerusform>%n изменённых символов отмечены знаком %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>возвращён %n пробел, съеденный переводом строки</numerusform>
+            <numerusform>возвращено %n пробела, съеденных переводами строк</numerusform>
+            <numerusform>возвращено %n пробелов, съеденных переводами строк</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>возвращён %n обрезанный пробел</numerusform>
+            <numerusform>возвращено %n обрезанных пробела</numerusform>
+            <numerusform>возвращено %n обрезанных пробелов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>пропущен %n знак цитирования ответа</numerusform>
+            <numerusform>пропущено %n знака цитирования ответа</numerusform>
+            <numerusform>пропущено %n знаков цитирования ответа</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>Шифртекст был изменён в пути и исправлен в %n месте: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
+            <numerusform>Шифртекст был изменён в пути и исправлен в %n местах: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
+            <numerusform>Шифртекст был изменён в пути и исправлен в %n местах: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>Результат не похож на текст: скорее всего, это не ключ отправителя или шифртекст предназначен не для него.</translation>
+    </message>
 </context>
 <context>
     <name>frmVeldramo</name>
@@ -235,6 +370,10 @@
     <message>
         <source>Decrypt</source>
         <translation>Расшифровать</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation>За&amp;менить и зашифровать снова</translation>
     </message>
 </context>
 <context>

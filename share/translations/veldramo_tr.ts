@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Caps Lock açık</translation>
+    </message>
+</context>
+<context>
     <name>MaskedKey</name>
     <message>
         <source>Hide the key</source>
@@ -163,6 +170,106 @@
         <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
         <translation>Bunlar kutuda vurgulandı; ilkine gitmek için buraya tıklayın veya %1 tuşuna basın.</translation>
     </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Bu anahtar daha önce başka bir mesajı şifreledi. Her iki şifreli metne sahip olan herkes iki mesajı da okuyabilir. Bir anahtarı yalnızca tek bir mesaj için kullanın: Onu iki tarafın da bildiği bir şekilde değiştirin, örneğin tarih ya da mesaj numarası ekleyerek.</translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Şifreli metne sahip biri bu anahtarı %1 tahmin edebilir. Birbiriyle ilgisiz birkaç sözcükten oluşan daha uzun bir anahtarı tahmin etmek çok daha zordur.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>bir anda</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>yaklaşık %n saniyede</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>yaklaşık %n dakikada</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>yaklaşık %n saatte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>yaklaşık %n günde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>yaklaşık %n ayda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>yaklaşık %n yılda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>yerini aldığı karakter olarak okunan %n tipografik tırnak, tire veya üç nokta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>karakterlerin kaybolduğu %n yer, %1 olarak gösterildi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>eklenmiş %n karakter çıkarıldı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>değiştirilmiş %n karakter, %1 olarak gösterildi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>satır sonunun yuttuğu %n boşluk geri kondu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>kırpılmış %n boşluk geri kondu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>%n yanıt alıntı işareti çıkarıldı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>Şifreli metin yolda değiştirilmiş ve %n yerde onarıldı: %1. Açık metinde Ctrl+Z, şifre çözümünü onarılmamış hâliyle verir.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>Sonuç metin gibi okunmuyor: Büyük olasılıkla anahtar gönderenin anahtarı değil ya da şifreli metin bu anahtar için değil.</translation>
+    </message>
 </context>
 <context>
     <name>frmVeldramo</name>
@@ -205,6 +312,10 @@
     <message>
         <source>Decrypt</source>
         <translation>Şifreyi çöz</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation>&amp;Değiştir ve yeniden şifrele</translation>
     </message>
 </context>
 <context>

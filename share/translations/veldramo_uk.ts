@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
+    <name>CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Увімкнено Caps Lock</translation>
+    </message>
+</context>
+<context>
     <name>MaskedKey</name>
     <message>
         <source>Hide the key</source>
@@ -193,6 +200,134 @@
         <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
         <translation>Їх виділено в полі; клацніть тут або натисніть %1, щоб перейти до першого.</translation>
     </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Цим ключем уже зашифровано інше повідомлення. Той, хто має обидва шифротексти, може прочитати обидва повідомлення. Використовуйте ключ лише для одного повідомлення: змінюйте його у спосіб, відомий обом сторонам, наприклад додаючи дату або номер повідомлення.</translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Той, хто має шифротекст, може підібрати цей ключ %1. Довший ключ із кількох не пов’язаних між собою слів підібрати набагато важче.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>миттєво</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>приблизно за %n секунду</numerusform>
+            <numerusform>приблизно за %n секунди</numerusform>
+            <numerusform>приблизно за %n секунд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>приблизно за %n хвилину</numerusform>
+            <numerusform>приблизно за %n хвилини</numerusform>
+            <numerusform>приблизно за %n хвилин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>приблизно за %n годину</numerusform>
+            <numerusform>приблизно за %n години</numerusform>
+            <numerusform>приблизно за %n годин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>приблизно за %n день</numerusform>
+            <numerusform>приблизно за %n дні</numerusform>
+            <numerusform>приблизно за %n днів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>приблизно за %n місяць</numerusform>
+            <numerusform>приблизно за %n місяці</numerusform>
+            <numerusform>приблизно за %n місяців</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>приблизно за %n рік</numerusform>
+            <numerusform>приблизно за %n роки</numerusform>
+            <numerusform>приблизно за %n років</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n типографський знак (лапки, тире або три крапки) прочитано як символ, який він замінив</numerusform>
+            <numerusform>%n типографські знаки (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
+            <numerusform>%n типографських знаків (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n місце, де загубилися символи, позначено як %1</numerusform>
+            <numerusform>%n місця, де загубилися символи, позначено як %1</numerusform>
+            <numerusform>%n місць, де загубилися символи, позначено як %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>пропущено %n зайвий символ</numerusform>
+            <numerusform>пропущено %n зайві символи</numerusform>
+            <numerusform>пропущено %n зайвих символів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n змінений символ позначено як %1</numerusform>
+            <numerusform>%n змінені символи позначено як %1</numerusform>
+            <numerusform>%n змінених символів позначено як %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>повернуто %n пробіл, поглинутий розривом рядка</numerusform>
+            <numerusform>повернуто %n пробіли, поглинуті розривами рядків</numerusform>
+            <numerusform>повернуто %n пробілів, поглинутих розривами рядків</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>повернуто %n обрізаний пробіл</numerusform>
+            <numerusform>повернуто %n обрізані пробіли</numerusform>
+            <numerusform>повернуто %n обрізаних пробілів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>пропущено %n знак цитування відповіді</numerusform>
+            <numerusform>пропущено %n знаки цитування відповіді</numerusform>
+            <numerusform>пропущено %n знаків цитування відповіді</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>Шифротекст було змінено дорогою і виправлено в %n місці: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
+            <numerusform>Шифротекст було змінено дорогою і виправлено в %n місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
+            <numerusform>Шифротекст було змінено дорогою і виправлено в %n місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>Результат не схожий на текст: найімовірніше, це не ключ відправника або шифротекст призначено не для нього.</translation>
+    </message>
 </context>
 <context>
     <name>frmVeldramo</name>
@@ -235,6 +370,10 @@
     <message>
         <source>Decrypt</source>
         <translation>Розшифрувати</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation>За&amp;мінити і зашифрувати знову</translation>
     </message>
 </context>
 <context>

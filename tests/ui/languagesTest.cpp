@@ -141,6 +141,7 @@ QMap<QString, QString> collectTexts(frmVeldramo& window) {
             child<QToolButton>(window, "revealButton")->accessibleDescription();
         revealKey->trigger();
     }
+    texts["capsLockWarning"] = child<QLabel>(window, "capsLockWarning")->text();
     auto* closeButton = child<QToolButton>(window, "noticeClose");
     texts["noticeClose.toolTip"] = closeButton->toolTip();
     texts["noticeClose.accessibleName"] = closeButton->accessibleName();
@@ -245,7 +246,17 @@ void languagesTest::translated() {
     QTest::mouseClick(child<QPushButton>(window, "cmdEncrypt"), Qt::LeftButton);
     auto* notice = child<QWidget>(window, "notice");
     QVERIFY(notice->isVisible());
-    QVERIFY(window.rect().contains(notice->geometry()));
+    QTRY_VERIFY(window.rect().contains(notice->geometry()));
+    // The offer to replace the letters with accents: translated, its own access key, whole.
+    auto* offer = child<QPushButton>(window, "noticeOffer");
+    QVERIFY(offer->isVisible());
+    QVERIFY(offer->text() != QStringLiteral("&Replace them and encrypt again"));
+    const qsizetype offerKey = offer->text().indexOf(QLatin1Char('&'));
+    QVERIFY2(offerKey >= 0 && offer->text().at(offerKey + 1).isLetter() &&
+                 !accessKeys.contains(offer->text().mid(offerKey + 1, 1).toLower()),
+             qPrintable(offer->text()));
+    QVERIFY(offer->sizeHint().width() <= offer->width());
+    QVERIFY(notice->rect().contains(offer->geometry()));
     auto* noticeText = child<QLabel>(window, "noticeText");
     QVERIFY(!child<QScrollArea>(window, "noticeScroller")->verticalScrollBar()->isVisible());
     QTRY_VERIFY2(noticeText->heightForWidth(noticeText->width()) <= noticeText->height(),
