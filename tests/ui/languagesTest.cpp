@@ -199,6 +199,10 @@ void languagesTest::translated() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(child<QLabel>(window, "Label1")->text(), keyCaption);
+    // Qt's own words, for the boxes' context menus, are carried too.
+    QVERIFY(QCoreApplication::translate("QLineEdit", "&Undo") != QStringLiteral("&Undo"));
+    QVERIFY(QCoreApplication::translate("QWidgetTextControl", "&Paste") !=
+            QStringLiteral("&Paste"));
 
     const QMap<QString, QString> texts = collectTexts(window);
     for (auto text = texts.begin(); text != texts.end(); ++text) {
