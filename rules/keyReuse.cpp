@@ -85,10 +85,30 @@ KeyReuseWatch::~KeyReuseWatch() {
     secureWipe(secret.data(), sizeof secret);
 }
 
+void KeyReuseWatch::withdraw(std::string_view keySymbols, std::string_view messageSymbols) {
+    // Only the very last encryption, and only if it was new: a message that had travelled
+    // before stays remembered.
+    const std::uint64_t key = sipHash24(secret, keySymbols);
+    const std::uint64_t message = sipHash24(messageSecret(secret), messageSymbols);
+    if (!lastWasNew || key != lastKey || message != lastMessage)
+        return;
+    lastWasNew = false;
+    const auto found = messagesOfKey.find(key);
+    if (found == messagesOfKey.end())
+        return;
+    found->second.erase(message);
+    if (found->second.empty())
+        messagesOfKey.erase(found);
+}
+
 KeyReuse KeyReuseWatch::encrypted(std::string_view keySymbols, std::string_view messageSymbols) {
     std::unordered_set<std::uint64_t>& messages = messagesOfKey[sipHash24(secret, keySymbols)];
     const bool first = messages.empty();
-    const bool isNew = messages.insert(sipHash24(messageSecret(secret), messageSymbols)).second;
+    const std::uint64_t message = sipHash24(messageSecret(secret), messageSymbols);
+    const bool isNew = messages.insert(message).second;
+    lastKey = sipHash24(secret, keySymbols);
+    lastMessage = message;
+    lastWasNew = isNew;
     if (first)
         return KeyReuse::firstMessage;
     return isNew ? KeyReuse::otherMessage : KeyReuse::sameMessage;

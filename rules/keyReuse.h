@@ -39,11 +39,19 @@ public:
     // Notes that keySymbols (the symbols that key the deck) encrypted messageSymbols (those the
     // cipher took) and says how that stands to what the key encrypted before.
     KeyReuse encrypted(std::string_view keySymbols, std::string_view messageSymbols);
+    // Forgets that keySymbols encrypted messageSymbols, when that encryption was the first of
+    // that message: its cyphertext was replaced before it could travel (a message encrypted
+    // again with its letters replaced by plain forms).
+    void withdraw(std::string_view keySymbols, std::string_view messageSymbols);
 
 private:
     std::array<std::uint64_t, 2> secret;
     // A key's hash and the hashes of the messages it encrypted.
     std::unordered_map<std::uint64_t, std::unordered_set<std::uint64_t>> messagesOfKey;
+    // The last encryption that was new to its key, the one withdraw may take back.
+    std::uint64_t lastKey = 0;
+    std::uint64_t lastMessage = 0;
+    bool lastWasNew = false;
 };
 
 } // namespace textRules

@@ -39,6 +39,26 @@ EncryptResult encryptMessage(std::u16string_view key, std::u16string_view plaint
     return result;
 }
 
+void withdrawEncryption(std::u16string_view key, std::u16string_view plaintext,
+                        KeyReuseWatch* watch) {
+    if (!watch)
+        return;
+    const TextScan keyScan = scanText(key);
+    const TextScan original = scanText(plaintext);
+    watch->withdraw(keyScan.symbols, original.symbols);
+}
+
+ReplacedEncryption replaceAndEncrypt(std::u16string_view key, std::u16string_view plaintext,
+                                     KeyReuseWatch* watch) {
+    withdrawEncryption(key, plaintext, watch);
+    Replacement replacement = replaceText(plaintext);
+    ReplacedEncryption replaced;
+    replaced.result = encryptMessage(key, replacement.text, watch);
+    replaced.text = std::move(replacement.text);
+    replaced.replaced = replacement.replaced;
+    return replaced;
+}
+
 DecryptResult::~DecryptResult() {
     secureWipe(exact);
     secureWipe(plaintext);

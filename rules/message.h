@@ -37,6 +37,27 @@ struct EncryptResult {
 EncryptResult encryptMessage(std::u16string_view key, std::u16string_view plaintext,
                              KeyReuseWatch* watch = nullptr);
 
+struct ReplacedEncryption {
+    // The plaintext with what the cipher lacks replaced by its plain forms, to be shown as
+    // what was encrypted.
+    std::u16string text;
+    // How many characters were replaced.
+    std::size_t replaced = 0;
+    EncryptResult result;
+};
+
+// Replaces what the cipher lacks in plaintext by its plain forms and encrypts the result. The
+// encryption of plaintext just before, whose cyphertext this one replaces before it could
+// travel, is withdrawn from watch first, so that the key counts one message, not two.
+// Withdraws from watch the encryption of plaintext under key just made, whose cyphertext is
+// about to be replaced before it could travel (replaceAndEncrypt does so itself; a front end
+// that replaces and encrypts in two calls calls this first).
+void withdrawEncryption(std::u16string_view key, std::u16string_view plaintext,
+                        KeyReuseWatch* watch);
+
+ReplacedEncryption replaceAndEncrypt(std::u16string_view key, std::u16string_view plaintext,
+                                     KeyReuseWatch* watch = nullptr);
+
 struct DecryptResult {
     DecryptResult() = default;
     // The plaintext is the secret: wiped before it is freed.

@@ -5,6 +5,7 @@
 #   scripts/deps.sh test       build everything and run every test
 #   scripts/deps.sh clang      the sanitizer and fuzzing builds with clang
 #   scripts/deps.sh windows    the cross build for Windows and its tests under wine
+#   scripts/deps.sh web        the web page and its tests in headless Chromium and Firefox
 set -euo pipefail
 
 packagesFor() {
@@ -19,7 +20,9 @@ packagesFor() {
         qt6-translations-l10n ;;
     windows) echo "cmake make qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 nsis" \
         "python3-icu qt6-l10n-tools qt6-translations-l10n" \
-        "imagemagick libgtest-dev xvfb xdotool xclip unzip" ;;
+        "imagemagick libgtest-dev xvfb xdotool xclip unzip osslsigncode openssl" ;;
+    web) echo "cmake make g++ emscripten nodejs python3 python3-icu gzip chromium" \
+        "chromium-driver python3-selenium firefox-esr" ;;
     *) return 2 ;;
     esac
 }
@@ -27,7 +30,7 @@ packagesFor() {
 # The list is read before anything is installed: an unknown step, or none, is a mistake in
 # the caller, not a step that needs nothing.
 if [ $# -ne 1 ] || ! packages=$(packagesFor "$1"); then
-    echo "usage: $0 run|test|clang|windows" >&2
+    echo "usage: $0 run|test|clang|windows|web" >&2
     exit 2
 fi
 

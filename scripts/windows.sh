@@ -94,6 +94,28 @@ if [ "$(cat "$qtPrefix/veldramo-stamp" 2>/dev/null)" != "$qtStamp" ]; then
     times >&2
 fi
 
+# The program and its installer are signed with the certificate and key named by
+# VELDRAMO_SIGN_CERT and VELDRAMO_SIGN_KEY (PEM; VELDRAMO_SIGN_PASSWORD_FILE for a key with a
+# password) when given; otherwise with a throwaway self-signed one made here, in the build
+# folder and never anywhere else, so that the signature test has something to check.
+signing=$PWD/build-windows/signing
+if [ -z "${VELDRAMO_SIGN_CERT:-}" ]; then
+    # Made anew when missing or within a day of running out (it lasts 30 days).
+    if [ ! -s "$signing/key.pem" ] ||
+        ! openssl x509 -checkend 86400 -noout -in "$signing/cert.pem" >/dev/null 2>&1; then
+        mkdir -p "$signing"
+        chmod 700 "$signing"
+        (umask 077 && openssl req -x509 -newkey rsa:2048 -nodes -sha256 -days 30 \
+            -subj "/CN=Veldramo test signing (throwaway)" \
+            -addext "keyUsage=critical,digitalSignature" -addext "extendedKeyUsage=codeSigning" \
+            -keyout "$signing/key.pem" -out "$signing/cert.pem" 2>"$signing/openssl.log") ||
+            { cat "$signing/openssl.log" >&2; exit 1; }
+    fi
+    VELDRAMO_SIGN_CERT=$signing/cert.pem
+    VELDRAMO_SIGN_KEY=$signing/key.pem
+fi
+: "${VELDRAMO_SIGN_KEY:?VELDRAMO_SIGN_CERT is given, VELDRAMO_SIGN_KEY is not}"
+
 # The program, its engine tests and the end-to-end tests, cross-built with that Qt. Qt's
 # toolchain file hands on to the project's own, which it is told where to find afresh, since
 # the cache may have been built from another checkout.
@@ -101,8 +123,11 @@ cmake -S . -B build-windows -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qtPrefix/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$source/share/windows/toolchain-mingw64.cmake" \
     -DVELDRAMO_QT_DEBIAN_VERSION="$qtVersion" -DVELDRAMO_WERROR=ON \
-    -DVELDRAMO_BUILD_UI=ON -DVELDRAMO_BUILD_TESTS=ON -DVELDRAMO_BUILD_BENCH=OFF
-cmake --build build-windows --parallel "$(nproc)"
+    -DVELDRAMO_BUILD_UI=ON -DVELDRAMO_BUILD_TESTS=ON -DVELDRAMO_BUILD_BENCH=OFF \
+    -DVELDRAMO_SIGN_CERT="$VELDRAMO_SIGN_CERT" -DVELDRAMO_SIGN_KEY="$VELDRAMO_SIGN_KEY" \
+    -DVELDRAMO_SIGN_PASSWORD_FILE="${VELDRAMO_SIGN_PASSWORD_FILE:-}"
+# VELDRAMO_JOBS limits the build on a machine that others share.
+cmake --build build-windows --parallel "${VELDRAMO_JOBS:-$(nproc)}"
 (cd build-windows && cpack) >build-windows/cpack.log 2>&1 || { cat build-windows/cpack.log >&2; exit 1; }
 ls -l build-windows/veldramo-*-win64.exe build-windows/veldramo-*-win64.zip
 ctest --test-dir build-windows --output-on-failure

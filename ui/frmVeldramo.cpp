@@ -1,6 +1,7 @@
 #include "frmVeldramo.h"
 
 #include "accessibility.h"
+#include "boxFiles.h"
 #include "capsLock.h"
 #include "keyWipe.h"
 #include "longLines.h"
@@ -11,6 +12,7 @@
 #include "press.h"
 #include "replacement.h"
 #include "secretText.h"
+#include "secureWipe.h"
 #include "wipeText.h"
 
 #include <QAction>
@@ -35,7 +37,6 @@ namespace {
 // The window is laid out in twips, 15 to a logical pixel (312 x 255 pixels at 96 dpi).
 constexpr double twipsPerPixel = 15.0;
 constexpr int clientWidthTwips = 4680;
-constexpr int clientHeightTwips = 3825;
 // The boxes and what lies below their top edge, which moves up when the boxes must be made
 // shorter for the window to fit the screen.
 constexpr int boxTopTwips = 1320;
@@ -149,6 +150,12 @@ frmVeldramo::frmVeldramo(QWidget* parent)
         keepOnScreen();
     });
 
+    // Files for the two text boxes only: a key is never read from a file nor written to one,
+    // where it would outlive the window.
+    boxFiles = new BoxFiles(notice, this);
+    boxFiles->watch(txtPlain, BoxFiles::Holds::plaintext);
+    boxFiles->watch(txtCypher, BoxFiles::Holds::cyphertext);
+
     connect(cmdEncrypt, &QPushButton::clicked, this, &frmVeldramo::cmdEncryptClick);
     connect(cmdDecrypt, &QPushButton::clicked, this, &frmVeldramo::cmdDecryptClick);
 
@@ -166,6 +173,10 @@ void frmVeldramo::cmdEncryptClick() {
     const textRules::EncryptResult result =
         textRules::encryptMessage(view(txtKey->text()), view(plainText), &reuseWatch);
     wipeText(plainText);
+    showEncrypted(result);
+}
+
+void frmVeldramo::showEncrypted(const textRules::EncryptResult& result) {
     if (!result.encrypted) {
         // The cyphertext box keeps what it holds; the key is what needs the user's attention.
         showNotice({NoticeText::keyRefused(result.key)}, true, nullptr, {});
@@ -232,11 +243,21 @@ void frmVeldramo::cmdDecryptClick() {
 void frmVeldramo::replaceAndEncrypt() {
     if (pressing)
         return;
-    const textRules::Replacement replaced = textRules::replaceText(view(txtPlain->toPlainText()));
+    QString plainText = txtPlain->toPlainText();
+    const Press press(pressing, plainText.size());
+    notice->dismiss();
+    // The cyphertext made a moment ago is replaced before it could travel: the key still
+    // counts one message.
+    textRules::ReplacedEncryption replaced =
+        textRules::replaceAndEncrypt(view(txtKey->text()), view(plainText), &reuseWatch);
+    wipeText(plainText);
     // The plaintext box then shows exactly what is encrypted; one undo brings the original back.
-    replaceUndoably(txtPlain, QString::fromUtf16(replaced.text.data(),
-                                                 static_cast<qsizetype>(replaced.text.size())));
-    cmdEncryptClick();
+    QString shown =
+        QString::fromUtf16(replaced.text.data(), static_cast<qsizetype>(replaced.text.size()));
+    replaceUndoably(txtPlain, shown);
+    wipeText(shown);
+    secureWipe(replaced.text);
+    showEncrypted(replaced.result);
 }
 
 void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,

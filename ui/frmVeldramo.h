@@ -3,12 +3,14 @@
 // that each key a fresh deck from the key box and convert one text box into the other.
 
 #include "keyReuse.h"
+#include "message.h"
 #include "textScan.h"
 
 #include <QWidget>
 
 #include <vector>
 
+class BoxFiles;
 class CapsLockWarning;
 class KeyWipe;
 class LongLines;
@@ -35,6 +37,8 @@ private:
     void cmdDecryptClick();
     // Replaces what the cipher lacks in the plaintext by its plain forms and encrypts again.
     void replaceAndEncrypt();
+    // Puts an Encrypt's cyphertext in its box and says what it found, or why it made none.
+    void showEncrypted(const textRules::EncryptResult& result);
     // Shows what a press found, joined into one notice about box, with the places in box
     // that it speaks of highlighted.
     void showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
@@ -56,6 +60,7 @@ private:
     // What a press left out or found amiss, in a strip below the buttons.
     NoticeBanner* notice;
     LongLines* longLines;
+    BoxFiles* boxFiles;
 
     // The box whose characters the notice highlights, and where the first of them lies.
     QPlainTextEdit* highlighted = nullptr;

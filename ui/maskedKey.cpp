@@ -96,9 +96,10 @@ bool MaskedKey::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ContextMenu) {
         // The box's own menu, without Undo and Redo.
         std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+        // Qt's line box names its actions only by their (translated) text.
         for (QAction* action : menu->actions())
-            if (action->objectName() == QLatin1String("edit-undo") ||
-                action->objectName() == QLatin1String("edit-redo"))
+            if (action->text().startsWith(QLineEdit::tr("&Undo")) ||
+                action->text().startsWith(QLineEdit::tr("&Redo")))
                 menu->removeAction(action);
         menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;

@@ -181,7 +181,7 @@ QString NoticeText::mended(const std::vector<textRules::Mend>& mends) {
     int counts[7] = {};
     for (const textRules::Mend& mend : mends)
         ++counts[static_cast<int>(mend.kind)];
-    const QString mark = QChar(textRules::lostMark);
+    const QString mark = QString(QChar(textRules::lostMark));
     QStringList items;
     using textRules::MendKind;
     for (int kind = 0; kind < 7; ++kind) {

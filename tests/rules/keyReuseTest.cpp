@@ -165,3 +165,36 @@ TEST(SecureWipe, ClearsAStringUpToItsCapacity) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(KeyReuseWatch, WithdrawsOnlyTheLastEncryptionAndOnlyWhenItWasNew) {
+    textRules::KeyReuseWatch watch;
+    EXPECT_EQ(watch.encrypted("key", "Chre Hlne"), textRules::KeyReuse::firstMessage);
+    // Replaced before it travelled: the encryption with plain forms is the key's one message.
+    watch.withdraw("key", "Chre Hlne");
+    EXPECT_EQ(watch.encrypted("key", "Chere Helene"), textRules::KeyReuse::firstMessage);
+    // A message encrypted before the last one, or a repeat, is not forgotten.
+    EXPECT_EQ(watch.encrypted("key", "Chere Helene"), textRules::KeyReuse::sameMessage);
+    watch.withdraw("key", "Chere Helene");
+    EXPECT_EQ(watch.encrypted("key", "another"), textRules::KeyReuse::otherMessage);
+}
+
+TEST(ReplaceAndEncrypt, CountsTheReplacedMessageAsTheKeysOneMessage) {
+    textRules::KeyReuseWatch watch;
+    const std::u16string key = u"tangerine osprey blister quorum";
+    const std::u16string letter = u"Chère Hélène, à bientôt";
+    EXPECT_EQ(textRules::encryptMessage(key, letter, &watch).reuse,
+              textRules::KeyReuse::firstMessage);
+    const textRules::ReplacedEncryption replaced =
+        textRules::replaceAndEncrypt(key, letter, &watch);
+    EXPECT_EQ(replaced.text, u"Chere Helene, a bientot");
+    EXPECT_EQ(replaced.replaced, 5u);
+    EXPECT_EQ(replaced.result.reuse, textRules::KeyReuse::firstMessage);
+    EXPECT_EQ(replaced.result.plaintext.leftOut, 0u);
+    // Another message after it is a second message.
+    EXPECT_EQ(textRules::encryptMessage(key, u"see you", &watch).reuse,
+              textRules::KeyReuse::otherMessage);
+}
+
+} // namespace

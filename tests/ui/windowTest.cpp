@@ -810,19 +810,27 @@ void windowTest::aClearedKeyCannotComeBack() {
     QTest::keyClick(key(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(key(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(key()->text(), QString("third"));
-    QMenu* shown = nullptr;
-    QTimer::singleShot(0, window.get(), [&shown] {
-        shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (shown)
-            shown->close();
+    // What the menu offers is read while it is up: it is gone once it closes.
+    bool shown = false;
+    QStringList offered;
+    QTimer::singleShot(0, window.get(), [&shown, &offered] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            shown = true;
+            for (const QAction* action : menu->actions())
+                offered << action->text();
+            menu->close();
+        }
     });
     QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5),
                                 key()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(key(), &menuEvent);
     QVERIFY(shown);
-    for (const QAction* action : shown->actions())
-        QVERIFY2(action->objectName() != "edit-undo" && action->objectName() != "edit-redo",
-                 qPrintable(action->text()));
+    const auto offers = [&offered](const char* text) {
+        return std::any_of(offered.begin(), offered.end(),
+                           [text](const QString& action) { return action.startsWith(text); });
+    };
+    QVERIFY2(offers("&Paste"), qPrintable(offered.join(' ')));
+    QVERIFY2(!offers("&Undo") && !offers("&Redo"), qPrintable(offered.join(' ')));
 }
 
 void windowTest::windowFitsTheScreenAtALargeFont() {
@@ -1140,6 +1148,8 @@ void windowTest::replacingWhatTheCipherLacks() {
     QCOMPARE(cypher()->toPlainText(), engineEncrypt("k", replaced));
     QVERIFY(noticeText().contains("1 symbol or emoji"));
     QVERIFY(!control<QPushButton>("noticeOffer")->isVisible());
+    // The cyphertext it replaced never left the window: no warning of a key used twice.
+    QVERIFY2(!noticeText().contains("already encrypted"), qPrintable(noticeText()));
     // One undo brings the original back.
     plain()->setFocus();
     QTest::keyClick(plain(), Qt::Key_Z, Qt::ControlModifier);

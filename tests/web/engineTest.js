@@ -1,0 +1,113 @@
+"use strict";
+// The page's WebAssembly module under node, held to the native text rules: random keys and
+// texts (seeded; the seed is printed, and VELDRAMO_SEED replays it), each press's findings
+// compared field for field with those of the same source built natively.
+//   node engineTest.js build-web/web/veldramoEngine.js build-web/native/web/veldramo_web_native
+
+const assert = require("assert");
+const childProcess = require("child_process");
+const path = require("path");
+
+const [modulePath, nativePath] = process.argv.slice(2);
+if (!modulePath || !nativePath) {
+    console.error("usage: engineTest.js veldramoEngine.js veldramo_web_native");
+    process.exit(2);
+}
+const createVeldramoEngine = require(path.resolve(modulePath));
+
+// mulberry32: small, and the same sequence everywhere for a seed.
+function generator(seed) {
+    let state = seed >>> 0;
+    return () => {
+        state = (state + 0x6d2b79f5) >>> 0;
+        let t = state;
+        t = Math.imul(t ^ (t >>> 15), t | 1);
+        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+    };
+}
+
+const seed = Number(process.env.VELDRAMO_SEED || Date.now() % 1000000007);
+console.log(`engineTest: seed ${seed} (VELDRAMO_SEED=${seed} replays it)`);
+const random = generator(seed);
+const below = (n) => Math.floor(random() * n);
+
+// Mostly symbols, with every kind of character the rules leave out mixed in: line breaks of
+// each form, tabs, { | } ~, accents, other scripts, typography, odd spaces, controls, emoji
+// (a surrogate pair) and a lone surrogate.
+const outsiders = ["\n", "\r\n", "\r", "\t", "{", "|", "}", "~", "é", "ß", "ж", "中", "“", "—",
+    "\u00a0", "\u200b", "\ufeff", "\u2028", "…", "€", "😀", "\ud800", "\udc00", "\u007f"];
+function randomText(maximum) {
+    const length = below(maximum + 1);
+    let text = "";
+    while (text.length < length)
+        text += random() < 0.85 ? String.fromCharCode(32 + below(91)) : outsiders[below(outsiders.length)];
+    return text;
+}
+
+const hex = (text) => {
+    let digits = "";
+    for (let index = 0; index < text.length; ++index)
+        digits += text.charCodeAt(index).toString(16).padStart(4, "0");
+    return digits || "-";
+};
+
+createVeldramoEngine().then((engine) => {
+    const presses = [];
+    // The edges first: empty texts, keys with no symbol, a key of symbols only.
+    for (const key of ["", "ж€", "{}", "river stone"])
+        for (const text of ["", "Hello, world", "a\u00a0b\r\nc{d}", "Chère Hélène,\nПривет"])
+            for (const press of ["encrypt", "decrypt", "replace"])
+                presses.push([press, key, text]);
+    for (let index = 0; index < 400; ++index)
+        presses.push([["encrypt", "decrypt", "replace"][below(3)], randomText(24), randomText(400)]);
+    // One long text, over the module's first memory, so that it has to grow.
+    presses.push(["encrypt", randomText(40) + "k", randomText(3000000).padEnd(3000000, "x")]);
+
+    const input = presses.map(([press, key, text]) => `${press} ${hex(key)} ${hex(text)}\n`).join("");
+    const native = childProcess.spawnSync(nativePath, { input, maxBuffer: 1 << 30, encoding: "utf8" });
+    assert.strictEqual(native.status, 0, native.stderr);
+    const expected = native.stdout.split("\n");
+
+    let encrypted = 0;
+    // The native rules estimate a key with Debian's zxcvbn; the page's module is built without
+    // it (emscripten has no copy) and says so in each finding, which is then all it can differ in.
+    const withoutEstimate = (findings) => {
+        if (findings.strength && !findings.strength.estimated)
+            return { ...findings, strength: undefined };
+        return findings;
+    };
+    presses.forEach(([press, key, text], index) => {
+        const findings = engine.press(press, key, text);
+        const native = JSON.parse(expected[index]);
+        assert.deepStrictEqual(withoutEstimate(findings),
+            findings.strength && !findings.strength.estimated ? { ...native, strength: undefined } : native,
+            `press ${index} (${press}) differs from the native rules`);
+        if (findings.encrypted) {
+            ++encrypted;
+            // And back: the same key decrypts the cyphertext to the plaintext's symbols.
+            const back = engine.press("decrypt", key, findings.text);
+            const symbols = [...text].filter((c) => c >= " " && c <= "z").join("");
+            assert.strictEqual(back.text, symbols, `press ${index} does not decrypt back`);
+        }
+    });
+    assert.ok(encrypted > 100, "too few presses encrypted to say anything");
+
+    // The key as the page wrote it into the module is wiped after the press.
+    const secret = "Zq7-Kx!Lm_secret";
+    engine.press("encrypt", secret, "attack at dawn");
+    // Its tail: a freed block's first bytes hold the allocator's own links.
+    const units = Uint16Array.from(secret.slice(6), (c) => c.charCodeAt(0));
+    const heap = engine.HEAPU16;
+    for (let index = heap.indexOf(units[0]); index >= 0; index = heap.indexOf(units[0], index + 1))
+        assert.ok(units.some((unit, offset) => heap[index + offset] !== unit),
+            "the key's UTF-16 copy is still in the module's memory");
+
+    // Speed, for the record: a million symbols.
+    const million = "The quick brown fox jumps over the lazy dog. ".repeat(22223).slice(0, 1000000);
+    const start = process.hrtime.bigint();
+    engine.press("encrypt", "river stone", million);
+    const milliseconds = Number(process.hrtime.bigint() - start) / 1e6;
+    console.log(`engineTest: ${presses.length} presses as the native rules give them; ` +
+        `1,000,000 characters encrypted in ${milliseconds.toFixed(0)} ms`);
+});

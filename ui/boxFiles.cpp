@@ -1,0 +1,283 @@
+#include "boxFiles.h"
+
+#include "noticeBanner.h"
+#include "press.h"
+#include "textFile.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace {
+
+QString fileDialogOpen(QWidget* parent, const QString& caption, const QString& start,
+                       const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, caption, start, filter);
+}
+
+QString fileDialogSave(QWidget* parent, const QString& caption, const QString& start,
+                       const QString& filter) {
+    return QFileDialog::getSaveFileName(parent, caption, start, filter);
+}
+
+std::u16string_view view(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
+// From this many bytes on, opening a file shows the busy cursor, as a long press does.
+constexpr qsizetype longFile = 100000;
+
+QString megabytes(std::size_t bytes) {
+    return QString::number(bytes / (1024 * 1024));
+}
+
+} // namespace
+
+BoxFiles::BoxFiles(NoticeBanner* banner, QWidget* parentWindow)
+    : QObject(parentWindow), askOpen(fileDialogOpen), askSave(fileDialogSave), notice(banner),
+      window(parentWindow) {
+    setObjectName("boxFiles");
+}
+
+void BoxFiles::watch(QPlainTextEdit* box, Holds holds) {
+    auto* open = new QAction(tr("&Open a Text File..."), box);
+    open->setObjectName("openFile");
+    open->setShortcut(QKeySequence::Open);
+    // Ctrl+O and Ctrl+S act on the box that has the focus, so each box has its own pair.
+    open->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(open, &QAction::triggered, this, [this, box] { askAndOpen(box); });
+    auto* save = new QAction(tr("&Save to a File..."), box);
+    save->setObjectName("saveFile");
+    save->setShortcut(QKeySequence::Save);
+    save->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(save, &QAction::triggered, this, [this, box] { askAndSave(box); });
+    box->addAction(open);
+    box->addAction(save);
+
+    // Drops reach the viewport, a menu asked for by mouse too; one from the keyboard reaches
+    // the box itself.
+    box->installEventFilter(this);
+    box->viewport()->installEventFilter(this);
+    watched.push_back({box, box->viewport(), holds, open, save});
+}
+
+const BoxFiles::Watched* BoxFiles::find(const QObject* boxOrViewport) const {
+    for (const Watched& each : watched)
+        if (each.box == boxOrViewport || each.viewport == boxOrViewport)
+            return &each;
+    return nullptr;
+}
+
+bool BoxFiles::eventFilter(QObject* watchedObject, QEvent* event) {
+    const Watched* target = find(watchedObject);
+    if (!target)
+        return QObject::eventFilter(watchedObject, event);
+    switch (event->type()) {
+    case QEvent::ContextMenu: {
+        // The box's standard menu, with opening and saving below it.
+        std::unique_ptr<QMenu> menu(target->box->createStandardContextMenu());
+        menu->addSeparator();
+        menu->addAction(target->open);
+        menu->addAction(target->save);
+        menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop: {
+        // Anything but local files (text, a web address) the box takes as it always did.
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QStringList files = droppedFiles(event);
+        if (files.isEmpty() || !(drop->possibleActions() & Qt::CopyAction))
+            return QObject::eventFilter(watchedObject, event);
+        // Always a copy, whatever was proposed: a file manager deletes a file it sees moved.
+        drop->setDropAction(Qt::CopyAction);
+        drop->accept();
+        if (event->type() != QEvent::Drop)
+            return true;
+        if (files.size() > 1)
+            tell(tr("Drop one file at a time: %n files were dropped, and none was opened.", nullptr,
+                    static_cast<int>(files.size())),
+                 true, target->box);
+        else
+            openFile(target->box, files.front());
+        return true;
+    }
+    default:
+        return QObject::eventFilter(watchedObject, event);
+    }
+}
+
+QStringList BoxFiles::droppedFiles(const QEvent* event) {
+    const QMimeData* data = static_cast<const QDropEvent*>(event)->mimeData();
+    if (!data || !data->hasUrls())
+        return {};
+    QStringList files;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile())
+            return {};
+        files << url.toLocalFile();
+    }
+    return files;
+}
+
+void BoxFiles::askAndOpen(QPlainTextEdit* box) {
+    const bool plaintext = find(box)->holds == Holds::plaintext;
+    const QString path = askOpen(window,
+                                 plaintext ? tr("Open a Text File as the Plaintext")
+                                           : tr("Open a Text File as the Cyphertext"),
+                                 startFolder(), tr("Text files (*.txt);;All files (*)"));
+    if (!path.isEmpty())
+        openFile(box, path);
+}
+
+void BoxFiles::askAndSave(QPlainTextEdit* box) {
+    const bool plaintext = find(box)->holds == Holds::plaintext;
+    // The caption warns before the file exists, not only in the notice after.
+    const QString path = askSave(
+        window, plaintext ? tr("Save the Plaintext, Not Encrypted") : tr("Save the Cyphertext"),
+        QDir(startFolder()).filePath(plaintext ? tr("plaintext.txt") : tr("cyphertext.txt")),
+        tr("Text files (*.txt);;All files (*)"));
+    if (!path.isEmpty())
+        saveFile(box, path);
+}
+
+QString BoxFiles::startFolder() const {
+    if (!lastFolder.isEmpty())
+        return lastFolder;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+bool BoxFiles::openFile(QPlainTextEdit* box, const QString& path) {
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (info.isDir()) {
+        tell(tr("%1 was not opened: it is a folder, not a file.").arg(name), true, box);
+        return false;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        tell(tr("%1 was not opened: %2.").arg(name, file.errorString()), true, box);
+        return false;
+    }
+    // Read no more than one byte past the limit, whatever the file claims to hold: a device or
+    // a pipe has no size, and a file may grow while it is read.
+    const auto most = static_cast<qint64>(textRules::mostTextFileBytes);
+    QByteArray bytes;
+    if (file.size() <= most)
+        bytes = file.read(most + 1);
+    else
+        bytes.resize(most + 1);
+    if (file.error() != QFileDevice::NoError) {
+        tell(tr("%1 was not opened: %2.").arg(name, file.errorString()), true, box);
+        return false;
+    }
+    // A large file takes a moment to lay out; the cursor says so meanwhile.
+    const bool busy = bytes.size() >= longFile;
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([busy] {
+        if (busy)
+            QGuiApplication::restoreOverrideCursor();
+    });
+    const textRules::TextFile text = textRules::decodeTextFile(
+        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (text.refusal) {
+        tell(refusalText(*text.refusal, name), true, box);
+        return false;
+    }
+    lastFolder = info.absolutePath();
+    notice->dismiss();
+    replaceUndoably(box, QString::fromStdU16String(text.text));
+    box->setFocus();
+    return true;
+}
+
+bool BoxFiles::saveFile(QPlainTextEdit* box, const QString& path) {
+    const Watched* target = find(box);
+    const bool plaintext = target && target->holds == Holds::plaintext;
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    const bool existed = info.exists();
+    // Written beside the file and put in its place at commit, so that a failure on the way
+    // (a full disk, a folder that takes no new files) leaves an earlier file whole.
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    const std::string bytes = textRules::encodeTextFile(view(box->toPlainText()));
+    bool saved = file.open(QIODevice::WriteOnly);
+#ifdef Q_OS_UNIX
+    // A new plaintext file is the message in the clear: no one but its owner reads it. An
+    // earlier file keeps the permissions it had, which its owner chose.
+    if (saved && plaintext && !existed)
+        saved = file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+#endif
+    if (saved)
+        saved = file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
+                static_cast<qint64>(bytes.size());
+    // The first failure's reason, before the file is dropped unwritten by its destructor.
+    const QString why = saved ? QString() : file.errorString();
+    if (saved && !file.commit()) {
+        tell(savedNothing(name, file.errorString(), existed), true, box);
+        return false;
+    }
+    if (!saved) {
+        tell(savedNothing(name, why, existed), true, box);
+        return false;
+    }
+    lastFolder = info.absolutePath();
+    tell(plaintext ? tr("The plaintext was saved to %1 as it stands, not encrypted: whoever can "
+                        "read the file can read the message.")
+                         .arg(name)
+                   : tr("The cyphertext was saved to %1.").arg(name),
+         plaintext, box);
+    return true;
+}
+
+QString BoxFiles::savedNothing(const QString& name, const QString& why, bool existed) {
+    return existed
+               ? tr("%1 was not saved: %2. The file that was there is as it was.").arg(name, why)
+               : tr("%1 was not saved: %2.").arg(name, why);
+}
+
+QString BoxFiles::refusalText(textRules::FileRefusal refusal, const QString& name) {
+    switch (refusal) {
+    case textRules::FileRefusal::tooLarge:
+        return tr("%1 was not opened: it is larger than %2 MiB, more than a message the window "
+                  "holds comfortably.")
+            .arg(name, megabytes(textRules::mostTextFileBytes));
+    case textRules::FileRefusal::binary:
+        return tr("%1 was not opened: it holds NUL characters, so it is no text file (or it is "
+                  "UTF-16 without its byte-order mark).")
+            .arg(name);
+    case textRules::FileRefusal::notUtf8:
+        return tr("%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. "
+                  "Save it as UTF-8 and open it again.")
+            .arg(name);
+    case textRules::FileRefusal::brokenUtf16:
+        return tr("%1 was not opened: its UTF-16 is broken, cut off in mid-character.").arg(name);
+    }
+    return {};
+}
+
+void BoxFiles::tell(const QString& text, bool warning, QPlainTextEdit* box) {
+    // Whatever the notice showed before (and highlighted) no longer applies.
+    notice->dismiss();
+    notice->showNotice(
+        text, warning ? NoticeBanner::Kind::warning : NoticeBanner::Kind::information, box);
+}

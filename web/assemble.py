@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Inlines the page into one HTML file that opens from disk.
+
+index.html names its stylesheet and scripts as separate files, so that it reads as a page;
+this step puts each of them inside it, puts the page's strings from the window's Qt Linguist
+translations (share/translations/veldramo_<lang>.ts, context "webPage") into it as a table,
+and writes the hashes of the inline script and style into its Content-Security-Policy, which
+then allows those and nothing else.
+"""
+
+import argparse
+import base64
+import hashlib
+import json
+import pathlib
+import re
+import sys
+import xml.etree.ElementTree as ElementTree
+
+# lupdate names the context of a script's qsTr strings after the script's file.
+CONTEXT = "webPage"
+
+
+def translationTable(path):
+    """The finished translations of the page's strings in one .ts file: a text for each plain
+    string, the list of plural forms for each counted one."""
+    table = {}
+    root = ElementTree.parse(path).getroot()
+    for context in root.iter("context"):
+        if context.findtext("name") != CONTEXT:
+            continue
+        for message in context.iter("message"):
+            source = message.findtext("source")
+            translation = message.find("translation")
+            if source is None or translation is None:
+                continue
+            if translation.get("type") in ("unfinished", "vanished", "obsolete"):
+                continue
+            comment = message.findtext("comment")
+            key = source if not comment else comment + "\u0004" + source
+            if message.get("numerus") == "yes":
+                forms = [form.text or "" for form in translation.iter("numerusform")]
+                if forms and all(forms):
+                    table[key] = forms
+            elif translation.text:
+                table[key] = translation.text
+    return table
+
+
+def language(path):
+    """The BCP 47 tag of a translation file: veldramo_pt_BR.ts is pt-BR."""
+    match = re.fullmatch(r"veldramo_([A-Za-z]{2,3}(?:_[A-Za-z0-9]+)?)\.ts", path.name)
+    if not match:
+        sys.exit(f"{path}: not a veldramo_<lang>.ts file")
+    return match.group(1).replace("_", "-")
+
+
+def withoutComments(text, kind):
+    """The page's sources are written to be read; what a visitor downloads needs none of their
+    comments. Only whole-line comments go from the script, so nothing inside a string can be
+    taken for one."""
+    if kind == "js":
+        return "\n".join(line for line in text.split("\n") if not line.lstrip().startswith("//"))
+    if kind == "css":
+        return re.sub(r"/\*.*?\*/\n?", "", text, flags=re.DOTALL)
+    return re.sub(r"<!--.*?-->\n?", "", text, flags=re.DOTALL)
+
+
+def sha256(text):
+    digest = hashlib.sha256(text.encode("utf-8")).digest()
+    return "'sha256-" + base64.b64encode(digest).decode("ascii") + "'"
+
+
+def scriptSafe(text):
+    # Inside a <script> element only "</script" (in any case) and "<!--" end or change it.
+    return re.sub(r"<(/script|!--)", r"<\\\1", text, flags=re.IGNORECASE)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--source", type=pathlib.Path, required=True)
+    parser.add_argument("--engine", type=pathlib.Path, required=True)
+    parser.add_argument("--output", type=pathlib.Path, required=True)
+    parser.add_argument("translations", type=pathlib.Path, nargs="*")
+    arguments = parser.parse_args()
+
+    page = withoutComments((arguments.source / "index.html").read_text(encoding="utf-8"), "html")
+    style = withoutComments((arguments.source / "style.css").read_text(encoding="utf-8"), "css")
+    scripts = {
+        "veldramoEngine.js": arguments.engine.read_text(encoding="utf-8"),
+        "webPage.js": withoutComments((arguments.source / "webPage.js").read_text(encoding="utf-8"), "js"),
+    }
+    tables = {}
+    for path in sorted(arguments.translations):
+        table = translationTable(path)
+        if table:
+            tables[language(path)] = table
+    # JSON inside a script element that is never run, so the policy need not allow it.
+    translations = scriptSafe(json.dumps(tables, ensure_ascii=False, sort_keys=True))
+
+    # The placeholders are filled before anything is inlined, so that no text inside a script
+    # or a translation is ever taken for one.
+    scripts = {name: scriptSafe(text) for name, text in scripts.items()}
+    page = page.replace("{{scriptHashes}}", " ".join(sha256(text) for text in scripts.values()))
+    page = page.replace("{{styleHashes}}", sha256(style))
+    if "{{" in page.replace("{{translations}}", ""):
+        sys.exit("index.html: a placeholder was left unfilled")
+    inlined = {'<link rel="stylesheet" href="style.css">': "<style>" + style + "</style>",
+               "{{translations}}": translations}
+    for name, text in scripts.items():
+        inlined[f'<script src="{name}"></script>'] = "<script>" + text + "</script>"
+    for element, text in inlined.items():
+        if page.count(element) != 1:
+            sys.exit(f"index.html: {element} should be there once")
+        before, after = page.split(element)
+        page = before + text + after
+    arguments.output.write_text(page, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,67 @@
+// The page's door into the text rules, and nothing more: the script writes a press's two texts
+// as UTF-16 into the module's memory, the same units its text fields hold, and reads back the
+// findings as UTF-8 JSON, which stay in place until the next press.
+
+#include "findings.h"
+#include "message.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace {
+
+std::string lastFindings;
+
+// For the life of the page, as the window's lasts for its run: keyed hashes only.
+textRules::KeyReuseWatch& reuseWatch() {
+    static textRules::KeyReuseWatch watch;
+    return watch;
+}
+
+const char* keep(std::string findings) {
+    lastFindings = std::move(findings);
+    return lastFindings.c_str();
+}
+
+} // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE const char* veldramoEncrypt(const char16_t* key, std::size_t keyUnits,
+                                                 const char16_t* text, std::size_t textUnits) {
+    return keep(webFindings::encryptFindings(std::u16string_view(key, keyUnits),
+                                             std::u16string_view(text, textUnits), &reuseWatch()));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* veldramoDecrypt(const char16_t* key, std::size_t keyUnits,
+                                                 const char16_t* text, std::size_t textUnits) {
+    return keep(webFindings::decryptFindings(std::u16string_view(key, keyUnits),
+                                             std::u16string_view(text, textUnits)));
+}
+
+// The text with every character that has a plain form replaced by it. The encryption of the
+// text just made under key is withdrawn from the watch: its cyphertext is replaced before it
+// could travel, so the key still counts one message.
+EMSCRIPTEN_KEEPALIVE const char* veldramoReplace(const char16_t* key, std::size_t keyUnits,
+                                                 const char16_t* text, std::size_t textUnits) {
+    textRules::withdrawEncryption(std::u16string_view(key, keyUnits),
+                                  std::u16string_view(text, textUnits), &reuseWatch());
+    return keep(webFindings::replaceFindings(std::u16string_view(text, textUnits)));
+}
+
+// The length in bytes of the findings the last press gave, so the script need not search
+// a long cyphertext for its end.
+EMSCRIPTEN_KEEPALIVE std::size_t veldramoFindingsSize() {
+    return lastFindings.size();
+}
+
+// Wipes and frees the last findings, a plaintext among them, once the script has read them.
+EMSCRIPTEN_KEEPALIVE void veldramoForget() {
+    std::fill(lastFindings.begin(), lastFindings.end(), '\0');
+    std::string().swap(lastFindings);
+}
+}

@@ -1,0 +1,263 @@
+#include "findings.h"
+
+#include "message.h"
+#include "replacement.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+namespace webFindings {
+
+namespace {
+
+using textRules::CharacterKind;
+
+// The script's names for the kinds, which it keys its wording on.
+const char* kindName(CharacterKind kind) {
+    switch (kind) {
+    case CharacterKind::lineBreak:
+        return "lineBreak";
+    case CharacterKind::tab:
+        return "tab";
+    case CharacterKind::accentedLetter:
+        return "accentedLetter";
+    case CharacterKind::otherLetter:
+        return "otherLetter";
+    case CharacterKind::quotationMark:
+        return "quotationMark";
+    case CharacterKind::dash:
+        return "dash";
+    case CharacterKind::space:
+        return "space";
+    case CharacterKind::asciiSymbol:
+        return "asciiSymbol";
+    case CharacterKind::punctuation:
+        return "punctuation";
+    case CharacterKind::symbol:
+        return "symbol";
+    case CharacterKind::control:
+        return "control";
+    }
+    return "symbol";
+}
+
+class JsonWriter {
+public:
+    explicit JsonWriter(std::size_t expectedSize) { out.reserve(expectedSize + 256); }
+
+    JsonWriter& raw(std::string_view text) {
+        out += text;
+        return *this;
+    }
+    JsonWriter& number(std::uint64_t value) {
+        // By hand: std::to_string and printf would bring the C library's formatting into the
+        // page's module, a few kilobytes for nothing but digits.
+        char digits[24];
+        char* end = digits + sizeof digits;
+        char* start = end;
+        do {
+            *--start = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        out.append(start, end);
+        return *this;
+    }
+    JsonWriter& boolean(bool value) { return raw(value ? "true" : "false"); }
+    // The engine's texts are its symbols, space to 'z', and the line breaks of a laid-out
+    // cyphertext: of them only the quotation mark, the backslash and the line break need
+    // escaping.
+    JsonWriter& symbols(std::string_view text) {
+        out += '"';
+        for (const char character : text) {
+            if (character == '\n') {
+                out += "\\n";
+                continue;
+            }
+            if (character == '"' || character == '\\')
+                out += '\\';
+            out += character;
+        }
+        out += '"';
+        return *this;
+    }
+    // A text of any characters, as the JSON escapes that keep it ASCII.
+    JsonWriter& text(std::u16string_view units) {
+        out += '"';
+        for (const char16_t unit : units) {
+            if (unit == u'"' || unit == u'\\') {
+                out += '\\';
+                out += static_cast<char>(unit);
+            } else if (unit >= 0x20 && unit < 0x7F) {
+                out += static_cast<char>(unit);
+            } else {
+                constexpr char hex[] = "0123456789abcdef";
+                out += "\\u";
+                for (int shift = 12; shift >= 0; shift -= 4)
+                    out += hex[(unit >> shift) & 0xF];
+            }
+        }
+        out += '"';
+        return *this;
+    }
+    std::string take() { return std::move(out); }
+
+private:
+    std::string out;
+};
+
+const char* mendName(textRules::MendKind kind) {
+    switch (kind) {
+    case textRules::MendKind::typographic:
+        return "typographic";
+    case textRules::MendKind::lostCharacter:
+        return "lostCharacter";
+    case textRules::MendKind::extraCharacter:
+        return "extraCharacter";
+    case textRules::MendKind::changedCharacter:
+        return "changedCharacter";
+    case textRules::MendKind::wrappedSpace:
+        return "wrappedSpace";
+    case textRules::MendKind::trimmedSpace:
+        return "trimmedSpace";
+    case textRules::MendKind::replyQuote:
+        return "replyQuote";
+    }
+    return "extraCharacter";
+}
+
+const char* readingName(textRules::Reading reading) {
+    switch (reading) {
+    case textRules::Reading::text:
+        return "text";
+    case textRules::Reading::noise:
+        return "noise";
+    case textRules::Reading::tooShort:
+        return "tooShort";
+    }
+    return "tooShort";
+}
+
+void writePlace(JsonWriter& json, const textRules::TextPlace& place) {
+    json.raw("[").number(place.start).raw(",").number(place.length).raw("]");
+}
+
+void writeKey(JsonWriter& json, const textRules::KeyCheck& key) {
+    // Counts only: which characters of the key went unused, or where, is the key itself.
+    json.raw("\"key\":{\"characters\":")
+        .number(key.characters)
+        .raw(",\"unused\":")
+        .number(key.unused)
+        .raw(",\"usable\":")
+        .boolean(key.usable())
+        .raw("}");
+}
+
+void writeScan(JsonWriter& json, const textRules::TextScan& scan) {
+    json.raw("\"scan\":{\"leftOut\":")
+        .number(scan.leftOut)
+        .raw(",\"foreign\":")
+        .number(scan.foreign())
+        .raw(",\"groups\":[");
+    bool firstGroup = true;
+    for (const textRules::LeftOutGroup& group : scan.groups) {
+        json.raw(firstGroup ? "{\"kind\":\"" : ",{\"kind\":\"")
+            .raw(kindName(group.kind))
+            .raw("\",\"count\":")
+            .number(group.count)
+            .raw(",\"characters\":[");
+        bool firstCharacter = true;
+        for (const textRules::LeftOutCharacter& character : group.characters) {
+            json.raw(firstCharacter ? "[" : ",[")
+                .number(character.character)
+                .raw(",")
+                .number(character.count)
+                .raw("]");
+            firstCharacter = false;
+        }
+        json.raw("]}");
+        firstGroup = false;
+    }
+    // Where the characters left out are (all but line breaks, up to the rules' limit), which
+    // the page marks in the box and whose first a click on the notice leads to.
+    json.raw("],\"places\":[");
+    bool firstPlace = true;
+    for (const textRules::TextPlace& place : scan.places) {
+        if (!firstPlace)
+            json.raw(",");
+        writePlace(json, place);
+        firstPlace = false;
+    }
+    json.raw("]");
+    json.raw("}");
+}
+
+const char* reuseName(textRules::KeyReuse reuse) {
+    switch (reuse) {
+    case textRules::KeyReuse::firstMessage:
+        return "firstMessage";
+    case textRules::KeyReuse::sameMessage:
+        return "sameMessage";
+    case textRules::KeyReuse::otherMessage:
+        return "otherMessage";
+    }
+    return "firstMessage";
+}
+
+} // namespace
+
+std::string encryptFindings(std::u16string_view key, std::u16string_view plaintext,
+                            textRules::KeyReuseWatch* watch) {
+    // The cyphertext comes laid out in lines that survive mail and chat.
+    const textRules::EncryptResult result = textRules::encryptMessage(key, plaintext, watch);
+    JsonWriter json(result.cyphertext.size());
+    json.raw("{");
+    writeKey(json, result.key);
+    json.raw(",\"encrypted\":").boolean(result.encrypted).raw(",\"text\":");
+    json.symbols(result.cyphertext).raw(",");
+    // Whether the page can offer to replace what was left out by plain forms.
+    json.raw("\"replaceable\":").boolean(result.replaceable).raw(",\"reuse\":\"");
+    json.raw(reuseName(result.reuse)).raw("\",\"strength\":{\"estimated\":");
+    // Whole seconds are enough for "in about 3 days".
+    json.boolean(result.strength.estimated).raw(",\"guessable\":");
+    json.boolean(result.strength.guessable()).raw(",\"seconds\":");
+    json.number(static_cast<std::uint64_t>(std::min(result.strength.seconds, 1e18))).raw("},");
+    writeScan(json, result.plaintext);
+    return json.raw("}").take();
+}
+
+std::string decryptFindings(std::u16string_view key, std::u16string_view cyphertext) {
+    // Mended where mail and chat put the keystream out of step; a clean cyphertext gives
+    // exactly the cipher's decryption.
+    const textRules::DecryptResult result = textRules::decryptMessage(key, cyphertext);
+    JsonWriter json(result.plaintext.size());
+    json.raw("{");
+    writeKey(json, result.key);
+    json.raw(",\"text\":").text(result.plaintext);
+    // Mended, the page puts the exact decryption in the box first, for undo to give back.
+    if (!result.mends.empty())
+        json.raw(",\"exact\":").symbols(result.exact);
+    json.raw(",\"reading\":\"");
+    json.raw(readingName(result.reading)).raw("\",\"mends\":[");
+    bool firstMend = true;
+    for (const textRules::Mend& mend : result.mends) {
+        json.raw(firstMend ? "[\"" : ",[\"").raw(mendName(mend.kind)).raw("\",");
+        writePlace(json, mend.cyphertext);
+        json.raw(",");
+        writePlace(json, mend.plaintext);
+        json.raw("]");
+        firstMend = false;
+    }
+    json.raw("],");
+    writeScan(json, result.cyphertext);
+    return json.raw("}").take();
+}
+
+std::string replaceFindings(std::u16string_view text) {
+    const textRules::Replacement replacement = textRules::replaceText(text);
+    JsonWriter json(replacement.text.size());
+    json.raw("{\"text\":").text(replacement.text).raw(",\"replaced\":");
+    return json.number(replacement.replaced).raw("}").take();
+}
+
+} // namespace webFindings

@@ -1,0 +1,28 @@
+#pragma once
+// A whole press as the page's script reads it: the text rules' findings written as one JSON
+// text. The page gets the same values as the window (kinds, counts, places), never sentences,
+// and words them itself; a new finding of the rules is one more field here and one more notice
+// in the script. Shared with a native build of the same code, so the tests can hold the
+// WebAssembly module to the native rules field for field.
+
+#include "keyReuse.h"
+
+#include <string>
+#include <string_view>
+
+namespace webFindings {
+
+// {"key":{"characters":n,"unused":n,"usable":bool},"encrypted":bool,"text":"cyphertext",
+// "replaceable":bool,"reuse":"firstMessage","strength":{"estimated":bool,"guessable":bool,
+// "seconds":n},"scan":{...}}
+// watch, when given, remembers for the page's life which keys encrypted which messages.
+std::string encryptFindings(std::u16string_view key, std::u16string_view plaintext,
+                            textRules::KeyReuseWatch* watch);
+// {"key":{...},"text":"mended
+// plaintext","reading":"text","mends":[[kind,[start,length],[start,length]]], "scan":{...}}
+std::string decryptFindings(std::u16string_view key, std::u16string_view cyphertext);
+
+// {"text":"the text with plain forms","replaced":n}
+std::string replaceFindings(std::u16string_view text);
+
+} // namespace webFindings

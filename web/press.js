@@ -1,0 +1,30 @@
+// Joined to the module's own script by the build (--post-js), so that the page and the tests
+// under node make a press through the very same code: both texts go in as the UTF-16 units a
+// text field holds, the findings come back as an object. A "replace" takes the key of the
+// encryption it supersedes, which the reuse watch then forgets.
+Module["press"] = function (press, key, text) {
+    const allocateUnits = (units) => Module["_malloc"](Math.max(2, 2 * units.length));
+    const keyPointer = allocateUnits(key);
+    const textPointer = allocateUnits(text);
+    // Taken after both allocations, which may have grown the memory.
+    const heap = Module["HEAPU16"];
+    for (let index = 0; index < key.length; ++index)
+        heap[keyPointer / 2 + index] = key.charCodeAt(index);
+    for (let index = 0; index < text.length; ++index)
+        heap[textPointer / 2 + index] = text.charCodeAt(index);
+    try {
+        const run = { replace: "_veldramoReplace", encrypt: "_veldramoEncrypt",
+            decrypt: "_veldramoDecrypt" }[press];
+        const findings = Module[run](keyPointer, key.length, textPointer, text.length);
+        const size = Module["_veldramoFindingsSize"]();
+        const json = new TextDecoder().decode(Module["HEAPU8"].subarray(findings, findings + size));
+        Module["_veldramoForget"]();
+        return JSON.parse(json);
+    } finally {
+        // Neither the key nor the text stays behind in the module's memory.
+        Module["HEAPU16"].fill(0, keyPointer / 2, keyPointer / 2 + key.length);
+        Module["HEAPU16"].fill(0, textPointer / 2, textPointer / 2 + text.length);
+        Module["_free"](textPointer);
+        Module["_free"](keyPointer);
+    }
+};

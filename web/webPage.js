@@ -1,0 +1,521 @@
+"use strict";
+// The page's face of the program: it hands the boxes' texts to the text rules in the
+// WebAssembly module and words what they find, in the browser's language. Everything that is
+// refused, left out or warned of is decided in the rules; this script only says it.
+(function () {
+    const byId = (id) => document.getElementById(id);
+    const txtKey = byId("txtKey");
+    const txtPlain = byId("txtPlain");
+    const txtCypher = byId("txtCypher");
+    const cmdEncrypt = byId("cmdEncrypt");
+    const cmdDecrypt = byId("cmdDecrypt");
+    const revealKey = byId("revealKey");
+    const notices = byId("notices");
+
+    // ---- Language: the window's translations, chosen by the browser's languages ----
+
+    const translations = JSON.parse(byId("translations").textContent);
+
+    function chooseLanguage(wanted) {
+        const offered = Object.keys(translations);
+        for (const tag of wanted) {
+            const exact = offered.find((name) => name.toLowerCase() === tag.toLowerCase());
+            if (exact)
+                return exact;
+            const primary = tag.split("-")[0].toLowerCase();
+            if (primary === "en")
+                return "en";
+            const near = offered.find((name) => name.split("-")[0].toLowerCase() === primary);
+            if (near)
+                return near;
+        }
+        return "en";
+    }
+    const language = chooseLanguage(navigator.languages || [navigator.language || "en"]);
+    const table = translations[language] || {};
+    document.documentElement.lang = language;
+    // The page is laid out right to left for a language written so, as the window is.
+    if (["ar", "fa", "he", "ps", "sd", "ug", "ur", "yi"].includes(language.split("-")[0]))
+        document.documentElement.dir = "rtl";
+
+    // Linguist keeps a language's plural forms in the order of its plural rule; the browser's
+    // plural rules name the same classes, so the classes that whole numbers reach, in their
+    // usual order, index the forms.
+    const pluralRules = new Intl.PluralRules(language);
+    const pluralOrder = (function () {
+        const reached = new Set();
+        for (let n = 0; n < 1000; ++n)
+            reached.add(pluralRules.select(n));
+        return ["zero", "one", "two", "few", "many", "other"].filter((name) => reached.has(name));
+    })();
+
+    function pluralForm(forms, n) {
+        const index = pluralOrder.indexOf(pluralRules.select(n));
+        return forms[index < 0 || index >= forms.length ? forms.length - 1 : index];
+    }
+
+    // Qt's own name, so that lupdate finds the page's strings; the window's .ts files carry
+    // them in the context "webPage". The source strings are English, with "(s)" for a plural.
+    function qsTr(source, disambiguation, n) {
+        const key = disambiguation ? disambiguation + "\u0004" + source : source;
+        const found = table[key];
+        let text;
+        if (n === undefined)
+            text = typeof found === "string" ? found : source;
+        else if (Array.isArray(found))
+            text = pluralForm(found, n);
+        else
+            text = source.replace(/\((\w+)\)/g, n === 1 ? "" : "$1");
+        return n === undefined ? text : text.replace(/%n/g, String(n));
+    }
+
+    const arg = (text, ...values) =>
+        text.replace(/%(\d)/g, (whole, index) => String(values[Number(index) - 1] ?? whole));
+
+    // ---- The page's words ----
+
+    const caption = qsTr("Veldramo Solitaire Encryption Program");
+    document.title = caption;
+    byId("caption").textContent = caption;
+    byId("Label1").firstElementChild.textContent = qsTr("Key:");
+    byId("Label2").firstElementChild.textContent = qsTr("Plaintext:");
+    byId("Label3").firstElementChild.textContent = qsTr("Cyphertext:");
+    cmdEncrypt.textContent = qsTr("Encrypt");
+    cmdDecrypt.textContent = qsTr("Decrypt");
+
+    // The window's words for the kinds, so that both faces say the same.
+    function kindWords(kind, n) {
+        switch (kind) {
+        case "lineBreak":
+            return qsTr("%n line break(s)", "", n);
+        case "tab":
+            return qsTr("%n tab(s)", "", n);
+        case "accentedLetter":
+            return qsTr("%n letter(s) with accents", "", n);
+        case "otherLetter":
+            return qsTr("%n letter(s) of other scripts", "", n);
+        case "quotationMark":
+            return qsTr("%n quotation mark(s)", "", n);
+        case "dash":
+            return qsTr("%n dash(es)", "", n);
+        case "space":
+            return qsTr("%n special space(s)", "", n);
+        case "asciiSymbol":
+            return qsTr("%n brace(s), bar(s) or tilde(s)", "", n);
+        case "punctuation":
+            return qsTr("%n punctuation mark(s)", "", n);
+        case "control":
+            return qsTr("%n invisible character(s)", "", n);
+        default:
+            return qsTr("%n symbol(s) or emoji", "", n);
+        }
+    }
+
+    // How many distinct characters of one kind a notice names before it gives the rest as a
+    // count.
+    const namedPerKind = 24;
+
+    // A character as a notice shows it: itself where it can be seen, its code where it
+    // cannot (a no-break space, a control character).
+    function shown(kind, codePoint) {
+        if (kind === "space" || kind === "control" || kind === "lineBreak" || kind === "tab")
+            return "U+" + codePoint.toString(16).toUpperCase().padStart(4, "0");
+        return String.fromCodePoint(codePoint);
+    }
+
+    // "2 line breaks; 3 letters with accents (é è ê)"
+    function kindList(groups, withLineBreaks) {
+        return groups
+            .filter((group) => withLineBreaks || group.kind !== "lineBreak")
+            .map((group) => {
+                const words = kindWords(group.kind, group.count);
+                // Line breaks and tabs say all there is to say by their name.
+                if (group.kind === "lineBreak" || group.kind === "tab")
+                    return words;
+                const named = group.characters.slice(0, namedPerKind)
+                    .map(([codePoint]) => shown(group.kind, codePoint));
+                if (group.characters.length > namedPerKind)
+                    named.push(qsTr("and %n more", "", group.characters.length - namedPerKind));
+                return arg(qsTr("%1 (%2)"), words, named.join(" "));
+            })
+            .join(qsTr("; "));
+    }
+
+    function keyRefused(key) {
+        if (key.characters === 0)
+            return qsTr("Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.");
+        return qsTr("Nothing was encrypted: none of the key's characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.");
+    }
+
+    function keyEmptyOnDecrypt(key) {
+        if (key.usable)
+            return "";
+        if (key.characters === 0)
+            return qsTr("The key is empty: decrypted as if with no key.");
+        return qsTr("None of the key's characters is one the cipher uses: decrypted as if with no key.");
+    }
+
+    // How many of the key's characters go unused, never which: the key is the secret.
+    function keyUnused(key) {
+        if (!key.usable || key.unused === 0)
+            return "";
+        return qsTr("%n of the key's characters is not one the cipher uses; the key works as if it were not there.", "", key.unused);
+    }
+
+    // One key, one message: two cyphertexts under one key give each other away.
+    function keyReused(reuse) {
+        if (reuse !== "otherMessage")
+            return "";
+        return qsTr("This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.");
+    }
+
+    function guessTime(seconds) {
+        const minute = 60, hour = 60 * minute, day = 24 * hour, month = 30.44 * day, year = 365.25 * day;
+        const about = (value) => Math.max(1, Math.round(value));
+        if (seconds < 1)
+            return qsTr("in an instant");
+        if (seconds < minute)
+            return qsTr("in about %n second(s)", "", about(seconds));
+        if (seconds < hour)
+            return qsTr("in about %n minute(s)", "", about(seconds / minute));
+        if (seconds < day)
+            return qsTr("in about %n hour(s)", "", about(seconds / hour));
+        if (seconds < month)
+            return qsTr("in about %n day(s)", "", about(seconds / day));
+        if (seconds < year)
+            return qsTr("in about %n month(s)", "", about(seconds / month));
+        return qsTr("in about %n year(s)", "", about(seconds / year));
+    }
+
+    function keyGuessable(strength) {
+        if (!strength.guessable)
+            return "";
+        return arg(qsTr("This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess."), guessTime(strength.seconds));
+    }
+
+    function leftOut(scan) {
+        if (scan.leftOut === 0)
+            return "";
+        return arg(qsTr("%n character(s) left out, which will not come back at the other end: %1.", "", scan.leftOut),
+            kindList(scan.groups, true));
+    }
+
+    function foreign(scan) {
+        if (scan.foreign === 0)
+            return "";
+        return arg(qsTr("%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.", "", scan.foreign),
+            kindList(scan.groups, false));
+    }
+
+    // What the mender put right, counted by kind, in the window's words.
+    function mendWords(kind, n) {
+        const mark = "\uFFFD";
+        switch (kind) {
+        case "typographic":
+            return qsTr("%n typographic quote, dash or ellipsis read as what it replaced", "", n);
+        case "lostCharacter":
+            return arg(qsTr("%n place(s) where characters were lost, shown as %1", "", n), mark);
+        case "extraCharacter":
+            return qsTr("%n added character(s) left out", "", n);
+        case "changedCharacter":
+            return arg(qsTr("%n changed character(s), shown as %1", "", n), mark);
+        case "wrappedSpace":
+            return qsTr("%n space(s) that a line break took put back", "", n);
+        case "trimmedSpace":
+            return qsTr("%n trimmed space(s) put back", "", n);
+        default:
+            return qsTr("%n reply quote mark(s) left out", "", n);
+        }
+    }
+    const mendOrder = ["typographic", "lostCharacter", "extraCharacter", "changedCharacter",
+        "wrappedSpace", "trimmedSpace", "replyQuote"];
+
+    function mended(mends) {
+        if (mends.length === 0)
+            return "";
+        const counts = new Map();
+        for (const [kind] of mends)
+            counts.set(kind, (counts.get(kind) || 0) + 1);
+        const list = mendOrder.filter((kind) => counts.has(kind))
+            .map((kind) => mendWords(kind, counts.get(kind))).join(qsTr("; "));
+        return arg(qsTr("The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.", "", mends.length), list);
+    }
+
+    function noise() {
+        return qsTr("The result does not read as text: most likely the key is not the sender's, or the cyphertext is not meant for it.");
+    }
+
+    // ---- The notice: a banner inside a live region, gone at the next press ----
+
+    // Where a click on the notice, Enter on it or F8 takes the cursor.
+    let lead = null;
+
+    // How many places a box marks at most, as the window.
+    const mostHighlights = 2000;
+
+    // Marks places, [start, length] in UTF-16 units, in the backdrop under box.
+    function highlight(box, places) {
+        const backdrop = box.previousElementSibling;
+        const text = box.value;
+        const marked = document.createDocumentFragment();
+        let at = 0;
+        for (const [start, length] of places.slice(0, mostHighlights)) {
+            marked.append(text.slice(at, start));
+            const mark = document.createElement("mark");
+            mark.textContent = text.slice(start, start + length);
+            marked.append(mark);
+            at = start + length;
+        }
+        // A box shows a line after a final line break; the backdrop must too.
+        marked.append(text.slice(at) + "\n");
+        backdrop.replaceChildren(marked);
+        backdrop.scrollTop = box.scrollTop;
+    }
+
+    function clearHighlights() {
+        for (const backdrop of document.querySelectorAll(".backdrop"))
+            backdrop.replaceChildren();
+    }
+
+    for (const box of [txtPlain, txtCypher]) {
+        box.addEventListener("scroll", () => { box.previousElementSibling.scrollTop = box.scrollTop; });
+        // Marks go stale as soon as the text changes.
+        box.addEventListener("input", () => box.previousElementSibling.replaceChildren());
+    }
+
+    function dismissNotice() {
+        notices.replaceChildren();
+        clearHighlights();
+        lead = null;
+    }
+
+    function leadToFirstPlace() {
+        if (!lead)
+            return;
+        lead.box.focus();
+        lead.box.setSelectionRange(lead.place[0], lead.place[0] + lead.place[1]);
+    }
+
+    // One banner that says each part on a line of its own; places, each [start, length] in the
+    // box's UTF-16 units, are what it speaks of, marked in the box. action, when given:
+    // {words, run}, a button inside the banner.
+    function showNotice(parts, warning, box, places, action) {
+        const said = parts.filter((part) => part !== "");
+        if (said.length === 0)
+            return;
+        const notice = document.createElement("div");
+        notice.className = "notice " + (warning ? "warning" : "information");
+        for (const part of said) {
+            const words = document.createElement("p");
+            words.textContent = part;
+            notice.append(words);
+        }
+        if (box && places && places.length > 0) {
+            lead = { box, place: places[0] };
+            highlight(box, places);
+            notice.tabIndex = 0;
+            notice.classList.add("leads");
+            const hint = document.createElement("p");
+            hint.className = "hint";
+            hint.textContent = arg(qsTr("They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first."), "F8");
+            notice.append(hint);
+            notice.addEventListener("click", (event) => {
+                if (!event.target.closest("button"))
+                    leadToFirstPlace();
+            });
+            notice.addEventListener("keydown", (event) => {
+                if (event.target === notice && (event.key === "Enter" || event.key === " ")) {
+                    event.preventDefault();
+                    leadToFirstPlace();
+                }
+            });
+        }
+        if (action) {
+            const button = document.createElement("button");
+            button.type = "button";
+            button.className = "action";
+            button.textContent = action.words;
+            button.addEventListener("click", action.run);
+            notice.append(button);
+        }
+        const close = document.createElement("button");
+        close.type = "button";
+        close.className = "close";
+        close.textContent = "×";
+        close.title = qsTr("Close the notice (Esc)");
+        close.setAttribute("aria-label", close.title);
+        close.addEventListener("click", dismissNotice);
+        notice.append(close);
+        notices.append(notice);
+    }
+
+    // ---- The engine ----
+
+    // The module, once compiled; its press() hands the texts to the rules (press.js).
+    let engine = null;
+
+    // ---- The boxes ----
+
+    // Over this many characters the browser's editing command takes long enough to be felt
+    // (Chromium's grows with the square of the text: 110 ms for 10,000 characters in lines,
+    // 290 ms for 20,000, 13 s for 200,000), so the box's text is set directly, and undo then
+    // does not reach back past it.
+    const undoLimit = 20000;
+
+    // Replaces a box's whole text as typing would, so that the browser's undo takes it back.
+    function replaceText(box, text) {
+        const focused = document.activeElement;
+        let done = false;
+        if (box.value.length + text.length <= undoLimit) {
+            box.focus({ preventScroll: true });
+            box.select();
+            done = text === "" ? box.value === "" || document.execCommand("delete")
+                               : document.execCommand("insertText", false, text);
+        }
+        if (!done || box.value !== text)
+            box.value = text;
+        box.setSelectionRange(0, 0);
+        box.scrollTop = 0;
+        if (focused && focused !== box)
+            focused.focus({ preventScroll: true });
+    }
+
+    // ---- The presses ----
+
+    let pressing = false;
+
+    // replaced: how many characters a replacement by plain forms just changed, if one did.
+    function encrypt(replaced) {
+        const findings = engine.press("encrypt", txtKey.value, txtPlain.value);
+        if (!findings.encrypted) {
+            // The cyphertext box keeps what it holds; the key is what needs the user's attention.
+            showNotice([keyRefused(findings.key)], true);
+            txtKey.focus();
+            return;
+        }
+        replaceText(txtCypher, findings.text);
+        const replacedWords = replaced ? qsTr("%n character(s) replaced by plain forms.", "", replaced) : "";
+        // What the cipher left out of the plaintext will not come back at the other end,
+        // unless it has plain forms that the cipher takes.
+        const action = findings.replaceable && findings.scan.leftOut > 0
+            ? { words: qsTr("Replace them and encrypt again"), run: replaceAndEncrypt }
+            : null;
+        // A reused or guessable key is a warning: the cyphertext may be read by others.
+        const reused = keyReused(findings.reuse);
+        const guessable = keyGuessable(findings.strength);
+        showNotice([replacedWords, reused, guessable, keyUnused(findings.key), leftOut(findings.scan)],
+            reused !== "" || guessable !== "", txtPlain, findings.scan.places, action);
+    }
+
+    // "Chère Hélène" becomes "Chere Helene" in the plaintext box, undoably, and is encrypted.
+    function replaceAndEncrypt(event) {
+        // The button goes with its notice; focus stays near, as after a press of Encrypt.
+        cmdEncrypt.focus();
+        press(() => {
+            const replacement = engine.press("replace", txtKey.value, txtPlain.value);
+            replaceText(txtPlain, replacement.text);
+            encrypt(replacement.replaced);
+        }, txtPlain.value.length, event);
+    }
+
+    function decrypt() {
+        const findings = engine.press("decrypt", txtKey.value, txtCypher.value);
+        // Mended, the plaintext box takes the exact decryption first: one step of undo gives it
+        // back, one more what the box held before.
+        if (findings.mends.length > 0)
+            replaceText(txtPlain, findings.exact);
+        replaceText(txtPlain, findings.text);
+        const said = [keyEmptyOnDecrypt(findings.key), keyUnused(findings.key)];
+        const scan = findings.scan;
+        if (findings.mends.length > 0) {
+            // Marks where the cyphertext was changed, and leads to the first.
+            const places = findings.mends.map(([, [start, length]]) => [start, Math.max(1, length)]);
+            showNotice([...said, mended(findings.mends)], true, txtCypher, places);
+        } else if (findings.reading === "noise") {
+            showNotice([...said, noise()], true);
+        } else if (scan.foreign > 0) {
+            // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
+            // else was changed on the way, and the keystream slips from there on.
+            showNotice([...said, foreign(scan)], true, txtCypher, scan.places);
+        } else {
+            showNotice(said, !findings.key.usable);
+        }
+    }
+
+    // A press over this many characters may take long enough to be seen: the cursor says that
+    // the page is busy meanwhile.
+    const longPress = 100000;
+
+    // When the last press ended, on the clock of events' timeStamp. A long press keeps the page
+    // busy; clicks made meanwhile wait in the browser's queue and arrive after it, and a second
+    // click on a button that seemed stuck must not run a second press.
+    let pressEnded = 0;
+
+    function press(work, size, event) {
+        if (pressing || !engine || (event && event.timeStamp < pressEnded))
+            return;
+        pressing = true;
+        dismissNotice();
+        const run = () => {
+            try {
+                work();
+            } finally {
+                document.body.classList.remove("busy");
+                document.body.removeAttribute("aria-busy");
+                pressing = false;
+                pressEnded = performance.now();
+            }
+        };
+        if (size < longPress)
+            return run();
+        document.body.classList.add("busy");
+        document.body.setAttribute("aria-busy", "true");
+        // Lets the cursor reach the screen before the work starts.
+        requestAnimationFrame(() => setTimeout(run, 0));
+    }
+
+    cmdEncrypt.addEventListener("click", (event) => press(() => encrypt(0), txtPlain.value.length, event));
+    cmdDecrypt.addEventListener("click", (event) => press(decrypt, txtCypher.value.length, event));
+
+    // ---- The key's mask ----
+
+    function showKey(visible) {
+        txtKey.type = visible ? "text" : "password";
+        revealKey.setAttribute("aria-pressed", String(visible));
+        const words = visible ? qsTr("Hide the key") : qsTr("Show the key");
+        revealKey.lastElementChild.textContent = words;
+        revealKey.title = arg(qsTr("%1 (%2)"), words, "Ctrl+H");
+    }
+    showKey(false);
+    revealKey.addEventListener("click", () => showKey(txtKey.type === "password"));
+
+    document.addEventListener("keydown", (event) => {
+        // Ctrl+H shows and masks the key from anywhere in the page, as in the window.
+        if (event.ctrlKey && !event.altKey && !event.shiftKey && event.key.toLowerCase() === "h") {
+            event.preventDefault();
+            showKey(txtKey.type === "password");
+        } else if (event.key === "Escape" && notices.firstChild) {
+            dismissNotice();
+        } else if (event.key === "F8" && lead) {
+            event.preventDefault();
+            leadToFirstPlace();
+        }
+    });
+    // Nothing of the key outlives the page, not in the browser's cache of pages nor in what it
+    // offers to remember when a page is left.
+    window.addEventListener("pagehide", () => {
+        txtKey.value = "";
+        showKey(false);
+    });
+
+    // ---- Start ----
+
+    cmdEncrypt.disabled = cmdDecrypt.disabled = true;
+    createVeldramoEngine().then((module) => {
+        engine = module;
+        cmdEncrypt.disabled = cmdDecrypt.disabled = false;
+        document.body.dataset.ready = "true";
+        performance.mark("veldramo-ready");
+    });
+    txtKey.focus();
+})();
