@@ -402,8 +402,7 @@ void frmVeldramo::placeControls() {
     int buttonHeight = y(375);
     int boxHeight = y(boxHeightTwips);
     // The gaps above the key, the captions, the boxes and the buttons, and below the buttons.
-    int gaps[] = {y(240), y(840 - 525), y(1320 - 1095), y(3240 - 3015),
-                  y(clientHeightTwips - 3615)};
+    int gaps[] = {y(240), y(840 - 525), y(1320 - 1095), y(3240 - 3015), y(3825 - 3615)};
     const auto total = [&] {
         int sum = keyHeight + captionHeight + boxHeight + buttonHeight;
         for (const int gap : gaps)
