@@ -5,90 +5,90 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;فتح ملف نصي...</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ في &amp;ملف...</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أفلت ملفًا واحدًا في كل مرة: أُفلتت %n ملفات ولم يُفتح أي منها.</numerusform>
+            <numerusform>أفلت ملفًا واحدًا في كل مرة: أُفلت ملف واحد ولم يُفتح.</numerusform>
+            <numerusform>أفلت ملفًا واحدًا في كل مرة: أُفلت ملفان ولم يُفتح أي منهما.</numerusform>
+            <numerusform>أفلت ملفًا واحدًا في كل مرة: أُفلتت %n ملفات ولم يُفتح أي منها.</numerusform>
+            <numerusform>أفلت ملفًا واحدًا في كل مرة: أُفلت %n ملفًا ولم يُفتح أي منها.</numerusform>
+            <numerusform>أفلت ملفًا واحدًا في كل مرة: أُفلت %n ملف ولم يُفتح أي منها.</numerusform>
         </translation>
     </message>
     <message>
         <source>Open a Text File as the Plaintext</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف نصي كنص صريح</translation>
     </message>
     <message>
         <source>Open a Text File as the Cyphertext</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف نصي كنص مشفر</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات نصية (*.txt);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>Save the Plaintext, Not Encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ النص الصريح دون تشفير</translation>
     </message>
     <message>
         <source>Save the Cyphertext</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ النص المشفر</translation>
     </message>
     <message>
         <source>plaintext.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>نص-صريح.txt</translation>
     </message>
     <message>
         <source>cyphertext.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>نص-مشفر.txt</translation>
     </message>
     <message>
         <source>%1 was not opened: it is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُفتح %1: إنه مجلد وليس ملفًا.</translation>
     </message>
     <message>
         <source>%1 was not opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُفتح %1: %2.</translation>
     </message>
     <message>
         <source>The plaintext was saved to %1 as it stands, not encrypted: whoever can read the file can read the message.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ النص الصريح كما هو في %1 دون تشفير: من يستطيع قراءة الملف يستطيع قراءة الرسالة.</translation>
     </message>
     <message>
         <source>The cyphertext was saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>حُفظ النص المشفر في %1.</translation>
     </message>
     <message>
         <source>%1 was not saved: %2. The file that was there is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحفظ %1: %2. الملف الذي كان هناك بقي كما كان.</translation>
     </message>
     <message>
         <source>%1 was not saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُحفظ %1: %2.</translation>
     </message>
     <message>
         <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُفتح %1: حجمه أكبر من %2 ميبيبايت، أي أكثر من رسالة تتسع لها النافذة بسهولة.</translation>
     </message>
     <message>
         <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُفتح %1: يحتوي على محارف NUL، فهو ليس ملفًا نصيًا (أو هو UTF-16 دون علامة ترتيب البايتات).</translation>
     </message>
     <message>
         <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُفتح %1: ليس بترميز UTF-8 ولا UTF-16 مع علامة ترتيب البايتات. احفظه بترميز UTF-8 ثم افتحه من جديد.</translation>
     </message>
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُفتح %1: ترميز UTF-16 فيه تالف، مقطوع في منتصف حرف.</translation>
     </message>
 </context>
 <context>
@@ -510,11 +510,11 @@
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;تراجع</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>أ&amp;عد</translation>
     </message>
 </context>
 <context>
@@ -581,31 +581,31 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     <name>webPage</name>
     <message>
         <source>Veldramo Solitaire Encryption Program</source>
-        <translation type="unfinished">Veldramo – برنامج التشفير Solitaire</translation>
+        <translation>Veldramo – برنامج التشفير Solitaire</translation>
     </message>
     <message>
         <source>Key:</source>
-        <translation type="unfinished"></translation>
+        <translation>المفتاح:</translation>
     </message>
     <message>
         <source>Plaintext:</source>
-        <translation type="unfinished"></translation>
+        <translation>النص الصريح:</translation>
     </message>
     <message>
         <source>Cyphertext:</source>
-        <translation type="unfinished"></translation>
+        <translation>النص المشفر:</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation type="unfinished">تشفير</translation>
+        <translation>تشفير</translation>
     </message>
     <message>
         <source>Decrypt</source>
-        <translation type="unfinished">فك التشفير</translation>
+        <translation>فك التشفير</translation>
     </message>
     <message numerus="yes">
         <source>%n line break(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n فواصل أسطر</numerusform>
             <numerusform>فاصل سطر واحد</numerusform>
             <numerusform>فاصلا سطر</numerusform>
@@ -616,7 +616,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n علامات جدولة</numerusform>
             <numerusform>علامة جدولة واحدة</numerusform>
             <numerusform>علامتا جدولة</numerusform>
@@ -627,7 +627,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n letter(s) with accents</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n أحرف بعلامات تشكيل</numerusform>
             <numerusform>حرف واحد بعلامة تشكيل</numerusform>
             <numerusform>حرفان بعلامات تشكيل</numerusform>
@@ -638,7 +638,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n أحرف من كتابات أخرى</numerusform>
             <numerusform>حرف واحد من كتابة أخرى</numerusform>
             <numerusform>حرفان من كتابات أخرى</numerusform>
@@ -649,7 +649,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n علامات تنصيص</numerusform>
             <numerusform>علامة تنصيص واحدة</numerusform>
             <numerusform>علامتا تنصيص</numerusform>
@@ -660,7 +660,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n شرطات</numerusform>
             <numerusform>شرطة واحدة</numerusform>
             <numerusform>شرطتان</numerusform>
@@ -671,7 +671,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n مسافات خاصة</numerusform>
             <numerusform>مسافة خاصة واحدة</numerusform>
             <numerusform>مسافتان خاصتان</numerusform>
@@ -682,7 +682,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n رموز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
             <numerusform>رمز واحد من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
             <numerusform>رمزان من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
@@ -693,7 +693,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n علامات ترقيم</numerusform>
             <numerusform>علامة ترقيم واحدة</numerusform>
             <numerusform>علامتا ترقيم</numerusform>
@@ -704,7 +704,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n أحرف غير مرئية</numerusform>
             <numerusform>حرف واحد غير مرئي</numerusform>
             <numerusform>حرفان غير مرئيين</numerusform>
@@ -715,7 +715,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n رموز أو وجوه تعبيرية</numerusform>
             <numerusform>رمز أو وجه تعبيري واحد</numerusform>
             <numerusform>رمزان أو وجهان تعبيريان</numerusform>
@@ -726,7 +726,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>و%n غيرها</numerusform>
             <numerusform>وواحد آخر</numerusform>
             <numerusform>واثنان آخران</numerusform>
@@ -737,31 +737,31 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">؛ </translation>
+        <translation>؛ </translation>
     </message>
     <message>
         <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
-        <translation type="unfinished">لم يُشفَّر شيء: المفتاح فارغ. من دون مفتاح يستطيع أي شخص لديه هذا البرنامج قراءة الرسالة. اكتب مفتاحًا أولًا.</translation>
+        <translation>لم يُشفَّر شيء: المفتاح فارغ. من دون مفتاح يستطيع أي شخص لديه هذا البرنامج قراءة الرسالة. اكتب مفتاحًا أولًا.</translation>
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation type="unfinished">لم يُشفَّر شيء: لا يوجد بين أحرف المفتاح حرف تستخدمه الشيفرة (الحروف من A إلى z دون علامات تشكيل، والأرقام، والمسافة، وعلامات الترقيم المعتادة)، لذا لن يكون للمفتاح أي أثر، وسيستطيع أي شخص لديه هذا البرنامج قراءة الرسالة.</translation>
+        <translation>لم يُشفَّر شيء: لا يوجد بين أحرف المفتاح حرف تستخدمه الشيفرة (الحروف من A إلى z دون علامات تشكيل، والأرقام، والمسافة، وعلامات الترقيم المعتادة)، لذا لن يكون للمفتاح أي أثر، وسيستطيع أي شخص لديه هذا البرنامج قراءة الرسالة.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>
-        <translation type="unfinished">المفتاح فارغ: فُكّ التشفير كما لو لم يكن هناك مفتاح.</translation>
+        <translation>المفتاح فارغ: فُكّ التشفير كما لو لم يكن هناك مفتاح.</translation>
     </message>
     <message>
         <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
-        <translation type="unfinished">لا يوجد بين أحرف المفتاح حرف تستخدمه الشيفرة: فُكّ التشفير كما لو لم يكن هناك مفتاح.</translation>
+        <translation>لا يوجد بين أحرف المفتاح حرف تستخدمه الشيفرة: فُكّ التشفير كما لو لم يكن هناك مفتاح.</translation>
     </message>
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
             <numerusform>حرف واحد من أحرف المفتاح لا تستخدمه الشيفرة؛ يعمل المفتاح كما لو لم يكن موجودًا.</numerusform>
             <numerusform>حرفان من أحرف المفتاح لا تستخدمهما الشيفرة؛ يعمل المفتاح كما لو لم يكونا موجودين.</numerusform>
@@ -772,15 +772,15 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message>
         <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
-        <translation type="unfinished">شفّر هذا المفتاح رسالة أخرى من قبل. يستطيع من يحوز النصين المشفرين قراءة الرسالتين كلتيهما. استخدم المفتاح لرسالة واحدة فقط: غيّره بطريقة يعرفها الطرفان، كأن تضيف إليه التاريخ أو رقمًا للرسالة.</translation>
+        <translation>شفّر هذا المفتاح رسالة أخرى من قبل. يستطيع من يحوز النصين المشفرين قراءة الرسالتين كلتيهما. استخدم المفتاح لرسالة واحدة فقط: غيّره بطريقة يعرفها الطرفان، كأن تضيف إليه التاريخ أو رقمًا للرسالة.</translation>
     </message>
     <message>
         <source>in an instant</source>
-        <translation type="unfinished">في لحظة</translation>
+        <translation>في لحظة</translation>
     </message>
     <message numerus="yes">
         <source>in about %n second(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>في نحو %n ثانية</numerusform>
             <numerusform>في نحو ثانية واحدة</numerusform>
             <numerusform>في نحو ثانيتين</numerusform>
@@ -791,7 +791,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>في نحو %n دقيقة</numerusform>
             <numerusform>في نحو دقيقة واحدة</numerusform>
             <numerusform>في نحو دقيقتين</numerusform>
@@ -802,7 +802,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>في نحو %n ساعة</numerusform>
             <numerusform>في نحو ساعة واحدة</numerusform>
             <numerusform>في نحو ساعتين</numerusform>
@@ -813,7 +813,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>في نحو %n يوم</numerusform>
             <numerusform>في نحو يوم واحد</numerusform>
             <numerusform>في نحو يومين</numerusform>
@@ -824,7 +824,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>في نحو %n شهر</numerusform>
             <numerusform>في نحو شهر واحد</numerusform>
             <numerusform>في نحو شهرين</numerusform>
@@ -835,7 +835,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>في نحو %n سنة</numerusform>
             <numerusform>في نحو سنة واحدة</numerusform>
             <numerusform>في نحو سنتين</numerusform>
@@ -846,11 +846,11 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message>
         <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
-        <translation type="unfinished">يمكن لمن يحوز النص المشفر أن يخمّن هذا المفتاح %1. المفتاح الأطول المكوّن من عدة كلمات لا صلة بينها أصعب تخمينًا بكثير.</translation>
+        <translation>يمكن لمن يحوز النص المشفر أن يخمّن هذا المفتاح %1. المفتاح الأطول المكوّن من عدة كلمات لا صلة بينها أصعب تخمينًا بكثير.</translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>حُذفت %n أحرف لن تصل إلى الطرف الآخر: %1.</numerusform>
             <numerusform>حُذف حرف واحد لن يصل إلى الطرف الآخر: %1.</numerusform>
             <numerusform>حُذف حرفان لن يصلا إلى الطرف الآخر: %1.</numerusform>
@@ -861,7 +861,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n أحرف لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
             <numerusform>حرف واحد لا يحتويه أي نص مشفر: %1. من موضعه فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
             <numerusform>حرفان لا يحتويهما أي نص مشفر: %1. من أولهما فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
@@ -872,7 +872,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n علامات طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
             <numerusform>علامة طباعية واحدة (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
             <numerusform>علامتان طباعيتان (تنصيص أو شرطة أو نقاط حذف) قُرئتا على أنهما ما حلّتا محله</numerusform>
@@ -883,7 +883,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n مواضع فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
             <numerusform>موضع واحد فُقدت فيه أحرف، مبيَّن بالعلامة %1</numerusform>
             <numerusform>موضعان فُقدت فيهما أحرف، مبيَّنان بالعلامة %1</numerusform>
@@ -894,7 +894,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>حُذفت %n أحرف زائدة</numerusform>
             <numerusform>حُذف حرف زائد واحد</numerusform>
             <numerusform>حُذف حرفان زائدان</numerusform>
@@ -905,7 +905,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n أحرف مُغيَّرة، مبيَّنة بالعلامة %1</numerusform>
             <numerusform>حرف واحد مُغيَّر، مبيَّن بالعلامة %1</numerusform>
             <numerusform>حرفان مُغيَّران، مبيَّنان بالعلامة %1</numerusform>
@@ -916,7 +916,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>أُعيدت %n مسافات ابتلعتها فواصل الأسطر</numerusform>
             <numerusform>أُعيدت مسافة واحدة ابتلعها فاصل سطر</numerusform>
             <numerusform>أُعيدت مسافتان ابتلعتهما فواصل الأسطر</numerusform>
@@ -927,7 +927,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>أُعيدت %n مسافات مقصوصة</numerusform>
             <numerusform>أُعيدت مسافة مقصوصة واحدة</numerusform>
             <numerusform>أُعيدت مسافتان مقصوصتان</numerusform>
@@ -938,7 +938,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>حُذفت %n علامات اقتباس للرد</numerusform>
             <numerusform>حُذفت علامة اقتباس واحدة للرد</numerusform>
             <numerusform>حُذفت علامتا اقتباس للرد</numerusform>
@@ -949,7 +949,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %n مواضع: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
             <numerusform>تغيّر النص المشفر في الطريق وأُصلح في موضع واحد: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
             <numerusform>تغيّر النص المشفر في الطريق وأُصلح في موضعين: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
@@ -960,38 +960,38 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
-        <translation type="unfinished">لا تُقرأ النتيجة نصًا: على الأرجح ليس هذا مفتاح المرسل، أو أن النص المشفر ليس موجّهًا إليه.</translation>
+        <translation>لا تُقرأ النتيجة نصًا: على الأرجح ليس هذا مفتاح المرسل، أو أن النص المشفر ليس موجّهًا إليه.</translation>
     </message>
     <message>
         <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>إنها معلَّمة في المربع؛ انقر هنا، أو اضغط Enter هنا أو %1 في أي مكان، للانتقال إلى أولها.</translation>
     </message>
     <message>
         <source>Close the notice (Esc)</source>
-        <translation type="unfinished">إغلاق التنبيه (Esc)</translation>
+        <translation>إغلاق التنبيه (Esc)</translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) replaced by plain forms.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>استُبدلت %n أحرف بأشكالها البسيطة.</numerusform>
+            <numerusform>استُبدل حرف واحد بشكله البسيط.</numerusform>
+            <numerusform>استُبدل حرفان بشكليهما البسيطين.</numerusform>
+            <numerusform>استُبدلت %n أحرف بأشكالها البسيطة.</numerusform>
+            <numerusform>استُبدل %n حرفًا بأشكالها البسيطة.</numerusform>
+            <numerusform>استُبدل %n حرف بأشكالها البسيطة.</numerusform>
         </translation>
     </message>
     <message>
         <source>Replace them and encrypt again</source>
-        <translation type="unfinished"></translation>
+        <translation>استبدالها والتشفير من جديد</translation>
     </message>
     <message>
         <source>Hide the key</source>
-        <translation type="unfinished">إخفاء المفتاح</translation>
+        <translation>إخفاء المفتاح</translation>
     </message>
     <message>
         <source>Show the key</source>
-        <translation type="unfinished">إظهار المفتاح</translation>
+        <translation>إظهار المفتاح</translation>
     </message>
 </context>
 </TS>

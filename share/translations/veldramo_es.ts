@@ -5,86 +5,86 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir un archivo de texto...</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar en un archivo...</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Suelte un solo archivo cada vez: se ha soltado %n archivo y no se ha abierto ninguno.</numerusform>
+            <numerusform>Suelte un solo archivo cada vez: se han soltado %n archivos y no se ha abierto ninguno.</numerusform>
         </translation>
     </message>
     <message>
         <source>Open a Text File as the Plaintext</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un archivo de texto como texto en claro</translation>
     </message>
     <message>
         <source>Open a Text File as the Cyphertext</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir un archivo de texto como texto cifrado</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Save the Plaintext, Not Encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el texto en claro, sin cifrar</translation>
     </message>
     <message>
         <source>Save the Cyphertext</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar el texto cifrado</translation>
     </message>
     <message>
         <source>plaintext.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>texto-en-claro.txt</translation>
     </message>
     <message>
         <source>cyphertext.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>texto-cifrado.txt</translation>
     </message>
     <message>
         <source>%1 was not opened: it is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha abierto %1: es una carpeta, no un archivo.</translation>
     </message>
     <message>
         <source>%1 was not opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha abierto %1: %2.</translation>
     </message>
     <message>
         <source>The plaintext was saved to %1 as it stands, not encrypted: whoever can read the file can read the message.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto en claro se ha guardado tal cual en %1, sin cifrar: quien pueda leer el archivo puede leer el mensaje.</translation>
     </message>
     <message>
         <source>The cyphertext was saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>El texto cifrado se ha guardado en %1.</translation>
     </message>
     <message>
         <source>%1 was not saved: %2. The file that was there is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha guardado %1: %2. El archivo que había sigue como estaba.</translation>
     </message>
     <message>
         <source>%1 was not saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha guardado %1: %2.</translation>
     </message>
     <message>
         <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha abierto %1: ocupa más de %2 MiB, más de lo que cabe cómodamente en un mensaje de la ventana.</translation>
     </message>
     <message>
         <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha abierto %1: contiene caracteres NUL, así que no es un archivo de texto (o es UTF-16 sin marca de orden de bytes).</translation>
     </message>
     <message>
         <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha abierto %1: no está ni en UTF-8 ni en UTF-16 con marca de orden de bytes. Guárdelo como UTF-8 y vuelva a abrirlo.</translation>
     </message>
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha abierto %1: su UTF-16 está dañado, cortado a mitad de un carácter.</translation>
     </message>
 </context>
 <context>
@@ -390,11 +390,11 @@
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
 </context>
 <context>
@@ -461,297 +461,297 @@ También se admiten las opciones estándar de Qt, como -platform NOMBRE.</transl
     <name>webPage</name>
     <message>
         <source>Veldramo Solitaire Encryption Program</source>
-        <translation type="unfinished">Veldramo – programa de cifrado Solitaire</translation>
+        <translation>Veldramo – programa de cifrado Solitaire</translation>
     </message>
     <message>
         <source>Key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clave:</translation>
     </message>
     <message>
         <source>Plaintext:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto en claro:</translation>
     </message>
     <message>
         <source>Cyphertext:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto cifrado:</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation type="unfinished">Cifrar</translation>
+        <translation>Cifrar</translation>
     </message>
     <message>
         <source>Decrypt</source>
-        <translation type="unfinished">Descifrar</translation>
+        <translation>Descifrar</translation>
     </message>
     <message numerus="yes">
         <source>%n line break(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n salto de línea</numerusform>
             <numerusform>%n saltos de línea</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n tabulación</numerusform>
             <numerusform>%n tabulaciones</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) with accents</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n letra con acento</numerusform>
             <numerusform>%n letras con acento</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n letra de otra escritura</numerusform>
             <numerusform>%n letras de otras escrituras</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n comilla</numerusform>
             <numerusform>%n comillas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n guion</numerusform>
             <numerusform>%n guiones</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n espacio especial</numerusform>
             <numerusform>%n espacios especiales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n llave, barra vertical o virgulilla</numerusform>
             <numerusform>%n llaves, barras verticales o virgulillas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n signo de puntuación</numerusform>
             <numerusform>%n signos de puntuación</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n carácter invisible</numerusform>
             <numerusform>%n caracteres invisibles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n símbolo o emoji</numerusform>
             <numerusform>%n símbolos o emojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>y %n más</numerusform>
             <numerusform>y %n más</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">; </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
-        <translation type="unfinished">No se ha cifrado nada: la clave está vacía. Sin clave, cualquiera que tenga este programa puede leer el mensaje. Escriba primero una clave.</translation>
+        <translation>No se ha cifrado nada: la clave está vacía. Sin clave, cualquiera que tenga este programa puede leer el mensaje. Escriba primero una clave.</translation>
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation type="unfinished">No se ha cifrado nada: ninguno de los caracteres de la clave es de los que usa el cifrado (las letras de la A a la z sin acentos, las cifras, el espacio y los signos de puntuación habituales), así que la clave no cifraría nada y cualquiera que tenga este programa podría leer el mensaje.</translation>
+        <translation>No se ha cifrado nada: ninguno de los caracteres de la clave es de los que usa el cifrado (las letras de la A a la z sin acentos, las cifras, el espacio y los signos de puntuación habituales), así que la clave no cifraría nada y cualquiera que tenga este programa podría leer el mensaje.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>
-        <translation type="unfinished">La clave está vacía: se ha descifrado como si no hubiera clave.</translation>
+        <translation>La clave está vacía: se ha descifrado como si no hubiera clave.</translation>
     </message>
     <message>
         <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
-        <translation type="unfinished">Ninguno de los caracteres de la clave es de los que usa el cifrado: se ha descifrado como si no hubiera clave.</translation>
+        <translation>Ninguno de los caracteres de la clave es de los que usa el cifrado: se ha descifrado como si no hubiera clave.</translation>
     </message>
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n de los caracteres de la clave no es de los que usa el cifrado; la clave funciona como si no estuviera.</numerusform>
             <numerusform>%n de los caracteres de la clave no son de los que usa el cifrado; la clave funciona como si no estuvieran.</numerusform>
         </translation>
     </message>
     <message>
         <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
-        <translation type="unfinished">Esta clave ya ha cifrado otro mensaje. Quien tenga ambos textos cifrados puede leer ambos mensajes. Use cada clave para un solo mensaje: varíela de una forma que ambas partes conozcan, por ejemplo añadiendo la fecha o un número de mensaje.</translation>
+        <translation>Esta clave ya ha cifrado otro mensaje. Quien tenga ambos textos cifrados puede leer ambos mensajes. Use cada clave para un solo mensaje: varíela de una forma que ambas partes conozcan, por ejemplo añadiendo la fecha o un número de mensaje.</translation>
     </message>
     <message>
         <source>in an instant</source>
-        <translation type="unfinished">en un instante</translation>
+        <translation>en un instante</translation>
     </message>
     <message numerus="yes">
         <source>in about %n second(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>en aproximadamente %n segundo</numerusform>
             <numerusform>en aproximadamente %n segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>en aproximadamente %n minuto</numerusform>
             <numerusform>en aproximadamente %n minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>en aproximadamente %n hora</numerusform>
             <numerusform>en aproximadamente %n horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>en aproximadamente %n día</numerusform>
             <numerusform>en aproximadamente %n días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>en aproximadamente %n mes</numerusform>
             <numerusform>en aproximadamente %n meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>en aproximadamente %n año</numerusform>
             <numerusform>en aproximadamente %n años</numerusform>
         </translation>
     </message>
     <message>
         <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
-        <translation type="unfinished">Quien tenga el texto cifrado podría adivinar esta clave %1. Una clave más larga, de varias palabras sin relación entre sí, es mucho más difícil de adivinar.</translation>
+        <translation>Quien tenga el texto cifrado podría adivinar esta clave %1. Una clave más larga, de varias palabras sin relación entre sí, es mucho más difícil de adivinar.</translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n carácter omitido, que no llegará al otro extremo: %1.</numerusform>
             <numerusform>%n caracteres omitidos, que no llegarán al otro extremo: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n carácter que ningún texto cifrado contiene: %1. A partir de él, el texto probablemente esté alterado; pida de nuevo el texto cifrado.</numerusform>
             <numerusform>%n caracteres que ningún texto cifrado contiene: %1. A partir del primero de ellos, el texto probablemente esté alterado; pida de nuevo el texto cifrado.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n comilla, guion o puntos suspensivos tipográficos leídos como lo que sustituían</numerusform>
             <numerusform>%n comillas, guiones o puntos suspensivos tipográficos leídos como lo que sustituían</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n lugar donde se perdieron caracteres, marcado con %1</numerusform>
             <numerusform>%n lugares donde se perdieron caracteres, marcados con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n carácter añadido omitido</numerusform>
             <numerusform>%n caracteres añadidos omitidos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n carácter cambiado, marcado con %1</numerusform>
             <numerusform>%n caracteres cambiados, marcados con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n espacio que se comió un salto de línea, repuesto</numerusform>
             <numerusform>%n espacios que se comieron los saltos de línea, repuestos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n espacio recortado, repuesto</numerusform>
             <numerusform>%n espacios recortados, repuestos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n marca de cita de respuesta omitida</numerusform>
             <numerusform>%n marcas de cita de respuesta omitidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>El texto cifrado se modificó por el camino y se ha reparado en %n lugar: %1. Ctrl+Z en el texto en claro devuelve el descifrado sin reparar.</numerusform>
             <numerusform>El texto cifrado se modificó por el camino y se ha reparado en %n lugares: %1. Ctrl+Z en el texto en claro devuelve el descifrado sin reparar.</numerusform>
         </translation>
     </message>
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
-        <translation type="unfinished">El resultado no se lee como texto: lo más probable es que la clave no sea la del remitente o que el texto cifrado no sea para ella.</translation>
+        <translation>El resultado no se lee como texto: lo más probable es que la clave no sea la del remitente o que el texto cifrado no sea para ella.</translation>
     </message>
     <message>
         <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Están marcados en el cuadro; haga clic aquí, o pulse Intro aquí o %1 en cualquier lugar, para ir al primero.</translation>
     </message>
     <message>
         <source>Close the notice (Esc)</source>
-        <translation type="unfinished">Cerrar el aviso (Esc)</translation>
+        <translation>Cerrar el aviso (Esc)</translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) replaced by plain forms.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carácter sustituido por su forma simple.</numerusform>
+            <numerusform>%n caracteres sustituidos por sus formas simples.</numerusform>
         </translation>
     </message>
     <message>
         <source>Replace them and encrypt again</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar y cifrar de nuevo</translation>
     </message>
     <message>
         <source>Hide the key</source>
-        <translation type="unfinished">Ocultar la clave</translation>
+        <translation>Ocultar la clave</translation>
     </message>
     <message>
         <source>Show the key</source>
-        <translation type="unfinished">Mostrar la clave</translation>
+        <translation>Mostrar la clave</translation>
     </message>
 </context>
 </TS>

@@ -5,86 +5,86 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir un fichier texte…</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enre&amp;gistrer dans un fichier…</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Déposez un seul fichier à la fois&#xa0;: %n fichier a été déposé, aucun n’a été ouvert.</numerusform>
+            <numerusform>Déposez un seul fichier à la fois&#xa0;: %n fichiers ont été déposés, aucun n’a été ouvert.</numerusform>
         </translation>
     </message>
     <message>
         <source>Open a Text File as the Plaintext</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier texte comme texte en clair</translation>
     </message>
     <message>
         <source>Open a Text File as the Cyphertext</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir un fichier texte comme texte chiffré</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Save the Plaintext, Not Encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le texte en clair, non chiffré</translation>
     </message>
     <message>
         <source>Save the Cyphertext</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le texte chiffré</translation>
     </message>
     <message>
         <source>plaintext.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>texte-en-clair.txt</translation>
     </message>
     <message>
         <source>cyphertext.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>texte-chiffre.txt</translation>
     </message>
     <message>
         <source>%1 was not opened: it is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas été ouvert&#xa0;: c’est un dossier, pas un fichier.</translation>
     </message>
     <message>
         <source>%1 was not opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas été ouvert&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The plaintext was saved to %1 as it stands, not encrypted: whoever can read the file can read the message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte en clair a été enregistré tel quel dans %1, non chiffré&#xa0;: quiconque peut lire le fichier peut lire le message.</translation>
     </message>
     <message>
         <source>The cyphertext was saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte chiffré a été enregistré dans %1.</translation>
     </message>
     <message>
         <source>%1 was not saved: %2. The file that was there is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas été enregistré&#xa0;: %2. Le fichier qui s’y trouvait est resté tel quel.</translation>
     </message>
     <message>
         <source>%1 was not saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas été enregistré&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas été ouvert&#xa0;: il dépasse %2&#xa0;Mio, plus qu’un message que la fenêtre contient aisément.</translation>
     </message>
     <message>
         <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas été ouvert&#xa0;: il contient des caractères NUL, ce n’est donc pas un fichier texte (ou c’est de l’UTF-16 sans indicateur d’ordre des octets).</translation>
     </message>
     <message>
         <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas été ouvert&#xa0;: il n’est ni en UTF-8 ni en UTF-16 avec indicateur d’ordre des octets. Enregistrez-le en UTF-8 et ouvrez-le de nouveau.</translation>
     </message>
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’a pas été ouvert&#xa0;: son UTF-16 est abîmé, coupé au milieu d’un caractère.</translation>
     </message>
 </context>
 <context>
@@ -390,11 +390,11 @@
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
 </context>
 <context>
@@ -461,297 +461,297 @@ Les options standard de Qt, comme -platform NOM, sont également comprises.</tra
     <name>webPage</name>
     <message>
         <source>Veldramo Solitaire Encryption Program</source>
-        <translation type="unfinished">Veldramo – programme de chiffrement Solitaire</translation>
+        <translation>Veldramo – programme de chiffrement Solitaire</translation>
     </message>
     <message>
         <source>Key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clé&#xa0;:</translation>
     </message>
     <message>
         <source>Plaintext:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte en clair&#xa0;:</translation>
     </message>
     <message>
         <source>Cyphertext:</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte chiffré&#xa0;:</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation type="unfinished">Chiffrer</translation>
+        <translation>Chiffrer</translation>
     </message>
     <message>
         <source>Decrypt</source>
-        <translation type="unfinished">Déchiffrer</translation>
+        <translation>Déchiffrer</translation>
     </message>
     <message numerus="yes">
         <source>%n line break(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n saut de ligne</numerusform>
             <numerusform>%n sauts de ligne</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n tabulation</numerusform>
             <numerusform>%n tabulations</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) with accents</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n lettre accentuée</numerusform>
             <numerusform>%n lettres accentuées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n lettre d’une autre écriture</numerusform>
             <numerusform>%n lettres d’autres écritures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n guillemet</numerusform>
             <numerusform>%n guillemets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n tiret</numerusform>
             <numerusform>%n tirets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n espace spéciale</numerusform>
             <numerusform>%n espaces spéciales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n accolade, barre verticale ou tilde</numerusform>
             <numerusform>%n accolades, barres verticales ou tildes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n signe de ponctuation</numerusform>
             <numerusform>%n signes de ponctuation</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n caractère invisible</numerusform>
             <numerusform>%n caractères invisibles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n symbole ou émoji</numerusform>
             <numerusform>%n symboles ou émojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>et %n autre</numerusform>
             <numerusform>et %n autres</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">&#xa0;; </translation>
+        <translation>&#xa0;; </translation>
     </message>
     <message>
         <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
-        <translation type="unfinished">Rien n’a été chiffré&#xa0;: la clé est vide. Sans clé, n’importe qui possédant ce programme peut lire le message. Saisissez d’abord une clé.</translation>
+        <translation>Rien n’a été chiffré&#xa0;: la clé est vide. Sans clé, n’importe qui possédant ce programme peut lire le message. Saisissez d’abord une clé.</translation>
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation type="unfinished">Rien n’a été chiffré&#xa0;: aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement (les lettres de A à z sans accents, les chiffres, l’espace et la ponctuation courante)&#xa0;; la clé ne chiffrerait donc rien et n’importe qui possédant ce programme pourrait lire le message.</translation>
+        <translation>Rien n’a été chiffré&#xa0;: aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement (les lettres de A à z sans accents, les chiffres, l’espace et la ponctuation courante)&#xa0;; la clé ne chiffrerait donc rien et n’importe qui possédant ce programme pourrait lire le message.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>
-        <translation type="unfinished">La clé est vide&#xa0;: déchiffré comme sans clé.</translation>
+        <translation>La clé est vide&#xa0;: déchiffré comme sans clé.</translation>
     </message>
     <message>
         <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
-        <translation type="unfinished">Aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement&#xa0;: déchiffré comme sans clé.</translation>
+        <translation>Aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement&#xa0;: déchiffré comme sans clé.</translation>
     </message>
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n caractère de la clé ne fait pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’il n’y était pas.</numerusform>
             <numerusform>%n caractères de la clé ne font pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’ils n’y étaient pas.</numerusform>
         </translation>
     </message>
     <message>
         <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
-        <translation type="unfinished">Cette clé a déjà chiffré un autre message. Quiconque détient les deux textes chiffrés peut lire les deux messages. N’utilisez une clé que pour un seul message&#xa0;: faites-la varier d’une façon connue des deux côtés, par exemple en y ajoutant la date ou un numéro de message.</translation>
+        <translation>Cette clé a déjà chiffré un autre message. Quiconque détient les deux textes chiffrés peut lire les deux messages. N’utilisez une clé que pour un seul message&#xa0;: faites-la varier d’une façon connue des deux côtés, par exemple en y ajoutant la date ou un numéro de message.</translation>
     </message>
     <message>
         <source>in an instant</source>
-        <translation type="unfinished">en un instant</translation>
+        <translation>en un instant</translation>
     </message>
     <message numerus="yes">
         <source>in about %n second(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>en %n seconde environ</numerusform>
             <numerusform>en %n secondes environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>en %n minute environ</numerusform>
             <numerusform>en %n minutes environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>en %n heure environ</numerusform>
             <numerusform>en %n heures environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>en %n jour environ</numerusform>
             <numerusform>en %n jours environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>en %n mois environ</numerusform>
             <numerusform>en %n mois environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>en %n an environ</numerusform>
             <numerusform>en %n ans environ</numerusform>
         </translation>
     </message>
     <message>
         <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
-        <translation type="unfinished">Quiconque détient le texte chiffré pourrait deviner cette clé %1. Une clé plus longue, faite de plusieurs mots sans rapport entre eux, est bien plus difficile à deviner.</translation>
+        <translation>Quiconque détient le texte chiffré pourrait deviner cette clé %1. Une clé plus longue, faite de plusieurs mots sans rapport entre eux, est bien plus difficile à deviner.</translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n caractère omis, qui ne reviendra pas à l’autre bout&#xa0;: %1.</numerusform>
             <numerusform>%n caractères omis, qui ne reviendront pas à l’autre bout&#xa0;: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n caractère qu’aucun texte chiffré ne contient&#xa0;: %1. À partir de celui-ci, le texte est probablement altéré&#xa0;; redemandez le texte chiffré.</numerusform>
             <numerusform>%n caractères qu’aucun texte chiffré ne contient&#xa0;: %1. À partir du premier d’entre eux, le texte est probablement altéré&#xa0;; redemandez le texte chiffré.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n guillemet, tiret ou points de suspension typographique lu comme ce qu’il remplaçait</numerusform>
             <numerusform>%n guillemets, tirets ou points de suspension typographiques lus comme ce qu’ils remplaçaient</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n endroit où des caractères ont été perdus, marqué par %1</numerusform>
             <numerusform>%n endroits où des caractères ont été perdus, marqués par %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n caractère ajouté omis</numerusform>
             <numerusform>%n caractères ajoutés omis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n caractère modifié, marqué par %1</numerusform>
             <numerusform>%n caractères modifiés, marqués par %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n espace absorbée par un saut de ligne, remise</numerusform>
             <numerusform>%n espaces absorbées par des sauts de ligne, remises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n espace supprimée en bout de ligne, remise</numerusform>
             <numerusform>%n espaces supprimées en bout de ligne, remises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n marque de citation de réponse omise</numerusform>
             <numerusform>%n marques de citation de réponse omises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Le texte chiffré a été modifié en chemin et réparé à %n endroit&#xa0;: %1. Ctrl+Z dans le texte en clair redonne le déchiffrement non réparé.</numerusform>
             <numerusform>Le texte chiffré a été modifié en chemin et réparé à %n endroits&#xa0;: %1. Ctrl+Z dans le texte en clair redonne le déchiffrement non réparé.</numerusform>
         </translation>
     </message>
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
-        <translation type="unfinished">Le résultat ne se lit pas comme du texte&#xa0;: la clé n’est probablement pas celle de l’expéditeur, ou le texte chiffré ne lui est pas destiné.</translation>
+        <translation>Le résultat ne se lit pas comme du texte&#xa0;: la clé n’est probablement pas celle de l’expéditeur, ou le texte chiffré ne lui est pas destiné.</translation>
     </message>
     <message>
         <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ils sont marqués dans la zone&#xa0;; cliquez ici, ou appuyez sur Entrée ici ou sur %1 n’importe où, pour aller au premier.</translation>
     </message>
     <message>
         <source>Close the notice (Esc)</source>
-        <translation type="unfinished">Fermer l’avis (Échap)</translation>
+        <translation>Fermer l’avis (Échap)</translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) replaced by plain forms.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n caractère remplacé par sa forme simple.</numerusform>
+            <numerusform>%n caractères remplacés par leur forme simple.</numerusform>
         </translation>
     </message>
     <message>
         <source>Replace them and encrypt again</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer et chiffrer à nouveau</translation>
     </message>
     <message>
         <source>Hide the key</source>
-        <translation type="unfinished">Masquer la clé</translation>
+        <translation>Masquer la clé</translation>
     </message>
     <message>
         <source>Show the key</source>
-        <translation type="unfinished">Afficher la clé</translation>
+        <translation>Afficher la clé</translation>
     </message>
 </context>
 </TS>

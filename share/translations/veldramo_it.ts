@@ -5,86 +5,86 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;pri un file di testo...</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sal&amp;va in un file...</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rilascia un file alla volta: è stato rilasciato %n file e non ne è stato aperto nessuno.</numerusform>
+            <numerusform>Rilascia un file alla volta: sono stati rilasciati %n file e non ne è stato aperto nessuno.</numerusform>
         </translation>
     </message>
     <message>
         <source>Open a Text File as the Plaintext</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un file di testo come testo in chiaro</translation>
     </message>
     <message>
         <source>Open a Text File as the Cyphertext</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri un file di testo come testo cifrato</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>File di testo (*.txt);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Save the Plaintext, Not Encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il testo in chiaro, non cifrato</translation>
     </message>
     <message>
         <source>Save the Cyphertext</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva il testo cifrato</translation>
     </message>
     <message>
         <source>plaintext.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>testo-in-chiaro.txt</translation>
     </message>
     <message>
         <source>cyphertext.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>testo-cifrato.txt</translation>
     </message>
     <message>
         <source>%1 was not opened: it is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è stato aperto: è una cartella, non un file.</translation>
     </message>
     <message>
         <source>%1 was not opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è stato aperto: %2.</translation>
     </message>
     <message>
         <source>The plaintext was saved to %1 as it stands, not encrypted: whoever can read the file can read the message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo in chiaro è stato salvato così com’è in %1, non cifrato: chi può leggere il file può leggere il messaggio.</translation>
     </message>
     <message>
         <source>The cyphertext was saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo cifrato è stato salvato in %1.</translation>
     </message>
     <message>
         <source>%1 was not saved: %2. The file that was there is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è stato salvato: %2. Il file che c’era è rimasto com’era.</translation>
     </message>
     <message>
         <source>%1 was not saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è stato salvato: %2.</translation>
     </message>
     <message>
         <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è stato aperto: supera %2 MiB, più di un messaggio che la finestra contenga comodamente.</translation>
     </message>
     <message>
         <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è stato aperto: contiene caratteri NUL, quindi non è un file di testo (oppure è UTF-16 senza byte order mark).</translation>
     </message>
     <message>
         <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è stato aperto: non è né in UTF-8 né in UTF-16 con byte order mark. Salvalo come UTF-8 e aprilo di nuovo.</translation>
     </message>
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è stato aperto: il suo UTF-16 è danneggiato, troncato a metà di un carattere.</translation>
     </message>
 </context>
 <context>
@@ -390,11 +390,11 @@
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Ann&amp;ulla</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rifai</translation>
     </message>
 </context>
 <context>
@@ -461,297 +461,297 @@ Sono accettate anche le opzioni standard di Qt, come -platform NOME.</translatio
     <name>webPage</name>
     <message>
         <source>Veldramo Solitaire Encryption Program</source>
-        <translation type="unfinished">Veldramo – programma di cifratura Solitaire</translation>
+        <translation>Veldramo – programma di cifratura Solitaire</translation>
     </message>
     <message>
         <source>Key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave:</translation>
     </message>
     <message>
         <source>Plaintext:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo in chiaro:</translation>
     </message>
     <message>
         <source>Cyphertext:</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo cifrato:</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation type="unfinished">Cifra</translation>
+        <translation>Cifra</translation>
     </message>
     <message>
         <source>Decrypt</source>
-        <translation type="unfinished">Decifra</translation>
+        <translation>Decifra</translation>
     </message>
     <message numerus="yes">
         <source>%n line break(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n interruzione di riga</numerusform>
             <numerusform>%n interruzioni di riga</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n tabulazione</numerusform>
             <numerusform>%n tabulazioni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) with accents</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n lettera accentata</numerusform>
             <numerusform>%n lettere accentate</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n lettera di un’altra scrittura</numerusform>
             <numerusform>%n lettere di altre scritture</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n virgoletta</numerusform>
             <numerusform>%n virgolette</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n trattino</numerusform>
             <numerusform>%n trattini</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n spazio speciale</numerusform>
             <numerusform>%n spazi speciali</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n parentesi graffa, barra verticale o tilde</numerusform>
             <numerusform>%n parentesi graffe, barre verticali o tilde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n segno di punteggiatura</numerusform>
             <numerusform>%n segni di punteggiatura</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n carattere invisibile</numerusform>
             <numerusform>%n caratteri invisibili</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n simbolo o emoji</numerusform>
             <numerusform>%n simboli o emoji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>e %n altro</numerusform>
             <numerusform>e altri %n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">; </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
-        <translation type="unfinished">Non è stato cifrato nulla: la chiave è vuota. Senza chiave, chiunque abbia questo programma può leggere il messaggio. Digita prima una chiave.</translation>
+        <translation>Non è stato cifrato nulla: la chiave è vuota. Senza chiave, chiunque abbia questo programma può leggere il messaggio. Digita prima una chiave.</translation>
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation type="unfinished">Non è stato cifrato nulla: nessuno dei caratteri della chiave è tra quelli usati dal cifrario (le lettere dalla A alla z senza accenti, le cifre, lo spazio e la punteggiatura comune), quindi la chiave non cifrerebbe nulla e chiunque abbia questo programma potrebbe leggere il messaggio.</translation>
+        <translation>Non è stato cifrato nulla: nessuno dei caratteri della chiave è tra quelli usati dal cifrario (le lettere dalla A alla z senza accenti, le cifre, lo spazio e la punteggiatura comune), quindi la chiave non cifrerebbe nulla e chiunque abbia questo programma potrebbe leggere il messaggio.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>
-        <translation type="unfinished">La chiave è vuota: decifrato come se non ci fosse alcuna chiave.</translation>
+        <translation>La chiave è vuota: decifrato come se non ci fosse alcuna chiave.</translation>
     </message>
     <message>
         <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
-        <translation type="unfinished">Nessuno dei caratteri della chiave è tra quelli usati dal cifrario: decifrato come se non ci fosse alcuna chiave.</translation>
+        <translation>Nessuno dei caratteri della chiave è tra quelli usati dal cifrario: decifrato come se non ci fosse alcuna chiave.</translation>
     </message>
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n dei caratteri della chiave non è tra quelli usati dal cifrario; la chiave funziona come se non ci fosse.</numerusform>
             <numerusform>%n dei caratteri della chiave non sono tra quelli usati dal cifrario; la chiave funziona come se non ci fossero.</numerusform>
         </translation>
     </message>
     <message>
         <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
-        <translation type="unfinished">Questa chiave ha già cifrato un altro messaggio. Chi possiede entrambi i testi cifrati può leggere entrambi i messaggi. Usa ogni chiave per un solo messaggio: variala in un modo noto a entrambe le parti, per esempio aggiungendo la data o un numero di messaggio.</translation>
+        <translation>Questa chiave ha già cifrato un altro messaggio. Chi possiede entrambi i testi cifrati può leggere entrambi i messaggi. Usa ogni chiave per un solo messaggio: variala in un modo noto a entrambe le parti, per esempio aggiungendo la data o un numero di messaggio.</translation>
     </message>
     <message>
         <source>in an instant</source>
-        <translation type="unfinished">in un istante</translation>
+        <translation>in un istante</translation>
     </message>
     <message numerus="yes">
         <source>in about %n second(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>in circa %n secondo</numerusform>
             <numerusform>in circa %n secondi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>in circa %n minuto</numerusform>
             <numerusform>in circa %n minuti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>in circa %n ora</numerusform>
             <numerusform>in circa %n ore</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>in circa %n giorno</numerusform>
             <numerusform>in circa %n giorni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>in circa %n mese</numerusform>
             <numerusform>in circa %n mesi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>in circa %n anno</numerusform>
             <numerusform>in circa %n anni</numerusform>
         </translation>
     </message>
     <message>
         <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
-        <translation type="unfinished">Chi possiede il testo cifrato potrebbe indovinare questa chiave %1. Una chiave più lunga, fatta di varie parole scollegate tra loro, è molto più difficile da indovinare.</translation>
+        <translation>Chi possiede il testo cifrato potrebbe indovinare questa chiave %1. Una chiave più lunga, fatta di varie parole scollegate tra loro, è molto più difficile da indovinare.</translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n carattere omesso, che non arriverà all’altro capo: %1.</numerusform>
             <numerusform>%n caratteri omessi, che non arriveranno all’altro capo: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n carattere che nessun testo cifrato contiene: %1. Da quel punto in poi, il testo è probabilmente alterato; richiedi di nuovo il testo cifrato.</numerusform>
             <numerusform>%n caratteri che nessun testo cifrato contiene: %1. Dal primo di essi in poi, il testo è probabilmente alterato; richiedi di nuovo il testo cifrato.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n virgoletta, trattino o puntini di sospensione tipografici letti come ciò che sostituivano</numerusform>
             <numerusform>%n virgolette, trattini o puntini di sospensione tipografici letti come ciò che sostituivano</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n punto in cui sono andati persi dei caratteri, indicato con %1</numerusform>
             <numerusform>%n punti in cui sono andati persi dei caratteri, indicati con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n carattere aggiunto omesso</numerusform>
             <numerusform>%n caratteri aggiunti omessi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n carattere modificato, indicato con %1</numerusform>
             <numerusform>%n caratteri modificati, indicati con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n spazio assorbito da un a capo, ripristinato</numerusform>
             <numerusform>%n spazi assorbiti dagli a capo, ripristinati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n spazio tagliato, ripristinato</numerusform>
             <numerusform>%n spazi tagliati, ripristinati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n segno di citazione di risposta omesso</numerusform>
             <numerusform>%n segni di citazione di risposta omessi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %n punto: %1. Ctrl+Z nel testo in chiaro restituisce la decifratura non riparata.</numerusform>
             <numerusform>Il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %n punti: %1. Ctrl+Z nel testo in chiaro restituisce la decifratura non riparata.</numerusform>
         </translation>
     </message>
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
-        <translation type="unfinished">Il risultato non si legge come testo: molto probabilmente la chiave non è quella del mittente, oppure il testo cifrato non è destinato a essa.</translation>
+        <translation>Il risultato non si legge come testo: molto probabilmente la chiave non è quella del mittente, oppure il testo cifrato non è destinato a essa.</translation>
     </message>
     <message>
         <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sono segnati nella casella; fai clic qui, oppure premi Invio qui o %1 ovunque, per andare al primo.</translation>
     </message>
     <message>
         <source>Close the notice (Esc)</source>
-        <translation type="unfinished">Chiudi l’avviso (Esc)</translation>
+        <translation>Chiudi l’avviso (Esc)</translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) replaced by plain forms.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carattere sostituito dalla sua forma semplice.</numerusform>
+            <numerusform>%n caratteri sostituiti dalle loro forme semplici.</numerusform>
         </translation>
     </message>
     <message>
         <source>Replace them and encrypt again</source>
-        <translation type="unfinished"></translation>
+        <translation>Sostituisci e cifra di nuovo</translation>
     </message>
     <message>
         <source>Hide the key</source>
-        <translation type="unfinished">Nascondi la chiave</translation>
+        <translation>Nascondi la chiave</translation>
     </message>
     <message>
         <source>Show the key</source>
-        <translation type="unfinished">Mostra la chiave</translation>
+        <translation>Mostra la chiave</translation>
     </message>
 </context>
 </TS>

@@ -5,87 +5,87 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити &amp;текстовий файл...</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти у &amp;файл...</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Перетягуйте по одному файлу: перетягнуто %n файл, жоден не відкрито.</numerusform>
+            <numerusform>Перетягуйте по одному файлу: перетягнуто %n файли, жоден не відкрито.</numerusform>
+            <numerusform>Перетягуйте по одному файлу: перетягнуто %n файлів, жоден не відкрито.</numerusform>
         </translation>
     </message>
     <message>
         <source>Open a Text File as the Plaintext</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити текстовий файл як відкритий текст</translation>
     </message>
     <message>
         <source>Open a Text File as the Cyphertext</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити текстовий файл як шифротекст</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстові файли (*.txt);;Усі файли (*)</translation>
     </message>
     <message>
         <source>Save the Plaintext, Not Encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти відкритий текст без шифрування</translation>
     </message>
     <message>
         <source>Save the Cyphertext</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти шифротекст</translation>
     </message>
     <message>
         <source>plaintext.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>відкритий-текст.txt</translation>
     </message>
     <message>
         <source>cyphertext.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>шифротекст.txt</translation>
     </message>
     <message>
         <source>%1 was not opened: it is a folder, not a file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не відкрито: це тека, а не файл.</translation>
     </message>
     <message>
         <source>%1 was not opened: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не відкрито: %2.</translation>
     </message>
     <message>
         <source>The plaintext was saved to %1 as it stands, not encrypted: whoever can read the file can read the message.</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкритий текст збережено в %1 як є, без шифрування: будь-хто, хто може прочитати файл, може прочитати повідомлення.</translation>
     </message>
     <message>
         <source>The cyphertext was saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Шифротекст збережено в %1.</translation>
     </message>
     <message>
         <source>%1 was not saved: %2. The file that was there is as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не збережено: %2. Попередній файл лишився таким, як був.</translation>
     </message>
     <message>
         <source>%1 was not saved: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не збережено: %2.</translation>
     </message>
     <message>
         <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не відкрито: він більший за %2 МіБ — більше, ніж повідомлення, яке зручно вміщується у вікні.</translation>
     </message>
     <message>
         <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не відкрито: у ньому є символи NUL, отже, це не текстовий файл (або UTF-16 без позначки порядку байтів).</translation>
     </message>
     <message>
         <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не відкрито: він не в UTF-8 і не в UTF-16 з позначкою порядку байтів. Збережіть його в UTF-8 і відкрийте знову.</translation>
     </message>
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не відкрито: його UTF-16 пошкоджено, обрізано посеред символу.</translation>
     </message>
 </context>
 <context>
@@ -420,11 +420,11 @@
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Повернути</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>П&amp;овторити</translation>
     </message>
 </context>
 <context>
@@ -491,31 +491,31 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     <name>webPage</name>
     <message>
         <source>Veldramo Solitaire Encryption Program</source>
-        <translation type="unfinished">Veldramo – програма шифрування Solitaire</translation>
+        <translation>Veldramo – програма шифрування Solitaire</translation>
     </message>
     <message>
         <source>Key:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ:</translation>
     </message>
     <message>
         <source>Plaintext:</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкритий текст:</translation>
     </message>
     <message>
         <source>Cyphertext:</source>
-        <translation type="unfinished"></translation>
+        <translation>Шифротекст:</translation>
     </message>
     <message>
         <source>Encrypt</source>
-        <translation type="unfinished">Зашифрувати</translation>
+        <translation>Зашифрувати</translation>
     </message>
     <message>
         <source>Decrypt</source>
-        <translation type="unfinished">Розшифрувати</translation>
+        <translation>Розшифрувати</translation>
     </message>
     <message numerus="yes">
         <source>%n line break(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n розрив рядка</numerusform>
             <numerusform>%n розриви рядка</numerusform>
             <numerusform>%n розривів рядка</numerusform>
@@ -523,7 +523,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n табуляція</numerusform>
             <numerusform>%n табуляції</numerusform>
             <numerusform>%n табуляцій</numerusform>
@@ -531,7 +531,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n letter(s) with accents</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n літера з діакритичним знаком</numerusform>
             <numerusform>%n літери з діакритичними знаками</numerusform>
             <numerusform>%n літер з діакритичними знаками</numerusform>
@@ -539,7 +539,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n літера іншої писемності</numerusform>
             <numerusform>%n літери інших писемностей</numerusform>
             <numerusform>%n літер інших писемностей</numerusform>
@@ -547,7 +547,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n лапка</numerusform>
             <numerusform>%n лапки</numerusform>
             <numerusform>%n лапок</numerusform>
@@ -555,7 +555,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n тире</numerusform>
             <numerusform>%n тире</numerusform>
             <numerusform>%n тире</numerusform>
@@ -563,7 +563,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n особливий пробіл</numerusform>
             <numerusform>%n особливі пробіли</numerusform>
             <numerusform>%n особливих пробілів</numerusform>
@@ -571,7 +571,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n фігурна дужка, вертикальна риска або тильда</numerusform>
             <numerusform>%n фігурні дужки, вертикальні риски або тильди</numerusform>
             <numerusform>%n фігурних дужок, вертикальних рисок або тильд</numerusform>
@@ -579,7 +579,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n розділовий знак</numerusform>
             <numerusform>%n розділові знаки</numerusform>
             <numerusform>%n розділових знаків</numerusform>
@@ -587,7 +587,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n невидимий символ</numerusform>
             <numerusform>%n невидимі символи</numerusform>
             <numerusform>%n невидимих символів</numerusform>
@@ -595,7 +595,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n символ або емодзі</numerusform>
             <numerusform>%n символи або емодзі</numerusform>
             <numerusform>%n символів або емодзі</numerusform>
@@ -603,7 +603,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>і ще %n</numerusform>
             <numerusform>і ще %n</numerusform>
             <numerusform>і ще %n</numerusform>
@@ -611,31 +611,31 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">; </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
-        <translation type="unfinished">Нічого не зашифровано: ключ порожній. Без ключа будь-хто, у кого є ця програма, може прочитати повідомлення. Спершу введіть ключ.</translation>
+        <translation>Нічого не зашифровано: ключ порожній. Без ключа будь-хто, у кого є ця програма, може прочитати повідомлення. Спершу введіть ключ.</translation>
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation type="unfinished">Нічого не зашифровано: жоден із символів ключа не використовується шифром (літери від A до z без діакритичних знаків, цифри, пробіл і звичайні розділові знаки), тож ключ ні на що б не впливав і будь-хто, у кого є ця програма, міг би прочитати повідомлення.</translation>
+        <translation>Нічого не зашифровано: жоден із символів ключа не використовується шифром (літери від A до z без діакритичних знаків, цифри, пробіл і звичайні розділові знаки), тож ключ ні на що б не впливав і будь-хто, у кого є ця програма, міг би прочитати повідомлення.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>
-        <translation type="unfinished">Ключ порожній: розшифровано так, ніби ключа немає.</translation>
+        <translation>Ключ порожній: розшифровано так, ніби ключа немає.</translation>
     </message>
     <message>
         <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
-        <translation type="unfinished">Жоден із символів ключа не використовується шифром: розшифровано так, ніби ключа немає.</translation>
+        <translation>Жоден із символів ключа не використовується шифром: розшифровано так, ніби ключа немає.</translation>
     </message>
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n символ ключа не використовується шифром; ключ працює так, ніби його немає.</numerusform>
             <numerusform>%n символи ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
             <numerusform>%n символів ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
@@ -643,15 +643,15 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message>
         <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
-        <translation type="unfinished">Цим ключем уже зашифровано інше повідомлення. Той, хто має обидва шифротексти, може прочитати обидва повідомлення. Використовуйте ключ лише для одного повідомлення: змінюйте його у спосіб, відомий обом сторонам, наприклад додаючи дату або номер повідомлення.</translation>
+        <translation>Цим ключем уже зашифровано інше повідомлення. Той, хто має обидва шифротексти, може прочитати обидва повідомлення. Використовуйте ключ лише для одного повідомлення: змінюйте його у спосіб, відомий обом сторонам, наприклад додаючи дату або номер повідомлення.</translation>
     </message>
     <message>
         <source>in an instant</source>
-        <translation type="unfinished">миттєво</translation>
+        <translation>миттєво</translation>
     </message>
     <message numerus="yes">
         <source>in about %n second(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>приблизно за %n секунду</numerusform>
             <numerusform>приблизно за %n секунди</numerusform>
             <numerusform>приблизно за %n секунд</numerusform>
@@ -659,7 +659,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>приблизно за %n хвилину</numerusform>
             <numerusform>приблизно за %n хвилини</numerusform>
             <numerusform>приблизно за %n хвилин</numerusform>
@@ -667,7 +667,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>приблизно за %n годину</numerusform>
             <numerusform>приблизно за %n години</numerusform>
             <numerusform>приблизно за %n годин</numerusform>
@@ -675,7 +675,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>приблизно за %n день</numerusform>
             <numerusform>приблизно за %n дні</numerusform>
             <numerusform>приблизно за %n днів</numerusform>
@@ -683,7 +683,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>приблизно за %n місяць</numerusform>
             <numerusform>приблизно за %n місяці</numerusform>
             <numerusform>приблизно за %n місяців</numerusform>
@@ -691,7 +691,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>приблизно за %n рік</numerusform>
             <numerusform>приблизно за %n роки</numerusform>
             <numerusform>приблизно за %n років</numerusform>
@@ -699,11 +699,11 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message>
         <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
-        <translation type="unfinished">Той, хто має шифротекст, може підібрати цей ключ %1. Довший ключ із кількох не пов’язаних між собою слів підібрати набагато важче.</translation>
+        <translation>Той, хто має шифротекст, може підібрати цей ключ %1. Довший ключ із кількох не пов’язаних між собою слів підібрати набагато важче.</translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Пропущено %n символ, який не дійде до одержувача: %1.</numerusform>
             <numerusform>Пропущено %n символи, які не дійдуть до одержувача: %1.</numerusform>
             <numerusform>Пропущено %n символів, які не дійдуть до одержувача: %1.</numerusform>
@@ -711,7 +711,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n символ, якого не буває в шифротексті: %1. Починаючи з нього, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
             <numerusform>%n символи, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
             <numerusform>%n символів, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
@@ -719,7 +719,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n типографський знак (лапки, тире або три крапки) прочитано як символ, який він замінив</numerusform>
             <numerusform>%n типографські знаки (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
             <numerusform>%n типографських знаків (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
@@ -727,7 +727,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n місце, де загубилися символи, позначено як %1</numerusform>
             <numerusform>%n місця, де загубилися символи, позначено як %1</numerusform>
             <numerusform>%n місць, де загубилися символи, позначено як %1</numerusform>
@@ -735,7 +735,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>пропущено %n зайвий символ</numerusform>
             <numerusform>пропущено %n зайві символи</numerusform>
             <numerusform>пропущено %n зайвих символів</numerusform>
@@ -743,7 +743,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n змінений символ позначено як %1</numerusform>
             <numerusform>%n змінені символи позначено як %1</numerusform>
             <numerusform>%n змінених символів позначено як %1</numerusform>
@@ -751,7 +751,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>повернуто %n пробіл, поглинутий розривом рядка</numerusform>
             <numerusform>повернуто %n пробіли, поглинуті розривами рядків</numerusform>
             <numerusform>повернуто %n пробілів, поглинутих розривами рядків</numerusform>
@@ -759,7 +759,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>повернуто %n обрізаний пробіл</numerusform>
             <numerusform>повернуто %n обрізані пробіли</numerusform>
             <numerusform>повернуто %n обрізаних пробілів</numerusform>
@@ -767,7 +767,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>пропущено %n знак цитування відповіді</numerusform>
             <numerusform>пропущено %n знаки цитування відповіді</numerusform>
             <numerusform>пропущено %n знаків цитування відповіді</numerusform>
@@ -775,7 +775,7 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>Шифротекст було змінено дорогою і виправлено в %n місці: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
             <numerusform>Шифротекст було змінено дорогою і виправлено в %n місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
             <numerusform>Шифротекст було змінено дорогою і виправлено в %n місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
@@ -783,35 +783,35 @@ The standard Qt options, such as -platform NAME, are understood too.</source>
     </message>
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
-        <translation type="unfinished">Результат не схожий на текст: найімовірніше, це не ключ відправника або шифротекст призначено не для нього.</translation>
+        <translation>Результат не схожий на текст: найімовірніше, це не ключ відправника або шифротекст призначено не для нього.</translation>
     </message>
     <message>
         <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Їх позначено в полі; клацніть тут або натисніть Enter тут чи %1 будь-де, щоб перейти до першого.</translation>
     </message>
     <message>
         <source>Close the notice (Esc)</source>
-        <translation type="unfinished">Закрити сповіщення (Esc)</translation>
+        <translation>Закрити сповіщення (Esc)</translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) replaced by plain forms.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n символ замінено простою формою.</numerusform>
+            <numerusform>%n символи замінено простими формами.</numerusform>
+            <numerusform>%n символів замінено простими формами.</numerusform>
         </translation>
     </message>
     <message>
         <source>Replace them and encrypt again</source>
-        <translation type="unfinished"></translation>
+        <translation>Замінити і зашифрувати знову</translation>
     </message>
     <message>
         <source>Hide the key</source>
-        <translation type="unfinished">Сховати ключ</translation>
+        <translation>Сховати ключ</translation>
     </message>
     <message>
         <source>Show the key</source>
-        <translation type="unfinished">Показати ключ</translation>
+        <translation>Показати ключ</translation>
     </message>
 </context>
 </TS>
