@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 
 namespace textRules {
 
@@ -22,6 +24,7 @@ namespace {
 constexpr std::size_t windowLength = 16;
 constexpr std::size_t lookAhead = 32;
 constexpr std::size_t leastLookAhead = 16;
+constexpr std::size_t shortestTail = 8;
 // In score units. Text scores about +12 a symbol and noise about -20: a window below zero has
 // turned to noise, one at a bit a symbol has turned back, and an edit must beat leaving things as
 // they are by well over what chance gives.
@@ -33,12 +36,11 @@ constexpr int editMargin = 12 * bit;
 constexpr int sitePrior = 1 * bit;
 constexpr int anywherePrior = 6 * bit;
 
-// One symbol as the mender reads the cyphertext: a symbol of the box, or one of the symbols that
-// a typographic character most likely replaced, with where it stands in the box.
-struct Given {
-    std::int16_t value;
-    TextPlace place;
-};
+// The alphabet value of a character known to be a symbol, without the check that symbolValue
+// makes: the mender's loop takes it for every symbol of a text.
+std::int16_t valueOf(char symbol) {
+    return static_cast<std::int16_t>(static_cast<unsigned char>(symbol) - firstSymbol + 1);
+}
 
 enum class SiteKind { start, lineBreak, foreign };
 
@@ -50,7 +52,7 @@ struct Site {
     // The given symbols from `at` that stand for a typographic character.
     std::size_t replaced = 0;
     // Its other readings.
-    std::vector<std::string_view> others;
+    std::span<const std::string_view> others;
     // The given symbols from `at` that look like reply quoting ('>' and spaces).
     std::size_t quote = 0;
 };
@@ -84,19 +86,25 @@ bool isLineBreak(char32_t character) {
            character == 0x2029;
 }
 
+// The box as the mender reads it. A given symbol is a symbol of the box, or one of the symbols
+// that a typographic character most likely replaced. Where each stands in the box follows from
+// the sites, since between two sites the given symbols take one unit each; one byte a symbol
+// rather than a place keeps a long text's reading in the cache.
 struct ReadCyphertext {
-    std::string symbols; // as the cipher takes them
-    std::vector<Given> given;
+    std::string given;
     std::vector<Site> sites;
+    // Whether a typographic character stands for symbols, so that the given symbols are not the
+    // symbols that the cipher takes.
+    bool typographicSeen = false;
 };
 
 // The given symbols from `at` that look like reply quoting: '>' with an optional space after it,
 // as often as it comes.
-std::size_t quoteAt(const std::vector<Given>& given, std::size_t at) {
+std::size_t quoteAt(std::string_view given, std::size_t at) {
     std::size_t length = 0;
-    while (at + length < given.size() && given[at + length].value == symbolValue('>')) {
+    while (at + length < given.size() && given[at + length] == '>') {
         ++length;
-        if (at + length < given.size() && given[at + length].value == symbolValue(' '))
+        if (at + length < given.size() && given[at + length] == ' ')
             ++length;
     }
     return length;
@@ -104,40 +112,48 @@ std::size_t quoteAt(const std::vector<Given>& given, std::size_t at) {
 
 ReadCyphertext readCyphertext(std::u16string_view text) {
     ReadCyphertext read;
-    read.given.reserve(text.size());
-    read.symbols.reserve(text.size());
+    read.given.resize(text.size());
+    std::size_t givenCount = 0;
     read.sites.push_back({SiteKind::start, 0, {0, 0}, 0, {}, 0});
-    std::vector<std::size_t> lineStarts;
     for (std::size_t index = 0; index < text.size();) {
+        // Nearly every unit of a cyphertext is a symbol, which needs no decoding. There is room
+        // for one symbol a unit; only a typographic character that stands for more makes more.
+        if (isSymbol(static_cast<char32_t>(text[index]))) {
+            char* const given = read.given.data();
+            do
+                given[givenCount++] = static_cast<char>(text[index++]);
+            while (index < text.size() && isSymbol(static_cast<char32_t>(text[index])));
+            continue;
+        }
         const CodePoint point = codePointAt(text, index);
         std::size_t units = point.units;
-        if (isSymbol(point.value)) {
-            const char symbol = static_cast<char>(point.value);
-            read.symbols.push_back(symbol);
-            read.given.push_back({symbolValue(symbol), {index, units}});
-        } else if (isLineBreak(point.value)) {
+        if (isLineBreak(point.value)) {
             if (point.value == U'\r' && index + 1 < text.size() && text[index + 1] == u'\n')
                 ++units;
             // Breaks in a row are one site: a blank line is as much a mark as a single break.
             if (!read.sites.empty() && read.sites.back().kind == SiteKind::lineBreak &&
-                read.sites.back().at == read.given.size()) {
+                read.sites.back().at == givenCount) {
                 read.sites.back().place.length = index + units - read.sites.back().place.start;
             } else {
-                read.sites.push_back(
-                    {SiteKind::lineBreak, read.given.size(), {index, units}, 0, {}, 0});
+                read.sites.push_back({SiteKind::lineBreak, givenCount, {index, units}, 0, {}, 0});
             }
         } else {
-            Site site{SiteKind::foreign, read.given.size(), {index, units}, 0, {}, 0};
+            Site site{SiteKind::foreign, givenCount, {index, units}, 0, {}, 0};
             if (const Typographic* entry = typographicOf(point.value)) {
                 site.replaced = entry->usual.size();
                 site.others = entry->others;
+                const std::size_t needed = givenCount + entry->usual.size() + text.size() - index;
+                if (needed > read.given.size())
+                    read.given.resize(std::max(needed, 2 * read.given.size()));
                 for (const char symbol : entry->usual)
-                    read.given.push_back({symbolValue(symbol), site.place});
+                    read.given[givenCount++] = symbol;
+                read.typographicSeen = true;
             }
             read.sites.push_back(std::move(site));
         }
         index += units;
     }
+    read.given.resize(givenCount);
     for (Site& site : read.sites)
         if (site.kind != SiteKind::foreign)
             site.quote = quoteAt(read.given, site.at);
@@ -233,8 +249,8 @@ std::int16_t decryptValue(std::int16_t symbol, std::int16_t key) {
     return static_cast<std::int16_t>(difference <= 0 ? difference + alphabetSize : difference);
 }
 
-// The keystream, drawn as far as the mender looks: encrypting 'z' (value 91) gives each key
-// value itself.
+// The keystream, drawn once as far as the mender looks, one byte a value: encrypting 'z' (value
+// 91) gives each key value as the symbol of that value.
 class Keystream {
 public:
     Keystream(std::string_view key, std::size_t length) {
@@ -242,19 +258,27 @@ public:
         grow(length);
     }
     std::int16_t at(std::size_t index) {
-        if (index >= values.size())
-            grow(index + 1 + values.size() / 8);
-        return values[index];
+        if (index >= drawn.size()) [[unlikely]]
+            grow(index + 1 + drawn.size() / 8);
+        return valueOf(drawn[index]);
+    }
+    // The values from `from`, `count` of them drawn at least, as symbols.
+    const char* from(std::size_t from, std::size_t count) {
+        if (from + count > drawn.size())
+            grow(from + count + drawn.size() / 8);
+        return drawn.data() + from;
     }
 
 private:
+    // In pieces, so that the 'z's to encrypt stay in the cache and no long text of them is made.
     void grow(std::size_t length) {
-        const std::string drawn = coder.encrypt(std::string(length - values.size(), 'z'));
-        for (const char symbol : drawn)
-            values.push_back(symbolValue(symbol));
+        static const std::string zs(4096, 'z');
+        drawn.reserve(length);
+        while (drawn.size() < length)
+            drawn += coder.encrypt(std::string_view(zs).substr(0, length - drawn.size()));
     }
     clsCoder coder;
-    std::vector<std::int16_t> values;
+    std::string drawn;
 };
 
 // Where the decryption stands before a given symbol: the keystream value it takes and the
@@ -273,15 +297,18 @@ struct Candidate {
 class Mender {
 public:
     Mender(const ReadCyphertext& read, Keystream& keystream)
-        : given(read.given), sites(read.sites), keys(keystream), positionAt(given.size()),
-          plaintextAt(given.size()), mendsAt(given.size()), scoreAt(given.size()) {
+        : given(read.given), sites(read.sites), keys(keystream) {
         mendLimit = given.size() / 4 + 8;
+        plaintext.reserve(given.size() + 8);
     }
 
     void run();
 
-    std::vector<char16_t> plaintext;
+    std::u16string plaintext;
     std::vector<Mend> mends;
+    // The score of the plaintext as judgeText scores it, kept only while there is no mend (a
+    // rewind always leads to one).
+    long totalScore = 0;
 
 private:
     struct Reading {
@@ -293,15 +320,30 @@ private:
         Reading reading;
         const std::size_t end = std::min(given.size(), from + count);
         for (std::size_t index = from; index < end; ++index) {
-            const std::int16_t value = decryptValue(given[index].value, keys.at(start.stream++));
+            const std::int16_t value = decryptValue(valueOf(given[index]), keys.at(start.stream++));
             reading.score += symbolScore(start.previous, value);
             start.previous = value;
         }
         reading.count = end > from ? end - from : 0;
         return reading;
     }
-    static bool readsAsText(Reading reading) {
-        return reading.count >= leastLookAhead &&
+    // Whether what follows an edit at `at` reads as text: as far as lookAhead, but no further
+    // than the next line break, where mail and chat may have done their next damage (a short
+    // line of a quoted reply), and not less than leastLookAhead. At a site, where the damage
+    // is likeliest, the last line may be shorter: nothing follows it that could read either way.
+    bool readsAsText(std::size_t at, Position from, bool atSite) {
+        std::size_t length = lookAhead;
+        const auto after =
+            std::upper_bound(sites.begin(), sites.end(), at,
+                             [](std::size_t place, const Site& site) { return place < site.at; });
+        const auto lineBreak = std::find_if(
+            after, sites.end(), [](const Site& site) { return site.kind == SiteKind::lineBreak; });
+        if (lineBreak != sites.end())
+            length = std::clamp(lineBreak->at - at, leastLookAhead, lookAhead);
+        const Reading reading = readAhead(at, from, length);
+        const std::size_t least =
+            atSite && at + reading.count == given.size() ? shortestTail : leastLookAhead;
+        return reading.count >= least &&
                reading.score >= textPerSymbol * static_cast<int>(reading.count);
     }
     // Where an edit at `at` leaves the decryption, and the score of the symbols it puts back.
@@ -315,8 +357,7 @@ private:
         for (std::size_t step = 0; step < edit.stepCount; ++step) {
             const Step& part = edit.steps[step];
             for (const char symbol : part.insert) {
-                const std::int16_t value =
-                    decryptValue(symbolValue(symbol), keys.at(from.stream++));
+                const std::int16_t value = decryptValue(valueOf(symbol), keys.at(from.stream++));
                 score += symbolScore(from.previous, value);
                 from.previous = value;
             }
@@ -334,17 +375,68 @@ private:
     void processSite(const Site& site);
     bool mendTailQuote();
     bool search(std::size_t last);
+    bool readTo(std::size_t stop);
     void apply(const Edit& edit, const Site* site);
     void rewind(std::size_t at);
     TextPlace placeOf(std::size_t from, std::size_t count) const;
+    TextPlace placeOfGiven(std::size_t index) const;
 
-    const std::vector<Given>& given;
+    // What the mender knew before it read a given symbol, kept for as long as an edit may go
+    // back to it: a search reaches windowLength + 4 symbols back and the quote of a short last
+    // line windowLength + leastLookAhead. Kept for the last few symbols only, since a long
+    // text's worth (once five arrays of it) costs more in page faults than all the mending; and
+    // kept in two parts, since the loop over the symbols writes one of them for every symbol:
+    // for each symbol, the plaintext symbol before it and its score; for each stretch read in
+    // one go, in which the keystream and the plaintext advance with the given symbols and the
+    // mends stay as they are, where it began.
+    struct Before {
+        Position position;
+        std::size_t plaintextSize;
+        std::size_t mendCount;
+    };
+    struct Stretch {
+        std::size_t first;
+        Position position;
+        std::size_t plaintextSize;
+        std::size_t mendCount;
+    };
+    static constexpr std::size_t historyLength = 128;
+    static_assert((historyLength & (historyLength - 1)) == 0 &&
+                  historyLength > 2 * (windowLength + leastLookAhead));
+    // A stretch holds one symbol at least, so the stretches of the last historyLength symbols
+    // are among the last historyLength stretches.
+    std::size_t stretchOf(std::size_t index) const {
+        assert(index < next && index + historyLength > next);
+        std::size_t newest = stretchCount;
+        while (stretches[(newest - 1) % historyLength].first > index) {
+            --newest;
+            assert(newest > 0 && stretchCount - newest < historyLength);
+        }
+        return newest - 1;
+    }
+    Before before(std::size_t index) const {
+        const Stretch& stretch = stretches[stretchOf(index) % historyLength];
+        const std::size_t offset = index - stretch.first;
+        // Inside a stretch the symbol before is the plaintext's last.
+        const std::int16_t previous =
+            offset == 0 ? stretch.position.previous
+                        : valueOf(static_cast<char>(plaintext[stretch.plaintextSize + offset - 1]));
+        return {{stretch.position.stream + offset, previous},
+                stretch.plaintextSize + offset,
+                stretch.mendCount};
+    }
+    int scoreAt(std::size_t index) const {
+        assert(index < next && index + historyLength > next);
+        return scores[index % historyLength];
+    }
+    Position positionAt(std::size_t index) const { return before(index).position; }
+
+    std::string_view given;
     const std::vector<Site>& sites;
     Keystream& keys;
-    std::vector<Position> positionAt;
-    std::vector<std::size_t> plaintextAt;
-    std::vector<std::size_t> mendsAt;
-    std::vector<int> scoreAt;
+    std::array<std::int8_t, historyLength> scores{};
+    std::array<Stretch, historyLength> stretches{};
+    std::size_t stretchCount = 0;
 
     std::size_t next = 0; // the next given symbol
     Position position;
@@ -356,13 +448,31 @@ private:
     std::size_t mendLimit;
 };
 
+// Between two sites the given symbols take one unit each; those that stand for a typographic
+// character take its place.
+TextPlace Mender::placeOfGiven(std::size_t index) const {
+    const auto after =
+        std::upper_bound(sites.begin(), sites.end(), index,
+                         [](std::size_t at, const Site& site) { return at < site.at; });
+    // The start is a site at 0, so there is always one at or before the symbol.
+    const Site& site = *std::prev(after);
+    if (index < site.at + site.replaced)
+        return site.place;
+    return {site.place.start + site.place.length + (index - site.at - site.replaced), 1};
+}
+
 TextPlace Mender::placeOf(std::size_t from, std::size_t count) const {
-    if (from >= given.size())
-        return {given.empty() ? 0 : given.back().place.start + given.back().place.length, 0};
+    if (from >= given.size()) {
+        if (given.empty())
+            return {0, 0};
+        const TextPlace last = placeOfGiven(given.size() - 1);
+        return {last.start + last.length, 0};
+    }
+    const TextPlace first = placeOfGiven(from);
     if (count == 0)
-        return {given[from].place.start, 0};
-    const TextPlace last = given[std::min(from + count, given.size()) - 1].place;
-    return {given[from].place.start, last.start + last.length - given[from].place.start};
+        return {first.start, 0};
+    const TextPlace last = placeOfGiven(std::min(from + count, given.size()) - 1);
+    return {first.start, last.start + last.length - first.start};
 }
 
 void Mender::apply(const Edit& edit, const Site* site) {
@@ -375,8 +485,7 @@ void Mender::apply(const Edit& edit, const Site* site) {
             part.kind != MendKind::replyQuote)
             mend.cyphertext = site->place;
         for (const char symbol : part.insert) {
-            const std::int16_t value =
-                decryptValue(symbolValue(symbol), keys.at(position.stream++));
+            const std::int16_t value = decryptValue(valueOf(symbol), keys.at(position.stream++));
             plaintext.push_back(static_cast<char16_t>(valueSymbol(value)));
             position.previous = value;
         }
@@ -404,10 +513,13 @@ void Mender::processSite(const Site& site) {
 }
 
 void Mender::rewind(std::size_t at) {
+    const Before then = before(at);
+    // The stretches after the one that holds `at` were read on a path now left.
+    stretchCount = stretchOf(at) + 1;
     next = at;
-    position = positionAt[at];
-    plaintext.resize(plaintextAt[at]);
-    mends.resize(mendsAt[at]);
+    position = then.position;
+    plaintext.resize(then.plaintextSize);
+    mends.resize(then.mendCount);
     while (nextSite > 0 && sites[nextSite - 1].at > at)
         --nextSite;
 }
@@ -420,7 +532,7 @@ bool Mender::search(std::size_t last) {
     const std::size_t end = std::min(given.size(), last + 1 + lookAhead);
     int prefix = 0;
     for (std::size_t index = first; index <= last; ++index)
-        prefix += scoreAt[index];
+        prefix += scoreAt(index);
     const int asIs = prefix + readAhead(last + 1, position, end - last - 1).score;
 
     Candidate best;
@@ -438,7 +550,7 @@ bool Mender::search(std::size_t last) {
             for (const Edit& edit : siteEdits(*site))
                 edits.emplace_back(edit, &*site);
         for (const auto& [edit, editSite] : edits) {
-            const std::optional<Landing> landing = land(edit, at, positionAt[at]);
+            const std::optional<Landing> landing = land(edit, at, positionAt(at));
             if (!landing || landing->at >= end)
                 continue;
             const Reading rest = readAhead(landing->at, landing->position, end - landing->at);
@@ -446,10 +558,10 @@ bool Mender::search(std::size_t last) {
             if (total > best.total) {
                 best = {edit, at, total};
                 bestSite = editSite;
-                bestReads = readsAsText(readAhead(landing->at, landing->position, lookAhead));
+                bestReads = readsAsText(landing->at, landing->position, editSite != nullptr);
             }
         }
-        prefix += scoreAt[at];
+        prefix += scoreAt(at);
     }
     if (!best.edit || !bestReads || best.total < asIs + editMargin)
         return false;
@@ -498,28 +610,79 @@ void Mender::run() {
                 continue;
             break;
         }
-        const std::size_t index = next;
-        positionAt[index] = position;
-        plaintextAt[index] = plaintext.size();
-        mendsAt[index] = mends.size();
-        const std::int16_t value = decryptValue(given[index].value, keys.at(position.stream++));
-        const int score = symbolScore(position.previous, value);
-        position.previous = value;
-        plaintext.push_back(static_cast<char16_t>(valueSymbol(value)));
-        scoreAt[index] = score;
-        ++next;
-        if (index < windowStart)
-            continue;
-        windowScore += score;
-        if (index >= windowStart + windowLength)
-            windowScore -= scoreAt[index - windowLength];
-        if (index + 1 < windowStart + windowLength)
-            continue;
-        if (!inText && windowScore >= textPerSymbol * static_cast<int>(windowLength))
-            inText = true;
-        else if (inText && windowScore < 0 && !search(index))
+        const std::size_t stop = nextSite < sites.size() ? sites[nextSite].at : given.size();
+        if (readTo(stop) && !search(next - 1))
             inText = false;
     }
+}
+
+// The loop that every symbol of a text goes through, so its state is in locals that the compiler
+// keeps in registers, and it runs from one site to the next, where nothing but the reading
+// changes. Stops early, after the symbol where the window has turned from text to noise.
+bool Mender::readTo(std::size_t stop) {
+    const std::size_t first = next;
+    stretches[stretchCount++ % historyLength] = {first, position, plaintext.size(), mends.size()};
+    const char* const keyValues = keys.from(position.stream, stop - first) - first;
+    const std::size_t plaintextStart = plaintext.size();
+    plaintext.resize(plaintextStart + stop - first);
+    char16_t* const out = plaintext.data() + plaintextStart - first;
+    const char* const givenSymbols = given.data();
+    std::int8_t* const read = scores.data();
+    // Its address held once: a table of vague linkage is reached through the global offset
+    // table, which the compiler would read again for every symbol.
+    const textModelTable::Scores& table = textModelTable::scores;
+    std::int16_t previous = position.previous;
+    long total = totalScore;
+    int window = windowScore;
+    std::size_t index = first;
+    const auto readOne = [&] {
+        // The symbols' difference is their values' difference.
+        const int difference = static_cast<unsigned char>(givenSymbols[index]) -
+                               static_cast<unsigned char>(keyValues[index]);
+        const auto value =
+            static_cast<std::int16_t>(difference <= 0 ? difference + alphabetSize : difference);
+        const std::int8_t score =
+            table[static_cast<std::size_t>(previous)][static_cast<std::size_t>(value - 1)];
+        read[index % historyLength] = score;
+        total += score;
+        previous = value;
+        out[index] = static_cast<char16_t>(valueSymbol(value));
+        ++index;
+        return score;
+    };
+    // The window fills from windowStart before it is judged; once full, every symbol that
+    // enters it pushes the oldest out.
+    const std::size_t full = windowStart + windowLength;
+    while (index < stop && index < full) {
+        const int score = readOne();
+        if (index > windowStart)
+            window += score;
+    }
+    bool turned = false;
+    bool text = inText;
+    if (index >= full) {
+        // Judged already when the symbol that filled the window came in an earlier stretch.
+        bool judged = index > full || first == full;
+        while (!turned) {
+            if (judged) {
+                if (index >= stop)
+                    break;
+                window += readOne() - read[(index - 1 - windowLength) % historyLength];
+            }
+            judged = true;
+            if (!text && window >= textPerSymbol * static_cast<int>(windowLength))
+                text = true;
+            else if (text && window < 0)
+                turned = true;
+        }
+    }
+    inText = text;
+    plaintext.resize(plaintextStart + index - first);
+    next = index;
+    position = {position.stream + index - first, previous};
+    totalScore = total;
+    windowScore = window;
+    return turned;
 }
 
 std::string symbolsOf(std::u16string_view text) {
@@ -530,20 +693,16 @@ std::string symbolsOf(std::u16string_view text) {
     return symbols;
 }
 
-} // namespace
-
-Reading judgeText(std::string_view symbols) {
+// How a text of the cipher's symbols reads whose score is `score`.
+Reading judgeScored(std::string_view symbols, long score) {
     if (symbols.size() < shortestJudged)
         return Reading::tooShort;
-    long score = 0;
-    std::int16_t previous = 0;
+    if (score >= 0)
+        return Reading::text;
     // How the symbols fall into lower case, upper case, digits, the space and the rest, which
     // tells a list of codes or a text in an unknown tongue from random symbols.
     std::array<double, 5> counts{};
     for (const char symbol : symbols) {
-        const std::int16_t value = symbolValue(symbol);
-        score += symbolScore(previous, value);
-        previous = value;
         const int group = symbol >= 'a' && symbol <= 'z'   ? 0
                           : symbol >= 'A' && symbol <= 'Z' ? 1
                           : symbol >= '0' && symbol <= '9' ? 2
@@ -551,8 +710,6 @@ Reading judgeText(std::string_view symbols) {
                                                            : 4;
         counts[static_cast<std::size_t>(group)] += 1;
     }
-    if (score >= 0)
-        return Reading::text;
     constexpr std::array<double, 5> shares = {26.0 / 91, 26.0 / 91, 10.0 / 91, 1.0 / 91, 28.0 / 91};
     double gTest = 0;
     for (std::size_t group = 0; group < counts.size(); ++group)
@@ -565,26 +722,54 @@ Reading judgeText(std::string_view symbols) {
     return gTest > 40 ? Reading::text : Reading::noise;
 }
 
+} // namespace
+
+Reading judgeText(std::string_view symbols) {
+    long score = 0;
+    std::int16_t previous = 0;
+    for (const char symbol : symbols) {
+        const std::int16_t value = symbolValue(symbol);
+        score += symbolScore(previous, value);
+        previous = value;
+    }
+    return judgeScored(symbols, score);
+}
+
 MendedDecryption decryptMended(std::string_view key, std::u16string_view cyphertext) {
     const ReadCyphertext read = readCyphertext(cyphertext);
     Keystream keystream(key, read.given.size() + 8);
-    MendedDecryption result;
-    result.exact.reserve(read.symbols.size());
-    for (std::size_t index = 0; index < read.symbols.size(); ++index)
-        result.exact.push_back(
-            valueSymbol(decryptValue(symbolValue(read.symbols[index]), keystream.at(index))));
-
     Mender mender(read, keystream);
     mender.run();
-    if (!mender.mends.empty()) {
-        result.mended.assign(mender.plaintext.begin(), mender.plaintext.end());
-        result.reading = judgeText(symbolsOf(result.mended));
-        // Mends that leave the whole reading as noise found nothing: most likely the key is not
-        // the sender's, and the cipher's own decryption is the answer.
-        if (result.reading != Reading::noise) {
-            result.mends = std::move(mender.mends);
-            return result;
-        }
+    MendedDecryption result;
+    if (mender.mends.empty()) {
+        // With no mend (a typographic character is one) the mender read exactly the cipher's
+        // decryption, and has scored it too.
+        // Through plain pointers, since a store to a string's char may alias the string itself,
+        // which keeps the compiler from vectorising.
+        const std::size_t length = mender.plaintext.size();
+        result.exact.resize(length);
+        char* const exact = result.exact.data();
+        const char16_t* const plaintext = mender.plaintext.data();
+        for (std::size_t index = 0; index < length; ++index)
+            exact[index] = static_cast<char>(plaintext[index]);
+        result.reading = judgeScored(result.exact, mender.totalScore);
+        result.mended = std::move(mender.plaintext);
+        return result;
+    }
+    const std::string symbols = read.typographicSeen ? symbolsOf(cyphertext) : read.given;
+    const char* keyValues = keystream.from(0, symbols.size());
+    result.exact.resize(symbols.size());
+    for (std::size_t index = 0; index < symbols.size(); ++index)
+        result.exact[index] =
+            valueSymbol(decryptValue(valueOf(symbols[index]), valueOf(keyValues[index])));
+
+    result.reading = judgeText(symbolsOf(mender.plaintext));
+    // Mends that leave the whole reading as noise found nothing: most likely the key is not the
+    // sender's, and the cipher's own decryption is the answer.
+    if (result.reading != Reading::noise) {
+        result.mended = std::move(mender.plaintext);
+        result.mends = std::move(mender.mends);
+        return result;
     }
     result.mended = fromSymbols(result.exact);
     result.reading = judgeText(result.exact);

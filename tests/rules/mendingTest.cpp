@@ -95,6 +95,9 @@ struct DamageCase {
     std::string plaintext;
     std::u16string damaged;
     std::size_t marks;
+    // The plaintext's last symbols whose cyphertext the damage took from the very end: nothing
+    // after them shows that they were there, so the mended plaintext ends before them.
+    std::size_t lostAtEnd = 0;
 };
 
 // A damage is where its symbols are: the first of the keys "key 1", "key 2", ... whose
@@ -251,8 +254,9 @@ std::vector<DamageCase> damageCases() {
             const std::u16string cut = cutEvery40(symbols);
             return cut.size() - trimmedLines(cut).size() >= 2;
         });
-        cases.push_back(
-            {language + "TrimmedLines", withKey, text, trimmedLines(cutEvery40(cyphertext)), 0});
+        const std::size_t trailingSpaces = cyphertext.size() - cyphertext.find_last_not_of(' ') - 1;
+        cases.push_back({language + "TrimmedLines", withKey, text,
+                         trimmedLines(cutEvery40(cyphertext)), 0, trailingSpaces});
 
         const std::u16string laidOut = fromSymbols(layOutCyphertext(encrypt(text)));
         cases.push_back(
@@ -275,13 +279,10 @@ class DamageTest : public testing::TestWithParam<DamageCase> {};
 
 // At most the lost symbols wrong, each a visible mark, and the rest in step to its end.
 // Rows the mender does not yet mend to the letter, each shown as skipped: a slip whose place
-// the model cannot pin down to the symbol (a lost or added symbol between two that read as text
-// either way leaves one wrong symbol beside the mark), spaces trimmed from the very end, which
-// nothing after them can show, and a wrap whose quoted line starts too close to the end.
-const std::set<std::string> notYetMended = {"EnglishLostThreeStart",  "FrenchLostThreeStart",
-                                            "GermanLostThreeStart",   "EnglishExtraOneMiddle",
-                                            "EnglishTrimmedLines",    "SpanishTrimmedLines",
-                                            "EnglishWrappedAndQuoted"};
+// the model of symbol pairs cannot pin down to the symbol (a lost or added symbol between two
+// that read as text either way leaves one wrong symbol beside the mark).
+const std::set<std::string> notYetMended = {"EnglishLostThreeStart", "FrenchLostThreeStart",
+                                            "GermanLostThreeStart", "EnglishExtraOneMiddle"};
 
 TEST_P(DamageTest, MendsToTheMessageWithOnlyTheLostCharactersMarked) {
     const DamageCase& row = GetParam();
@@ -290,9 +291,9 @@ TEST_P(DamageTest, MendsToTheMessageWithOnlyTheLostCharactersMarked) {
     const MendedDecryption result = decryptMended(row.key, row.damaged);
     EXPECT_TRUE(result.changed());
     EXPECT_EQ(result.reading, Reading::text);
-    ASSERT_EQ(result.mended.size(), row.plaintext.size()) << toUtf8(result.mended);
+    ASSERT_EQ(result.mended.size(), row.plaintext.size() - row.lostAtEnd) << toUtf8(result.mended);
     std::size_t marks = 0;
-    for (std::size_t index = 0; index < row.plaintext.size(); ++index) {
+    for (std::size_t index = 0; index < result.mended.size(); ++index) {
         if (result.mended[index] == lostMark)
             ++marks;
         else
