@@ -8,6 +8,7 @@
 // box, where both xcb and Wayland give the Lock modifier as bit 1; until a key is pressed
 // there, a Wayland session shows no warning.
 
+#include <QCoreApplication>
 #include <QObject>
 
 #include <functional>
@@ -17,6 +18,10 @@ class QLabel;
 class QLineEdit;
 
 class CapsLockWarning : public QObject {
+    // Without Q_OBJECT, tr() would be QObject's and look the words up under "QObject", where
+    // the translations do not file them.
+    Q_DECLARE_TR_FUNCTIONS(CapsLockWarning)
+
 public:
     // Asks the system; nothing when it cannot be asked.
     using Query = std::function<std::optional<bool>()>;

@@ -77,6 +77,10 @@ frmVeldramo::frmVeldramo(QWidget* parent)
       longLines(new LongLines(this)) {
     // Before any accessible interface of the key box exists, so that it is the mended one.
     installAccessibility();
+    // The key and the cyphertext are the cipher's symbols, read left to right in any language;
+    // in a right-to-left window their boxes move, but their text stays as it is typed.
+    txtKey->setLayoutDirection(Qt::LeftToRight);
+    txtCypher->setLayoutDirection(Qt::LeftToRight);
     maskedKey = new MaskedKey(txtKey, this);
     keyWipe = new KeyWipe(txtKey);
     capsLock = new CapsLockWarning(txtKey, this);
@@ -453,7 +457,19 @@ void frmVeldramo::placeControls() {
     if (notice->isShown())
         notice->setGeometry(x(marginTwips), buttonTop + buttonHeight + margin, noticeWidth,
                             noticeHeight);
-    setFixedSize(x(clientWidthTwips), total());
+    // The twips place the controls for a left-to-right reader; a right-to-left one reads the
+    // window from its right edge, so every control moves to the mirror image of its place.
+    const int clientWidth = x(clientWidthTwips);
+    if (layoutDirection() == Qt::RightToLeft) {
+        const QList<QWidget*> placed = {Label1,    txtKey,     Label2,     Label3, txtPlain,
+                                        txtCypher, cmdEncrypt, cmdDecrypt, notice};
+        for (QWidget* widget : placed) {
+            QRect place = widget->geometry();
+            place.moveLeft(clientWidth - place.right() - 1);
+            widget->setGeometry(place);
+        }
+    }
+    setFixedSize(clientWidth, total());
 }
 
 void frmVeldramo::keepOnScreen() {

@@ -49,7 +49,11 @@ MaskedKey::MaskedKey(QLineEdit* keyBox, QWidget* window)
     // The eye is no stop in the tab order; its shortcut reaches it from anywhere in the window.
     revealKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     revealKey->setShortcutContext(Qt::WindowShortcut);
-    box->addAction(revealKey, QLineEdit::TrailingPosition);
+    // The box reads left to right in any language, but the eye belongs at the end of the line
+    // as the window's reader sees it: on the left in a right-to-left window.
+    box->addAction(revealKey, window->layoutDirection() == Qt::RightToLeft
+                                  ? QLineEdit::LeadingPosition
+                                  : QLineEdit::TrailingPosition);
     for (QToolButton* button : box->findChildren<QToolButton*>())
         if (button->defaultAction() == revealKey)
             revealButton = button;

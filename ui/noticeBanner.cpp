@@ -106,8 +106,14 @@ int NoticeBanner::textWidth(int width) const {
 }
 
 int NoticeBanner::neededHeight(int width) const {
+    // Measured as if the scroll bar were shown. Once shown, the bar narrows the text, which may
+    // then need one line more, so it stays even where the text at full width would fit: a
+    // notice cut by a line and scrolling, as an Arabic one did at 9 points. With the bar's room
+    // kept, the text fits whether the bar shows or not, and it does not show.
     const int text =
-        std::max(message->heightForWidth(textWidth(width)), closeButton->sizeHint().height());
+        std::max(message->heightForWidth(textWidth(width) -
+                                         scroller->verticalScrollBar()->sizeHint().width()),
+                 closeButton->sizeHint().height());
     const int offered =
         offerButton->isVisibleTo(this) ? padding + offerButton->sizeHint().height() : 0;
     return 2 * frameWidth() + 2 * padding + text + offered;
@@ -119,16 +125,20 @@ void NoticeBanner::resizeEvent(QResizeEvent* event) {
 }
 
 void NoticeBanner::placeChildren() {
+    // Placed for a left-to-right reader; a right-to-left one finds each in its mirror image, the
+    // close button and the offer at the left.
+    const auto place = [this](QWidget* child, const QRect& leftToRight) {
+        child->setGeometry(QStyle::visualRect(layoutDirection(), rect(), leftToRight));
+    };
     const int inner = frameWidth() + padding;
     const QSize close = closeButton->sizeHint();
-    closeButton->setGeometry(width() - inner - close.width(), inner, close.width(), close.height());
+    place(closeButton, {width() - inner - close.width(), inner, close.width(), close.height()});
     const QSize offered = offerButton->isVisibleTo(this) ? offerButton->sizeHint() : QSize(0, 0);
     const int below = offered.height() > 0 ? offered.height() + padding : 0;
-    scroller->setGeometry(inner, inner, textWidth(width()), height() - 2 * inner - below);
+    place(scroller, {inner, inner, textWidth(width()), height() - 2 * inner - below});
     if (offered.height() > 0)
-        offerButton->setGeometry(width() - inner - offered.width(),
-                                 height() - inner - offered.height(), offered.width(),
-                                 offered.height());
+        place(offerButton, {width() - inner - offered.width(), height() - inner - offered.height(),
+                            offered.width(), offered.height()});
 }
 
 void NoticeBanner::dismiss() {

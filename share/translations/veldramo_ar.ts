@@ -1,0 +1,997 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>BoxFiles</name>
+    <message>
+        <source>&amp;Open a Text File...</source>
+        <translation>&amp;فتح ملف نصي...</translation>
+    </message>
+    <message>
+        <source>&amp;Save to a File...</source>
+        <translation>حفظ في &amp;ملف...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <translation>
+            <numerusform>أفلت ملفًا واحدًا في كل مرة: أُفلتت %n ملفات ولم يُفتح أي منها.</numerusform>
+            <numerusform>أفلت ملفًا واحدًا في كل مرة: أُفلت ملف واحد ولم يُفتح.</numerusform>
+            <numerusform>أفلت ملفًا واحدًا في كل مرة: أُفلت ملفان ولم يُفتح أي منهما.</numerusform>
+            <numerusform>أفلت ملفًا واحدًا في كل مرة: أُفلتت %n ملفات ولم يُفتح أي منها.</numerusform>
+            <numerusform>أفلت ملفًا واحدًا في كل مرة: أُفلت %n ملفًا ولم يُفتح أي منها.</numerusform>
+            <numerusform>أفلت ملفًا واحدًا في كل مرة: أُفلت %n ملف ولم يُفتح أي منها.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Plaintext</source>
+        <translation>فتح ملف نصي كنص صريح</translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Cyphertext</source>
+        <translation>فتح ملف نصي كنص مشفر</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>ملفات نصية (*.txt);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>Save the Plaintext, Not Encrypted</source>
+        <translation>حفظ النص الصريح دون تشفير</translation>
+    </message>
+    <message>
+        <source>Save the Cyphertext</source>
+        <translation>حفظ النص المشفر</translation>
+    </message>
+    <message>
+        <source>plaintext.txt</source>
+        <translation>نص-صريح.txt</translation>
+    </message>
+    <message>
+        <source>cyphertext.txt</source>
+        <translation>نص-مشفر.txt</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is a folder, not a file.</source>
+        <translation>لم يُفتح %1: إنه مجلد وليس ملفًا.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2.</source>
+        <translation>لم يُفتح %1: %2.</translation>
+    </message>
+    <message>
+        <source>The plaintext was saved to %1 as it stands, not encrypted: whoever can read the file can read the message.</source>
+        <translation>حُفظ النص الصريح كما هو في %1 دون تشفير: من يستطيع قراءة الملف يستطيع قراءة الرسالة.</translation>
+    </message>
+    <message>
+        <source>The cyphertext was saved to %1.</source>
+        <translation>حُفظ النص المشفر في %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file that was there is as it was.</source>
+        <translation>لم يُحفظ %1: %2. الملف الذي كان هناك بقي كما كان.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2.</source>
+        <translation>لم يُحفظ %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
+        <translation>لم يُفتح %1: حجمه أكبر من %2 ميبيبايت، أي أكثر من رسالة تتسع لها النافذة بسهولة.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
+        <translation>لم يُفتح %1: يحتوي على محارف NUL، فهو ليس ملفًا نصيًا (أو هو UTF-16 دون علامة ترتيب البايتات).</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
+        <translation>لم يُفتح %1: ليس بترميز UTF-8 ولا UTF-16 مع علامة ترتيب البايتات. احفظه بترميز UTF-8 ثم افتحه من جديد.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
+        <translation>لم يُفتح %1: ترميز UTF-16 فيه تالف، مقطوع في منتصف حرف.</translation>
+    </message>
+</context>
+<context>
+    <name>CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>مفتاح Caps Lock مفعَّل</translation>
+    </message>
+</context>
+<context>
+    <name>MaskedKey</name>
+    <message>
+        <source>Hide the key</source>
+        <translation>إخفاء المفتاح</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>إظهار المفتاح</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Masks the key again; %1 does the same from anywhere in the window</source>
+        <translation>يخفي المفتاح مجددًا؛ ويؤدي %1 الأمر نفسه من أي مكان في النافذة</translation>
+    </message>
+    <message>
+        <source>Shows the key in clear; %1 does the same from anywhere in the window</source>
+        <translation>يُظهر المفتاح مقروءًا؛ ويؤدي %1 الأمر نفسه من أي مكان في النافذة</translation>
+    </message>
+    <message>
+        <source>Key, shown</source>
+        <translation>المفتاح، ظاهر</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>المفتاح</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBanner</name>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>إغلاق التنبيه (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>إغلاق التنبيه</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeText</name>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n فواصل أسطر</numerusform>
+            <numerusform>فاصل سطر واحد</numerusform>
+            <numerusform>فاصلا سطر</numerusform>
+            <numerusform>%n فواصل أسطر</numerusform>
+            <numerusform>%n فاصل سطر</numerusform>
+            <numerusform>%n فاصل سطر</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n علامات جدولة</numerusform>
+            <numerusform>علامة جدولة واحدة</numerusform>
+            <numerusform>علامتا جدولة</numerusform>
+            <numerusform>%n علامات جدولة</numerusform>
+            <numerusform>%n علامة جدولة</numerusform>
+            <numerusform>%n علامة جدولة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n أحرف بعلامات تشكيل</numerusform>
+            <numerusform>حرف واحد بعلامة تشكيل</numerusform>
+            <numerusform>حرفان بعلامات تشكيل</numerusform>
+            <numerusform>%n أحرف بعلامات تشكيل</numerusform>
+            <numerusform>%n حرفًا بعلامات تشكيل</numerusform>
+            <numerusform>%n حرف بعلامات تشكيل</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n أحرف من كتابات أخرى</numerusform>
+            <numerusform>حرف واحد من كتابة أخرى</numerusform>
+            <numerusform>حرفان من كتابات أخرى</numerusform>
+            <numerusform>%n أحرف من كتابات أخرى</numerusform>
+            <numerusform>%n حرفًا من كتابات أخرى</numerusform>
+            <numerusform>%n حرف من كتابات أخرى</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n علامات تنصيص</numerusform>
+            <numerusform>علامة تنصيص واحدة</numerusform>
+            <numerusform>علامتا تنصيص</numerusform>
+            <numerusform>%n علامات تنصيص</numerusform>
+            <numerusform>%n علامة تنصيص</numerusform>
+            <numerusform>%n علامة تنصيص</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n شرطات</numerusform>
+            <numerusform>شرطة واحدة</numerusform>
+            <numerusform>شرطتان</numerusform>
+            <numerusform>%n شرطات</numerusform>
+            <numerusform>%n شرطة</numerusform>
+            <numerusform>%n شرطة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n مسافات خاصة</numerusform>
+            <numerusform>مسافة خاصة واحدة</numerusform>
+            <numerusform>مسافتان خاصتان</numerusform>
+            <numerusform>%n مسافات خاصة</numerusform>
+            <numerusform>%n مسافة خاصة</numerusform>
+            <numerusform>%n مسافة خاصة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n رموز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>رمز واحد من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>رمزان من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>%n رموز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>%n رمزًا من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>%n رمز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n علامات ترقيم</numerusform>
+            <numerusform>علامة ترقيم واحدة</numerusform>
+            <numerusform>علامتا ترقيم</numerusform>
+            <numerusform>%n علامات ترقيم</numerusform>
+            <numerusform>%n علامة ترقيم</numerusform>
+            <numerusform>%n علامة ترقيم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n رموز أو وجوه تعبيرية</numerusform>
+            <numerusform>رمز أو وجه تعبيري واحد</numerusform>
+            <numerusform>رمزان أو وجهان تعبيريان</numerusform>
+            <numerusform>%n رموز أو وجوه تعبيرية</numerusform>
+            <numerusform>%n رمزًا أو وجهًا تعبيريًا</numerusform>
+            <numerusform>%n رمز أو وجه تعبيري</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n أحرف غير مرئية</numerusform>
+            <numerusform>حرف واحد غير مرئي</numerusform>
+            <numerusform>حرفان غير مرئيين</numerusform>
+            <numerusform>%n أحرف غير مرئية</numerusform>
+            <numerusform>%n حرفًا غير مرئي</numerusform>
+            <numerusform>%n حرف غير مرئي</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>و%n غيرها</numerusform>
+            <numerusform>وواحد آخر</numerusform>
+            <numerusform>واثنان آخران</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%n غيرها</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>؛ </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>لم يُشفَّر شيء: المفتاح فارغ. من دون مفتاح يستطيع أي شخص لديه هذا البرنامج قراءة الرسالة. اكتب مفتاحًا أولًا.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>لم يُشفَّر شيء: لا يوجد بين أحرف المفتاح حرف تستخدمه الشيفرة (الحروف من A إلى z دون علامات تشكيل، والأرقام، والمسافة، وعلامات الترقيم المعتادة)، لذا لن يكون للمفتاح أي أثر، وسيستطيع أي شخص لديه هذا البرنامج قراءة الرسالة.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>المفتاح فارغ: فُكّ التشفير كما لو لم يكن هناك مفتاح.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>لا يوجد بين أحرف المفتاح حرف تستخدمه الشيفرة: فُكّ التشفير كما لو لم يكن هناك مفتاح.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>%n من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
+            <numerusform>حرف واحد من أحرف المفتاح لا تستخدمه الشيفرة؛ يعمل المفتاح كما لو لم يكن موجودًا.</numerusform>
+            <numerusform>حرفان من أحرف المفتاح لا تستخدمهما الشيفرة؛ يعمل المفتاح كما لو لم يكونا موجودين.</numerusform>
+            <numerusform>%n أحرف من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
+            <numerusform>%n حرفًا من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
+            <numerusform>%n حرف من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>حُذفت %n أحرف لن تصل إلى الطرف الآخر: %1.</numerusform>
+            <numerusform>حُذف حرف واحد لن يصل إلى الطرف الآخر: %1.</numerusform>
+            <numerusform>حُذف حرفان لن يصلا إلى الطرف الآخر: %1.</numerusform>
+            <numerusform>حُذفت %n أحرف لن تصل إلى الطرف الآخر: %1.</numerusform>
+            <numerusform>حُذف %n حرفًا لن تصل إلى الطرف الآخر: %1.</numerusform>
+            <numerusform>حُذف %n حرف لن تصل إلى الطرف الآخر: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>%n أحرف لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+            <numerusform>حرف واحد لا يحتويه أي نص مشفر: %1. من موضعه فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+            <numerusform>حرفان لا يحتويهما أي نص مشفر: %1. من أولهما فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+            <numerusform>%n أحرف لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+            <numerusform>%n حرفًا لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+            <numerusform>%n حرف لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
+        <translation>إنها مميَّزة في المربع؛ انقر هنا أو اضغط %1 للانتقال إلى أولها.</translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>شفّر هذا المفتاح رسالة أخرى من قبل. يستطيع من يحوز النصين المشفرين قراءة الرسالتين كلتيهما. استخدم المفتاح لرسالة واحدة فقط: غيّره بطريقة يعرفها الطرفان، كأن تضيف إليه التاريخ أو رقمًا للرسالة.</translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>يمكن لمن يحوز النص المشفر أن يخمّن هذا المفتاح %1. المفتاح الأطول المكوّن من عدة كلمات لا صلة بينها أصعب تخمينًا بكثير.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>في لحظة</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>في نحو %n ثانية</numerusform>
+            <numerusform>في نحو ثانية واحدة</numerusform>
+            <numerusform>في نحو ثانيتين</numerusform>
+            <numerusform>في نحو %n ثوانٍ</numerusform>
+            <numerusform>في نحو %n ثانية</numerusform>
+            <numerusform>في نحو %n ثانية</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>في نحو %n دقيقة</numerusform>
+            <numerusform>في نحو دقيقة واحدة</numerusform>
+            <numerusform>في نحو دقيقتين</numerusform>
+            <numerusform>في نحو %n دقائق</numerusform>
+            <numerusform>في نحو %n دقيقة</numerusform>
+            <numerusform>في نحو %n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>في نحو %n ساعة</numerusform>
+            <numerusform>في نحو ساعة واحدة</numerusform>
+            <numerusform>في نحو ساعتين</numerusform>
+            <numerusform>في نحو %n ساعات</numerusform>
+            <numerusform>في نحو %n ساعة</numerusform>
+            <numerusform>في نحو %n ساعة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>في نحو %n يوم</numerusform>
+            <numerusform>في نحو يوم واحد</numerusform>
+            <numerusform>في نحو يومين</numerusform>
+            <numerusform>في نحو %n أيام</numerusform>
+            <numerusform>في نحو %n يومًا</numerusform>
+            <numerusform>في نحو %n يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>في نحو %n شهر</numerusform>
+            <numerusform>في نحو شهر واحد</numerusform>
+            <numerusform>في نحو شهرين</numerusform>
+            <numerusform>في نحو %n أشهر</numerusform>
+            <numerusform>في نحو %n شهرًا</numerusform>
+            <numerusform>في نحو %n شهر</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>في نحو %n سنة</numerusform>
+            <numerusform>في نحو سنة واحدة</numerusform>
+            <numerusform>في نحو سنتين</numerusform>
+            <numerusform>في نحو %n سنوات</numerusform>
+            <numerusform>في نحو %n سنة</numerusform>
+            <numerusform>في نحو %n سنة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n علامات طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
+            <numerusform>علامة طباعية واحدة (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
+            <numerusform>علامتان طباعيتان (تنصيص أو شرطة أو نقاط حذف) قُرئتا على أنهما ما حلّتا محله</numerusform>
+            <numerusform>%n علامات طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
+            <numerusform>%n علامة طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
+            <numerusform>%n علامة طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n مواضع فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>موضع واحد فُقدت فيه أحرف، مبيَّن بالعلامة %1</numerusform>
+            <numerusform>موضعان فُقدت فيهما أحرف، مبيَّنان بالعلامة %1</numerusform>
+            <numerusform>%n مواضع فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%n موضعًا فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%n موضع فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>حُذفت %n أحرف زائدة</numerusform>
+            <numerusform>حُذف حرف زائد واحد</numerusform>
+            <numerusform>حُذف حرفان زائدان</numerusform>
+            <numerusform>حُذفت %n أحرف زائدة</numerusform>
+            <numerusform>حُذف %n حرفًا زائدًا</numerusform>
+            <numerusform>حُذف %n حرف زائد</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n أحرف مُغيَّرة، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>حرف واحد مُغيَّر، مبيَّن بالعلامة %1</numerusform>
+            <numerusform>حرفان مُغيَّران، مبيَّنان بالعلامة %1</numerusform>
+            <numerusform>%n أحرف مُغيَّرة، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%n حرفًا مُغيَّرًا، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%n حرف مُغيَّر، مبيَّنة بالعلامة %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>أُعيدت %n مسافات ابتلعتها فواصل الأسطر</numerusform>
+            <numerusform>أُعيدت مسافة واحدة ابتلعها فاصل سطر</numerusform>
+            <numerusform>أُعيدت مسافتان ابتلعتهما فواصل الأسطر</numerusform>
+            <numerusform>أُعيدت %n مسافات ابتلعتها فواصل الأسطر</numerusform>
+            <numerusform>أُعيدت %n مسافة ابتلعتها فواصل الأسطر</numerusform>
+            <numerusform>أُعيدت %n مسافة ابتلعتها فواصل الأسطر</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>أُعيدت %n مسافات مقصوصة</numerusform>
+            <numerusform>أُعيدت مسافة مقصوصة واحدة</numerusform>
+            <numerusform>أُعيدت مسافتان مقصوصتان</numerusform>
+            <numerusform>أُعيدت %n مسافات مقصوصة</numerusform>
+            <numerusform>أُعيدت %n مسافة مقصوصة</numerusform>
+            <numerusform>أُعيدت %n مسافة مقصوصة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>حُذفت %n علامات اقتباس للرد</numerusform>
+            <numerusform>حُذفت علامة اقتباس واحدة للرد</numerusform>
+            <numerusform>حُذفت علامتا اقتباس للرد</numerusform>
+            <numerusform>حُذفت %n علامات اقتباس للرد</numerusform>
+            <numerusform>حُذفت %n علامة اقتباس للرد</numerusform>
+            <numerusform>حُذفت %n علامة اقتباس للرد</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %n مواضع: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في موضع واحد: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في موضعين: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %n مواضع: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %n موضعًا: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %n موضع: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>لا تُقرأ النتيجة نصًا: على الأرجح ليس هذا مفتاح المرسل، أو أن النص المشفر ليس موجّهًا إليه.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;تراجع</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>أ&amp;عد</translation>
+    </message>
+</context>
+<context>
+    <name>frmVeldramo</name>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>المفتا&amp;ح:</translation>
+    </message>
+    <message>
+        <source>&amp;Plaintext:</source>
+        <translation>النص الصر&amp;يح:</translation>
+    </message>
+    <message>
+        <source>&amp;Cyphertext:</source>
+        <translation>ا&amp;لنص المشفر:</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>&amp;تشفير</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>&amp;فك التشفير</translation>
+    </message>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – برنامج التشفير Solitaire</translation>
+    </message>
+    <message>
+        <source>Plaintext</source>
+        <translation>النص الصريح</translation>
+    </message>
+    <message>
+        <source>Cyphertext</source>
+        <translation>النص المشفر</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>تشفير</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>فك التشفير</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation>استبد&amp;الها والتشفير من جديد</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Encrypts and decrypts typed text with a 93-card deck keystream cipher, in one window.
+The standard Qt options, such as -platform NAME, are understood too.</source>
+        <translation>يشفّر النص المكتوب ويفك تشفيره بشيفرة تدفق مفاتيح تعتمد على رزمة من 93 ورقة لعب، في نافذة واحدة.
+خيارات Qt القياسية، مثل ‎-platform NAME‎، مفهومة أيضًا.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>يعرض هذه المساعدة.</translation>
+    </message>
+</context>
+<context>
+    <name>webPage</name>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – برنامج التشفير Solitaire</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>المفتاح:</translation>
+    </message>
+    <message>
+        <source>Plaintext:</source>
+        <translation>النص الصريح:</translation>
+    </message>
+    <message>
+        <source>Cyphertext:</source>
+        <translation>النص المشفر:</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>تشفير</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>فك التشفير</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n فواصل أسطر</numerusform>
+            <numerusform>فاصل سطر واحد</numerusform>
+            <numerusform>فاصلا سطر</numerusform>
+            <numerusform>%n فواصل أسطر</numerusform>
+            <numerusform>%n فاصل سطر</numerusform>
+            <numerusform>%n فاصل سطر</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n علامات جدولة</numerusform>
+            <numerusform>علامة جدولة واحدة</numerusform>
+            <numerusform>علامتا جدولة</numerusform>
+            <numerusform>%n علامات جدولة</numerusform>
+            <numerusform>%n علامة جدولة</numerusform>
+            <numerusform>%n علامة جدولة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n أحرف بعلامات تشكيل</numerusform>
+            <numerusform>حرف واحد بعلامة تشكيل</numerusform>
+            <numerusform>حرفان بعلامات تشكيل</numerusform>
+            <numerusform>%n أحرف بعلامات تشكيل</numerusform>
+            <numerusform>%n حرفًا بعلامات تشكيل</numerusform>
+            <numerusform>%n حرف بعلامات تشكيل</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n أحرف من كتابات أخرى</numerusform>
+            <numerusform>حرف واحد من كتابة أخرى</numerusform>
+            <numerusform>حرفان من كتابات أخرى</numerusform>
+            <numerusform>%n أحرف من كتابات أخرى</numerusform>
+            <numerusform>%n حرفًا من كتابات أخرى</numerusform>
+            <numerusform>%n حرف من كتابات أخرى</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n علامات تنصيص</numerusform>
+            <numerusform>علامة تنصيص واحدة</numerusform>
+            <numerusform>علامتا تنصيص</numerusform>
+            <numerusform>%n علامات تنصيص</numerusform>
+            <numerusform>%n علامة تنصيص</numerusform>
+            <numerusform>%n علامة تنصيص</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n شرطات</numerusform>
+            <numerusform>شرطة واحدة</numerusform>
+            <numerusform>شرطتان</numerusform>
+            <numerusform>%n شرطات</numerusform>
+            <numerusform>%n شرطة</numerusform>
+            <numerusform>%n شرطة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n مسافات خاصة</numerusform>
+            <numerusform>مسافة خاصة واحدة</numerusform>
+            <numerusform>مسافتان خاصتان</numerusform>
+            <numerusform>%n مسافات خاصة</numerusform>
+            <numerusform>%n مسافة خاصة</numerusform>
+            <numerusform>%n مسافة خاصة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n رموز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>رمز واحد من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>رمزان من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>%n رموز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>%n رمزًا من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>%n رمز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n علامات ترقيم</numerusform>
+            <numerusform>علامة ترقيم واحدة</numerusform>
+            <numerusform>علامتا ترقيم</numerusform>
+            <numerusform>%n علامات ترقيم</numerusform>
+            <numerusform>%n علامة ترقيم</numerusform>
+            <numerusform>%n علامة ترقيم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n أحرف غير مرئية</numerusform>
+            <numerusform>حرف واحد غير مرئي</numerusform>
+            <numerusform>حرفان غير مرئيين</numerusform>
+            <numerusform>%n أحرف غير مرئية</numerusform>
+            <numerusform>%n حرفًا غير مرئي</numerusform>
+            <numerusform>%n حرف غير مرئي</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n رموز أو وجوه تعبيرية</numerusform>
+            <numerusform>رمز أو وجه تعبيري واحد</numerusform>
+            <numerusform>رمزان أو وجهان تعبيريان</numerusform>
+            <numerusform>%n رموز أو وجوه تعبيرية</numerusform>
+            <numerusform>%n رمزًا أو وجهًا تعبيريًا</numerusform>
+            <numerusform>%n رمز أو وجه تعبيري</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>و%n غيرها</numerusform>
+            <numerusform>وواحد آخر</numerusform>
+            <numerusform>واثنان آخران</numerusform>
+            <numerusform>و%n أخرى</numerusform>
+            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%n غيرها</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>؛ </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>لم يُشفَّر شيء: المفتاح فارغ. من دون مفتاح يستطيع أي شخص لديه هذا البرنامج قراءة الرسالة. اكتب مفتاحًا أولًا.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>لم يُشفَّر شيء: لا يوجد بين أحرف المفتاح حرف تستخدمه الشيفرة (الحروف من A إلى z دون علامات تشكيل، والأرقام، والمسافة، وعلامات الترقيم المعتادة)، لذا لن يكون للمفتاح أي أثر، وسيستطيع أي شخص لديه هذا البرنامج قراءة الرسالة.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>المفتاح فارغ: فُكّ التشفير كما لو لم يكن هناك مفتاح.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>لا يوجد بين أحرف المفتاح حرف تستخدمه الشيفرة: فُكّ التشفير كما لو لم يكن هناك مفتاح.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>%n من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
+            <numerusform>حرف واحد من أحرف المفتاح لا تستخدمه الشيفرة؛ يعمل المفتاح كما لو لم يكن موجودًا.</numerusform>
+            <numerusform>حرفان من أحرف المفتاح لا تستخدمهما الشيفرة؛ يعمل المفتاح كما لو لم يكونا موجودين.</numerusform>
+            <numerusform>%n أحرف من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
+            <numerusform>%n حرفًا من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
+            <numerusform>%n حرف من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>شفّر هذا المفتاح رسالة أخرى من قبل. يستطيع من يحوز النصين المشفرين قراءة الرسالتين كلتيهما. استخدم المفتاح لرسالة واحدة فقط: غيّره بطريقة يعرفها الطرفان، كأن تضيف إليه التاريخ أو رقمًا للرسالة.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>في لحظة</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>في نحو %n ثانية</numerusform>
+            <numerusform>في نحو ثانية واحدة</numerusform>
+            <numerusform>في نحو ثانيتين</numerusform>
+            <numerusform>في نحو %n ثوانٍ</numerusform>
+            <numerusform>في نحو %n ثانية</numerusform>
+            <numerusform>في نحو %n ثانية</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>في نحو %n دقيقة</numerusform>
+            <numerusform>في نحو دقيقة واحدة</numerusform>
+            <numerusform>في نحو دقيقتين</numerusform>
+            <numerusform>في نحو %n دقائق</numerusform>
+            <numerusform>في نحو %n دقيقة</numerusform>
+            <numerusform>في نحو %n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>في نحو %n ساعة</numerusform>
+            <numerusform>في نحو ساعة واحدة</numerusform>
+            <numerusform>في نحو ساعتين</numerusform>
+            <numerusform>في نحو %n ساعات</numerusform>
+            <numerusform>في نحو %n ساعة</numerusform>
+            <numerusform>في نحو %n ساعة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>في نحو %n يوم</numerusform>
+            <numerusform>في نحو يوم واحد</numerusform>
+            <numerusform>في نحو يومين</numerusform>
+            <numerusform>في نحو %n أيام</numerusform>
+            <numerusform>في نحو %n يومًا</numerusform>
+            <numerusform>في نحو %n يوم</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>في نحو %n شهر</numerusform>
+            <numerusform>في نحو شهر واحد</numerusform>
+            <numerusform>في نحو شهرين</numerusform>
+            <numerusform>في نحو %n أشهر</numerusform>
+            <numerusform>في نحو %n شهرًا</numerusform>
+            <numerusform>في نحو %n شهر</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>في نحو %n سنة</numerusform>
+            <numerusform>في نحو سنة واحدة</numerusform>
+            <numerusform>في نحو سنتين</numerusform>
+            <numerusform>في نحو %n سنوات</numerusform>
+            <numerusform>في نحو %n سنة</numerusform>
+            <numerusform>في نحو %n سنة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>يمكن لمن يحوز النص المشفر أن يخمّن هذا المفتاح %1. المفتاح الأطول المكوّن من عدة كلمات لا صلة بينها أصعب تخمينًا بكثير.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>حُذفت %n أحرف لن تصل إلى الطرف الآخر: %1.</numerusform>
+            <numerusform>حُذف حرف واحد لن يصل إلى الطرف الآخر: %1.</numerusform>
+            <numerusform>حُذف حرفان لن يصلا إلى الطرف الآخر: %1.</numerusform>
+            <numerusform>حُذفت %n أحرف لن تصل إلى الطرف الآخر: %1.</numerusform>
+            <numerusform>حُذف %n حرفًا لن تصل إلى الطرف الآخر: %1.</numerusform>
+            <numerusform>حُذف %n حرف لن تصل إلى الطرف الآخر: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>%n أحرف لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+            <numerusform>حرف واحد لا يحتويه أي نص مشفر: %1. من موضعه فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+            <numerusform>حرفان لا يحتويهما أي نص مشفر: %1. من أولهما فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+            <numerusform>%n أحرف لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+            <numerusform>%n حرفًا لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+            <numerusform>%n حرف لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n علامات طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
+            <numerusform>علامة طباعية واحدة (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
+            <numerusform>علامتان طباعيتان (تنصيص أو شرطة أو نقاط حذف) قُرئتا على أنهما ما حلّتا محله</numerusform>
+            <numerusform>%n علامات طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
+            <numerusform>%n علامة طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
+            <numerusform>%n علامة طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n مواضع فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>موضع واحد فُقدت فيه أحرف، مبيَّن بالعلامة %1</numerusform>
+            <numerusform>موضعان فُقدت فيهما أحرف، مبيَّنان بالعلامة %1</numerusform>
+            <numerusform>%n مواضع فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%n موضعًا فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%n موضع فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>حُذفت %n أحرف زائدة</numerusform>
+            <numerusform>حُذف حرف زائد واحد</numerusform>
+            <numerusform>حُذف حرفان زائدان</numerusform>
+            <numerusform>حُذفت %n أحرف زائدة</numerusform>
+            <numerusform>حُذف %n حرفًا زائدًا</numerusform>
+            <numerusform>حُذف %n حرف زائد</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n أحرف مُغيَّرة، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>حرف واحد مُغيَّر، مبيَّن بالعلامة %1</numerusform>
+            <numerusform>حرفان مُغيَّران، مبيَّنان بالعلامة %1</numerusform>
+            <numerusform>%n أحرف مُغيَّرة، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%n حرفًا مُغيَّرًا، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%n حرف مُغيَّر، مبيَّنة بالعلامة %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>أُعيدت %n مسافات ابتلعتها فواصل الأسطر</numerusform>
+            <numerusform>أُعيدت مسافة واحدة ابتلعها فاصل سطر</numerusform>
+            <numerusform>أُعيدت مسافتان ابتلعتهما فواصل الأسطر</numerusform>
+            <numerusform>أُعيدت %n مسافات ابتلعتها فواصل الأسطر</numerusform>
+            <numerusform>أُعيدت %n مسافة ابتلعتها فواصل الأسطر</numerusform>
+            <numerusform>أُعيدت %n مسافة ابتلعتها فواصل الأسطر</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>أُعيدت %n مسافات مقصوصة</numerusform>
+            <numerusform>أُعيدت مسافة مقصوصة واحدة</numerusform>
+            <numerusform>أُعيدت مسافتان مقصوصتان</numerusform>
+            <numerusform>أُعيدت %n مسافات مقصوصة</numerusform>
+            <numerusform>أُعيدت %n مسافة مقصوصة</numerusform>
+            <numerusform>أُعيدت %n مسافة مقصوصة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>حُذفت %n علامات اقتباس للرد</numerusform>
+            <numerusform>حُذفت علامة اقتباس واحدة للرد</numerusform>
+            <numerusform>حُذفت علامتا اقتباس للرد</numerusform>
+            <numerusform>حُذفت %n علامات اقتباس للرد</numerusform>
+            <numerusform>حُذفت %n علامة اقتباس للرد</numerusform>
+            <numerusform>حُذفت %n علامة اقتباس للرد</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %n مواضع: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في موضع واحد: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في موضعين: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %n مواضع: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %n موضعًا: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %n موضع: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>لا تُقرأ النتيجة نصًا: على الأرجح ليس هذا مفتاح المرسل، أو أن النص المشفر ليس موجّهًا إليه.</translation>
+    </message>
+    <message>
+        <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
+        <translation>إنها معلَّمة في المربع؛ انقر هنا، أو اضغط Enter هنا أو %1 في أي مكان، للانتقال إلى أولها.</translation>
+    </message>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>إغلاق التنبيه (Esc)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms.</source>
+        <translation>
+            <numerusform>استُبدلت %n أحرف بأشكالها البسيطة.</numerusform>
+            <numerusform>استُبدل حرف واحد بشكله البسيط.</numerusform>
+            <numerusform>استُبدل حرفان بشكليهما البسيطين.</numerusform>
+            <numerusform>استُبدلت %n أحرف بأشكالها البسيطة.</numerusform>
+            <numerusform>استُبدل %n حرفًا بأشكالها البسيطة.</numerusform>
+            <numerusform>استُبدل %n حرف بأشكالها البسيطة.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace them and encrypt again</source>
+        <translation>استبدالها والتشفير من جديد</translation>
+    </message>
+    <message>
+        <source>Hide the key</source>
+        <translation>إخفاء المفتاح</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>إظهار المفتاح</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,757 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>BoxFiles</name>
+    <message>
+        <source>&amp;Open a Text File...</source>
+        <translation>Textdatei ö&amp;ffnen …</translation>
+    </message>
+    <message>
+        <source>&amp;Save to a File...</source>
+        <translation>In Datei &amp;speichern …</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <translation>
+            <numerusform>Bitte nur eine Datei auf einmal ablegen: %n Datei wurde abgelegt, keine geöffnet.</numerusform>
+            <numerusform>Bitte nur eine Datei auf einmal ablegen: %n Dateien wurden abgelegt, keine wurde geöffnet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Plaintext</source>
+        <translation>Textdatei als Klartext öffnen</translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Cyphertext</source>
+        <translation>Textdatei als Geheimtext öffnen</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Save the Plaintext, Not Encrypted</source>
+        <translation>Klartext unverschlüsselt speichern</translation>
+    </message>
+    <message>
+        <source>Save the Cyphertext</source>
+        <translation>Geheimtext speichern</translation>
+    </message>
+    <message>
+        <source>plaintext.txt</source>
+        <translation>klartext.txt</translation>
+    </message>
+    <message>
+        <source>cyphertext.txt</source>
+        <translation>geheimtext.txt</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is a folder, not a file.</source>
+        <translation>%1 wurde nicht geöffnet: Es ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2.</source>
+        <translation>%1 wurde nicht geöffnet: %2.</translation>
+    </message>
+    <message>
+        <source>The plaintext was saved to %1 as it stands, not encrypted: whoever can read the file can read the message.</source>
+        <translation>Der Klartext wurde so, wie er ist, unverschlüsselt in %1 gespeichert: Wer die Datei lesen kann, kann die Nachricht lesen.</translation>
+    </message>
+    <message>
+        <source>The cyphertext was saved to %1.</source>
+        <translation>Der Geheimtext wurde in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file that was there is as it was.</source>
+        <translation>%1 wurde nicht gespeichert: %2. Die Datei, die dort war, ist unverändert.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2.</source>
+        <translation>%1 wurde nicht gespeichert: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
+        <translation>%1 wurde nicht geöffnet: Die Datei ist größer als %2 MiB, mehr als eine Nachricht, die das Fenster bequem fasst.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
+        <translation>%1 wurde nicht geöffnet: Sie enthält NUL-Zeichen, ist also keine Textdatei (oder UTF-16 ohne Byte-Order-Mark).</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
+        <translation>%1 wurde nicht geöffnet: Sie ist weder in UTF-8 noch in UTF-16 mit Byte-Order-Mark. Speichern Sie sie als UTF-8 und öffnen Sie sie erneut.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
+        <translation>%1 wurde nicht geöffnet: Ihr UTF-16 ist beschädigt, mitten in einem Zeichen abgeschnitten.</translation>
+    </message>
+</context>
+<context>
+    <name>CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Die Feststelltaste ist aktiv</translation>
+    </message>
+</context>
+<context>
+    <name>MaskedKey</name>
+    <message>
+        <source>Hide the key</source>
+        <translation>Schlüssel verbergen</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Schlüssel anzeigen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Masks the key again; %1 does the same from anywhere in the window</source>
+        <translation>Verbirgt den Schlüssel wieder; %1 tut dasselbe von überall im Fenster</translation>
+    </message>
+    <message>
+        <source>Shows the key in clear; %1 does the same from anywhere in the window</source>
+        <translation>Zeigt den Schlüssel lesbar an; %1 tut dasselbe von überall im Fenster</translation>
+    </message>
+    <message>
+        <source>Key, shown</source>
+        <translation>Schlüssel, sichtbar</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Schlüssel</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBanner</name>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>Hinweis schließen (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>Hinweis schließen</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeText</name>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n Zeilenumbruch</numerusform>
+            <numerusform>%n Zeilenumbrüche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n Tabulator</numerusform>
+            <numerusform>%n Tabulatoren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n Buchstabe mit Akzent</numerusform>
+            <numerusform>%n Buchstaben mit Akzenten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n Buchstabe einer anderen Schrift</numerusform>
+            <numerusform>%n Buchstaben anderer Schriften</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n Anführungszeichen</numerusform>
+            <numerusform>%n Anführungszeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n Gedankenstrich</numerusform>
+            <numerusform>%n Gedankenstriche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n besonderes Leerzeichen</numerusform>
+            <numerusform>%n besondere Leerzeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n geschweifte Klammer, senkrechter Strich oder Tilde</numerusform>
+            <numerusform>%n geschweifte Klammern, senkrechte Striche oder Tilden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n Satzzeichen</numerusform>
+            <numerusform>%n Satzzeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n Symbol oder Emoji</numerusform>
+            <numerusform>%n Symbole oder Emojis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n unsichtbares Zeichen</numerusform>
+            <numerusform>%n unsichtbare Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiteres</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>Nichts wurde verschlüsselt: Der Schlüssel ist leer. Ohne Schlüssel kann jeder, der dieses Programm hat, die Nachricht lesen. Geben Sie zuerst einen Schlüssel ein.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>Nichts wurde verschlüsselt: Keines der Zeichen des Schlüssels gehört zu denen, die die Chiffre verwendet (die Buchstaben A bis z ohne Akzente, die Ziffern, das Leerzeichen und die üblichen Satzzeichen). Der Schlüssel würde also nichts bewirken, und jeder, der dieses Programm hat, könnte die Nachricht lesen.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>Der Schlüssel ist leer: Es wurde entschlüsselt, als gäbe es keinen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>Keines der Zeichen des Schlüssels wird von der Chiffre verwendet: Es wurde entschlüsselt, als gäbe es keinen Schlüssel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>%n Zeichen des Schlüssels wird von der Chiffre nicht verwendet; der Schlüssel wirkt, als wäre es nicht da.</numerusform>
+            <numerusform>%n Zeichen des Schlüssels werden von der Chiffre nicht verwendet; der Schlüssel wirkt, als wären sie nicht da.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>%n Zeichen weggelassen, das am anderen Ende nicht wieder ankommt: %1.</numerusform>
+            <numerusform>%n Zeichen weggelassen, die am anderen Ende nicht wieder ankommen: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>%n Zeichen, das in keinem Geheimtext vorkommt: %1. Ab dem ersten davon ist der Text wahrscheinlich verstümmelt; lassen Sie sich den Geheimtext noch einmal schicken.</numerusform>
+            <numerusform>%n Zeichen, die in keinem Geheimtext vorkommen: %1. Ab dem ersten davon ist der Text wahrscheinlich verstümmelt; lassen Sie sich den Geheimtext noch einmal schicken.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
+        <translation>Sie sind im Feld hervorgehoben; klicken Sie hier oder drücken Sie %1, um zum ersten zu gelangen.</translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Dieser Schlüssel hat schon eine andere Nachricht verschlüsselt. Wer beide Geheimtexte hat, kann beide Nachrichten lesen. Verwenden Sie einen Schlüssel nur für eine Nachricht: Verändern Sie ihn auf eine Weise, die beide Seiten kennen, etwa durch das Datum oder eine Nachrichtennummer.</translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Wer den Geheimtext hat, könnte diesen Schlüssel %1 erraten. Ein längerer Schlüssel aus mehreren Wörtern ohne Zusammenhang ist weit schwerer zu erraten.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>im Nu</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>in etwa %n Sekunde</numerusform>
+            <numerusform>in etwa %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>in etwa %n Minute</numerusform>
+            <numerusform>in etwa %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>in etwa %n Stunde</numerusform>
+            <numerusform>in etwa %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>in etwa %n Tag</numerusform>
+            <numerusform>in etwa %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>in etwa %n Monat</numerusform>
+            <numerusform>in etwa %n Monaten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>in etwa %n Jahr</numerusform>
+            <numerusform>in etwa %n Jahren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n typografisches Anführungszeichen, Strich oder Auslassungszeichen als das gelesen, was es ersetzte</numerusform>
+            <numerusform>%n typografische Anführungszeichen, Striche oder Auslassungszeichen als das gelesen, was sie ersetzten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n Stelle, an der Zeichen verloren gingen, gezeigt als %1</numerusform>
+            <numerusform>%n Stellen, an denen Zeichen verloren gingen, gezeigt als %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>%n hinzugekommenes Zeichen weggelassen</numerusform>
+            <numerusform>%n hinzugekommene Zeichen weggelassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n verändertes Zeichen, gezeigt als %1</numerusform>
+            <numerusform>%n veränderte Zeichen, gezeigt als %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>%n von einem Zeilenumbruch verschlucktes Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%n von Zeilenumbrüchen verschluckte Leerzeichen wieder eingefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>%n abgeschnittenes Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%n abgeschnittene Leerzeichen wieder eingefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>%n Zitatzeichen einer Antwort weggelassen</numerusform>
+            <numerusform>%n Zitatzeichen einer Antwort weggelassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>Der Geheimtext wurde unterwegs verändert und an %n Stelle ausgebessert: %1. Strg+Z im Klartext gibt die Entschlüsselung ohne Ausbesserung.</numerusform>
+            <numerusform>Der Geheimtext wurde unterwegs verändert und an %n Stellen ausgebessert: %1. Strg+Z im Klartext gibt die Entschlüsselung ohne Ausbesserung.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>Das Ergebnis liest sich nicht als Text: Wahrscheinlich ist der Schlüssel nicht der des Absenders, oder der Geheimtext ist nicht für ihn bestimmt.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+</context>
+<context>
+    <name>frmVeldramo</name>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Schlüssel:</translation>
+    </message>
+    <message>
+        <source>&amp;Plaintext:</source>
+        <translation>&amp;Klartext:</translation>
+    </message>
+    <message>
+        <source>&amp;Cyphertext:</source>
+        <translation>&amp;Geheimtext:</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>&amp;Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>&amp;Entschlüsseln</translation>
+    </message>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – Solitaire-Verschlüsselungsprogramm</translation>
+    </message>
+    <message>
+        <source>Plaintext</source>
+        <translation>Klartext</translation>
+    </message>
+    <message>
+        <source>Cyphertext</source>
+        <translation>Geheimtext</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Entschlüsseln</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation>E&amp;rsetzen und erneut verschlüsseln</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Encrypts and decrypts typed text with a 93-card deck keystream cipher, in one window.
+The standard Qt options, such as -platform NAME, are understood too.</source>
+        <translation>Verschlüsselt und entschlüsselt getippten Text mit einer Schlüsselstrom-Chiffre aus einem Spiel von 93 Karten, in einem Fenster.
+Die üblichen Qt-Optionen wie -platform NAME werden ebenfalls verstanden.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Zeigt diese Hilfe an.</translation>
+    </message>
+</context>
+<context>
+    <name>webPage</name>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – Solitaire-Verschlüsselungsprogramm</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>Schlüssel:</translation>
+    </message>
+    <message>
+        <source>Plaintext:</source>
+        <translation>Klartext:</translation>
+    </message>
+    <message>
+        <source>Cyphertext:</source>
+        <translation>Geheimtext:</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Entschlüsseln</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n Zeilenumbruch</numerusform>
+            <numerusform>%n Zeilenumbrüche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n Tabulator</numerusform>
+            <numerusform>%n Tabulatoren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n Buchstabe mit Akzent</numerusform>
+            <numerusform>%n Buchstaben mit Akzenten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n Buchstabe einer anderen Schrift</numerusform>
+            <numerusform>%n Buchstaben anderer Schriften</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n Anführungszeichen</numerusform>
+            <numerusform>%n Anführungszeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n Gedankenstrich</numerusform>
+            <numerusform>%n Gedankenstriche</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n besonderes Leerzeichen</numerusform>
+            <numerusform>%n besondere Leerzeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n geschweifte Klammer, senkrechter Strich oder Tilde</numerusform>
+            <numerusform>%n geschweifte Klammern, senkrechte Striche oder Tilden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n Satzzeichen</numerusform>
+            <numerusform>%n Satzzeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n unsichtbares Zeichen</numerusform>
+            <numerusform>%n unsichtbare Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n Symbol oder Emoji</numerusform>
+            <numerusform>%n Symbole oder Emojis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>und %n weiteres</numerusform>
+            <numerusform>und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>Nichts wurde verschlüsselt: Der Schlüssel ist leer. Ohne Schlüssel kann jeder, der dieses Programm hat, die Nachricht lesen. Geben Sie zuerst einen Schlüssel ein.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>Nichts wurde verschlüsselt: Keines der Zeichen des Schlüssels gehört zu denen, die die Chiffre verwendet (die Buchstaben A bis z ohne Akzente, die Ziffern, das Leerzeichen und die üblichen Satzzeichen). Der Schlüssel würde also nichts bewirken, und jeder, der dieses Programm hat, könnte die Nachricht lesen.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>Der Schlüssel ist leer: Es wurde entschlüsselt, als gäbe es keinen Schlüssel.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>Keines der Zeichen des Schlüssels wird von der Chiffre verwendet: Es wurde entschlüsselt, als gäbe es keinen Schlüssel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>%n Zeichen des Schlüssels wird von der Chiffre nicht verwendet; der Schlüssel wirkt, als wäre es nicht da.</numerusform>
+            <numerusform>%n Zeichen des Schlüssels werden von der Chiffre nicht verwendet; der Schlüssel wirkt, als wären sie nicht da.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Dieser Schlüssel hat schon eine andere Nachricht verschlüsselt. Wer beide Geheimtexte hat, kann beide Nachrichten lesen. Verwenden Sie einen Schlüssel nur für eine Nachricht: Verändern Sie ihn auf eine Weise, die beide Seiten kennen, etwa durch das Datum oder eine Nachrichtennummer.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>im Nu</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>in etwa %n Sekunde</numerusform>
+            <numerusform>in etwa %n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>in etwa %n Minute</numerusform>
+            <numerusform>in etwa %n Minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>in etwa %n Stunde</numerusform>
+            <numerusform>in etwa %n Stunden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>in etwa %n Tag</numerusform>
+            <numerusform>in etwa %n Tagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>in etwa %n Monat</numerusform>
+            <numerusform>in etwa %n Monaten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>in etwa %n Jahr</numerusform>
+            <numerusform>in etwa %n Jahren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Wer den Geheimtext hat, könnte diesen Schlüssel %1 erraten. Ein längerer Schlüssel aus mehreren Wörtern ohne Zusammenhang ist weit schwerer zu erraten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>%n Zeichen weggelassen, das am anderen Ende nicht wieder ankommt: %1.</numerusform>
+            <numerusform>%n Zeichen weggelassen, die am anderen Ende nicht wieder ankommen: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>%n Zeichen, das in keinem Geheimtext vorkommt: %1. Ab dem ersten davon ist der Text wahrscheinlich verstümmelt; lassen Sie sich den Geheimtext noch einmal schicken.</numerusform>
+            <numerusform>%n Zeichen, die in keinem Geheimtext vorkommen: %1. Ab dem ersten davon ist der Text wahrscheinlich verstümmelt; lassen Sie sich den Geheimtext noch einmal schicken.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n typografisches Anführungszeichen, Strich oder Auslassungszeichen als das gelesen, was es ersetzte</numerusform>
+            <numerusform>%n typografische Anführungszeichen, Striche oder Auslassungszeichen als das gelesen, was sie ersetzten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n Stelle, an der Zeichen verloren gingen, gezeigt als %1</numerusform>
+            <numerusform>%n Stellen, an denen Zeichen verloren gingen, gezeigt als %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>%n hinzugekommenes Zeichen weggelassen</numerusform>
+            <numerusform>%n hinzugekommene Zeichen weggelassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n verändertes Zeichen, gezeigt als %1</numerusform>
+            <numerusform>%n veränderte Zeichen, gezeigt als %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>%n von einem Zeilenumbruch verschlucktes Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%n von Zeilenumbrüchen verschluckte Leerzeichen wieder eingefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>%n abgeschnittenes Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%n abgeschnittene Leerzeichen wieder eingefügt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>%n Zitatzeichen einer Antwort weggelassen</numerusform>
+            <numerusform>%n Zitatzeichen einer Antwort weggelassen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>Der Geheimtext wurde unterwegs verändert und an %n Stelle ausgebessert: %1. Strg+Z im Klartext gibt die Entschlüsselung ohne Ausbesserung.</numerusform>
+            <numerusform>Der Geheimtext wurde unterwegs verändert und an %n Stellen ausgebessert: %1. Strg+Z im Klartext gibt die Entschlüsselung ohne Ausbesserung.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>Das Ergebnis liest sich nicht als Text: Wahrscheinlich ist der Schlüssel nicht der des Absenders, oder der Geheimtext ist nicht für ihn bestimmt.</translation>
+    </message>
+    <message>
+        <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
+        <translation>Sie sind im Feld markiert; klicken Sie hier, oder drücken Sie hier die Eingabetaste oder überall %1, um zum ersten zu gelangen.</translation>
+    </message>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>Hinweis schließen (Esc)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms.</source>
+        <translation>
+            <numerusform>%n Zeichen durch eine einfache Form ersetzt.</numerusform>
+            <numerusform>%n Zeichen durch einfache Formen ersetzt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace them and encrypt again</source>
+        <translation>Ersetzen und erneut verschlüsseln</translation>
+    </message>
+    <message>
+        <source>Hide the key</source>
+        <translation>Schlüssel verbergen</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Schlüssel anzeigen</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,757 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>BoxFiles</name>
+    <message>
+        <source>&amp;Open a Text File...</source>
+        <translation>&amp;Abrir un archivo de texto...</translation>
+    </message>
+    <message>
+        <source>&amp;Save to a File...</source>
+        <translation>&amp;Guardar en un archivo...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <translation>
+            <numerusform>Suelte un solo archivo cada vez: se ha soltado %n archivo y no se ha abierto ninguno.</numerusform>
+            <numerusform>Suelte un solo archivo cada vez: se han soltado %n archivos y no se ha abierto ninguno.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Plaintext</source>
+        <translation>Abrir un archivo de texto como texto en claro</translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Cyphertext</source>
+        <translation>Abrir un archivo de texto como texto cifrado</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Save the Plaintext, Not Encrypted</source>
+        <translation>Guardar el texto en claro, sin cifrar</translation>
+    </message>
+    <message>
+        <source>Save the Cyphertext</source>
+        <translation>Guardar el texto cifrado</translation>
+    </message>
+    <message>
+        <source>plaintext.txt</source>
+        <translation>texto-en-claro.txt</translation>
+    </message>
+    <message>
+        <source>cyphertext.txt</source>
+        <translation>texto-cifrado.txt</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is a folder, not a file.</source>
+        <translation>No se ha abierto %1: es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2.</source>
+        <translation>No se ha abierto %1: %2.</translation>
+    </message>
+    <message>
+        <source>The plaintext was saved to %1 as it stands, not encrypted: whoever can read the file can read the message.</source>
+        <translation>El texto en claro se ha guardado tal cual en %1, sin cifrar: quien pueda leer el archivo puede leer el mensaje.</translation>
+    </message>
+    <message>
+        <source>The cyphertext was saved to %1.</source>
+        <translation>El texto cifrado se ha guardado en %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file that was there is as it was.</source>
+        <translation>No se ha guardado %1: %2. El archivo que había sigue como estaba.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2.</source>
+        <translation>No se ha guardado %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
+        <translation>No se ha abierto %1: ocupa más de %2 MiB, más de lo que cabe cómodamente en un mensaje de la ventana.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
+        <translation>No se ha abierto %1: contiene caracteres NUL, así que no es un archivo de texto (o es UTF-16 sin marca de orden de bytes).</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
+        <translation>No se ha abierto %1: no está ni en UTF-8 ni en UTF-16 con marca de orden de bytes. Guárdelo como UTF-8 y vuelva a abrirlo.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
+        <translation>No se ha abierto %1: su UTF-16 está dañado, cortado a mitad de un carácter.</translation>
+    </message>
+</context>
+<context>
+    <name>CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Bloq Mayús está activado</translation>
+    </message>
+</context>
+<context>
+    <name>MaskedKey</name>
+    <message>
+        <source>Hide the key</source>
+        <translation>Ocultar la clave</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Mostrar la clave</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Masks the key again; %1 does the same from anywhere in the window</source>
+        <translation>Vuelve a ocultar la clave; %1 hace lo mismo desde cualquier lugar de la ventana</translation>
+    </message>
+    <message>
+        <source>Shows the key in clear; %1 does the same from anywhere in the window</source>
+        <translation>Muestra la clave a la vista; %1 hace lo mismo desde cualquier lugar de la ventana</translation>
+    </message>
+    <message>
+        <source>Key, shown</source>
+        <translation>Clave, visible</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Clave</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBanner</name>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>Cerrar el aviso (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>Cerrar el aviso</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeText</name>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n salto de línea</numerusform>
+            <numerusform>%n saltos de línea</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n tabulación</numerusform>
+            <numerusform>%n tabulaciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n letra con acento</numerusform>
+            <numerusform>%n letras con acento</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n letra de otra escritura</numerusform>
+            <numerusform>%n letras de otras escrituras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n comilla</numerusform>
+            <numerusform>%n comillas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n guion</numerusform>
+            <numerusform>%n guiones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n espacio especial</numerusform>
+            <numerusform>%n espacios especiales</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n llave, barra vertical o virgulilla</numerusform>
+            <numerusform>%n llaves, barras verticales o virgulillas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n signo de puntuación</numerusform>
+            <numerusform>%n signos de puntuación</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n símbolo o emoji</numerusform>
+            <numerusform>%n símbolos o emojis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n carácter invisible</numerusform>
+            <numerusform>%n caracteres invisibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>No se ha cifrado nada: la clave está vacía. Sin clave, cualquiera que tenga este programa puede leer el mensaje. Escriba primero una clave.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>No se ha cifrado nada: ninguno de los caracteres de la clave es de los que usa el cifrado (las letras de la A a la z sin acentos, las cifras, el espacio y los signos de puntuación habituales), así que la clave no cifraría nada y cualquiera que tenga este programa podría leer el mensaje.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>La clave está vacía: se ha descifrado como si no hubiera clave.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>Ninguno de los caracteres de la clave es de los que usa el cifrado: se ha descifrado como si no hubiera clave.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>%n de los caracteres de la clave no es de los que usa el cifrado; la clave funciona como si no estuviera.</numerusform>
+            <numerusform>%n de los caracteres de la clave no son de los que usa el cifrado; la clave funciona como si no estuvieran.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>%n carácter omitido, que no llegará al otro extremo: %1.</numerusform>
+            <numerusform>%n caracteres omitidos, que no llegarán al otro extremo: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>%n carácter que ningún texto cifrado contiene: %1. A partir de él, el texto probablemente esté alterado; pida de nuevo el texto cifrado.</numerusform>
+            <numerusform>%n caracteres que ningún texto cifrado contiene: %1. A partir del primero de ellos, el texto probablemente esté alterado; pida de nuevo el texto cifrado.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
+        <translation>Están resaltados en el cuadro; haga clic aquí o pulse %1 para ir al primero.</translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Esta clave ya ha cifrado otro mensaje. Quien tenga ambos textos cifrados puede leer ambos mensajes. Use cada clave para un solo mensaje: varíela de una forma que ambas partes conozcan, por ejemplo añadiendo la fecha o un número de mensaje.</translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Quien tenga el texto cifrado podría adivinar esta clave %1. Una clave más larga, de varias palabras sin relación entre sí, es mucho más difícil de adivinar.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>en un instante</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>en aproximadamente %n segundo</numerusform>
+            <numerusform>en aproximadamente %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>en aproximadamente %n minuto</numerusform>
+            <numerusform>en aproximadamente %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>en aproximadamente %n hora</numerusform>
+            <numerusform>en aproximadamente %n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>en aproximadamente %n día</numerusform>
+            <numerusform>en aproximadamente %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>en aproximadamente %n mes</numerusform>
+            <numerusform>en aproximadamente %n meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>en aproximadamente %n año</numerusform>
+            <numerusform>en aproximadamente %n años</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n comilla, guion o puntos suspensivos tipográficos leídos como lo que sustituían</numerusform>
+            <numerusform>%n comillas, guiones o puntos suspensivos tipográficos leídos como lo que sustituían</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n lugar donde se perdieron caracteres, marcado con %1</numerusform>
+            <numerusform>%n lugares donde se perdieron caracteres, marcados con %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>%n carácter añadido omitido</numerusform>
+            <numerusform>%n caracteres añadidos omitidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n carácter cambiado, marcado con %1</numerusform>
+            <numerusform>%n caracteres cambiados, marcados con %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>%n espacio que se comió un salto de línea, repuesto</numerusform>
+            <numerusform>%n espacios que se comieron los saltos de línea, repuestos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>%n espacio recortado, repuesto</numerusform>
+            <numerusform>%n espacios recortados, repuestos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>%n marca de cita de respuesta omitida</numerusform>
+            <numerusform>%n marcas de cita de respuesta omitidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>El texto cifrado se modificó por el camino y se ha reparado en %n lugar: %1. Ctrl+Z en el texto en claro devuelve el descifrado sin reparar.</numerusform>
+            <numerusform>El texto cifrado se modificó por el camino y se ha reparado en %n lugares: %1. Ctrl+Z en el texto en claro devuelve el descifrado sin reparar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>El resultado no se lee como texto: lo más probable es que la clave no sea la del remitente o que el texto cifrado no sea para ella.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+</context>
+<context>
+    <name>frmVeldramo</name>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>C&amp;lave:</translation>
+    </message>
+    <message>
+        <source>&amp;Plaintext:</source>
+        <translation>&amp;Texto en claro:</translation>
+    </message>
+    <message>
+        <source>&amp;Cyphertext:</source>
+        <translation>Texto ci&amp;frado:</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>&amp;Cifrar</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>&amp;Descifrar</translation>
+    </message>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – programa de cifrado Solitaire</translation>
+    </message>
+    <message>
+        <source>Plaintext</source>
+        <translation>Texto en claro</translation>
+    </message>
+    <message>
+        <source>Cyphertext</source>
+        <translation>Texto cifrado</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifrar</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Descifrar</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation>&amp;Reemplazar y cifrar de nuevo</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Encrypts and decrypts typed text with a 93-card deck keystream cipher, in one window.
+The standard Qt options, such as -platform NAME, are understood too.</source>
+        <translation>Cifra y descifra texto escrito con un cifrado de flujo basado en una baraja de 93 cartas, en una sola ventana.
+También se admiten las opciones estándar de Qt, como -platform NOMBRE.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+</context>
+<context>
+    <name>webPage</name>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – programa de cifrado Solitaire</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>Clave:</translation>
+    </message>
+    <message>
+        <source>Plaintext:</source>
+        <translation>Texto en claro:</translation>
+    </message>
+    <message>
+        <source>Cyphertext:</source>
+        <translation>Texto cifrado:</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifrar</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Descifrar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n salto de línea</numerusform>
+            <numerusform>%n saltos de línea</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n tabulación</numerusform>
+            <numerusform>%n tabulaciones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n letra con acento</numerusform>
+            <numerusform>%n letras con acento</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n letra de otra escritura</numerusform>
+            <numerusform>%n letras de otras escrituras</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n comilla</numerusform>
+            <numerusform>%n comillas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n guion</numerusform>
+            <numerusform>%n guiones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n espacio especial</numerusform>
+            <numerusform>%n espacios especiales</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n llave, barra vertical o virgulilla</numerusform>
+            <numerusform>%n llaves, barras verticales o virgulillas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n signo de puntuación</numerusform>
+            <numerusform>%n signos de puntuación</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n carácter invisible</numerusform>
+            <numerusform>%n caracteres invisibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n símbolo o emoji</numerusform>
+            <numerusform>%n símbolos o emojis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>y %n más</numerusform>
+            <numerusform>y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>No se ha cifrado nada: la clave está vacía. Sin clave, cualquiera que tenga este programa puede leer el mensaje. Escriba primero una clave.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>No se ha cifrado nada: ninguno de los caracteres de la clave es de los que usa el cifrado (las letras de la A a la z sin acentos, las cifras, el espacio y los signos de puntuación habituales), así que la clave no cifraría nada y cualquiera que tenga este programa podría leer el mensaje.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>La clave está vacía: se ha descifrado como si no hubiera clave.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>Ninguno de los caracteres de la clave es de los que usa el cifrado: se ha descifrado como si no hubiera clave.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>%n de los caracteres de la clave no es de los que usa el cifrado; la clave funciona como si no estuviera.</numerusform>
+            <numerusform>%n de los caracteres de la clave no son de los que usa el cifrado; la clave funciona como si no estuvieran.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Esta clave ya ha cifrado otro mensaje. Quien tenga ambos textos cifrados puede leer ambos mensajes. Use cada clave para un solo mensaje: varíela de una forma que ambas partes conozcan, por ejemplo añadiendo la fecha o un número de mensaje.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>en un instante</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>en aproximadamente %n segundo</numerusform>
+            <numerusform>en aproximadamente %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>en aproximadamente %n minuto</numerusform>
+            <numerusform>en aproximadamente %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>en aproximadamente %n hora</numerusform>
+            <numerusform>en aproximadamente %n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>en aproximadamente %n día</numerusform>
+            <numerusform>en aproximadamente %n días</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>en aproximadamente %n mes</numerusform>
+            <numerusform>en aproximadamente %n meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>en aproximadamente %n año</numerusform>
+            <numerusform>en aproximadamente %n años</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Quien tenga el texto cifrado podría adivinar esta clave %1. Una clave más larga, de varias palabras sin relación entre sí, es mucho más difícil de adivinar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>%n carácter omitido, que no llegará al otro extremo: %1.</numerusform>
+            <numerusform>%n caracteres omitidos, que no llegarán al otro extremo: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>%n carácter que ningún texto cifrado contiene: %1. A partir de él, el texto probablemente esté alterado; pida de nuevo el texto cifrado.</numerusform>
+            <numerusform>%n caracteres que ningún texto cifrado contiene: %1. A partir del primero de ellos, el texto probablemente esté alterado; pida de nuevo el texto cifrado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n comilla, guion o puntos suspensivos tipográficos leídos como lo que sustituían</numerusform>
+            <numerusform>%n comillas, guiones o puntos suspensivos tipográficos leídos como lo que sustituían</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n lugar donde se perdieron caracteres, marcado con %1</numerusform>
+            <numerusform>%n lugares donde se perdieron caracteres, marcados con %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>%n carácter añadido omitido</numerusform>
+            <numerusform>%n caracteres añadidos omitidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n carácter cambiado, marcado con %1</numerusform>
+            <numerusform>%n caracteres cambiados, marcados con %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>%n espacio que se comió un salto de línea, repuesto</numerusform>
+            <numerusform>%n espacios que se comieron los saltos de línea, repuestos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>%n espacio recortado, repuesto</numerusform>
+            <numerusform>%n espacios recortados, repuestos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>%n marca de cita de respuesta omitida</numerusform>
+            <numerusform>%n marcas de cita de respuesta omitidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>El texto cifrado se modificó por el camino y se ha reparado en %n lugar: %1. Ctrl+Z en el texto en claro devuelve el descifrado sin reparar.</numerusform>
+            <numerusform>El texto cifrado se modificó por el camino y se ha reparado en %n lugares: %1. Ctrl+Z en el texto en claro devuelve el descifrado sin reparar.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>El resultado no se lee como texto: lo más probable es que la clave no sea la del remitente o que el texto cifrado no sea para ella.</translation>
+    </message>
+    <message>
+        <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
+        <translation>Están marcados en el cuadro; haga clic aquí, o pulse Intro aquí o %1 en cualquier lugar, para ir al primero.</translation>
+    </message>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>Cerrar el aviso (Esc)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms.</source>
+        <translation>
+            <numerusform>%n carácter sustituido por su forma simple.</numerusform>
+            <numerusform>%n caracteres sustituidos por sus formas simples.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace them and encrypt again</source>
+        <translation>Reemplazar y cifrar de nuevo</translation>
+    </message>
+    <message>
+        <source>Hide the key</source>
+        <translation>Ocultar la clave</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Mostrar la clave</translation>
+    </message>
+</context>
+</TS>

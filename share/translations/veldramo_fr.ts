@@ -1,0 +1,757 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>BoxFiles</name>
+    <message>
+        <source>&amp;Open a Text File...</source>
+        <translation>&amp;Ouvrir un fichier texte…</translation>
+    </message>
+    <message>
+        <source>&amp;Save to a File...</source>
+        <translation>Enre&amp;gistrer dans un fichier…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <translation>
+            <numerusform>Déposez un seul fichier à la fois&#xa0;: %n fichier a été déposé, aucun n’a été ouvert.</numerusform>
+            <numerusform>Déposez un seul fichier à la fois&#xa0;: %n fichiers ont été déposés, aucun n’a été ouvert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Plaintext</source>
+        <translation>Ouvrir un fichier texte comme texte en clair</translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Cyphertext</source>
+        <translation>Ouvrir un fichier texte comme texte chiffré</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Save the Plaintext, Not Encrypted</source>
+        <translation>Enregistrer le texte en clair, non chiffré</translation>
+    </message>
+    <message>
+        <source>Save the Cyphertext</source>
+        <translation>Enregistrer le texte chiffré</translation>
+    </message>
+    <message>
+        <source>plaintext.txt</source>
+        <translation>texte-en-clair.txt</translation>
+    </message>
+    <message>
+        <source>cyphertext.txt</source>
+        <translation>texte-chiffre.txt</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is a folder, not a file.</source>
+        <translation>%1 n’a pas été ouvert&#xa0;: c’est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2.</source>
+        <translation>%1 n’a pas été ouvert&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The plaintext was saved to %1 as it stands, not encrypted: whoever can read the file can read the message.</source>
+        <translation>Le texte en clair a été enregistré tel quel dans %1, non chiffré&#xa0;: quiconque peut lire le fichier peut lire le message.</translation>
+    </message>
+    <message>
+        <source>The cyphertext was saved to %1.</source>
+        <translation>Le texte chiffré a été enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file that was there is as it was.</source>
+        <translation>%1 n’a pas été enregistré&#xa0;: %2. Le fichier qui s’y trouvait est resté tel quel.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2.</source>
+        <translation>%1 n’a pas été enregistré&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
+        <translation>%1 n’a pas été ouvert&#xa0;: il dépasse %2&#xa0;Mio, plus qu’un message que la fenêtre contient aisément.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
+        <translation>%1 n’a pas été ouvert&#xa0;: il contient des caractères NUL, ce n’est donc pas un fichier texte (ou c’est de l’UTF-16 sans indicateur d’ordre des octets).</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
+        <translation>%1 n’a pas été ouvert&#xa0;: il n’est ni en UTF-8 ni en UTF-16 avec indicateur d’ordre des octets. Enregistrez-le en UTF-8 et ouvrez-le de nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
+        <translation>%1 n’a pas été ouvert&#xa0;: son UTF-16 est abîmé, coupé au milieu d’un caractère.</translation>
+    </message>
+</context>
+<context>
+    <name>CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Le verrouillage des majuscules est activé</translation>
+    </message>
+</context>
+<context>
+    <name>MaskedKey</name>
+    <message>
+        <source>Hide the key</source>
+        <translation>Masquer la clé</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Afficher la clé</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Masks the key again; %1 does the same from anywhere in the window</source>
+        <translation>Masque de nouveau la clé&#xa0;; %1 fait de même depuis n’importe quel endroit de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Shows the key in clear; %1 does the same from anywhere in the window</source>
+        <translation>Affiche la clé en lettres lisibles&#xa0;; %1 fait de même depuis n’importe quel endroit de la fenêtre</translation>
+    </message>
+    <message>
+        <source>Key, shown</source>
+        <translation>Clé, affichée</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Clé</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBanner</name>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>Fermer l’avis (Échap)</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>Fermer l’avis</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeText</name>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n saut de ligne</numerusform>
+            <numerusform>%n sauts de ligne</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n tabulation</numerusform>
+            <numerusform>%n tabulations</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n lettre accentuée</numerusform>
+            <numerusform>%n lettres accentuées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n lettre d’une autre écriture</numerusform>
+            <numerusform>%n lettres d’autres écritures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n guillemet</numerusform>
+            <numerusform>%n guillemets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n tiret</numerusform>
+            <numerusform>%n tirets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n espace spéciale</numerusform>
+            <numerusform>%n espaces spéciales</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n accolade, barre verticale ou tilde</numerusform>
+            <numerusform>%n accolades, barres verticales ou tildes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n signe de ponctuation</numerusform>
+            <numerusform>%n signes de ponctuation</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n symbole ou émoji</numerusform>
+            <numerusform>%n symboles ou émojis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n caractère invisible</numerusform>
+            <numerusform>%n caractères invisibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>&#xa0;; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>Rien n’a été chiffré&#xa0;: la clé est vide. Sans clé, n’importe qui possédant ce programme peut lire le message. Saisissez d’abord une clé.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>Rien n’a été chiffré&#xa0;: aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement (les lettres de A à z sans accents, les chiffres, l’espace et la ponctuation courante)&#xa0;; la clé ne chiffrerait donc rien et n’importe qui possédant ce programme pourrait lire le message.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>La clé est vide&#xa0;: déchiffré comme sans clé.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>Aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement&#xa0;: déchiffré comme sans clé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>%n caractère de la clé ne fait pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’il n’y était pas.</numerusform>
+            <numerusform>%n caractères de la clé ne font pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’ils n’y étaient pas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>%n caractère omis, qui ne reviendra pas à l’autre bout&#xa0;: %1.</numerusform>
+            <numerusform>%n caractères omis, qui ne reviendront pas à l’autre bout&#xa0;: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>%n caractère qu’aucun texte chiffré ne contient&#xa0;: %1. À partir de celui-ci, le texte est probablement altéré&#xa0;; redemandez le texte chiffré.</numerusform>
+            <numerusform>%n caractères qu’aucun texte chiffré ne contient&#xa0;: %1. À partir du premier d’entre eux, le texte est probablement altéré&#xa0;; redemandez le texte chiffré.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
+        <translation>Ils sont surlignés dans la zone&#xa0;; cliquez ici ou appuyez sur %1 pour aller au premier.</translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Cette clé a déjà chiffré un autre message. Quiconque détient les deux textes chiffrés peut lire les deux messages. N’utilisez une clé que pour un seul message&#xa0;: faites-la varier d’une façon connue des deux côtés, par exemple en y ajoutant la date ou un numéro de message.</translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Quiconque détient le texte chiffré pourrait deviner cette clé %1. Une clé plus longue, faite de plusieurs mots sans rapport entre eux, est bien plus difficile à deviner.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>en un instant</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>en %n seconde environ</numerusform>
+            <numerusform>en %n secondes environ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>en %n minute environ</numerusform>
+            <numerusform>en %n minutes environ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>en %n heure environ</numerusform>
+            <numerusform>en %n heures environ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>en %n jour environ</numerusform>
+            <numerusform>en %n jours environ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>en %n mois environ</numerusform>
+            <numerusform>en %n mois environ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>en %n an environ</numerusform>
+            <numerusform>en %n ans environ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n guillemet, tiret ou points de suspension typographique lu comme ce qu’il remplaçait</numerusform>
+            <numerusform>%n guillemets, tirets ou points de suspension typographiques lus comme ce qu’ils remplaçaient</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n endroit où des caractères ont été perdus, marqué par %1</numerusform>
+            <numerusform>%n endroits où des caractères ont été perdus, marqués par %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>%n caractère ajouté omis</numerusform>
+            <numerusform>%n caractères ajoutés omis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n caractère modifié, marqué par %1</numerusform>
+            <numerusform>%n caractères modifiés, marqués par %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>%n espace absorbée par un saut de ligne, remise</numerusform>
+            <numerusform>%n espaces absorbées par des sauts de ligne, remises</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>%n espace supprimée en bout de ligne, remise</numerusform>
+            <numerusform>%n espaces supprimées en bout de ligne, remises</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>%n marque de citation de réponse omise</numerusform>
+            <numerusform>%n marques de citation de réponse omises</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>Le texte chiffré a été modifié en chemin et réparé à %n endroit&#xa0;: %1. Ctrl+Z dans le texte en clair redonne le déchiffrement non réparé.</numerusform>
+            <numerusform>Le texte chiffré a été modifié en chemin et réparé à %n endroits&#xa0;: %1. Ctrl+Z dans le texte en clair redonne le déchiffrement non réparé.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>Le résultat ne se lit pas comme du texte&#xa0;: la clé n’est probablement pas celle de l’expéditeur, ou le texte chiffré ne lui est pas destiné.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+</context>
+<context>
+    <name>frmVeldramo</name>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>C&amp;lé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Plaintext:</source>
+        <translation>&amp;Texte en clair&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Cyphertext:</source>
+        <translation>Texte chi&amp;ffré&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>&amp;Chiffrer</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>&amp;Déchiffrer</translation>
+    </message>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – programme de chiffrement Solitaire</translation>
+    </message>
+    <message>
+        <source>Plaintext</source>
+        <translation>Texte en clair</translation>
+    </message>
+    <message>
+        <source>Cyphertext</source>
+        <translation>Texte chiffré</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Chiffrer</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Déchiffrer</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation>&amp;Remplacer et chiffrer à nouveau</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Encrypts and decrypts typed text with a 93-card deck keystream cipher, in one window.
+The standard Qt options, such as -platform NAME, are understood too.</source>
+        <translation>Chiffre et déchiffre du texte saisi au clavier avec un chiffrement par flot de clé fondé sur un jeu de 93 cartes, dans une seule fenêtre.
+Les options standard de Qt, comme -platform NOM, sont également comprises.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+</context>
+<context>
+    <name>webPage</name>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – programme de chiffrement Solitaire</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>Clé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Plaintext:</source>
+        <translation>Texte en clair&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Cyphertext:</source>
+        <translation>Texte chiffré&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Chiffrer</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Déchiffrer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n saut de ligne</numerusform>
+            <numerusform>%n sauts de ligne</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n tabulation</numerusform>
+            <numerusform>%n tabulations</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n lettre accentuée</numerusform>
+            <numerusform>%n lettres accentuées</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n lettre d’une autre écriture</numerusform>
+            <numerusform>%n lettres d’autres écritures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n guillemet</numerusform>
+            <numerusform>%n guillemets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n tiret</numerusform>
+            <numerusform>%n tirets</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n espace spéciale</numerusform>
+            <numerusform>%n espaces spéciales</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n accolade, barre verticale ou tilde</numerusform>
+            <numerusform>%n accolades, barres verticales ou tildes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n signe de ponctuation</numerusform>
+            <numerusform>%n signes de ponctuation</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n caractère invisible</numerusform>
+            <numerusform>%n caractères invisibles</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n symbole ou émoji</numerusform>
+            <numerusform>%n symboles ou émojis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>&#xa0;; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>Rien n’a été chiffré&#xa0;: la clé est vide. Sans clé, n’importe qui possédant ce programme peut lire le message. Saisissez d’abord une clé.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>Rien n’a été chiffré&#xa0;: aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement (les lettres de A à z sans accents, les chiffres, l’espace et la ponctuation courante)&#xa0;; la clé ne chiffrerait donc rien et n’importe qui possédant ce programme pourrait lire le message.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>La clé est vide&#xa0;: déchiffré comme sans clé.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>Aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement&#xa0;: déchiffré comme sans clé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>%n caractère de la clé ne fait pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’il n’y était pas.</numerusform>
+            <numerusform>%n caractères de la clé ne font pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’ils n’y étaient pas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Cette clé a déjà chiffré un autre message. Quiconque détient les deux textes chiffrés peut lire les deux messages. N’utilisez une clé que pour un seul message&#xa0;: faites-la varier d’une façon connue des deux côtés, par exemple en y ajoutant la date ou un numéro de message.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>en un instant</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>en %n seconde environ</numerusform>
+            <numerusform>en %n secondes environ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>en %n minute environ</numerusform>
+            <numerusform>en %n minutes environ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>en %n heure environ</numerusform>
+            <numerusform>en %n heures environ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>en %n jour environ</numerusform>
+            <numerusform>en %n jours environ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>en %n mois environ</numerusform>
+            <numerusform>en %n mois environ</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>en %n an environ</numerusform>
+            <numerusform>en %n ans environ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Quiconque détient le texte chiffré pourrait deviner cette clé %1. Une clé plus longue, faite de plusieurs mots sans rapport entre eux, est bien plus difficile à deviner.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>%n caractère omis, qui ne reviendra pas à l’autre bout&#xa0;: %1.</numerusform>
+            <numerusform>%n caractères omis, qui ne reviendront pas à l’autre bout&#xa0;: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>%n caractère qu’aucun texte chiffré ne contient&#xa0;: %1. À partir de celui-ci, le texte est probablement altéré&#xa0;; redemandez le texte chiffré.</numerusform>
+            <numerusform>%n caractères qu’aucun texte chiffré ne contient&#xa0;: %1. À partir du premier d’entre eux, le texte est probablement altéré&#xa0;; redemandez le texte chiffré.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n guillemet, tiret ou points de suspension typographique lu comme ce qu’il remplaçait</numerusform>
+            <numerusform>%n guillemets, tirets ou points de suspension typographiques lus comme ce qu’ils remplaçaient</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n endroit où des caractères ont été perdus, marqué par %1</numerusform>
+            <numerusform>%n endroits où des caractères ont été perdus, marqués par %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>%n caractère ajouté omis</numerusform>
+            <numerusform>%n caractères ajoutés omis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n caractère modifié, marqué par %1</numerusform>
+            <numerusform>%n caractères modifiés, marqués par %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>%n espace absorbée par un saut de ligne, remise</numerusform>
+            <numerusform>%n espaces absorbées par des sauts de ligne, remises</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>%n espace supprimée en bout de ligne, remise</numerusform>
+            <numerusform>%n espaces supprimées en bout de ligne, remises</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>%n marque de citation de réponse omise</numerusform>
+            <numerusform>%n marques de citation de réponse omises</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>Le texte chiffré a été modifié en chemin et réparé à %n endroit&#xa0;: %1. Ctrl+Z dans le texte en clair redonne le déchiffrement non réparé.</numerusform>
+            <numerusform>Le texte chiffré a été modifié en chemin et réparé à %n endroits&#xa0;: %1. Ctrl+Z dans le texte en clair redonne le déchiffrement non réparé.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>Le résultat ne se lit pas comme du texte&#xa0;: la clé n’est probablement pas celle de l’expéditeur, ou le texte chiffré ne lui est pas destiné.</translation>
+    </message>
+    <message>
+        <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
+        <translation>Ils sont marqués dans la zone&#xa0;; cliquez ici, ou appuyez sur Entrée ici ou sur %1 n’importe où, pour aller au premier.</translation>
+    </message>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>Fermer l’avis (Échap)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms.</source>
+        <translation>
+            <numerusform>%n caractère remplacé par sa forme simple.</numerusform>
+            <numerusform>%n caractères remplacés par leur forme simple.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace them and encrypt again</source>
+        <translation>Remplacer et chiffrer à nouveau</translation>
+    </message>
+    <message>
+        <source>Hide the key</source>
+        <translation>Masquer la clé</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Afficher la clé</translation>
+    </message>
+</context>
+</TS>

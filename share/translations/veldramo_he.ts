@@ -1,0 +1,757 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="he">
+<context>
+    <name>BoxFiles</name>
+    <message>
+        <source>&amp;Open a Text File...</source>
+        <translation>&amp;פתיחת קובץ טקסט...</translation>
+    </message>
+    <message>
+        <source>&amp;Save to a File...</source>
+        <translation>שמירה ל&amp;קובץ...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <translation>
+            <numerusform>יש לשחרר קובץ אחד בכל פעם: שוחרר קובץ אחד ולא נפתח דבר.</numerusform>
+            <numerusform>יש לשחרר קובץ אחד בכל פעם: שוחררו %n קבצים ואף אחד מהם לא נפתח.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Plaintext</source>
+        <translation>פתיחת קובץ טקסט כטקסט גלוי</translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Cyphertext</source>
+        <translation>פתיחת קובץ טקסט כטקסט מוצפן</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>קובצי טקסט (*.txt);;כל הקבצים (*)</translation>
+    </message>
+    <message>
+        <source>Save the Plaintext, Not Encrypted</source>
+        <translation>שמירת הטקסט הגלוי, ללא הצפנה</translation>
+    </message>
+    <message>
+        <source>Save the Cyphertext</source>
+        <translation>שמירת הטקסט המוצפן</translation>
+    </message>
+    <message>
+        <source>plaintext.txt</source>
+        <translation>טקסט-גלוי.txt</translation>
+    </message>
+    <message>
+        <source>cyphertext.txt</source>
+        <translation>טקסט-מוצפן.txt</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is a folder, not a file.</source>
+        <translation>%1 לא נפתח: זו תיקייה, לא קובץ.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2.</source>
+        <translation>%1 לא נפתח: %2.</translation>
+    </message>
+    <message>
+        <source>The plaintext was saved to %1 as it stands, not encrypted: whoever can read the file can read the message.</source>
+        <translation>הטקסט הגלוי נשמר כמו שהוא ב־%1, ללא הצפנה: כל מי שיכול לקרוא את הקובץ יכול לקרוא את ההודעה.</translation>
+    </message>
+    <message>
+        <source>The cyphertext was saved to %1.</source>
+        <translation>הטקסט המוצפן נשמר ב־%1.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file that was there is as it was.</source>
+        <translation>%1 לא נשמר: %2. הקובץ שהיה שם נשאר כפי שהיה.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2.</source>
+        <translation>%1 לא נשמר: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
+        <translation>%1 לא נפתח: הוא גדול מ־%2 MiB, יותר מהודעה שהחלון מכיל בנוחות.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
+        <translation>%1 לא נפתח: יש בו תווי NUL, ולכן אינו קובץ טקסט (או שהוא UTF-16 ללא סימן סדר בתים).</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
+        <translation>%1 לא נפתח: הוא אינו בקידוד UTF-8 וגם לא UTF-16 עם סימן סדר בתים. יש לשמור אותו כ־UTF-8 ולפתוח שוב.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
+        <translation>%1 לא נפתח: קידוד ה־UTF-16 שלו פגום, קטוע באמצע תו.</translation>
+    </message>
+</context>
+<context>
+    <name>CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Caps Lock פעיל</translation>
+    </message>
+</context>
+<context>
+    <name>MaskedKey</name>
+    <message>
+        <source>Hide the key</source>
+        <translation>הסתרת המפתח</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>הצגת המפתח</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Masks the key again; %1 does the same from anywhere in the window</source>
+        <translation>מסתיר את המפתח שוב; %1 עושה את אותו הדבר מכל מקום בחלון</translation>
+    </message>
+    <message>
+        <source>Shows the key in clear; %1 does the same from anywhere in the window</source>
+        <translation>מציג את המפתח בצורה קריאה; %1 עושה את אותו הדבר מכל מקום בחלון</translation>
+    </message>
+    <message>
+        <source>Key, shown</source>
+        <translation>מפתח, מוצג</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>מפתח</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBanner</name>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>סגירת ההודעה (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>סגירת ההודעה</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeText</name>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>מעבר שורה אחד</numerusform>
+            <numerusform>%n מעברי שורה</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>תו טאב אחד</numerusform>
+            <numerusform>%n תווי טאב</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>אות אחת עם סימן דיאקריטי</numerusform>
+            <numerusform>%n אותיות עם סימנים דיאקריטיים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>אות אחת מכתב אחר</numerusform>
+            <numerusform>%n אותיות מכתבים אחרים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>מירכאה אחת</numerusform>
+            <numerusform>%n מירכאות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>קו מפריד אחד</numerusform>
+            <numerusform>%n קווים מפרידים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>רווח מיוחד אחד</numerusform>
+            <numerusform>%n רווחים מיוחדים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>סוגר מסולסל, קו אנכי או טילדה אחד</numerusform>
+            <numerusform>%n סוגריים מסולסלים, קווים אנכיים או טילדות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>סימן פיסוק אחד</numerusform>
+            <numerusform>%n סימני פיסוק</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>סמל או אמוג&apos;י אחד</numerusform>
+            <numerusform>%n סמלים או אמוג&apos;ים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>תו בלתי נראה אחד</numerusform>
+            <numerusform>%n תווים בלתי נראים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ועוד אחד</numerusform>
+            <numerusform>ועוד %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>לא הוצפן דבר: המפתח ריק. ללא מפתח, כל מי שיש לו את התוכנה הזו יכול לקרוא את ההודעה. יש להקליד מפתח תחילה.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>לא הוצפן דבר: אף אחד מתווי המפתח אינו תו שהצופן משתמש בו (האותיות A עד z ללא סימנים, הספרות, הרווח וסימני הפיסוק הרגילים), ולכן המפתח לא היה משפיע על דבר וכל מי שיש לו את התוכנה הזו היה יכול לקרוא את ההודעה.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>המפתח ריק: הפענוח נעשה כאילו אין מפתח.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>אף אחד מתווי המפתח אינו תו שהצופן משתמש בו: הפענוח נעשה כאילו אין מפתח.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>תו אחד מתווי המפתח אינו תו שהצופן משתמש בו; המפתח פועל כאילו התו הזה לא קיים.</numerusform>
+            <numerusform>%n מתווי המפתח אינם תווים שהצופן משתמש בהם; המפתח פועל כאילו הם לא קיימים.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>תו אחד הושמט, והוא לא יגיע לצד השני: %1.</numerusform>
+            <numerusform>%n תווים הושמטו, והם לא יגיעו לצד השני: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>תו אחד שאינו מופיע בשום טקסט מוצפן: %1. החל ממנו והלאה הטקסט כנראה משובש; יש לבקש את הטקסט המוצפן שוב.</numerusform>
+            <numerusform>%n תווים שאינם מופיעים בשום טקסט מוצפן: %1. החל מהראשון שבהם הטקסט כנראה משובש; יש לבקש את הטקסט המוצפן שוב.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
+        <translation>הם מסומנים בתיבה; יש ללחוץ כאן או על %1 כדי לעבור לראשון שבהם.</translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>המפתח הזה כבר הצפין הודעה אחרת. מי שמחזיק בשני הטקסטים המוצפנים יכול לקרוא את שתי ההודעות. יש להשתמש במפתח להודעה אחת בלבד: לשנות אותו בדרך ששני הצדדים מכירים, למשל להוסיף את התאריך או מספר הודעה.</translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>מי שמחזיק בטקסט המוצפן יכול לנחש את המפתח הזה %1. מפתח ארוך יותר, מכמה מילים שאין קשר ביניהן, קשה הרבה יותר לניחוש.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>ברגע</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>בתוך שנייה בערך</numerusform>
+            <numerusform>בתוך כ־%n שניות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>בתוך דקה בערך</numerusform>
+            <numerusform>בתוך כ־%n דקות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>בתוך שעה בערך</numerusform>
+            <numerusform>בתוך כ־%n שעות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>בתוך יום בערך</numerusform>
+            <numerusform>בתוך כ־%n ימים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>בתוך חודש בערך</numerusform>
+            <numerusform>בתוך כ־%n חודשים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>בתוך שנה בערך</numerusform>
+            <numerusform>בתוך כ־%n שנים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>מירכאה, קו או שלוש נקודות טיפוגרפיים אחד נקרא כתו שהוא החליף</numerusform>
+            <numerusform>%n מירכאות, קווים או שלוש נקודות טיפוגרפיים נקראו כתווים שהם החליפו</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>מקום אחד שבו אבדו תווים, מסומן ב־%1</numerusform>
+            <numerusform>%n מקומות שבהם אבדו תווים, מסומנים ב־%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>תו נוסף אחד הושמט</numerusform>
+            <numerusform>%n תווים נוספים הושמטו</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>תו אחד ששונה, מסומן ב־%1</numerusform>
+            <numerusform>%n תווים ששונו, מסומנים ב־%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>רווח אחד שמעבר שורה בלע הוחזר</numerusform>
+            <numerusform>%n רווחים שמעברי שורה בלעו הוחזרו</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>רווח אחד שנחתך הוחזר</numerusform>
+            <numerusform>%n רווחים שנחתכו הוחזרו</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>סימן ציטוט תשובה אחד הושמט</numerusform>
+            <numerusform>%n סימני ציטוט תשובה הושמטו</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>הטקסט המוצפן שונה בדרך ותוקן במקום אחד: %1. Ctrl+Z בטקסט הגלוי מחזיר את הפענוח ללא התיקון.</numerusform>
+            <numerusform>הטקסט המוצפן שונה בדרך ותוקן ב־%n מקומות: %1. Ctrl+Z בטקסט הגלוי מחזיר את הפענוח ללא התיקון.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>התוצאה אינה נקראת כטקסט: סביר להניח שהמפתח אינו של השולח, או שהטקסט המוצפן אינו מיועד לו.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;בטל</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>בצע &amp;שוב</translation>
+    </message>
+</context>
+<context>
+    <name>frmVeldramo</name>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;מפתח:</translation>
+    </message>
+    <message>
+        <source>&amp;Plaintext:</source>
+        <translation>טקסט &amp;גלוי:</translation>
+    </message>
+    <message>
+        <source>&amp;Cyphertext:</source>
+        <translation>טקסט מו&amp;צפן:</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>&amp;הצפנה</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>&amp;פענוח</translation>
+    </message>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – תוכנת ההצפנה Solitaire</translation>
+    </message>
+    <message>
+        <source>Plaintext</source>
+        <translation>טקסט גלוי</translation>
+    </message>
+    <message>
+        <source>Cyphertext</source>
+        <translation>טקסט מוצפן</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>הצפנה</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>פענוח</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation>ה&amp;חלפה והצפנה מחדש</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Encrypts and decrypts typed text with a 93-card deck keystream cipher, in one window.
+The standard Qt options, such as -platform NAME, are understood too.</source>
+        <translation>מצפינה ומפענחת טקסט מוקלד בצופן זרם מפתח המבוסס על חפיסה של 93 קלפים, בחלון אחד.
+גם אפשרויות Qt הרגילות, כמו ‎-platform NAME‎, מובנות.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>מציגה את העזרה הזו.</translation>
+    </message>
+</context>
+<context>
+    <name>webPage</name>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – תוכנת ההצפנה Solitaire</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>מפתח:</translation>
+    </message>
+    <message>
+        <source>Plaintext:</source>
+        <translation>טקסט גלוי:</translation>
+    </message>
+    <message>
+        <source>Cyphertext:</source>
+        <translation>טקסט מוצפן:</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>הצפנה</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>פענוח</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>מעבר שורה אחד</numerusform>
+            <numerusform>%n מעברי שורה</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>תו טאב אחד</numerusform>
+            <numerusform>%n תווי טאב</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>אות אחת עם סימן דיאקריטי</numerusform>
+            <numerusform>%n אותיות עם סימנים דיאקריטיים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>אות אחת מכתב אחר</numerusform>
+            <numerusform>%n אותיות מכתבים אחרים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>מירכאה אחת</numerusform>
+            <numerusform>%n מירכאות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>קו מפריד אחד</numerusform>
+            <numerusform>%n קווים מפרידים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>רווח מיוחד אחד</numerusform>
+            <numerusform>%n רווחים מיוחדים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>סוגר מסולסל, קו אנכי או טילדה אחד</numerusform>
+            <numerusform>%n סוגריים מסולסלים, קווים אנכיים או טילדות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>סימן פיסוק אחד</numerusform>
+            <numerusform>%n סימני פיסוק</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>תו בלתי נראה אחד</numerusform>
+            <numerusform>%n תווים בלתי נראים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>סמל או אמוג&apos;י אחד</numerusform>
+            <numerusform>%n סמלים או אמוג&apos;ים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ועוד אחד</numerusform>
+            <numerusform>ועוד %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>לא הוצפן דבר: המפתח ריק. ללא מפתח, כל מי שיש לו את התוכנה הזו יכול לקרוא את ההודעה. יש להקליד מפתח תחילה.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>לא הוצפן דבר: אף אחד מתווי המפתח אינו תו שהצופן משתמש בו (האותיות A עד z ללא סימנים, הספרות, הרווח וסימני הפיסוק הרגילים), ולכן המפתח לא היה משפיע על דבר וכל מי שיש לו את התוכנה הזו היה יכול לקרוא את ההודעה.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>המפתח ריק: הפענוח נעשה כאילו אין מפתח.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>אף אחד מתווי המפתח אינו תו שהצופן משתמש בו: הפענוח נעשה כאילו אין מפתח.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>תו אחד מתווי המפתח אינו תו שהצופן משתמש בו; המפתח פועל כאילו התו הזה לא קיים.</numerusform>
+            <numerusform>%n מתווי המפתח אינם תווים שהצופן משתמש בהם; המפתח פועל כאילו הם לא קיימים.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>המפתח הזה כבר הצפין הודעה אחרת. מי שמחזיק בשני הטקסטים המוצפנים יכול לקרוא את שתי ההודעות. יש להשתמש במפתח להודעה אחת בלבד: לשנות אותו בדרך ששני הצדדים מכירים, למשל להוסיף את התאריך או מספר הודעה.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>ברגע</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>בתוך שנייה בערך</numerusform>
+            <numerusform>בתוך כ־%n שניות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>בתוך דקה בערך</numerusform>
+            <numerusform>בתוך כ־%n דקות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>בתוך שעה בערך</numerusform>
+            <numerusform>בתוך כ־%n שעות</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>בתוך יום בערך</numerusform>
+            <numerusform>בתוך כ־%n ימים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>בתוך חודש בערך</numerusform>
+            <numerusform>בתוך כ־%n חודשים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>בתוך שנה בערך</numerusform>
+            <numerusform>בתוך כ־%n שנים</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>מי שמחזיק בטקסט המוצפן יכול לנחש את המפתח הזה %1. מפתח ארוך יותר, מכמה מילים שאין קשר ביניהן, קשה הרבה יותר לניחוש.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>תו אחד הושמט, והוא לא יגיע לצד השני: %1.</numerusform>
+            <numerusform>%n תווים הושמטו, והם לא יגיעו לצד השני: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>תו אחד שאינו מופיע בשום טקסט מוצפן: %1. החל ממנו והלאה הטקסט כנראה משובש; יש לבקש את הטקסט המוצפן שוב.</numerusform>
+            <numerusform>%n תווים שאינם מופיעים בשום טקסט מוצפן: %1. החל מהראשון שבהם הטקסט כנראה משובש; יש לבקש את הטקסט המוצפן שוב.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>מירכאה, קו או שלוש נקודות טיפוגרפיים אחד נקרא כתו שהוא החליף</numerusform>
+            <numerusform>%n מירכאות, קווים או שלוש נקודות טיפוגרפיים נקראו כתווים שהם החליפו</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>מקום אחד שבו אבדו תווים, מסומן ב־%1</numerusform>
+            <numerusform>%n מקומות שבהם אבדו תווים, מסומנים ב־%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>תו נוסף אחד הושמט</numerusform>
+            <numerusform>%n תווים נוספים הושמטו</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>תו אחד ששונה, מסומן ב־%1</numerusform>
+            <numerusform>%n תווים ששונו, מסומנים ב־%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>רווח אחד שמעבר שורה בלע הוחזר</numerusform>
+            <numerusform>%n רווחים שמעברי שורה בלעו הוחזרו</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>רווח אחד שנחתך הוחזר</numerusform>
+            <numerusform>%n רווחים שנחתכו הוחזרו</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>סימן ציטוט תשובה אחד הושמט</numerusform>
+            <numerusform>%n סימני ציטוט תשובה הושמטו</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>הטקסט המוצפן שונה בדרך ותוקן במקום אחד: %1. Ctrl+Z בטקסט הגלוי מחזיר את הפענוח ללא התיקון.</numerusform>
+            <numerusform>הטקסט המוצפן שונה בדרך ותוקן ב־%n מקומות: %1. Ctrl+Z בטקסט הגלוי מחזיר את הפענוח ללא התיקון.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>התוצאה אינה נקראת כטקסט: סביר להניח שהמפתח אינו של השולח, או שהטקסט המוצפן אינו מיועד לו.</translation>
+    </message>
+    <message>
+        <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
+        <translation>הם מסומנים בתיבה; יש ללחוץ כאן, או על Enter כאן או על %1 בכל מקום, כדי לעבור לראשון שבהם.</translation>
+    </message>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>סגירת ההודעה (Esc)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms.</source>
+        <translation>
+            <numerusform>תו אחד הוחלף בצורתו הפשוטה.</numerusform>
+            <numerusform>%n תווים הוחלפו בצורותיהם הפשוטות.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace them and encrypt again</source>
+        <translation>החלפה והצפנה מחדש</translation>
+    </message>
+    <message>
+        <source>Hide the key</source>
+        <translation>הסתרת המפתח</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>הצגת המפתח</translation>
+    </message>
+</context>
+</TS>

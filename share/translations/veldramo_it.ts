@@ -1,0 +1,757 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>BoxFiles</name>
+    <message>
+        <source>&amp;Open a Text File...</source>
+        <translation>A&amp;pri un file di testo...</translation>
+    </message>
+    <message>
+        <source>&amp;Save to a File...</source>
+        <translation>Sal&amp;va in un file...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <translation>
+            <numerusform>Rilascia un file alla volta: è stato rilasciato %n file e non ne è stato aperto nessuno.</numerusform>
+            <numerusform>Rilascia un file alla volta: sono stati rilasciati %n file e non ne è stato aperto nessuno.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Plaintext</source>
+        <translation>Apri un file di testo come testo in chiaro</translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Cyphertext</source>
+        <translation>Apri un file di testo come testo cifrato</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>File di testo (*.txt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Save the Plaintext, Not Encrypted</source>
+        <translation>Salva il testo in chiaro, non cifrato</translation>
+    </message>
+    <message>
+        <source>Save the Cyphertext</source>
+        <translation>Salva il testo cifrato</translation>
+    </message>
+    <message>
+        <source>plaintext.txt</source>
+        <translation>testo-in-chiaro.txt</translation>
+    </message>
+    <message>
+        <source>cyphertext.txt</source>
+        <translation>testo-cifrato.txt</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is a folder, not a file.</source>
+        <translation>%1 non è stato aperto: è una cartella, non un file.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2.</source>
+        <translation>%1 non è stato aperto: %2.</translation>
+    </message>
+    <message>
+        <source>The plaintext was saved to %1 as it stands, not encrypted: whoever can read the file can read the message.</source>
+        <translation>Il testo in chiaro è stato salvato così com’è in %1, non cifrato: chi può leggere il file può leggere il messaggio.</translation>
+    </message>
+    <message>
+        <source>The cyphertext was saved to %1.</source>
+        <translation>Il testo cifrato è stato salvato in %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file that was there is as it was.</source>
+        <translation>%1 non è stato salvato: %2. Il file che c’era è rimasto com’era.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2.</source>
+        <translation>%1 non è stato salvato: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
+        <translation>%1 non è stato aperto: supera %2 MiB, più di un messaggio che la finestra contenga comodamente.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
+        <translation>%1 non è stato aperto: contiene caratteri NUL, quindi non è un file di testo (oppure è UTF-16 senza byte order mark).</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
+        <translation>%1 non è stato aperto: non è né in UTF-8 né in UTF-16 con byte order mark. Salvalo come UTF-8 e aprilo di nuovo.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
+        <translation>%1 non è stato aperto: il suo UTF-16 è danneggiato, troncato a metà di un carattere.</translation>
+    </message>
+</context>
+<context>
+    <name>CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Il blocco maiuscole è attivo</translation>
+    </message>
+</context>
+<context>
+    <name>MaskedKey</name>
+    <message>
+        <source>Hide the key</source>
+        <translation>Nascondi la chiave</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Mostra la chiave</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Masks the key again; %1 does the same from anywhere in the window</source>
+        <translation>Nasconde di nuovo la chiave; %1 fa lo stesso da qualsiasi punto della finestra</translation>
+    </message>
+    <message>
+        <source>Shows the key in clear; %1 does the same from anywhere in the window</source>
+        <translation>Rende leggibile la chiave; %1 fa lo stesso da qualsiasi punto della finestra</translation>
+    </message>
+    <message>
+        <source>Key, shown</source>
+        <translation>Chiave, visibile</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Chiave</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBanner</name>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>Chiudi l’avviso (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>Chiudi l’avviso</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeText</name>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n interruzione di riga</numerusform>
+            <numerusform>%n interruzioni di riga</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n tabulazione</numerusform>
+            <numerusform>%n tabulazioni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n lettera accentata</numerusform>
+            <numerusform>%n lettere accentate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n lettera di un’altra scrittura</numerusform>
+            <numerusform>%n lettere di altre scritture</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n virgoletta</numerusform>
+            <numerusform>%n virgolette</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n trattino</numerusform>
+            <numerusform>%n trattini</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n spazio speciale</numerusform>
+            <numerusform>%n spazi speciali</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n parentesi graffa, barra verticale o tilde</numerusform>
+            <numerusform>%n parentesi graffe, barre verticali o tilde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n segno di punteggiatura</numerusform>
+            <numerusform>%n segni di punteggiatura</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n simbolo o emoji</numerusform>
+            <numerusform>%n simboli o emoji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n carattere invisibile</numerusform>
+            <numerusform>%n caratteri invisibili</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>Non è stato cifrato nulla: la chiave è vuota. Senza chiave, chiunque abbia questo programma può leggere il messaggio. Digita prima una chiave.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>Non è stato cifrato nulla: nessuno dei caratteri della chiave è tra quelli usati dal cifrario (le lettere dalla A alla z senza accenti, le cifre, lo spazio e la punteggiatura comune), quindi la chiave non cifrerebbe nulla e chiunque abbia questo programma potrebbe leggere il messaggio.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>La chiave è vuota: decifrato come se non ci fosse alcuna chiave.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>Nessuno dei caratteri della chiave è tra quelli usati dal cifrario: decifrato come se non ci fosse alcuna chiave.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>%n dei caratteri della chiave non è tra quelli usati dal cifrario; la chiave funziona come se non ci fosse.</numerusform>
+            <numerusform>%n dei caratteri della chiave non sono tra quelli usati dal cifrario; la chiave funziona come se non ci fossero.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>%n carattere omesso, che non arriverà all’altro capo: %1.</numerusform>
+            <numerusform>%n caratteri omessi, che non arriveranno all’altro capo: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>%n carattere che nessun testo cifrato contiene: %1. Da quel punto in poi, il testo è probabilmente alterato; richiedi di nuovo il testo cifrato.</numerusform>
+            <numerusform>%n caratteri che nessun testo cifrato contiene: %1. Dal primo di essi in poi, il testo è probabilmente alterato; richiedi di nuovo il testo cifrato.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
+        <translation>Sono evidenziati nella casella; fai clic qui o premi %1 per andare al primo.</translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Questa chiave ha già cifrato un altro messaggio. Chi possiede entrambi i testi cifrati può leggere entrambi i messaggi. Usa ogni chiave per un solo messaggio: variala in un modo noto a entrambe le parti, per esempio aggiungendo la data o un numero di messaggio.</translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Chi possiede il testo cifrato potrebbe indovinare questa chiave %1. Una chiave più lunga, fatta di varie parole scollegate tra loro, è molto più difficile da indovinare.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>in un istante</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>in circa %n secondo</numerusform>
+            <numerusform>in circa %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>in circa %n minuto</numerusform>
+            <numerusform>in circa %n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>in circa %n ora</numerusform>
+            <numerusform>in circa %n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>in circa %n giorno</numerusform>
+            <numerusform>in circa %n giorni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>in circa %n mese</numerusform>
+            <numerusform>in circa %n mesi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>in circa %n anno</numerusform>
+            <numerusform>in circa %n anni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n virgoletta, trattino o puntini di sospensione tipografici letti come ciò che sostituivano</numerusform>
+            <numerusform>%n virgolette, trattini o puntini di sospensione tipografici letti come ciò che sostituivano</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n punto in cui sono andati persi dei caratteri, indicato con %1</numerusform>
+            <numerusform>%n punti in cui sono andati persi dei caratteri, indicati con %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>%n carattere aggiunto omesso</numerusform>
+            <numerusform>%n caratteri aggiunti omessi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n carattere modificato, indicato con %1</numerusform>
+            <numerusform>%n caratteri modificati, indicati con %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>%n spazio assorbito da un a capo, ripristinato</numerusform>
+            <numerusform>%n spazi assorbiti dagli a capo, ripristinati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>%n spazio tagliato, ripristinato</numerusform>
+            <numerusform>%n spazi tagliati, ripristinati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>%n segno di citazione di risposta omesso</numerusform>
+            <numerusform>%n segni di citazione di risposta omessi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>Il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %n punto: %1. Ctrl+Z nel testo in chiaro restituisce la decifratura non riparata.</numerusform>
+            <numerusform>Il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %n punti: %1. Ctrl+Z nel testo in chiaro restituisce la decifratura non riparata.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>Il risultato non si legge come testo: molto probabilmente la chiave non è quella del mittente, oppure il testo cifrato non è destinato a essa.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>Ann&amp;ulla</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rifai</translation>
+    </message>
+</context>
+<context>
+    <name>frmVeldramo</name>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>C&amp;hiave:</translation>
+    </message>
+    <message>
+        <source>&amp;Plaintext:</source>
+        <translation>&amp;Testo in chiaro:</translation>
+    </message>
+    <message>
+        <source>&amp;Cyphertext:</source>
+        <translation>Testo ci&amp;frato:</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>&amp;Cifra</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>&amp;Decifra</translation>
+    </message>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – programma di cifratura Solitaire</translation>
+    </message>
+    <message>
+        <source>Plaintext</source>
+        <translation>Testo in chiaro</translation>
+    </message>
+    <message>
+        <source>Cyphertext</source>
+        <translation>Testo cifrato</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifra</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Decifra</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation>&amp;Sostituisci e cifra di nuovo</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Encrypts and decrypts typed text with a 93-card deck keystream cipher, in one window.
+The standard Qt options, such as -platform NAME, are understood too.</source>
+        <translation>Cifra e decifra il testo digitato con un cifrario a flusso basato su un mazzo di 93 carte, in un’unica finestra.
+Sono accettate anche le opzioni standard di Qt, come -platform NOME.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Mostra questo aiuto.</translation>
+    </message>
+</context>
+<context>
+    <name>webPage</name>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – programma di cifratura Solitaire</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>Chiave:</translation>
+    </message>
+    <message>
+        <source>Plaintext:</source>
+        <translation>Testo in chiaro:</translation>
+    </message>
+    <message>
+        <source>Cyphertext:</source>
+        <translation>Testo cifrato:</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifra</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Decifra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n interruzione di riga</numerusform>
+            <numerusform>%n interruzioni di riga</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n tabulazione</numerusform>
+            <numerusform>%n tabulazioni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n lettera accentata</numerusform>
+            <numerusform>%n lettere accentate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n lettera di un’altra scrittura</numerusform>
+            <numerusform>%n lettere di altre scritture</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n virgoletta</numerusform>
+            <numerusform>%n virgolette</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n trattino</numerusform>
+            <numerusform>%n trattini</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n spazio speciale</numerusform>
+            <numerusform>%n spazi speciali</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n parentesi graffa, barra verticale o tilde</numerusform>
+            <numerusform>%n parentesi graffe, barre verticali o tilde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n segno di punteggiatura</numerusform>
+            <numerusform>%n segni di punteggiatura</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n carattere invisibile</numerusform>
+            <numerusform>%n caratteri invisibili</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n simbolo o emoji</numerusform>
+            <numerusform>%n simboli o emoji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>Non è stato cifrato nulla: la chiave è vuota. Senza chiave, chiunque abbia questo programma può leggere il messaggio. Digita prima una chiave.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>Non è stato cifrato nulla: nessuno dei caratteri della chiave è tra quelli usati dal cifrario (le lettere dalla A alla z senza accenti, le cifre, lo spazio e la punteggiatura comune), quindi la chiave non cifrerebbe nulla e chiunque abbia questo programma potrebbe leggere il messaggio.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>La chiave è vuota: decifrato come se non ci fosse alcuna chiave.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>Nessuno dei caratteri della chiave è tra quelli usati dal cifrario: decifrato come se non ci fosse alcuna chiave.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>%n dei caratteri della chiave non è tra quelli usati dal cifrario; la chiave funziona come se non ci fosse.</numerusform>
+            <numerusform>%n dei caratteri della chiave non sono tra quelli usati dal cifrario; la chiave funziona come se non ci fossero.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Questa chiave ha già cifrato un altro messaggio. Chi possiede entrambi i testi cifrati può leggere entrambi i messaggi. Usa ogni chiave per un solo messaggio: variala in un modo noto a entrambe le parti, per esempio aggiungendo la data o un numero di messaggio.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>in un istante</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>in circa %n secondo</numerusform>
+            <numerusform>in circa %n secondi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>in circa %n minuto</numerusform>
+            <numerusform>in circa %n minuti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>in circa %n ora</numerusform>
+            <numerusform>in circa %n ore</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>in circa %n giorno</numerusform>
+            <numerusform>in circa %n giorni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>in circa %n mese</numerusform>
+            <numerusform>in circa %n mesi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>in circa %n anno</numerusform>
+            <numerusform>in circa %n anni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Chi possiede il testo cifrato potrebbe indovinare questa chiave %1. Una chiave più lunga, fatta di varie parole scollegate tra loro, è molto più difficile da indovinare.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>%n carattere omesso, che non arriverà all’altro capo: %1.</numerusform>
+            <numerusform>%n caratteri omessi, che non arriveranno all’altro capo: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>%n carattere che nessun testo cifrato contiene: %1. Da quel punto in poi, il testo è probabilmente alterato; richiedi di nuovo il testo cifrato.</numerusform>
+            <numerusform>%n caratteri che nessun testo cifrato contiene: %1. Dal primo di essi in poi, il testo è probabilmente alterato; richiedi di nuovo il testo cifrato.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n virgoletta, trattino o puntini di sospensione tipografici letti come ciò che sostituivano</numerusform>
+            <numerusform>%n virgolette, trattini o puntini di sospensione tipografici letti come ciò che sostituivano</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n punto in cui sono andati persi dei caratteri, indicato con %1</numerusform>
+            <numerusform>%n punti in cui sono andati persi dei caratteri, indicati con %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>%n carattere aggiunto omesso</numerusform>
+            <numerusform>%n caratteri aggiunti omessi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n carattere modificato, indicato con %1</numerusform>
+            <numerusform>%n caratteri modificati, indicati con %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>%n spazio assorbito da un a capo, ripristinato</numerusform>
+            <numerusform>%n spazi assorbiti dagli a capo, ripristinati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>%n spazio tagliato, ripristinato</numerusform>
+            <numerusform>%n spazi tagliati, ripristinati</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>%n segno di citazione di risposta omesso</numerusform>
+            <numerusform>%n segni di citazione di risposta omessi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>Il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %n punto: %1. Ctrl+Z nel testo in chiaro restituisce la decifratura non riparata.</numerusform>
+            <numerusform>Il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %n punti: %1. Ctrl+Z nel testo in chiaro restituisce la decifratura non riparata.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>Il risultato non si legge come testo: molto probabilmente la chiave non è quella del mittente, oppure il testo cifrato non è destinato a essa.</translation>
+    </message>
+    <message>
+        <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
+        <translation>Sono segnati nella casella; fai clic qui, oppure premi Invio qui o %1 ovunque, per andare al primo.</translation>
+    </message>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>Chiudi l’avviso (Esc)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms.</source>
+        <translation>
+            <numerusform>%n carattere sostituito dalla sua forma semplice.</numerusform>
+            <numerusform>%n caratteri sostituiti dalle loro forme semplici.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace them and encrypt again</source>
+        <translation>Sostituisci e cifra di nuovo</translation>
+    </message>
+    <message>
+        <source>Hide the key</source>
+        <translation>Nascondi la chiave</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Mostra la chiave</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,697 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>BoxFiles</name>
+    <message>
+        <source>&amp;Open a Text File...</source>
+        <translation>テキストファイルを開く(&amp;O)...</translation>
+    </message>
+    <message>
+        <source>&amp;Save to a File...</source>
+        <translation>ファイルに保存(&amp;S)...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <translation>
+            <numerusform>ファイルは 1 つずつドロップしてください。%n 個のファイルがドロップされたため、どれも開いていません。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Plaintext</source>
+        <translation>テキストファイルを平文として開く</translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Cyphertext</source>
+        <translation>テキストファイルを暗号文として開く</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>テキストファイル (*.txt);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Save the Plaintext, Not Encrypted</source>
+        <translation>平文を暗号化せずに保存</translation>
+    </message>
+    <message>
+        <source>Save the Cyphertext</source>
+        <translation>暗号文を保存</translation>
+    </message>
+    <message>
+        <source>plaintext.txt</source>
+        <translation>平文.txt</translation>
+    </message>
+    <message>
+        <source>cyphertext.txt</source>
+        <translation>暗号文.txt</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is a folder, not a file.</source>
+        <translation>%1 を開けませんでした。ファイルではなくフォルダーです。</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2.</source>
+        <translation>%1 を開けませんでした：%2。</translation>
+    </message>
+    <message>
+        <source>The plaintext was saved to %1 as it stands, not encrypted: whoever can read the file can read the message.</source>
+        <translation>平文を暗号化せずにそのまま %1 に保存しました。このファイルを読める人は誰でもメッセージを読めます。</translation>
+    </message>
+    <message>
+        <source>The cyphertext was saved to %1.</source>
+        <translation>暗号文を %1 に保存しました。</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file that was there is as it was.</source>
+        <translation>%1 を保存できませんでした：%2。元のファイルはそのまま残っています。</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2.</source>
+        <translation>%1 を保存できませんでした：%2。</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
+        <translation>%1 を開けませんでした。%2 MiB を超えており、このウィンドウで無理なく扱えるメッセージより大きすぎます。</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
+        <translation>%1 を開けませんでした。NUL 文字を含んでいるため、テキストファイルではありません（またはバイト順マークのない UTF-16 です）。</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
+        <translation>%1 を開けませんでした。UTF-8 でも、バイト順マーク付きの UTF-16 でもありません。UTF-8 で保存してから開き直してください。</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
+        <translation>%1 を開けませんでした。UTF-16 が壊れており、文字の途中で切れています。</translation>
+    </message>
+</context>
+<context>
+    <name>CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Caps Lock がオンです</translation>
+    </message>
+</context>
+<context>
+    <name>MaskedKey</name>
+    <message>
+        <source>Hide the key</source>
+        <translation>鍵を隠す</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>鍵を表示</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Masks the key again; %1 does the same from anywhere in the window</source>
+        <translation>鍵を再び隠します。ウィンドウ内のどこからでも %1 で同じ操作ができます</translation>
+    </message>
+    <message>
+        <source>Shows the key in clear; %1 does the same from anywhere in the window</source>
+        <translation>鍵を読める形で表示します。ウィンドウ内のどこからでも %1 で同じ操作ができます</translation>
+    </message>
+    <message>
+        <source>Key, shown</source>
+        <translation>鍵（表示中）</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>鍵</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBanner</name>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>通知を閉じる (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>通知を閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeText</name>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>改行 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>タブ %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>アクセント付きの文字 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>ほかの文字体系の文字 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>引用符 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>ダッシュ %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>特殊な空白 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>波括弧・縦線・チルダ %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>句読点 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>記号・絵文字 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>不可視文字 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>何も暗号化されていません。鍵が空です。鍵がなければ、このプログラムを持っている人なら誰でもメッセージを読めてしまいます。先に鍵を入力してください。</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>何も暗号化されていません。鍵のどの文字も、この暗号が使う文字（アクセントのない A から z までの文字、数字、空白、一般的な句読点）ではないため、鍵は何の働きもせず、このプログラムを持っている人なら誰でもメッセージを読めてしまいます。</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>鍵が空です。鍵なしとして復号しました。</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>鍵のどの文字も、この暗号が使う文字ではありません。鍵なしとして復号しました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>鍵のうち %n 文字は、この暗号が使わない文字です。鍵はそれらの文字がないものとして働きます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>%n 文字が省かれ、相手側には届きません：%1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>暗号文には含まれないはずの文字が %n 文字あります：%1。その最初の文字以降は文章が崩れている可能性が高いため、暗号文をもう一度送ってもらってください。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
+        <translation>該当する文字はボックス内で強調表示されています。ここをクリックするか %1 を押すと、最初の文字へ移動します。</translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>この鍵はすでに別のメッセージを暗号化しています。両方の暗号文を持つ人は、両方のメッセージを読めてしまいます。1 つの鍵は 1 つのメッセージだけに使ってください。日付やメッセージ番号を加えるなど、双方が知っている方法で鍵を変えてください。</translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>暗号文を手にした人は、この鍵を%1推測できてしまうおそれがあります。互いに関係のない複数の単語からなる長い鍵は、はるかに推測されにくくなります。</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>一瞬で</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>約 %n 秒で</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>約 %n 分で</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>約 %n 時間で</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>約 %n 日で</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>約 %n か月で</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>約 %n 年で</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>元の文字として読み取った印刷用の引用符・ダッシュ・三点リーダー %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>文字が失われた箇所 %n か所（%1 で表示）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>省いた余分な文字 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>変わってしまった文字 %n 個（%1 で表示）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>改行で失われて元に戻した空白 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>切り詰められて元に戻した空白 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>省いた返信の引用記号 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>暗号文は途中で変更されていたため、%n か所を修復しました：%1。平文で Ctrl+Z を押すと、修復前の復号結果に戻ります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>結果が文章として読めません。鍵が送信者のものではないか、暗号文がこの鍵で暗号化されたものではない可能性が高いです。</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>元に戻す(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>やり直す(&amp;R)</translation>
+    </message>
+</context>
+<context>
+    <name>frmVeldramo</name>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>鍵(&amp;K):</translation>
+    </message>
+    <message>
+        <source>&amp;Plaintext:</source>
+        <translation>平文(&amp;P):</translation>
+    </message>
+    <message>
+        <source>&amp;Cyphertext:</source>
+        <translation>暗号文(&amp;C):</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>暗号化(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>復号(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo ソリティア暗号プログラム</translation>
+    </message>
+    <message>
+        <source>Plaintext</source>
+        <translation>平文</translation>
+    </message>
+    <message>
+        <source>Cyphertext</source>
+        <translation>暗号文</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>暗号化</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>復号</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation>置き換えて再び暗号化(&amp;R)</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Encrypts and decrypts typed text with a 93-card deck keystream cipher, in one window.
+The standard Qt options, such as -platform NAME, are understood too.</source>
+        <translation>入力したテキストを、93 枚のカードのデッキを使う鍵ストリーム暗号で、1 つのウィンドウの中で暗号化・復号します。
+-platform NAME などの Qt の標準オプションも使えます。</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>このヘルプを表示します。</translation>
+    </message>
+</context>
+<context>
+    <name>webPage</name>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo ソリティア暗号プログラム</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>鍵:</translation>
+    </message>
+    <message>
+        <source>Plaintext:</source>
+        <translation>平文:</translation>
+    </message>
+    <message>
+        <source>Cyphertext:</source>
+        <translation>暗号文:</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>暗号化</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>復号</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>改行 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>タブ %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>アクセント付きの文字 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>ほかの文字体系の文字 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>引用符 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>ダッシュ %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>特殊な空白 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>波括弧・縦線・チルダ %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>句読点 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>不可視文字 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>記号・絵文字 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ほか %n 個</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>何も暗号化されていません。鍵が空です。鍵がなければ、このプログラムを持っている人なら誰でもメッセージを読めてしまいます。先に鍵を入力してください。</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>何も暗号化されていません。鍵のどの文字も、この暗号が使う文字（アクセントのない A から z までの文字、数字、空白、一般的な句読点）ではないため、鍵は何の働きもせず、このプログラムを持っている人なら誰でもメッセージを読めてしまいます。</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>鍵が空です。鍵なしとして復号しました。</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>鍵のどの文字も、この暗号が使う文字ではありません。鍵なしとして復号しました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>鍵のうち %n 文字は、この暗号が使わない文字です。鍵はそれらの文字がないものとして働きます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>この鍵はすでに別のメッセージを暗号化しています。両方の暗号文を持つ人は、両方のメッセージを読めてしまいます。1 つの鍵は 1 つのメッセージだけに使ってください。日付やメッセージ番号を加えるなど、双方が知っている方法で鍵を変えてください。</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>一瞬で</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>約 %n 秒で</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>約 %n 分で</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>約 %n 時間で</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>約 %n 日で</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>約 %n か月で</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>約 %n 年で</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>暗号文を手にした人は、この鍵を%1推測できてしまうおそれがあります。互いに関係のない複数の単語からなる長い鍵は、はるかに推測されにくくなります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>%n 文字が省かれ、相手側には届きません：%1。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>暗号文には含まれないはずの文字が %n 文字あります：%1。その最初の文字以降は文章が崩れている可能性が高いため、暗号文をもう一度送ってもらってください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>元の文字として読み取った印刷用の引用符・ダッシュ・三点リーダー %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>文字が失われた箇所 %n か所（%1 で表示）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>省いた余分な文字 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>変わってしまった文字 %n 個（%1 で表示）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>改行で失われて元に戻した空白 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>切り詰められて元に戻した空白 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>省いた返信の引用記号 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>暗号文は途中で変更されていたため、%n か所を修復しました：%1。平文で Ctrl+Z を押すと、修復前の復号結果に戻ります。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>結果が文章として読めません。鍵が送信者のものではないか、暗号文がこの鍵で暗号化されたものではない可能性が高いです。</translation>
+    </message>
+    <message>
+        <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
+        <translation>該当する文字はボックス内で印が付いています。ここをクリックするか、ここで Enter、またはどこでも %1 を押すと、最初の文字へ移動します。</translation>
+    </message>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>通知を閉じる (Esc)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms.</source>
+        <translation>
+            <numerusform>%n 文字を単純な形に置き換えました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace them and encrypt again</source>
+        <translation>置き換えて再び暗号化</translation>
+    </message>
+    <message>
+        <source>Hide the key</source>
+        <translation>鍵を隠す</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>鍵を表示</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,757 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>BoxFiles</name>
+    <message>
+        <source>&amp;Open a Text File...</source>
+        <translation>&amp;Tekstbestand openen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save to a File...</source>
+        <translation>In bestand op&amp;slaan...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <translation>
+            <numerusform>Zet één bestand tegelijk neer: er is %n bestand neergezet en er is niets geopend.</numerusform>
+            <numerusform>Zet één bestand tegelijk neer: er zijn %n bestanden neergezet en er is niets geopend.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Plaintext</source>
+        <translation>Tekstbestand openen als klare tekst</translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Cyphertext</source>
+        <translation>Tekstbestand openen als cijfertekst</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Tekstbestanden (*.txt);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>Save the Plaintext, Not Encrypted</source>
+        <translation>Klare tekst onversleuteld opslaan</translation>
+    </message>
+    <message>
+        <source>Save the Cyphertext</source>
+        <translation>Cijfertekst opslaan</translation>
+    </message>
+    <message>
+        <source>plaintext.txt</source>
+        <translation>klare-tekst.txt</translation>
+    </message>
+    <message>
+        <source>cyphertext.txt</source>
+        <translation>cijfertekst.txt</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is a folder, not a file.</source>
+        <translation>%1 is niet geopend: het is een map, geen bestand.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2.</source>
+        <translation>%1 is niet geopend: %2.</translation>
+    </message>
+    <message>
+        <source>The plaintext was saved to %1 as it stands, not encrypted: whoever can read the file can read the message.</source>
+        <translation>De klare tekst is zoals hij is, onversleuteld, opgeslagen in %1: wie het bestand kan lezen, kan het bericht lezen.</translation>
+    </message>
+    <message>
+        <source>The cyphertext was saved to %1.</source>
+        <translation>De cijfertekst is opgeslagen in %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file that was there is as it was.</source>
+        <translation>%1 is niet opgeslagen: %2. Het bestand dat er stond, is ongewijzigd.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2.</source>
+        <translation>%1 is niet opgeslagen: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
+        <translation>%1 is niet geopend: het is groter dan %2 MiB, meer dan een bericht dat het venster gemakkelijk bevat.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
+        <translation>%1 is niet geopend: het bevat NUL-tekens, dus het is geen tekstbestand (of het is UTF-16 zonder byte-order mark).</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
+        <translation>%1 is niet geopend: het is UTF-8 noch UTF-16 met byte-order mark. Sla het op als UTF-8 en open het opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
+        <translation>%1 is niet geopend: de UTF-16 is beschadigd, midden in een teken afgebroken.</translation>
+    </message>
+</context>
+<context>
+    <name>CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Caps Lock staat aan</translation>
+    </message>
+</context>
+<context>
+    <name>MaskedKey</name>
+    <message>
+        <source>Hide the key</source>
+        <translation>Sleutel verbergen</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Sleutel tonen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Masks the key again; %1 does the same from anywhere in the window</source>
+        <translation>Verbergt de sleutel weer; %1 doet hetzelfde vanaf elke plek in het venster</translation>
+    </message>
+    <message>
+        <source>Shows the key in clear; %1 does the same from anywhere in the window</source>
+        <translation>Toont de sleutel leesbaar; %1 doet hetzelfde vanaf elke plek in het venster</translation>
+    </message>
+    <message>
+        <source>Key, shown</source>
+        <translation>Sleutel, zichtbaar</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Sleutel</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBanner</name>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>Melding sluiten (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>Melding sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeText</name>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n regeleinde</numerusform>
+            <numerusform>%n regeleinden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n tab</numerusform>
+            <numerusform>%n tabs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n letter met accent</numerusform>
+            <numerusform>%n letters met accenten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n letter uit een ander schrift</numerusform>
+            <numerusform>%n letters uit andere schriften</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n aanhalingsteken</numerusform>
+            <numerusform>%n aanhalingstekens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n streepje</numerusform>
+            <numerusform>%n streepjes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n bijzondere spatie</numerusform>
+            <numerusform>%n bijzondere spaties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n accolade, verticale streep of tilde</numerusform>
+            <numerusform>%n accolades, verticale strepen of tildes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n leesteken</numerusform>
+            <numerusform>%n leestekens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n symbool of emoji</numerusform>
+            <numerusform>%n symbolen of emoji’s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n onzichtbaar teken</numerusform>
+            <numerusform>%n onzichtbare tekens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>Er is niets versleuteld: de sleutel is leeg. Zonder sleutel kan iedereen met dit programma het bericht lezen. Typ eerst een sleutel.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>Er is niets versleuteld: geen van de tekens van de sleutel wordt door de versleuteling gebruikt (de letters A tot z zonder accenten, de cijfers, de spatie en de gewone leestekens), dus de sleutel zou niets versleutelen en iedereen met dit programma zou het bericht kunnen lezen.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>De sleutel is leeg: ontsleuteld alsof er geen sleutel was.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>Geen van de tekens van de sleutel wordt door de versleuteling gebruikt: ontsleuteld alsof er geen sleutel was.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>%n van de tekens van de sleutel wordt niet door de versleuteling gebruikt; de sleutel werkt alsof dat teken er niet was.</numerusform>
+            <numerusform>%n van de tekens van de sleutel worden niet door de versleuteling gebruikt; de sleutel werkt alsof ze er niet waren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>%n teken weggelaten, dat aan de andere kant niet terugkomt: %1.</numerusform>
+            <numerusform>%n tekens weggelaten, die aan de andere kant niet terugkomen: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>%n teken dat in geen enkele cijfertekst voorkomt: %1. Vanaf dat teken is de tekst waarschijnlijk verminkt; vraag de cijfertekst opnieuw op.</numerusform>
+            <numerusform>%n tekens die in geen enkele cijfertekst voorkomen: %1. Vanaf het eerste daarvan is de tekst waarschijnlijk verminkt; vraag de cijfertekst opnieuw op.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
+        <translation>Ze zijn gemarkeerd in het vak; klik hier of druk op %1 om naar het eerste te gaan.</translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Deze sleutel heeft al een ander bericht versleuteld. Wie beide cijferteksten heeft, kan beide berichten lezen. Gebruik een sleutel voor één bericht: varieer hem op een manier die beide kanten kennen, bijvoorbeeld door de datum of een berichtnummer toe te voegen.</translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Wie de cijfertekst heeft, zou deze sleutel %1 kunnen raden. Een langere sleutel van meerdere losse woorden is veel moeilijker te raden.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>in een oogwenk</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>in ongeveer %n seconde</numerusform>
+            <numerusform>in ongeveer %n seconden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>in ongeveer %n minuut</numerusform>
+            <numerusform>in ongeveer %n minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>in ongeveer %n uur</numerusform>
+            <numerusform>in ongeveer %n uur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>in ongeveer %n dag</numerusform>
+            <numerusform>in ongeveer %n dagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>in ongeveer %n maand</numerusform>
+            <numerusform>in ongeveer %n maanden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>in ongeveer %n jaar</numerusform>
+            <numerusform>in ongeveer %n jaar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n typografisch aanhalingsteken, streepje of beletselteken gelezen als wat het verving</numerusform>
+            <numerusform>%n typografische aanhalingstekens, streepjes of beletseltekens gelezen als wat ze vervingen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n plek waar tekens verloren gingen, getoond als %1</numerusform>
+            <numerusform>%n plekken waar tekens verloren gingen, getoond als %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>%n toegevoegd teken weggelaten</numerusform>
+            <numerusform>%n toegevoegde tekens weggelaten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n gewijzigd teken, getoond als %1</numerusform>
+            <numerusform>%n gewijzigde tekens, getoond als %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>%n spatie die een regeleinde opslokte, teruggezet</numerusform>
+            <numerusform>%n spaties die regeleinden opslokten, teruggezet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>%n afgeknipte spatie teruggezet</numerusform>
+            <numerusform>%n afgeknipte spaties teruggezet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>%n citaatteken van een antwoord weggelaten</numerusform>
+            <numerusform>%n citaattekens van een antwoord weggelaten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>De cijfertekst is onderweg veranderd en op %n plek hersteld: %1. Ctrl+Z in de klare tekst geeft de ontsleuteling zonder herstel.</numerusform>
+            <numerusform>De cijfertekst is onderweg veranderd en op %n plekken hersteld: %1. Ctrl+Z in de klare tekst geeft de ontsleuteling zonder herstel.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>Het resultaat leest niet als tekst: waarschijnlijk is de sleutel niet die van de afzender, of is de cijfertekst er niet voor bedoeld.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Ongedaan maken</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Opnie&amp;uw</translation>
+    </message>
+</context>
+<context>
+    <name>frmVeldramo</name>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Sleutel:</translation>
+    </message>
+    <message>
+        <source>&amp;Plaintext:</source>
+        <translation>&amp;Klare tekst:</translation>
+    </message>
+    <message>
+        <source>&amp;Cyphertext:</source>
+        <translation>&amp;Cijfertekst:</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>&amp;Versleutelen</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>&amp;Ontsleutelen</translation>
+    </message>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – Solitaire-versleutelingsprogramma</translation>
+    </message>
+    <message>
+        <source>Plaintext</source>
+        <translation>Klare tekst</translation>
+    </message>
+    <message>
+        <source>Cyphertext</source>
+        <translation>Cijfertekst</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Versleutelen</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Ontsleutelen</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation>Ve&amp;rvangen en opnieuw versleutelen</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Encrypts and decrypts typed text with a 93-card deck keystream cipher, in one window.
+The standard Qt options, such as -platform NAME, are understood too.</source>
+        <translation>Versleutelt en ontsleutelt getypte tekst met een sleutelstroomcijfer op basis van een spel van 93 kaarten, in één venster.
+De standaardopties van Qt, zoals -platform NAAM, worden ook begrepen.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Toont deze hulp.</translation>
+    </message>
+</context>
+<context>
+    <name>webPage</name>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – Solitaire-versleutelingsprogramma</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>Sleutel:</translation>
+    </message>
+    <message>
+        <source>Plaintext:</source>
+        <translation>Klare tekst:</translation>
+    </message>
+    <message>
+        <source>Cyphertext:</source>
+        <translation>Cijfertekst:</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Versleutelen</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Ontsleutelen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n regeleinde</numerusform>
+            <numerusform>%n regeleinden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n tab</numerusform>
+            <numerusform>%n tabs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n letter met accent</numerusform>
+            <numerusform>%n letters met accenten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n letter uit een ander schrift</numerusform>
+            <numerusform>%n letters uit andere schriften</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n aanhalingsteken</numerusform>
+            <numerusform>%n aanhalingstekens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n streepje</numerusform>
+            <numerusform>%n streepjes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n bijzondere spatie</numerusform>
+            <numerusform>%n bijzondere spaties</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n accolade, verticale streep of tilde</numerusform>
+            <numerusform>%n accolades, verticale strepen of tildes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n leesteken</numerusform>
+            <numerusform>%n leestekens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n onzichtbaar teken</numerusform>
+            <numerusform>%n onzichtbare tekens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n symbool of emoji</numerusform>
+            <numerusform>%n symbolen of emoji’s</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>Er is niets versleuteld: de sleutel is leeg. Zonder sleutel kan iedereen met dit programma het bericht lezen. Typ eerst een sleutel.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>Er is niets versleuteld: geen van de tekens van de sleutel wordt door de versleuteling gebruikt (de letters A tot z zonder accenten, de cijfers, de spatie en de gewone leestekens), dus de sleutel zou niets versleutelen en iedereen met dit programma zou het bericht kunnen lezen.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>De sleutel is leeg: ontsleuteld alsof er geen sleutel was.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>Geen van de tekens van de sleutel wordt door de versleuteling gebruikt: ontsleuteld alsof er geen sleutel was.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>%n van de tekens van de sleutel wordt niet door de versleuteling gebruikt; de sleutel werkt alsof dat teken er niet was.</numerusform>
+            <numerusform>%n van de tekens van de sleutel worden niet door de versleuteling gebruikt; de sleutel werkt alsof ze er niet waren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Deze sleutel heeft al een ander bericht versleuteld. Wie beide cijferteksten heeft, kan beide berichten lezen. Gebruik een sleutel voor één bericht: varieer hem op een manier die beide kanten kennen, bijvoorbeeld door de datum of een berichtnummer toe te voegen.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>in een oogwenk</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>in ongeveer %n seconde</numerusform>
+            <numerusform>in ongeveer %n seconden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>in ongeveer %n minuut</numerusform>
+            <numerusform>in ongeveer %n minuten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>in ongeveer %n uur</numerusform>
+            <numerusform>in ongeveer %n uur</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>in ongeveer %n dag</numerusform>
+            <numerusform>in ongeveer %n dagen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>in ongeveer %n maand</numerusform>
+            <numerusform>in ongeveer %n maanden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>in ongeveer %n jaar</numerusform>
+            <numerusform>in ongeveer %n jaar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Wie de cijfertekst heeft, zou deze sleutel %1 kunnen raden. Een langere sleutel van meerdere losse woorden is veel moeilijker te raden.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>%n teken weggelaten, dat aan de andere kant niet terugkomt: %1.</numerusform>
+            <numerusform>%n tekens weggelaten, die aan de andere kant niet terugkomen: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>%n teken dat in geen enkele cijfertekst voorkomt: %1. Vanaf dat teken is de tekst waarschijnlijk verminkt; vraag de cijfertekst opnieuw op.</numerusform>
+            <numerusform>%n tekens die in geen enkele cijfertekst voorkomen: %1. Vanaf het eerste daarvan is de tekst waarschijnlijk verminkt; vraag de cijfertekst opnieuw op.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n typografisch aanhalingsteken, streepje of beletselteken gelezen als wat het verving</numerusform>
+            <numerusform>%n typografische aanhalingstekens, streepjes of beletseltekens gelezen als wat ze vervingen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n plek waar tekens verloren gingen, getoond als %1</numerusform>
+            <numerusform>%n plekken waar tekens verloren gingen, getoond als %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>%n toegevoegd teken weggelaten</numerusform>
+            <numerusform>%n toegevoegde tekens weggelaten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n gewijzigd teken, getoond als %1</numerusform>
+            <numerusform>%n gewijzigde tekens, getoond als %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>%n spatie die een regeleinde opslokte, teruggezet</numerusform>
+            <numerusform>%n spaties die regeleinden opslokten, teruggezet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>%n afgeknipte spatie teruggezet</numerusform>
+            <numerusform>%n afgeknipte spaties teruggezet</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>%n citaatteken van een antwoord weggelaten</numerusform>
+            <numerusform>%n citaattekens van een antwoord weggelaten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>De cijfertekst is onderweg veranderd en op %n plek hersteld: %1. Ctrl+Z in de klare tekst geeft de ontsleuteling zonder herstel.</numerusform>
+            <numerusform>De cijfertekst is onderweg veranderd en op %n plekken hersteld: %1. Ctrl+Z in de klare tekst geeft de ontsleuteling zonder herstel.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>Het resultaat leest niet als tekst: waarschijnlijk is de sleutel niet die van de afzender, of is de cijfertekst er niet voor bedoeld.</translation>
+    </message>
+    <message>
+        <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
+        <translation>Ze zijn gemarkeerd in het vak; klik hier, of druk hier op Enter of ergens op %1, om naar het eerste te gaan.</translation>
+    </message>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>Melding sluiten (Esc)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms.</source>
+        <translation>
+            <numerusform>%n teken vervangen door een eenvoudige vorm.</numerusform>
+            <numerusform>%n tekens vervangen door eenvoudige vormen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace them and encrypt again</source>
+        <translation>Vervangen en opnieuw versleutelen</translation>
+    </message>
+    <message>
+        <source>Hide the key</source>
+        <translation>Sleutel verbergen</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Sleutel tonen</translation>
+    </message>
+</context>
+</TS>

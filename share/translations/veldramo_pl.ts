@@ -1,0 +1,817 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>BoxFiles</name>
+    <message>
+        <source>&amp;Open a Text File...</source>
+        <translation>&amp;Otwórz plik tekstowy...</translation>
+    </message>
+    <message>
+        <source>&amp;Save to a File...</source>
+        <translation>Zapis&amp;z do pliku...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <translation>
+            <numerusform>Upuszczaj po jednym pliku: upuszczono %n plik i żaden nie został otwarty.</numerusform>
+            <numerusform>Upuszczaj po jednym pliku: upuszczono %n pliki i żaden nie został otwarty.</numerusform>
+            <numerusform>Upuszczaj po jednym pliku: upuszczono %n plików i żaden nie został otwarty.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Plaintext</source>
+        <translation>Otwórz plik tekstowy jako tekst jawny</translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Cyphertext</source>
+        <translation>Otwórz plik tekstowy jako szyfrogram</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Pliki tekstowe (*.txt);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Save the Plaintext, Not Encrypted</source>
+        <translation>Zapisz tekst jawny bez szyfrowania</translation>
+    </message>
+    <message>
+        <source>Save the Cyphertext</source>
+        <translation>Zapisz szyfrogram</translation>
+    </message>
+    <message>
+        <source>plaintext.txt</source>
+        <translation>tekst-jawny.txt</translation>
+    </message>
+    <message>
+        <source>cyphertext.txt</source>
+        <translation>szyfrogram.txt</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is a folder, not a file.</source>
+        <translation>Nie otwarto %1: to folder, nie plik.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2.</source>
+        <translation>Nie otwarto %1: %2.</translation>
+    </message>
+    <message>
+        <source>The plaintext was saved to %1 as it stands, not encrypted: whoever can read the file can read the message.</source>
+        <translation>Tekst jawny zapisano w %1 bez zmian i bez szyfrowania: każdy, kto może odczytać plik, może przeczytać wiadomość.</translation>
+    </message>
+    <message>
+        <source>The cyphertext was saved to %1.</source>
+        <translation>Szyfrogram zapisano w %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file that was there is as it was.</source>
+        <translation>Nie zapisano %1: %2. Plik, który tam był, pozostał bez zmian.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2.</source>
+        <translation>Nie zapisano %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
+        <translation>Nie otwarto %1: jest większy niż %2 MiB, więcej niż wiadomość, którą okno wygodnie mieści.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
+        <translation>Nie otwarto %1: zawiera znaki NUL, więc nie jest plikiem tekstowym (albo jest w UTF-16 bez znacznika kolejności bajtów).</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
+        <translation>Nie otwarto %1: nie jest ani w UTF-8, ani w UTF-16 ze znacznikiem kolejności bajtów. Zapisz go jako UTF-8 i otwórz ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
+        <translation>Nie otwarto %1: jego UTF-16 jest uszkodzony, ucięty w połowie znaku.</translation>
+    </message>
+</context>
+<context>
+    <name>CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Caps Lock jest włączony</translation>
+    </message>
+</context>
+<context>
+    <name>MaskedKey</name>
+    <message>
+        <source>Hide the key</source>
+        <translation>Ukryj klucz</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Pokaż klucz</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Masks the key again; %1 does the same from anywhere in the window</source>
+        <translation>Ponownie ukrywa klucz; %1 robi to samo z dowolnego miejsca w oknie</translation>
+    </message>
+    <message>
+        <source>Shows the key in clear; %1 does the same from anywhere in the window</source>
+        <translation>Pokazuje klucz czytelnie; %1 robi to samo z dowolnego miejsca w oknie</translation>
+    </message>
+    <message>
+        <source>Key, shown</source>
+        <translation>Klucz, widoczny</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klucz</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBanner</name>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>Zamknij komunikat (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>Zamknij komunikat</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeText</name>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n podział wiersza</numerusform>
+            <numerusform>%n podziały wiersza</numerusform>
+            <numerusform>%n podziałów wiersza</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n tabulator</numerusform>
+            <numerusform>%n tabulatory</numerusform>
+            <numerusform>%n tabulatorów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n litera ze znakiem diakrytycznym</numerusform>
+            <numerusform>%n litery ze znakami diakrytycznymi</numerusform>
+            <numerusform>%n liter ze znakami diakrytycznymi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n litera innego pisma</numerusform>
+            <numerusform>%n litery innych pism</numerusform>
+            <numerusform>%n liter innych pism</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n cudzysłów</numerusform>
+            <numerusform>%n cudzysłowy</numerusform>
+            <numerusform>%n cudzysłowów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n myślnik</numerusform>
+            <numerusform>%n myślniki</numerusform>
+            <numerusform>%n myślników</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n specjalna spacja</numerusform>
+            <numerusform>%n specjalne spacje</numerusform>
+            <numerusform>%n specjalnych spacji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n nawias klamrowy, kreska pionowa lub tylda</numerusform>
+            <numerusform>%n nawiasy klamrowe, kreski pionowe lub tyldy</numerusform>
+            <numerusform>%n nawiasów klamrowych, kresek pionowych lub tyld</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n znak interpunkcyjny</numerusform>
+            <numerusform>%n znaki interpunkcyjne</numerusform>
+            <numerusform>%n znaków interpunkcyjnych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n symbol lub emoji</numerusform>
+            <numerusform>%n symbole lub emoji</numerusform>
+            <numerusform>%n symboli lub emoji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n niewidoczny znak</numerusform>
+            <numerusform>%n niewidoczne znaki</numerusform>
+            <numerusform>%n niewidocznych znaków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>i %n inny</numerusform>
+            <numerusform>i %n inne</numerusform>
+            <numerusform>i %n innych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>Nic nie zostało zaszyfrowane: klucz jest pusty. Bez klucza każdy, kto ma ten program, może odczytać wiadomość. Najpierw wpisz klucz.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>Nic nie zostało zaszyfrowane: żaden ze znaków klucza nie należy do tych, których używa szyfr (litery od A do z bez znaków diakrytycznych, cyfry, spacja i zwykłe znaki interpunkcyjne), więc klucz niczego by nie szyfrował i każdy, kto ma ten program, mógłby odczytać wiadomość.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>Klucz jest pusty: odszyfrowano tak, jakby klucza nie było.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>Żaden ze znaków klucza nie należy do tych, których używa szyfr: odszyfrowano tak, jakby klucza nie było.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>%n znak klucza nie należy do tych, których używa szyfr; klucz działa tak, jakby go nie było.</numerusform>
+            <numerusform>%n znaki klucza nie należą do tych, których używa szyfr; klucz działa tak, jakby ich nie było.</numerusform>
+            <numerusform>%n znaków klucza nie należy do tych, których używa szyfr; klucz działa tak, jakby ich nie było.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>Pominięto %n znak, który nie dotrze na drugą stronę: %1.</numerusform>
+            <numerusform>Pominięto %n znaki, które nie dotrą na drugą stronę: %1.</numerusform>
+            <numerusform>Pominięto %n znaków, które nie dotrą na drugą stronę: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>%n znak, którego nie zawiera żaden szyfrogram: %1. Od tego miejsca tekst jest prawdopodobnie zniekształcony; poproś o ponowne przesłanie szyfrogramu.</numerusform>
+            <numerusform>%n znaki, których nie zawiera żaden szyfrogram: %1. Od pierwszego z nich tekst jest prawdopodobnie zniekształcony; poproś o ponowne przesłanie szyfrogramu.</numerusform>
+            <numerusform>%n znaków, których nie zawiera żaden szyfrogram: %1. Od pierwszego z nich tekst jest prawdopodobnie zniekształcony; poproś o ponowne przesłanie szyfrogramu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
+        <translation>Są wyróżnione w polu; kliknij tutaj lub naciśnij %1, aby przejść do pierwszego.</translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Ten klucz zaszyfrował już inną wiadomość. Każdy, kto ma oba szyfrogramy, może odczytać obie wiadomości. Używaj klucza tylko do jednej wiadomości: zmieniaj go w sposób znany obu stronom, na przykład dodając datę lub numer wiadomości.</translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Każdy, kto ma szyfrogram, mógłby odgadnąć ten klucz %1. Dłuższy klucz z kilku niezwiązanych ze sobą słów jest znacznie trudniejszy do odgadnięcia.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>w jednej chwili</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>w mniej więcej %n sekundę</numerusform>
+            <numerusform>w mniej więcej %n sekundy</numerusform>
+            <numerusform>w mniej więcej %n sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>w mniej więcej %n minutę</numerusform>
+            <numerusform>w mniej więcej %n minuty</numerusform>
+            <numerusform>w mniej więcej %n minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>w mniej więcej %n godzinę</numerusform>
+            <numerusform>w mniej więcej %n godziny</numerusform>
+            <numerusform>w mniej więcej %n godzin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>w mniej więcej %n dzień</numerusform>
+            <numerusform>w mniej więcej %n dni</numerusform>
+            <numerusform>w mniej więcej %n dni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>w mniej więcej %n miesiąc</numerusform>
+            <numerusform>w mniej więcej %n miesiące</numerusform>
+            <numerusform>w mniej więcej %n miesięcy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>w mniej więcej %n rok</numerusform>
+            <numerusform>w mniej więcej %n lata</numerusform>
+            <numerusform>w mniej więcej %n lat</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n typograficzny cudzysłów, myślnik lub wielokropek odczytany jako to, co zastąpił</numerusform>
+            <numerusform>%n typograficzne cudzysłowy, myślniki lub wielokropki odczytane jako to, co zastąpiły</numerusform>
+            <numerusform>%n typograficznych cudzysłowów, myślników lub wielokropków odczytanych jako to, co zastąpiły</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n miejsce, w którym zginęły znaki, oznaczone jako %1</numerusform>
+            <numerusform>%n miejsca, w których zginęły znaki, oznaczone jako %1</numerusform>
+            <numerusform>%n miejsc, w których zginęły znaki, oznaczonych jako %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>pominięto %n dodany znak</numerusform>
+            <numerusform>pominięto %n dodane znaki</numerusform>
+            <numerusform>pominięto %n dodanych znaków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n zmieniony znak, oznaczony jako %1</numerusform>
+            <numerusform>%n zmienione znaki, oznaczone jako %1</numerusform>
+            <numerusform>%n zmienionych znaków, oznaczonych jako %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>przywrócono %n spację zjedzoną przez podział wiersza</numerusform>
+            <numerusform>przywrócono %n spacje zjedzone przez podziały wierszy</numerusform>
+            <numerusform>przywrócono %n spacji zjedzonych przez podziały wierszy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>przywrócono %n obciętą spację</numerusform>
+            <numerusform>przywrócono %n obcięte spacje</numerusform>
+            <numerusform>przywrócono %n obciętych spacji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>pominięto %n znak cytatu odpowiedzi</numerusform>
+            <numerusform>pominięto %n znaki cytatu odpowiedzi</numerusform>
+            <numerusform>pominięto %n znaków cytatu odpowiedzi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>Szyfrogram został po drodze zmieniony i naprawiony w %n miejscu: %1. Ctrl+Z w tekście jawnym przywraca odszyfrowanie bez naprawy.</numerusform>
+            <numerusform>Szyfrogram został po drodze zmieniony i naprawiony w %n miejscach: %1. Ctrl+Z w tekście jawnym przywraca odszyfrowanie bez naprawy.</numerusform>
+            <numerusform>Szyfrogram został po drodze zmieniony i naprawiony w %n miejscach: %1. Ctrl+Z w tekście jawnym przywraca odszyfrowanie bez naprawy.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>Wynik nie wygląda na tekst: najpewniej klucz nie jest kluczem nadawcy albo szyfrogram nie jest przeznaczony dla tego klucza.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Przywróć</translation>
+    </message>
+</context>
+<context>
+    <name>frmVeldramo</name>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Klucz:</translation>
+    </message>
+    <message>
+        <source>&amp;Plaintext:</source>
+        <translation>&amp;Tekst jawny:</translation>
+    </message>
+    <message>
+        <source>&amp;Cyphertext:</source>
+        <translation>&amp;Szyfrogram:</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>&amp;Zaszyfruj</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>&amp;Odszyfruj</translation>
+    </message>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – program szyfrujący Solitaire</translation>
+    </message>
+    <message>
+        <source>Plaintext</source>
+        <translation>Tekst jawny</translation>
+    </message>
+    <message>
+        <source>Cyphertext</source>
+        <translation>Szyfrogram</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Zaszyfruj</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Odszyfruj</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation>Zami&amp;eń i zaszyfruj ponownie</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Encrypts and decrypts typed text with a 93-card deck keystream cipher, in one window.
+The standard Qt options, such as -platform NAME, are understood too.</source>
+        <translation>Szyfruje i odszyfrowuje wpisany tekst szyfrem strumieniowym opartym na talii 93 kart, w jednym oknie.
+Rozpoznawane są też standardowe opcje Qt, takie jak -platform NAZWA.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Wyświetla tę pomoc.</translation>
+    </message>
+</context>
+<context>
+    <name>webPage</name>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – program szyfrujący Solitaire</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>Klucz:</translation>
+    </message>
+    <message>
+        <source>Plaintext:</source>
+        <translation>Tekst jawny:</translation>
+    </message>
+    <message>
+        <source>Cyphertext:</source>
+        <translation>Szyfrogram:</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Zaszyfruj</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Odszyfruj</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n podział wiersza</numerusform>
+            <numerusform>%n podziały wiersza</numerusform>
+            <numerusform>%n podziałów wiersza</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n tabulator</numerusform>
+            <numerusform>%n tabulatory</numerusform>
+            <numerusform>%n tabulatorów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n litera ze znakiem diakrytycznym</numerusform>
+            <numerusform>%n litery ze znakami diakrytycznymi</numerusform>
+            <numerusform>%n liter ze znakami diakrytycznymi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n litera innego pisma</numerusform>
+            <numerusform>%n litery innych pism</numerusform>
+            <numerusform>%n liter innych pism</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n cudzysłów</numerusform>
+            <numerusform>%n cudzysłowy</numerusform>
+            <numerusform>%n cudzysłowów</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n myślnik</numerusform>
+            <numerusform>%n myślniki</numerusform>
+            <numerusform>%n myślników</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n specjalna spacja</numerusform>
+            <numerusform>%n specjalne spacje</numerusform>
+            <numerusform>%n specjalnych spacji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n nawias klamrowy, kreska pionowa lub tylda</numerusform>
+            <numerusform>%n nawiasy klamrowe, kreski pionowe lub tyldy</numerusform>
+            <numerusform>%n nawiasów klamrowych, kresek pionowych lub tyld</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n znak interpunkcyjny</numerusform>
+            <numerusform>%n znaki interpunkcyjne</numerusform>
+            <numerusform>%n znaków interpunkcyjnych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n niewidoczny znak</numerusform>
+            <numerusform>%n niewidoczne znaki</numerusform>
+            <numerusform>%n niewidocznych znaków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n symbol lub emoji</numerusform>
+            <numerusform>%n symbole lub emoji</numerusform>
+            <numerusform>%n symboli lub emoji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>i %n inny</numerusform>
+            <numerusform>i %n inne</numerusform>
+            <numerusform>i %n innych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>Nic nie zostało zaszyfrowane: klucz jest pusty. Bez klucza każdy, kto ma ten program, może odczytać wiadomość. Najpierw wpisz klucz.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>Nic nie zostało zaszyfrowane: żaden ze znaków klucza nie należy do tych, których używa szyfr (litery od A do z bez znaków diakrytycznych, cyfry, spacja i zwykłe znaki interpunkcyjne), więc klucz niczego by nie szyfrował i każdy, kto ma ten program, mógłby odczytać wiadomość.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>Klucz jest pusty: odszyfrowano tak, jakby klucza nie było.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>Żaden ze znaków klucza nie należy do tych, których używa szyfr: odszyfrowano tak, jakby klucza nie było.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>%n znak klucza nie należy do tych, których używa szyfr; klucz działa tak, jakby go nie było.</numerusform>
+            <numerusform>%n znaki klucza nie należą do tych, których używa szyfr; klucz działa tak, jakby ich nie było.</numerusform>
+            <numerusform>%n znaków klucza nie należy do tych, których używa szyfr; klucz działa tak, jakby ich nie było.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Ten klucz zaszyfrował już inną wiadomość. Każdy, kto ma oba szyfrogramy, może odczytać obie wiadomości. Używaj klucza tylko do jednej wiadomości: zmieniaj go w sposób znany obu stronom, na przykład dodając datę lub numer wiadomości.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>w jednej chwili</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>w mniej więcej %n sekundę</numerusform>
+            <numerusform>w mniej więcej %n sekundy</numerusform>
+            <numerusform>w mniej więcej %n sekund</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>w mniej więcej %n minutę</numerusform>
+            <numerusform>w mniej więcej %n minuty</numerusform>
+            <numerusform>w mniej więcej %n minut</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>w mniej więcej %n godzinę</numerusform>
+            <numerusform>w mniej więcej %n godziny</numerusform>
+            <numerusform>w mniej więcej %n godzin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>w mniej więcej %n dzień</numerusform>
+            <numerusform>w mniej więcej %n dni</numerusform>
+            <numerusform>w mniej więcej %n dni</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>w mniej więcej %n miesiąc</numerusform>
+            <numerusform>w mniej więcej %n miesiące</numerusform>
+            <numerusform>w mniej więcej %n miesięcy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>w mniej więcej %n rok</numerusform>
+            <numerusform>w mniej więcej %n lata</numerusform>
+            <numerusform>w mniej więcej %n lat</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Każdy, kto ma szyfrogram, mógłby odgadnąć ten klucz %1. Dłuższy klucz z kilku niezwiązanych ze sobą słów jest znacznie trudniejszy do odgadnięcia.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>Pominięto %n znak, który nie dotrze na drugą stronę: %1.</numerusform>
+            <numerusform>Pominięto %n znaki, które nie dotrą na drugą stronę: %1.</numerusform>
+            <numerusform>Pominięto %n znaków, które nie dotrą na drugą stronę: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>%n znak, którego nie zawiera żaden szyfrogram: %1. Od tego miejsca tekst jest prawdopodobnie zniekształcony; poproś o ponowne przesłanie szyfrogramu.</numerusform>
+            <numerusform>%n znaki, których nie zawiera żaden szyfrogram: %1. Od pierwszego z nich tekst jest prawdopodobnie zniekształcony; poproś o ponowne przesłanie szyfrogramu.</numerusform>
+            <numerusform>%n znaków, których nie zawiera żaden szyfrogram: %1. Od pierwszego z nich tekst jest prawdopodobnie zniekształcony; poproś o ponowne przesłanie szyfrogramu.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n typograficzny cudzysłów, myślnik lub wielokropek odczytany jako to, co zastąpił</numerusform>
+            <numerusform>%n typograficzne cudzysłowy, myślniki lub wielokropki odczytane jako to, co zastąpiły</numerusform>
+            <numerusform>%n typograficznych cudzysłowów, myślników lub wielokropków odczytanych jako to, co zastąpiły</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n miejsce, w którym zginęły znaki, oznaczone jako %1</numerusform>
+            <numerusform>%n miejsca, w których zginęły znaki, oznaczone jako %1</numerusform>
+            <numerusform>%n miejsc, w których zginęły znaki, oznaczonych jako %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>pominięto %n dodany znak</numerusform>
+            <numerusform>pominięto %n dodane znaki</numerusform>
+            <numerusform>pominięto %n dodanych znaków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n zmieniony znak, oznaczony jako %1</numerusform>
+            <numerusform>%n zmienione znaki, oznaczone jako %1</numerusform>
+            <numerusform>%n zmienionych znaków, oznaczonych jako %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>przywrócono %n spację zjedzoną przez podział wiersza</numerusform>
+            <numerusform>przywrócono %n spacje zjedzone przez podziały wierszy</numerusform>
+            <numerusform>przywrócono %n spacji zjedzonych przez podziały wierszy</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>przywrócono %n obciętą spację</numerusform>
+            <numerusform>przywrócono %n obcięte spacje</numerusform>
+            <numerusform>przywrócono %n obciętych spacji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>pominięto %n znak cytatu odpowiedzi</numerusform>
+            <numerusform>pominięto %n znaki cytatu odpowiedzi</numerusform>
+            <numerusform>pominięto %n znaków cytatu odpowiedzi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>Szyfrogram został po drodze zmieniony i naprawiony w %n miejscu: %1. Ctrl+Z w tekście jawnym przywraca odszyfrowanie bez naprawy.</numerusform>
+            <numerusform>Szyfrogram został po drodze zmieniony i naprawiony w %n miejscach: %1. Ctrl+Z w tekście jawnym przywraca odszyfrowanie bez naprawy.</numerusform>
+            <numerusform>Szyfrogram został po drodze zmieniony i naprawiony w %n miejscach: %1. Ctrl+Z w tekście jawnym przywraca odszyfrowanie bez naprawy.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>Wynik nie wygląda na tekst: najpewniej klucz nie jest kluczem nadawcy albo szyfrogram nie jest przeznaczony dla tego klucza.</translation>
+    </message>
+    <message>
+        <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
+        <translation>Są zaznaczone w polu; kliknij tutaj albo naciśnij tutaj Enter lub gdziekolwiek %1, aby przejść do pierwszego.</translation>
+    </message>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>Zamknij komunikat (Esc)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms.</source>
+        <translation>
+            <numerusform>%n znak zastąpiono prostą formą.</numerusform>
+            <numerusform>%n znaki zastąpiono prostymi formami.</numerusform>
+            <numerusform>%n znaków zastąpiono prostymi formami.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace them and encrypt again</source>
+        <translation>Zamień i zaszyfruj ponownie</translation>
+    </message>
+    <message>
+        <source>Hide the key</source>
+        <translation>Ukryj klucz</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Pokaż klucz</translation>
+    </message>
+</context>
+</TS>

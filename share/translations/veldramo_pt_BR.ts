@@ -1,0 +1,757 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>BoxFiles</name>
+    <message>
+        <source>&amp;Open a Text File...</source>
+        <translation>&amp;Abrir um arquivo de texto...</translation>
+    </message>
+    <message>
+        <source>&amp;Save to a File...</source>
+        <translation>Sal&amp;var em um arquivo...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <translation>
+            <numerusform>Solte um arquivo por vez: %n arquivo foi solto e nenhum foi aberto.</numerusform>
+            <numerusform>Solte um arquivo por vez: %n arquivos foram soltos e nenhum foi aberto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Plaintext</source>
+        <translation>Abrir um arquivo de texto como texto claro</translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Cyphertext</source>
+        <translation>Abrir um arquivo de texto como texto cifrado</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Arquivos de texto (*.txt);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Save the Plaintext, Not Encrypted</source>
+        <translation>Salvar o texto claro, sem cifrar</translation>
+    </message>
+    <message>
+        <source>Save the Cyphertext</source>
+        <translation>Salvar o texto cifrado</translation>
+    </message>
+    <message>
+        <source>plaintext.txt</source>
+        <translation>texto-claro.txt</translation>
+    </message>
+    <message>
+        <source>cyphertext.txt</source>
+        <translation>texto-cifrado.txt</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is a folder, not a file.</source>
+        <translation>%1 não foi aberto: é uma pasta, não um arquivo.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2.</source>
+        <translation>%1 não foi aberto: %2.</translation>
+    </message>
+    <message>
+        <source>The plaintext was saved to %1 as it stands, not encrypted: whoever can read the file can read the message.</source>
+        <translation>O texto claro foi salvo como está em %1, sem cifrar: quem puder ler o arquivo pode ler a mensagem.</translation>
+    </message>
+    <message>
+        <source>The cyphertext was saved to %1.</source>
+        <translation>O texto cifrado foi salvo em %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file that was there is as it was.</source>
+        <translation>%1 não foi salvo: %2. O arquivo que estava lá continua como estava.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2.</source>
+        <translation>%1 não foi salvo: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
+        <translation>%1 não foi aberto: tem mais de %2 MiB, mais do que uma mensagem que a janela comporta com folga.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
+        <translation>%1 não foi aberto: contém caracteres NUL, então não é um arquivo de texto (ou é UTF-16 sem marca de ordem de bytes).</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
+        <translation>%1 não foi aberto: não está em UTF-8 nem em UTF-16 com marca de ordem de bytes. Salve-o como UTF-8 e abra-o de novo.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
+        <translation>%1 não foi aberto: seu UTF-16 está corrompido, cortado no meio de um caractere.</translation>
+    </message>
+</context>
+<context>
+    <name>CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Caps Lock está ativado</translation>
+    </message>
+</context>
+<context>
+    <name>MaskedKey</name>
+    <message>
+        <source>Hide the key</source>
+        <translation>Ocultar a chave</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Mostrar a chave</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Masks the key again; %1 does the same from anywhere in the window</source>
+        <translation>Oculta a chave de novo; %1 faz o mesmo de qualquer lugar da janela</translation>
+    </message>
+    <message>
+        <source>Shows the key in clear; %1 does the same from anywhere in the window</source>
+        <translation>Deixa a chave legível; %1 faz o mesmo de qualquer lugar da janela</translation>
+    </message>
+    <message>
+        <source>Key, shown</source>
+        <translation>Chave, visível</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Chave</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBanner</name>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>Fechar o aviso (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>Fechar o aviso</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeText</name>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n quebra de linha</numerusform>
+            <numerusform>%n quebras de linha</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n tabulação</numerusform>
+            <numerusform>%n tabulações</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n letra acentuada</numerusform>
+            <numerusform>%n letras acentuadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n letra de outra escrita</numerusform>
+            <numerusform>%n letras de outras escritas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n aspa</numerusform>
+            <numerusform>%n aspas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n travessão</numerusform>
+            <numerusform>%n travessões</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n espaço especial</numerusform>
+            <numerusform>%n espaços especiais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n sinal de chaves, barra vertical ou til</numerusform>
+            <numerusform>%n sinais de chaves, barras verticais ou tis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n sinal de pontuação</numerusform>
+            <numerusform>%n sinais de pontuação</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n símbolo ou emoji</numerusform>
+            <numerusform>%n símbolos ou emojis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n caractere invisível</numerusform>
+            <numerusform>%n caracteres invisíveis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>Nada foi cifrado: a chave está vazia. Sem chave, qualquer pessoa com este programa pode ler a mensagem. Digite uma chave primeiro.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>Nada foi cifrado: nenhum dos caracteres da chave é dos que a cifra usa (as letras de A a z sem acentos, os dígitos, o espaço e a pontuação comum), então a chave não cifraria nada e qualquer pessoa com este programa poderia ler a mensagem.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>A chave está vazia: decifrado como se não houvesse chave.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>Nenhum dos caracteres da chave é dos que a cifra usa: decifrado como se não houvesse chave.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>%n dos caracteres da chave não é dos que a cifra usa; a chave funciona como se ele não estivesse lá.</numerusform>
+            <numerusform>%n dos caracteres da chave não são dos que a cifra usa; a chave funciona como se eles não estivessem lá.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>%n caractere omitido, que não chegará ao outro lado: %1.</numerusform>
+            <numerusform>%n caracteres omitidos, que não chegarão ao outro lado: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>%n caractere que nenhum texto cifrado contém: %1. A partir dele, o texto provavelmente está corrompido; peça o texto cifrado de novo.</numerusform>
+            <numerusform>%n caracteres que nenhum texto cifrado contém: %1. A partir do primeiro deles, o texto provavelmente está corrompido; peça o texto cifrado de novo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
+        <translation>Eles estão destacados na caixa; clique aqui ou pressione %1 para ir ao primeiro.</translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Esta chave já cifrou outra mensagem. Quem tiver os dois textos cifrados pode ler as duas mensagens. Use cada chave para uma única mensagem: varie-a de um jeito que os dois lados conheçam, por exemplo acrescentando a data ou um número de mensagem.</translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Quem tiver o texto cifrado poderia adivinhar esta chave %1. Uma chave mais longa, de várias palavras sem relação entre si, é muito mais difícil de adivinhar.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>num instante</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>em cerca de %n segundo</numerusform>
+            <numerusform>em cerca de %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>em cerca de %n minuto</numerusform>
+            <numerusform>em cerca de %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>em cerca de %n hora</numerusform>
+            <numerusform>em cerca de %n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>em cerca de %n dia</numerusform>
+            <numerusform>em cerca de %n dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>em cerca de %n mês</numerusform>
+            <numerusform>em cerca de %n meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>em cerca de %n ano</numerusform>
+            <numerusform>em cerca de %n anos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n aspa, travessão ou reticências tipográficos lidos como o que substituíam</numerusform>
+            <numerusform>%n aspas, travessões ou reticências tipográficos lidos como o que substituíam</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n lugar onde caracteres se perderam, marcado com %1</numerusform>
+            <numerusform>%n lugares onde caracteres se perderam, marcados com %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>%n caractere acrescentado omitido</numerusform>
+            <numerusform>%n caracteres acrescentados omitidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n caractere alterado, marcado com %1</numerusform>
+            <numerusform>%n caracteres alterados, marcados com %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>%n espaço engolido por uma quebra de linha, reposto</numerusform>
+            <numerusform>%n espaços engolidos por quebras de linha, repostos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>%n espaço cortado, reposto</numerusform>
+            <numerusform>%n espaços cortados, repostos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>%n marca de citação de resposta omitida</numerusform>
+            <numerusform>%n marcas de citação de resposta omitidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>O texto cifrado foi alterado no caminho e reparado em %n lugar: %1. Ctrl+Z no texto claro devolve a decifração sem reparo.</numerusform>
+            <numerusform>O texto cifrado foi alterado no caminho e reparado em %n lugares: %1. Ctrl+Z no texto claro devolve a decifração sem reparo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>O resultado não se lê como texto: provavelmente a chave não é a do remetente, ou o texto cifrado não é destinado a ela.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Desfazer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Refazer</translation>
+    </message>
+</context>
+<context>
+    <name>frmVeldramo</name>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>C&amp;have:</translation>
+    </message>
+    <message>
+        <source>&amp;Plaintext:</source>
+        <translation>&amp;Texto claro:</translation>
+    </message>
+    <message>
+        <source>&amp;Cyphertext:</source>
+        <translation>Texto ci&amp;frado:</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>&amp;Cifrar</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>&amp;Decifrar</translation>
+    </message>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – programa de criptografia Solitaire</translation>
+    </message>
+    <message>
+        <source>Plaintext</source>
+        <translation>Texto claro</translation>
+    </message>
+    <message>
+        <source>Cyphertext</source>
+        <translation>Texto cifrado</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifrar</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Decifrar</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation>&amp;Substituir e cifrar de novo</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Encrypts and decrypts typed text with a 93-card deck keystream cipher, in one window.
+The standard Qt options, such as -platform NAME, are understood too.</source>
+        <translation>Cifra e decifra texto digitado com uma cifra de fluxo baseada em um baralho de 93 cartas, em uma única janela.
+As opções padrão do Qt, como -platform NOME, também são aceitas.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Exibe esta ajuda.</translation>
+    </message>
+</context>
+<context>
+    <name>webPage</name>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – programa de criptografia Solitaire</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>Chave:</translation>
+    </message>
+    <message>
+        <source>Plaintext:</source>
+        <translation>Texto claro:</translation>
+    </message>
+    <message>
+        <source>Cyphertext:</source>
+        <translation>Texto cifrado:</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Cifrar</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Decifrar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n quebra de linha</numerusform>
+            <numerusform>%n quebras de linha</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n tabulação</numerusform>
+            <numerusform>%n tabulações</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n letra acentuada</numerusform>
+            <numerusform>%n letras acentuadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n letra de outra escrita</numerusform>
+            <numerusform>%n letras de outras escritas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n aspa</numerusform>
+            <numerusform>%n aspas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n travessão</numerusform>
+            <numerusform>%n travessões</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n espaço especial</numerusform>
+            <numerusform>%n espaços especiais</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n sinal de chaves, barra vertical ou til</numerusform>
+            <numerusform>%n sinais de chaves, barras verticais ou tis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n sinal de pontuação</numerusform>
+            <numerusform>%n sinais de pontuação</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n caractere invisível</numerusform>
+            <numerusform>%n caracteres invisíveis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n símbolo ou emoji</numerusform>
+            <numerusform>%n símbolos ou emojis</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>Nada foi cifrado: a chave está vazia. Sem chave, qualquer pessoa com este programa pode ler a mensagem. Digite uma chave primeiro.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>Nada foi cifrado: nenhum dos caracteres da chave é dos que a cifra usa (as letras de A a z sem acentos, os dígitos, o espaço e a pontuação comum), então a chave não cifraria nada e qualquer pessoa com este programa poderia ler a mensagem.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>A chave está vazia: decifrado como se não houvesse chave.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>Nenhum dos caracteres da chave é dos que a cifra usa: decifrado como se não houvesse chave.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>%n dos caracteres da chave não é dos que a cifra usa; a chave funciona como se ele não estivesse lá.</numerusform>
+            <numerusform>%n dos caracteres da chave não são dos que a cifra usa; a chave funciona como se eles não estivessem lá.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Esta chave já cifrou outra mensagem. Quem tiver os dois textos cifrados pode ler as duas mensagens. Use cada chave para uma única mensagem: varie-a de um jeito que os dois lados conheçam, por exemplo acrescentando a data ou um número de mensagem.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>num instante</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>em cerca de %n segundo</numerusform>
+            <numerusform>em cerca de %n segundos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>em cerca de %n minuto</numerusform>
+            <numerusform>em cerca de %n minutos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>em cerca de %n hora</numerusform>
+            <numerusform>em cerca de %n horas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>em cerca de %n dia</numerusform>
+            <numerusform>em cerca de %n dias</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>em cerca de %n mês</numerusform>
+            <numerusform>em cerca de %n meses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>em cerca de %n ano</numerusform>
+            <numerusform>em cerca de %n anos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Quem tiver o texto cifrado poderia adivinhar esta chave %1. Uma chave mais longa, de várias palavras sem relação entre si, é muito mais difícil de adivinhar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>%n caractere omitido, que não chegará ao outro lado: %1.</numerusform>
+            <numerusform>%n caracteres omitidos, que não chegarão ao outro lado: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>%n caractere que nenhum texto cifrado contém: %1. A partir dele, o texto provavelmente está corrompido; peça o texto cifrado de novo.</numerusform>
+            <numerusform>%n caracteres que nenhum texto cifrado contém: %1. A partir do primeiro deles, o texto provavelmente está corrompido; peça o texto cifrado de novo.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n aspa, travessão ou reticências tipográficos lidos como o que substituíam</numerusform>
+            <numerusform>%n aspas, travessões ou reticências tipográficos lidos como o que substituíam</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n lugar onde caracteres se perderam, marcado com %1</numerusform>
+            <numerusform>%n lugares onde caracteres se perderam, marcados com %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>%n caractere acrescentado omitido</numerusform>
+            <numerusform>%n caracteres acrescentados omitidos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n caractere alterado, marcado com %1</numerusform>
+            <numerusform>%n caracteres alterados, marcados com %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>%n espaço engolido por uma quebra de linha, reposto</numerusform>
+            <numerusform>%n espaços engolidos por quebras de linha, repostos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>%n espaço cortado, reposto</numerusform>
+            <numerusform>%n espaços cortados, repostos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>%n marca de citação de resposta omitida</numerusform>
+            <numerusform>%n marcas de citação de resposta omitidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>O texto cifrado foi alterado no caminho e reparado em %n lugar: %1. Ctrl+Z no texto claro devolve a decifração sem reparo.</numerusform>
+            <numerusform>O texto cifrado foi alterado no caminho e reparado em %n lugares: %1. Ctrl+Z no texto claro devolve a decifração sem reparo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>O resultado não se lê como texto: provavelmente a chave não é a do remetente, ou o texto cifrado não é destinado a ela.</translation>
+    </message>
+    <message>
+        <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
+        <translation>Eles estão marcados na caixa; clique aqui, ou pressione Enter aqui ou %1 em qualquer lugar, para ir ao primeiro.</translation>
+    </message>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>Fechar o aviso (Esc)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms.</source>
+        <translation>
+            <numerusform>%n caractere substituído pela forma simples.</numerusform>
+            <numerusform>%n caracteres substituídos pelas formas simples.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace them and encrypt again</source>
+        <translation>Substituir e cifrar de novo</translation>
+    </message>
+    <message>
+        <source>Hide the key</source>
+        <translation>Ocultar a chave</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Mostrar a chave</translation>
+    </message>
+</context>
+</TS>

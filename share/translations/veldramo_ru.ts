@@ -1,0 +1,817 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>BoxFiles</name>
+    <message>
+        <source>&amp;Open a Text File...</source>
+        <translation>Открыть &amp;текстовый файл...</translation>
+    </message>
+    <message>
+        <source>&amp;Save to a File...</source>
+        <translation>Сохранить в &amp;файл...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <translation>
+            <numerusform>Перетаскивайте по одному файлу: перетащен %n файл, ни один не открыт.</numerusform>
+            <numerusform>Перетаскивайте по одному файлу: перетащено %n файла, ни один не открыт.</numerusform>
+            <numerusform>Перетаскивайте по одному файлу: перетащено %n файлов, ни один не открыт.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Plaintext</source>
+        <translation>Открыть текстовый файл как открытый текст</translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Cyphertext</source>
+        <translation>Открыть текстовый файл как шифртекст</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Текстовые файлы (*.txt);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Save the Plaintext, Not Encrypted</source>
+        <translation>Сохранить открытый текст без шифрования</translation>
+    </message>
+    <message>
+        <source>Save the Cyphertext</source>
+        <translation>Сохранить шифртекст</translation>
+    </message>
+    <message>
+        <source>plaintext.txt</source>
+        <translation>открытый-текст.txt</translation>
+    </message>
+    <message>
+        <source>cyphertext.txt</source>
+        <translation>шифртекст.txt</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is a folder, not a file.</source>
+        <translation>%1 не открыт: это папка, а не файл.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2.</source>
+        <translation>%1 не открыт: %2.</translation>
+    </message>
+    <message>
+        <source>The plaintext was saved to %1 as it stands, not encrypted: whoever can read the file can read the message.</source>
+        <translation>Открытый текст сохранён в %1 как есть, без шифрования: любой, кто может прочитать файл, может прочитать сообщение.</translation>
+    </message>
+    <message>
+        <source>The cyphertext was saved to %1.</source>
+        <translation>Шифртекст сохранён в %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file that was there is as it was.</source>
+        <translation>%1 не сохранён: %2. Прежний файл остался как был.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2.</source>
+        <translation>%1 не сохранён: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
+        <translation>%1 не открыт: он больше %2 МиБ — больше, чем сообщение, которое удобно помещается в окне.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
+        <translation>%1 не открыт: в нём есть символы NUL, значит, это не текстовый файл (или UTF-16 без метки порядка байтов).</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
+        <translation>%1 не открыт: он не в UTF-8 и не в UTF-16 с меткой порядка байтов. Сохраните его в UTF-8 и откройте снова.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
+        <translation>%1 не открыт: его UTF-16 повреждён, обрезан посреди символа.</translation>
+    </message>
+</context>
+<context>
+    <name>CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Включён Caps Lock</translation>
+    </message>
+</context>
+<context>
+    <name>MaskedKey</name>
+    <message>
+        <source>Hide the key</source>
+        <translation>Скрыть ключ</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Показать ключ</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Masks the key again; %1 does the same from anywhere in the window</source>
+        <translation>Снова скрывает ключ; %1 делает то же самое из любого места окна</translation>
+    </message>
+    <message>
+        <source>Shows the key in clear; %1 does the same from anywhere in the window</source>
+        <translation>Показывает ключ в читаемом виде; %1 делает то же самое из любого места окна</translation>
+    </message>
+    <message>
+        <source>Key, shown</source>
+        <translation>Ключ, показан</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Ключ</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBanner</name>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>Закрыть уведомление (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>Закрыть уведомление</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeText</name>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n перевод строки</numerusform>
+            <numerusform>%n перевода строки</numerusform>
+            <numerusform>%n переводов строки</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n табуляция</numerusform>
+            <numerusform>%n табуляции</numerusform>
+            <numerusform>%n табуляций</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n буква с диакритическим знаком</numerusform>
+            <numerusform>%n буквы с диакритическими знаками</numerusform>
+            <numerusform>%n букв с диакритическими знаками</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n буква другой письменности</numerusform>
+            <numerusform>%n буквы других письменностей</numerusform>
+            <numerusform>%n букв других письменностей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n кавычка</numerusform>
+            <numerusform>%n кавычки</numerusform>
+            <numerusform>%n кавычек</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n тире</numerusform>
+            <numerusform>%n тире</numerusform>
+            <numerusform>%n тире</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n особый пробел</numerusform>
+            <numerusform>%n особых пробела</numerusform>
+            <numerusform>%n особых пробелов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n фигурная скобка, вертикальная черта или тильда</numerusform>
+            <numerusform>%n фигурные скобки, вертикальные черты или тильды</numerusform>
+            <numerusform>%n фигурных скобок, вертикальных черт или тильд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n знак препинания</numerusform>
+            <numerusform>%n знака препинания</numerusform>
+            <numerusform>%n знаков препинания</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n символ или эмодзи</numerusform>
+            <numerusform>%n символа или эмодзи</numerusform>
+            <numerusform>%n символов или эмодзи</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n невидимый символ</numerusform>
+            <numerusform>%n невидимых символа</numerusform>
+            <numerusform>%n невидимых символов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>Ничего не зашифровано: ключ пуст. Без ключа любой, у кого есть эта программа, может прочитать сообщение. Сначала введите ключ.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>Ничего не зашифровано: ни один из символов ключа не используется шифром (буквы от A до z без диакритических знаков, цифры, пробел и обычные знаки препинания), поэтому ключ ни на что бы не влиял и любой, у кого есть эта программа, мог бы прочитать сообщение.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>Ключ пуст: расшифровано так, как будто ключа нет.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>Ни один из символов ключа не используется шифром: расшифровано так, как будто ключа нет.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>%n символ ключа не используется шифром; ключ работает так, как будто его нет.</numerusform>
+            <numerusform>%n символа ключа не используются шифром; ключ работает так, как будто их нет.</numerusform>
+            <numerusform>%n символов ключа не используются шифром; ключ работает так, как будто их нет.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>Пропущен %n символ, который не дойдёт до получателя: %1.</numerusform>
+            <numerusform>Пропущено %n символа, которые не дойдут до получателя: %1.</numerusform>
+            <numerusform>Пропущено %n символов, которые не дойдут до получателя: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>%n символ, которого не бывает в шифртексте: %1. Начиная с него, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
+            <numerusform>%n символа, которых не бывает в шифртексте: %1. Начиная с первого из них, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
+            <numerusform>%n символов, которых не бывает в шифртексте: %1. Начиная с первого из них, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
+        <translation>Они выделены в поле; щёлкните здесь или нажмите %1, чтобы перейти к первому.</translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Этим ключом уже зашифровано другое сообщение. Тот, у кого есть оба шифртекста, может прочитать оба сообщения. Используйте ключ только для одного сообщения: меняйте его способом, известным обеим сторонам, например добавляя дату или номер сообщения.</translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Тот, у кого есть шифртекст, может подобрать этот ключ %1. Более длинный ключ из нескольких не связанных между собой слов подобрать гораздо труднее.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>мгновенно</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>примерно за %n секунду</numerusform>
+            <numerusform>примерно за %n секунды</numerusform>
+            <numerusform>примерно за %n секунд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>примерно за %n минуту</numerusform>
+            <numerusform>примерно за %n минуты</numerusform>
+            <numerusform>примерно за %n минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>примерно за %n час</numerusform>
+            <numerusform>примерно за %n часа</numerusform>
+            <numerusform>примерно за %n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>примерно за %n день</numerusform>
+            <numerusform>примерно за %n дня</numerusform>
+            <numerusform>примерно за %n дней</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>примерно за %n месяц</numerusform>
+            <numerusform>примерно за %n месяца</numerusform>
+            <numerusform>примерно за %n месяцев</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>примерно за %n год</numerusform>
+            <numerusform>примерно за %n года</numerusform>
+            <numerusform>примерно за %n лет</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n типографский знак (кавычка, тире или многоточие) прочитан как заменённый им символ</numerusform>
+            <numerusform>%n типографских знака (кавычки, тире или многоточия) прочитаны как заменённые ими символы</numerusform>
+            <numerusform>%n типографских знаков (кавычки, тире или многоточия) прочитаны как заменённые ими символы</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n место, где потерялись символы, отмечено знаком %1</numerusform>
+            <numerusform>%n места, где потерялись символы, отмечены знаком %1</numerusform>
+            <numerusform>%n мест, где потерялись символы, отмечены знаком %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>пропущен %n лишний символ</numerusform>
+            <numerusform>пропущено %n лишних символа</numerusform>
+            <numerusform>пропущено %n лишних символов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n изменённый символ отмечен знаком %1</numerusform>
+            <numerusform>%n изменённых символа отмечены знаком %1</numerusform>
+            <numerusform>%n изменённых символов отмечены знаком %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>возвращён %n пробел, съеденный переводом строки</numerusform>
+            <numerusform>возвращено %n пробела, съеденных переводами строк</numerusform>
+            <numerusform>возвращено %n пробелов, съеденных переводами строк</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>возвращён %n обрезанный пробел</numerusform>
+            <numerusform>возвращено %n обрезанных пробела</numerusform>
+            <numerusform>возвращено %n обрезанных пробелов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>пропущен %n знак цитирования ответа</numerusform>
+            <numerusform>пропущено %n знака цитирования ответа</numerusform>
+            <numerusform>пропущено %n знаков цитирования ответа</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>Шифртекст был изменён в пути и исправлен в %n месте: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
+            <numerusform>Шифртекст был изменён в пути и исправлен в %n местах: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
+            <numerusform>Шифртекст был изменён в пути и исправлен в %n местах: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>Результат не похож на текст: скорее всего, это не ключ отправителя или шифртекст предназначен не для него.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить действие</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить действие</translation>
+    </message>
+</context>
+<context>
+    <name>frmVeldramo</name>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Ключ:</translation>
+    </message>
+    <message>
+        <source>&amp;Plaintext:</source>
+        <translation>&amp;Открытый текст:</translation>
+    </message>
+    <message>
+        <source>&amp;Cyphertext:</source>
+        <translation>&amp;Шифртекст:</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>&amp;Зашифровать</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>&amp;Расшифровать</translation>
+    </message>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – программа шифрования Solitaire</translation>
+    </message>
+    <message>
+        <source>Plaintext</source>
+        <translation>Открытый текст</translation>
+    </message>
+    <message>
+        <source>Cyphertext</source>
+        <translation>Шифртекст</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Зашифровать</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Расшифровать</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation>За&amp;менить и зашифровать снова</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Encrypts and decrypts typed text with a 93-card deck keystream cipher, in one window.
+The standard Qt options, such as -platform NAME, are understood too.</source>
+        <translation>Зашифровывает и расшифровывает набранный текст поточным шифром на основе колоды из 93 карт, в одном окне.
+Стандартные параметры Qt, например -platform ИМЯ, тоже поддерживаются.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Показывает эту справку.</translation>
+    </message>
+</context>
+<context>
+    <name>webPage</name>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – программа шифрования Solitaire</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>Ключ:</translation>
+    </message>
+    <message>
+        <source>Plaintext:</source>
+        <translation>Открытый текст:</translation>
+    </message>
+    <message>
+        <source>Cyphertext:</source>
+        <translation>Шифртекст:</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Зашифровать</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Расшифровать</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n перевод строки</numerusform>
+            <numerusform>%n перевода строки</numerusform>
+            <numerusform>%n переводов строки</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n табуляция</numerusform>
+            <numerusform>%n табуляции</numerusform>
+            <numerusform>%n табуляций</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n буква с диакритическим знаком</numerusform>
+            <numerusform>%n буквы с диакритическими знаками</numerusform>
+            <numerusform>%n букв с диакритическими знаками</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n буква другой письменности</numerusform>
+            <numerusform>%n буквы других письменностей</numerusform>
+            <numerusform>%n букв других письменностей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n кавычка</numerusform>
+            <numerusform>%n кавычки</numerusform>
+            <numerusform>%n кавычек</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n тире</numerusform>
+            <numerusform>%n тире</numerusform>
+            <numerusform>%n тире</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n особый пробел</numerusform>
+            <numerusform>%n особых пробела</numerusform>
+            <numerusform>%n особых пробелов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n фигурная скобка, вертикальная черта или тильда</numerusform>
+            <numerusform>%n фигурные скобки, вертикальные черты или тильды</numerusform>
+            <numerusform>%n фигурных скобок, вертикальных черт или тильд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n знак препинания</numerusform>
+            <numerusform>%n знака препинания</numerusform>
+            <numerusform>%n знаков препинания</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n невидимый символ</numerusform>
+            <numerusform>%n невидимых символа</numerusform>
+            <numerusform>%n невидимых символов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n символ или эмодзи</numerusform>
+            <numerusform>%n символа или эмодзи</numerusform>
+            <numerusform>%n символов или эмодзи</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>Ничего не зашифровано: ключ пуст. Без ключа любой, у кого есть эта программа, может прочитать сообщение. Сначала введите ключ.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>Ничего не зашифровано: ни один из символов ключа не используется шифром (буквы от A до z без диакритических знаков, цифры, пробел и обычные знаки препинания), поэтому ключ ни на что бы не влиял и любой, у кого есть эта программа, мог бы прочитать сообщение.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>Ключ пуст: расшифровано так, как будто ключа нет.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>Ни один из символов ключа не используется шифром: расшифровано так, как будто ключа нет.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>%n символ ключа не используется шифром; ключ работает так, как будто его нет.</numerusform>
+            <numerusform>%n символа ключа не используются шифром; ключ работает так, как будто их нет.</numerusform>
+            <numerusform>%n символов ключа не используются шифром; ключ работает так, как будто их нет.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Этим ключом уже зашифровано другое сообщение. Тот, у кого есть оба шифртекста, может прочитать оба сообщения. Используйте ключ только для одного сообщения: меняйте его способом, известным обеим сторонам, например добавляя дату или номер сообщения.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>мгновенно</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>примерно за %n секунду</numerusform>
+            <numerusform>примерно за %n секунды</numerusform>
+            <numerusform>примерно за %n секунд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>примерно за %n минуту</numerusform>
+            <numerusform>примерно за %n минуты</numerusform>
+            <numerusform>примерно за %n минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>примерно за %n час</numerusform>
+            <numerusform>примерно за %n часа</numerusform>
+            <numerusform>примерно за %n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>примерно за %n день</numerusform>
+            <numerusform>примерно за %n дня</numerusform>
+            <numerusform>примерно за %n дней</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>примерно за %n месяц</numerusform>
+            <numerusform>примерно за %n месяца</numerusform>
+            <numerusform>примерно за %n месяцев</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>примерно за %n год</numerusform>
+            <numerusform>примерно за %n года</numerusform>
+            <numerusform>примерно за %n лет</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Тот, у кого есть шифртекст, может подобрать этот ключ %1. Более длинный ключ из нескольких не связанных между собой слов подобрать гораздо труднее.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>Пропущен %n символ, который не дойдёт до получателя: %1.</numerusform>
+            <numerusform>Пропущено %n символа, которые не дойдут до получателя: %1.</numerusform>
+            <numerusform>Пропущено %n символов, которые не дойдут до получателя: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>%n символ, которого не бывает в шифртексте: %1. Начиная с него, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
+            <numerusform>%n символа, которых не бывает в шифртексте: %1. Начиная с первого из них, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
+            <numerusform>%n символов, которых не бывает в шифртексте: %1. Начиная с первого из них, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n типографский знак (кавычка, тире или многоточие) прочитан как заменённый им символ</numerusform>
+            <numerusform>%n типографских знака (кавычки, тире или многоточия) прочитаны как заменённые ими символы</numerusform>
+            <numerusform>%n типографских знаков (кавычки, тире или многоточия) прочитаны как заменённые ими символы</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n место, где потерялись символы, отмечено знаком %1</numerusform>
+            <numerusform>%n места, где потерялись символы, отмечены знаком %1</numerusform>
+            <numerusform>%n мест, где потерялись символы, отмечены знаком %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>пропущен %n лишний символ</numerusform>
+            <numerusform>пропущено %n лишних символа</numerusform>
+            <numerusform>пропущено %n лишних символов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n изменённый символ отмечен знаком %1</numerusform>
+            <numerusform>%n изменённых символа отмечены знаком %1</numerusform>
+            <numerusform>%n изменённых символов отмечены знаком %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>возвращён %n пробел, съеденный переводом строки</numerusform>
+            <numerusform>возвращено %n пробела, съеденных переводами строк</numerusform>
+            <numerusform>возвращено %n пробелов, съеденных переводами строк</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>возвращён %n обрезанный пробел</numerusform>
+            <numerusform>возвращено %n обрезанных пробела</numerusform>
+            <numerusform>возвращено %n обрезанных пробелов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>пропущен %n знак цитирования ответа</numerusform>
+            <numerusform>пропущено %n знака цитирования ответа</numerusform>
+            <numerusform>пропущено %n знаков цитирования ответа</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>Шифртекст был изменён в пути и исправлен в %n месте: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
+            <numerusform>Шифртекст был изменён в пути и исправлен в %n местах: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
+            <numerusform>Шифртекст был изменён в пути и исправлен в %n местах: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>Результат не похож на текст: скорее всего, это не ключ отправителя или шифртекст предназначен не для него.</translation>
+    </message>
+    <message>
+        <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
+        <translation>Они отмечены в поле; щёлкните здесь или нажмите Enter здесь либо %1 в любом месте, чтобы перейти к первому.</translation>
+    </message>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>Закрыть уведомление (Esc)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms.</source>
+        <translation>
+            <numerusform>%n символ заменён простой формой.</numerusform>
+            <numerusform>%n символа заменены простыми формами.</numerusform>
+            <numerusform>%n символов заменены простыми формами.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace them and encrypt again</source>
+        <translation>Заменить и зашифровать снова</translation>
+    </message>
+    <message>
+        <source>Hide the key</source>
+        <translation>Скрыть ключ</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Показать ключ</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,697 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>BoxFiles</name>
+    <message>
+        <source>&amp;Open a Text File...</source>
+        <translation>Metin dosyası &amp;aç...</translation>
+    </message>
+    <message>
+        <source>&amp;Save to a File...</source>
+        <translation>Dosyaya kay&amp;det...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <translation>
+            <numerusform>Her seferinde tek bir dosya bırakın: %n dosya bırakıldı ve hiçbiri açılmadı.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Plaintext</source>
+        <translation>Metin Dosyasını Açık Metin Olarak Aç</translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Cyphertext</source>
+        <translation>Metin Dosyasını Şifreli Metin Olarak Aç</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Metin dosyaları (*.txt);;Tüm dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>Save the Plaintext, Not Encrypted</source>
+        <translation>Açık Metni Şifrelemeden Kaydet</translation>
+    </message>
+    <message>
+        <source>Save the Cyphertext</source>
+        <translation>Şifreli Metni Kaydet</translation>
+    </message>
+    <message>
+        <source>plaintext.txt</source>
+        <translation>acik-metin.txt</translation>
+    </message>
+    <message>
+        <source>cyphertext.txt</source>
+        <translation>sifreli-metin.txt</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is a folder, not a file.</source>
+        <translation>%1 açılmadı: Bu bir klasör, dosya değil.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2.</source>
+        <translation>%1 açılmadı: %2.</translation>
+    </message>
+    <message>
+        <source>The plaintext was saved to %1 as it stands, not encrypted: whoever can read the file can read the message.</source>
+        <translation>Açık metin olduğu gibi, şifrelenmeden %1 dosyasına kaydedildi: Dosyayı okuyabilen herkes mesajı okuyabilir.</translation>
+    </message>
+    <message>
+        <source>The cyphertext was saved to %1.</source>
+        <translation>Şifreli metin %1 dosyasına kaydedildi.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file that was there is as it was.</source>
+        <translation>%1 kaydedilmedi: %2. Orada olan dosya olduğu gibi duruyor.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2.</source>
+        <translation>%1 kaydedilmedi: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
+        <translation>%1 açılmadı: %2 MiB’den büyük; pencerenin rahatça tuttuğu bir mesajdan fazla.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
+        <translation>%1 açılmadı: NUL karakterleri içeriyor, yani bir metin dosyası değil (ya da bayt sırası işareti olmayan UTF-16).</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
+        <translation>%1 açılmadı: Ne UTF-8 ne de bayt sırası işaretli UTF-16. UTF-8 olarak kaydedip yeniden açın.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
+        <translation>%1 açılmadı: UTF-16 kodlaması bozuk, bir karakterin ortasında kesilmiş.</translation>
+    </message>
+</context>
+<context>
+    <name>CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Caps Lock açık</translation>
+    </message>
+</context>
+<context>
+    <name>MaskedKey</name>
+    <message>
+        <source>Hide the key</source>
+        <translation>Anahtarı gizle</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Anahtarı göster</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Masks the key again; %1 does the same from anywhere in the window</source>
+        <translation>Anahtarı yeniden gizler; %1 pencerenin her yerinden aynısını yapar</translation>
+    </message>
+    <message>
+        <source>Shows the key in clear; %1 does the same from anywhere in the window</source>
+        <translation>Anahtarı okunur biçimde gösterir; %1 pencerenin her yerinden aynısını yapar</translation>
+    </message>
+    <message>
+        <source>Key, shown</source>
+        <translation>Anahtar, görünür</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Anahtar</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBanner</name>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>Bildirimi kapat (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>Bildirimi kapat</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeText</name>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n satır sonu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n sekme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n aksanlı harf</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>başka yazı sistemlerinden %n harf</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n tırnak işareti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n tire</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n özel boşluk</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n süslü parantez, dikey çizgi veya tilde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n noktalama işareti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n simge veya emoji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n görünmez karakter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ve %n tane daha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>Hiçbir şey şifrelenmedi: Anahtar boş. Anahtar olmadan bu programa sahip herkes mesajı okuyabilir. Önce bir anahtar yazın.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>Hiçbir şey şifrelenmedi: Anahtarın karakterlerinden hiçbiri şifrenin kullandığı karakterlerden değil (aksansız A’dan z’ye harfler, rakamlar, boşluk ve olağan noktalama işaretleri). Bu yüzden anahtar hiçbir etki yaratmaz ve bu programa sahip herkes mesajı okuyabilir.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>Anahtar boş: Şifre, anahtar yokmuş gibi çözüldü.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>Anahtarın karakterlerinden hiçbiri şifrenin kullandığı karakterlerden değil: Şifre, anahtar yokmuş gibi çözüldü.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>Anahtarın %n karakteri şifrenin kullandığı karakterlerden değil; anahtar, bu karakterler yokmuş gibi çalışır.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>%n karakter çıkarıldı; bunlar karşı tarafa ulaşmayacak: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>Hiçbir şifreli metinde bulunmayan %n karakter var: %1. Bunların ilkinden itibaren metin büyük olasılıkla bozuk; şifreli metni yeniden isteyin.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
+        <translation>Bunlar kutuda vurgulandı; ilkine gitmek için buraya tıklayın veya %1 tuşuna basın.</translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Bu anahtar daha önce başka bir mesajı şifreledi. Her iki şifreli metne sahip olan herkes iki mesajı da okuyabilir. Bir anahtarı yalnızca tek bir mesaj için kullanın: Onu iki tarafın da bildiği bir şekilde değiştirin, örneğin tarih ya da mesaj numarası ekleyerek.</translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Şifreli metne sahip biri bu anahtarı %1 tahmin edebilir. Birbiriyle ilgisiz birkaç sözcükten oluşan daha uzun bir anahtarı tahmin etmek çok daha zordur.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>bir anda</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>yaklaşık %n saniyede</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>yaklaşık %n dakikada</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>yaklaşık %n saatte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>yaklaşık %n günde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>yaklaşık %n ayda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>yaklaşık %n yılda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>yerini aldığı karakter olarak okunan %n tipografik tırnak, tire veya üç nokta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>karakterlerin kaybolduğu %n yer, %1 olarak gösterildi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>eklenmiş %n karakter çıkarıldı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>değiştirilmiş %n karakter, %1 olarak gösterildi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>satır sonunun yuttuğu %n boşluk geri kondu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>kırpılmış %n boşluk geri kondu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>%n yanıt alıntı işareti çıkarıldı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>Şifreli metin yolda değiştirilmiş ve %n yerde onarıldı: %1. Açık metinde Ctrl+Z, şifre çözümünü onarılmamış hâliyle verir.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>Sonuç metin gibi okunmuyor: Büyük olasılıkla anahtar gönderenin anahtarı değil ya da şifreli metin bu anahtar için değil.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Geri al</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Yinele</translation>
+    </message>
+</context>
+<context>
+    <name>frmVeldramo</name>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Anahtar:</translation>
+    </message>
+    <message>
+        <source>&amp;Plaintext:</source>
+        <translation>Açı&amp;k metin:</translation>
+    </message>
+    <message>
+        <source>&amp;Cyphertext:</source>
+        <translation>Şifreli &amp;metin:</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>&amp;Şifrele</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>Şifreyi &amp;çöz</translation>
+    </message>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – Solitaire şifreleme programı</translation>
+    </message>
+    <message>
+        <source>Plaintext</source>
+        <translation>Açık metin</translation>
+    </message>
+    <message>
+        <source>Cyphertext</source>
+        <translation>Şifreli metin</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Şifrele</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Şifreyi çöz</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation>&amp;Değiştir ve yeniden şifrele</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Encrypts and decrypts typed text with a 93-card deck keystream cipher, in one window.
+The standard Qt options, such as -platform NAME, are understood too.</source>
+        <translation>Yazılan metni, 93 kartlık bir desteye dayanan bir anahtar akışı şifresiyle tek bir pencerede şifreler ve şifresini çözer.
+-platform AD gibi standart Qt seçenekleri de anlaşılır.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Bu yardımı görüntüler.</translation>
+    </message>
+</context>
+<context>
+    <name>webPage</name>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – Solitaire şifreleme programı</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>Anahtar:</translation>
+    </message>
+    <message>
+        <source>Plaintext:</source>
+        <translation>Açık metin:</translation>
+    </message>
+    <message>
+        <source>Cyphertext:</source>
+        <translation>Şifreli metin:</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Şifrele</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Şifreyi çöz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n satır sonu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n sekme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n aksanlı harf</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>başka yazı sistemlerinden %n harf</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n tırnak işareti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n tire</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n özel boşluk</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n süslü parantez, dikey çizgi veya tilde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n noktalama işareti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n görünmez karakter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n simge veya emoji</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>ve %n tane daha</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>Hiçbir şey şifrelenmedi: Anahtar boş. Anahtar olmadan bu programa sahip herkes mesajı okuyabilir. Önce bir anahtar yazın.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>Hiçbir şey şifrelenmedi: Anahtarın karakterlerinden hiçbiri şifrenin kullandığı karakterlerden değil (aksansız A’dan z’ye harfler, rakamlar, boşluk ve olağan noktalama işaretleri). Bu yüzden anahtar hiçbir etki yaratmaz ve bu programa sahip herkes mesajı okuyabilir.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>Anahtar boş: Şifre, anahtar yokmuş gibi çözüldü.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>Anahtarın karakterlerinden hiçbiri şifrenin kullandığı karakterlerden değil: Şifre, anahtar yokmuş gibi çözüldü.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>Anahtarın %n karakteri şifrenin kullandığı karakterlerden değil; anahtar, bu karakterler yokmuş gibi çalışır.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Bu anahtar daha önce başka bir mesajı şifreledi. Her iki şifreli metne sahip olan herkes iki mesajı da okuyabilir. Bir anahtarı yalnızca tek bir mesaj için kullanın: Onu iki tarafın da bildiği bir şekilde değiştirin, örneğin tarih ya da mesaj numarası ekleyerek.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>bir anda</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>yaklaşık %n saniyede</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>yaklaşık %n dakikada</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>yaklaşık %n saatte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>yaklaşık %n günde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>yaklaşık %n ayda</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>yaklaşık %n yılda</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Şifreli metne sahip biri bu anahtarı %1 tahmin edebilir. Birbiriyle ilgisiz birkaç sözcükten oluşan daha uzun bir anahtarı tahmin etmek çok daha zordur.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>%n karakter çıkarıldı; bunlar karşı tarafa ulaşmayacak: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>Hiçbir şifreli metinde bulunmayan %n karakter var: %1. Bunların ilkinden itibaren metin büyük olasılıkla bozuk; şifreli metni yeniden isteyin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>yerini aldığı karakter olarak okunan %n tipografik tırnak, tire veya üç nokta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>karakterlerin kaybolduğu %n yer, %1 olarak gösterildi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>eklenmiş %n karakter çıkarıldı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>değiştirilmiş %n karakter, %1 olarak gösterildi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>satır sonunun yuttuğu %n boşluk geri kondu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>kırpılmış %n boşluk geri kondu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>%n yanıt alıntı işareti çıkarıldı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>Şifreli metin yolda değiştirilmiş ve %n yerde onarıldı: %1. Açık metinde Ctrl+Z, şifre çözümünü onarılmamış hâliyle verir.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>Sonuç metin gibi okunmuyor: Büyük olasılıkla anahtar gönderenin anahtarı değil ya da şifreli metin bu anahtar için değil.</translation>
+    </message>
+    <message>
+        <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
+        <translation>Bunlar kutuda işaretlendi; ilkine gitmek için buraya tıklayın ya da burada Enter’a veya herhangi bir yerde %1 tuşuna basın.</translation>
+    </message>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>Bildirimi kapat (Esc)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms.</source>
+        <translation>
+            <numerusform>%n karakter yalın biçimiyle değiştirildi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace them and encrypt again</source>
+        <translation>Değiştir ve yeniden şifrele</translation>
+    </message>
+    <message>
+        <source>Hide the key</source>
+        <translation>Anahtarı gizle</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Anahtarı göster</translation>
+    </message>
+</context>
+</TS>

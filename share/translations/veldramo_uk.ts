@@ -1,0 +1,817 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>BoxFiles</name>
+    <message>
+        <source>&amp;Open a Text File...</source>
+        <translation>Відкрити &amp;текстовий файл...</translation>
+    </message>
+    <message>
+        <source>&amp;Save to a File...</source>
+        <translation>Зберегти у &amp;файл...</translation>
+    </message>
+    <message numerus="yes">
+        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <translation>
+            <numerusform>Перетягуйте по одному файлу: перетягнуто %n файл, жоден не відкрито.</numerusform>
+            <numerusform>Перетягуйте по одному файлу: перетягнуто %n файли, жоден не відкрито.</numerusform>
+            <numerusform>Перетягуйте по одному файлу: перетягнуто %n файлів, жоден не відкрито.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Plaintext</source>
+        <translation>Відкрити текстовий файл як відкритий текст</translation>
+    </message>
+    <message>
+        <source>Open a Text File as the Cyphertext</source>
+        <translation>Відкрити текстовий файл як шифротекст</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*)</source>
+        <translation>Текстові файли (*.txt);;Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>Save the Plaintext, Not Encrypted</source>
+        <translation>Зберегти відкритий текст без шифрування</translation>
+    </message>
+    <message>
+        <source>Save the Cyphertext</source>
+        <translation>Зберегти шифротекст</translation>
+    </message>
+    <message>
+        <source>plaintext.txt</source>
+        <translation>відкритий-текст.txt</translation>
+    </message>
+    <message>
+        <source>cyphertext.txt</source>
+        <translation>шифротекст.txt</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is a folder, not a file.</source>
+        <translation>%1 не відкрито: це тека, а не файл.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2.</source>
+        <translation>%1 не відкрито: %2.</translation>
+    </message>
+    <message>
+        <source>The plaintext was saved to %1 as it stands, not encrypted: whoever can read the file can read the message.</source>
+        <translation>Відкритий текст збережено в %1 як є, без шифрування: будь-хто, хто може прочитати файл, може прочитати повідомлення.</translation>
+    </message>
+    <message>
+        <source>The cyphertext was saved to %1.</source>
+        <translation>Шифротекст збережено в %1.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. The file that was there is as it was.</source>
+        <translation>%1 не збережено: %2. Попередній файл лишився таким, як був.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2.</source>
+        <translation>%1 не збережено: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
+        <translation>%1 не відкрито: він більший за %2 МіБ — більше, ніж повідомлення, яке зручно вміщується у вікні.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
+        <translation>%1 не відкрито: у ньому є символи NUL, отже, це не текстовий файл (або UTF-16 без позначки порядку байтів).</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
+        <translation>%1 не відкрито: він не в UTF-8 і не в UTF-16 з позначкою порядку байтів. Збережіть його в UTF-8 і відкрийте знову.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
+        <translation>%1 не відкрито: його UTF-16 пошкоджено, обрізано посеред символу.</translation>
+    </message>
+</context>
+<context>
+    <name>CapsLockWarning</name>
+    <message>
+        <source>Caps Lock is on</source>
+        <translation>Увімкнено Caps Lock</translation>
+    </message>
+</context>
+<context>
+    <name>MaskedKey</name>
+    <message>
+        <source>Hide the key</source>
+        <translation>Сховати ключ</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Показати ключ</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Masks the key again; %1 does the same from anywhere in the window</source>
+        <translation>Знову ховає ключ; %1 робить те саме з будь-якого місця вікна</translation>
+    </message>
+    <message>
+        <source>Shows the key in clear; %1 does the same from anywhere in the window</source>
+        <translation>Показує ключ у читабельному вигляді; %1 робить те саме з будь-якого місця вікна</translation>
+    </message>
+    <message>
+        <source>Key, shown</source>
+        <translation>Ключ, показано</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Ключ</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeBanner</name>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>Закрити сповіщення (Esc)</translation>
+    </message>
+    <message>
+        <source>Close the notice</source>
+        <translation>Закрити сповіщення</translation>
+    </message>
+</context>
+<context>
+    <name>NoticeText</name>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n розрив рядка</numerusform>
+            <numerusform>%n розриви рядка</numerusform>
+            <numerusform>%n розривів рядка</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n табуляція</numerusform>
+            <numerusform>%n табуляції</numerusform>
+            <numerusform>%n табуляцій</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n літера з діакритичним знаком</numerusform>
+            <numerusform>%n літери з діакритичними знаками</numerusform>
+            <numerusform>%n літер з діакритичними знаками</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n літера іншої писемності</numerusform>
+            <numerusform>%n літери інших писемностей</numerusform>
+            <numerusform>%n літер інших писемностей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n лапка</numerusform>
+            <numerusform>%n лапки</numerusform>
+            <numerusform>%n лапок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n тире</numerusform>
+            <numerusform>%n тире</numerusform>
+            <numerusform>%n тире</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n особливий пробіл</numerusform>
+            <numerusform>%n особливі пробіли</numerusform>
+            <numerusform>%n особливих пробілів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n фігурна дужка, вертикальна риска або тильда</numerusform>
+            <numerusform>%n фігурні дужки, вертикальні риски або тильди</numerusform>
+            <numerusform>%n фігурних дужок, вертикальних рисок або тильд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n розділовий знак</numerusform>
+            <numerusform>%n розділові знаки</numerusform>
+            <numerusform>%n розділових знаків</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n символ або емодзі</numerusform>
+            <numerusform>%n символи або емодзі</numerusform>
+            <numerusform>%n символів або емодзі</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n невидимий символ</numerusform>
+            <numerusform>%n невидимі символи</numerusform>
+            <numerusform>%n невидимих символів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>і ще %n</numerusform>
+            <numerusform>і ще %n</numerusform>
+            <numerusform>і ще %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>Нічого не зашифровано: ключ порожній. Без ключа будь-хто, у кого є ця програма, може прочитати повідомлення. Спершу введіть ключ.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>Нічого не зашифровано: жоден із символів ключа не використовується шифром (літери від A до z без діакритичних знаків, цифри, пробіл і звичайні розділові знаки), тож ключ ні на що б не впливав і будь-хто, у кого є ця програма, міг би прочитати повідомлення.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>Ключ порожній: розшифровано так, ніби ключа немає.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>Жоден із символів ключа не використовується шифром: розшифровано так, ніби ключа немає.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>%n символ ключа не використовується шифром; ключ працює так, ніби його немає.</numerusform>
+            <numerusform>%n символи ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
+            <numerusform>%n символів ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>Пропущено %n символ, який не дійде до одержувача: %1.</numerusform>
+            <numerusform>Пропущено %n символи, які не дійдуть до одержувача: %1.</numerusform>
+            <numerusform>Пропущено %n символів, які не дійдуть до одержувача: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>%n символ, якого не буває в шифротексті: %1. Починаючи з нього, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
+            <numerusform>%n символи, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
+            <numerusform>%n символів, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>They are highlighted in the box; click here or press %1 to go to the first.</source>
+        <translation>Їх виділено в полі; клацніть тут або натисніть %1, щоб перейти до першого.</translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Цим ключем уже зашифровано інше повідомлення. Той, хто має обидва шифротексти, може прочитати обидва повідомлення. Використовуйте ключ лише для одного повідомлення: змінюйте його у спосіб, відомий обом сторонам, наприклад додаючи дату або номер повідомлення.</translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Той, хто має шифротекст, може підібрати цей ключ %1. Довший ключ із кількох не пов’язаних між собою слів підібрати набагато важче.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>миттєво</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>приблизно за %n секунду</numerusform>
+            <numerusform>приблизно за %n секунди</numerusform>
+            <numerusform>приблизно за %n секунд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>приблизно за %n хвилину</numerusform>
+            <numerusform>приблизно за %n хвилини</numerusform>
+            <numerusform>приблизно за %n хвилин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>приблизно за %n годину</numerusform>
+            <numerusform>приблизно за %n години</numerusform>
+            <numerusform>приблизно за %n годин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>приблизно за %n день</numerusform>
+            <numerusform>приблизно за %n дні</numerusform>
+            <numerusform>приблизно за %n днів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>приблизно за %n місяць</numerusform>
+            <numerusform>приблизно за %n місяці</numerusform>
+            <numerusform>приблизно за %n місяців</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>приблизно за %n рік</numerusform>
+            <numerusform>приблизно за %n роки</numerusform>
+            <numerusform>приблизно за %n років</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n типографський знак (лапки, тире або три крапки) прочитано як символ, який він замінив</numerusform>
+            <numerusform>%n типографські знаки (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
+            <numerusform>%n типографських знаків (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n місце, де загубилися символи, позначено як %1</numerusform>
+            <numerusform>%n місця, де загубилися символи, позначено як %1</numerusform>
+            <numerusform>%n місць, де загубилися символи, позначено як %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>пропущено %n зайвий символ</numerusform>
+            <numerusform>пропущено %n зайві символи</numerusform>
+            <numerusform>пропущено %n зайвих символів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n змінений символ позначено як %1</numerusform>
+            <numerusform>%n змінені символи позначено як %1</numerusform>
+            <numerusform>%n змінених символів позначено як %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>повернуто %n пробіл, поглинутий розривом рядка</numerusform>
+            <numerusform>повернуто %n пробіли, поглинуті розривами рядків</numerusform>
+            <numerusform>повернуто %n пробілів, поглинутих розривами рядків</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>повернуто %n обрізаний пробіл</numerusform>
+            <numerusform>повернуто %n обрізані пробіли</numerusform>
+            <numerusform>повернуто %n обрізаних пробілів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>пропущено %n знак цитування відповіді</numerusform>
+            <numerusform>пропущено %n знаки цитування відповіді</numerusform>
+            <numerusform>пропущено %n знаків цитування відповіді</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>Шифротекст було змінено дорогою і виправлено в %n місці: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
+            <numerusform>Шифротекст було змінено дорогою і виправлено в %n місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
+            <numerusform>Шифротекст було змінено дорогою і виправлено в %n місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>Результат не схожий на текст: найімовірніше, це не ключ відправника або шифротекст призначено не для нього.</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Повернути</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>П&amp;овторити</translation>
+    </message>
+</context>
+<context>
+    <name>frmVeldramo</name>
+    <message>
+        <source>&amp;Key:</source>
+        <translation>&amp;Ключ:</translation>
+    </message>
+    <message>
+        <source>&amp;Plaintext:</source>
+        <translation>&amp;Відкритий текст:</translation>
+    </message>
+    <message>
+        <source>&amp;Cyphertext:</source>
+        <translation>&amp;Шифротекст:</translation>
+    </message>
+    <message>
+        <source>&amp;Encrypt</source>
+        <translation>&amp;Зашифрувати</translation>
+    </message>
+    <message>
+        <source>&amp;Decrypt</source>
+        <translation>&amp;Розшифрувати</translation>
+    </message>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – програма шифрування Solitaire</translation>
+    </message>
+    <message>
+        <source>Plaintext</source>
+        <translation>Відкритий текст</translation>
+    </message>
+    <message>
+        <source>Cyphertext</source>
+        <translation>Шифротекст</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Зашифрувати</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Розшифрувати</translation>
+    </message>
+    <message>
+        <source>&amp;Replace them and encrypt again</source>
+        <translation>За&amp;мінити і зашифрувати знову</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Encrypts and decrypts typed text with a 93-card deck keystream cipher, in one window.
+The standard Qt options, such as -platform NAME, are understood too.</source>
+        <translation>Зашифровує і розшифровує набраний текст потоковим шифром на основі колоди з 93 карт, в одному вікні.
+Стандартні параметри Qt, наприклад -platform НАЗВА, також підтримуються.</translation>
+    </message>
+    <message>
+        <source>Displays this help.</source>
+        <translation>Показує цю довідку.</translation>
+    </message>
+</context>
+<context>
+    <name>webPage</name>
+    <message>
+        <source>Veldramo Solitaire Encryption Program</source>
+        <translation>Veldramo – програма шифрування Solitaire</translation>
+    </message>
+    <message>
+        <source>Key:</source>
+        <translation>Ключ:</translation>
+    </message>
+    <message>
+        <source>Plaintext:</source>
+        <translation>Відкритий текст:</translation>
+    </message>
+    <message>
+        <source>Cyphertext:</source>
+        <translation>Шифротекст:</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
+        <translation>Зашифрувати</translation>
+    </message>
+    <message>
+        <source>Decrypt</source>
+        <translation>Розшифрувати</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation>
+            <numerusform>%n розрив рядка</numerusform>
+            <numerusform>%n розриви рядка</numerusform>
+            <numerusform>%n розривів рядка</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation>
+            <numerusform>%n табуляція</numerusform>
+            <numerusform>%n табуляції</numerusform>
+            <numerusform>%n табуляцій</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation>
+            <numerusform>%n літера з діакритичним знаком</numerusform>
+            <numerusform>%n літери з діакритичними знаками</numerusform>
+            <numerusform>%n літер з діакритичними знаками</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation>
+            <numerusform>%n літера іншої писемності</numerusform>
+            <numerusform>%n літери інших писемностей</numerusform>
+            <numerusform>%n літер інших писемностей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n quotation mark(s)</source>
+        <translation>
+            <numerusform>%n лапка</numerusform>
+            <numerusform>%n лапки</numerusform>
+            <numerusform>%n лапок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation>
+            <numerusform>%n тире</numerusform>
+            <numerusform>%n тире</numerusform>
+            <numerusform>%n тире</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation>
+            <numerusform>%n особливий пробіл</numerusform>
+            <numerusform>%n особливі пробіли</numerusform>
+            <numerusform>%n особливих пробілів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation>
+            <numerusform>%n фігурна дужка, вертикальна риска або тильда</numerusform>
+            <numerusform>%n фігурні дужки, вертикальні риски або тильди</numerusform>
+            <numerusform>%n фігурних дужок, вертикальних рисок або тильд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation>
+            <numerusform>%n розділовий знак</numerusform>
+            <numerusform>%n розділові знаки</numerusform>
+            <numerusform>%n розділових знаків</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation>
+            <numerusform>%n невидимий символ</numerusform>
+            <numerusform>%n невидимі символи</numerusform>
+            <numerusform>%n невидимих символів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation>
+            <numerusform>%n символ або емодзі</numerusform>
+            <numerusform>%n символи або емодзі</numerusform>
+            <numerusform>%n символів або емодзі</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>і ще %n</numerusform>
+            <numerusform>і ще %n</numerusform>
+            <numerusform>і ще %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.</source>
+        <translation>Нічого не зашифровано: ключ порожній. Без ключа будь-хто, у кого є ця програма, може прочитати повідомлення. Спершу введіть ключ.</translation>
+    </message>
+    <message>
+        <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
+        <translation>Нічого не зашифровано: жоден із символів ключа не використовується шифром (літери від A до z без діакритичних знаків, цифри, пробіл і звичайні розділові знаки), тож ключ ні на що б не впливав і будь-хто, у кого є ця програма, міг би прочитати повідомлення.</translation>
+    </message>
+    <message>
+        <source>The key is empty: decrypted as if with no key.</source>
+        <translation>Ключ порожній: розшифровано так, ніби ключа немає.</translation>
+    </message>
+    <message>
+        <source>None of the key&apos;s characters is one the cipher uses: decrypted as if with no key.</source>
+        <translation>Жоден із символів ключа не використовується шифром: розшифровано так, ніби ключа немає.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <translation>
+            <numerusform>%n символ ключа не використовується шифром; ключ працює так, ніби його немає.</numerusform>
+            <numerusform>%n символи ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
+            <numerusform>%n символів ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.</source>
+        <translation>Цим ключем уже зашифровано інше повідомлення. Той, хто має обидва шифротексти, може прочитати обидва повідомлення. Використовуйте ключ лише для одного повідомлення: змінюйте його у спосіб, відомий обом сторонам, наприклад додаючи дату або номер повідомлення.</translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation>миттєво</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation>
+            <numerusform>приблизно за %n секунду</numerusform>
+            <numerusform>приблизно за %n секунди</numerusform>
+            <numerusform>приблизно за %n секунд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation>
+            <numerusform>приблизно за %n хвилину</numerusform>
+            <numerusform>приблизно за %n хвилини</numerusform>
+            <numerusform>приблизно за %n хвилин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation>
+            <numerusform>приблизно за %n годину</numerusform>
+            <numerusform>приблизно за %n години</numerusform>
+            <numerusform>приблизно за %n годин</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation>
+            <numerusform>приблизно за %n день</numerusform>
+            <numerusform>приблизно за %n дні</numerusform>
+            <numerusform>приблизно за %n днів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation>
+            <numerusform>приблизно за %n місяць</numerusform>
+            <numerusform>приблизно за %n місяці</numerusform>
+            <numerusform>приблизно за %n місяців</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n year(s)</source>
+        <translation>
+            <numerusform>приблизно за %n рік</numerusform>
+            <numerusform>приблизно за %n роки</numerusform>
+            <numerusform>приблизно за %n років</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess.</source>
+        <translation>Той, хто має шифротекст, може підібрати цей ключ %1. Довший ключ із кількох не пов’язаних між собою слів підібрати набагато важче.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <translation>
+            <numerusform>Пропущено %n символ, який не дійде до одержувача: %1.</numerusform>
+            <numerusform>Пропущено %n символи, які не дійдуть до одержувача: %1.</numerusform>
+            <numerusform>Пропущено %n символів, які не дійдуть до одержувача: %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <translation>
+            <numerusform>%n символ, якого не буває в шифротексті: %1. Починаючи з нього, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
+            <numerusform>%n символи, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
+            <numerusform>%n символів, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <translation>
+            <numerusform>%n типографський знак (лапки, тире або три крапки) прочитано як символ, який він замінив</numerusform>
+            <numerusform>%n типографські знаки (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
+            <numerusform>%n типографських знаків (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n place(s) where characters were lost, shown as %1</source>
+        <translation>
+            <numerusform>%n місце, де загубилися символи, позначено як %1</numerusform>
+            <numerusform>%n місця, де загубилися символи, позначено як %1</numerusform>
+            <numerusform>%n місць, де загубилися символи, позначено як %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation>
+            <numerusform>пропущено %n зайвий символ</numerusform>
+            <numerusform>пропущено %n зайві символи</numerusform>
+            <numerusform>пропущено %n зайвих символів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), shown as %1</source>
+        <translation>
+            <numerusform>%n змінений символ позначено як %1</numerusform>
+            <numerusform>%n змінені символи позначено як %1</numerusform>
+            <numerusform>%n змінених символів позначено як %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line break took put back</source>
+        <translation>
+            <numerusform>повернуто %n пробіл, поглинутий розривом рядка</numerusform>
+            <numerusform>повернуто %n пробіли, поглинуті розривами рядків</numerusform>
+            <numerusform>повернуто %n пробілів, поглинутих розривами рядків</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation>
+            <numerusform>повернуто %n обрізаний пробіл</numerusform>
+            <numerusform>повернуто %n обрізані пробіли</numerusform>
+            <numerusform>повернуто %n обрізаних пробілів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply quote mark(s) left out</source>
+        <translation>
+            <numerusform>пропущено %n знак цитування відповіді</numerusform>
+            <numerusform>пропущено %n знаки цитування відповіді</numerusform>
+            <numerusform>пропущено %n знаків цитування відповіді</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <translation>
+            <numerusform>Шифротекст було змінено дорогою і виправлено в %n місці: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
+            <numerusform>Шифротекст було змінено дорогою і виправлено в %n місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
+            <numerusform>Шифротекст було змінено дорогою і виправлено в %n місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
+        <translation>Результат не схожий на текст: найімовірніше, це не ключ відправника або шифротекст призначено не для нього.</translation>
+    </message>
+    <message>
+        <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
+        <translation>Їх позначено в полі; клацніть тут або натисніть Enter тут чи %1 будь-де, щоб перейти до першого.</translation>
+    </message>
+    <message>
+        <source>Close the notice (Esc)</source>
+        <translation>Закрити сповіщення (Esc)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms.</source>
+        <translation>
+            <numerusform>%n символ замінено простою формою.</numerusform>
+            <numerusform>%n символи замінено простими формами.</numerusform>
+            <numerusform>%n символів замінено простими формами.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Replace them and encrypt again</source>
+        <translation>Замінити і зашифрувати знову</translation>
+    </message>
+    <message>
+        <source>Hide the key</source>
+        <translation>Сховати ключ</translation>
+    </message>
+    <message>
+        <source>Show the key</source>
+        <translation>Показати ключ</translation>
+    </message>
+</context>
+</TS>
