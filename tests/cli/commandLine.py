@@ -287,6 +287,14 @@ for program in programs:
     status, out, err = run(program, "--version")
     check(status == 0 and out.decode().split()[-1].count(".") == 2, "--version gives the version")
 
+# Translated as the window is, with the window's compiled translations: Qt's own words among them.
+for program in programs:
+    german = dict(environment, LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8", LANGUAGE="")
+    done = subprocess.run(command(program, "-e", "--bogus"), capture_output=True, env=german,
+                          start_new_session=True, timeout=60)
+    check(done.returncode == 2 and "Unbekannte Option" in done.stderr.decode(),
+          f"{program} speaks German under LANG=de_DE.UTF-8 ({done.stderr!r})")
+
 if arguments.console_program and not arguments.wine and shutil.which("readelf"):
     needed = subprocess.run(["readelf", "-d", arguments.console_program], capture_output=True,
                             text=True).stdout
