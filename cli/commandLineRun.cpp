@@ -75,7 +75,7 @@ void describe(QCommandLineParser& parser, Options& options, Program program) {
             "UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard "
             "input is read. One key is for one message: two messages under one key can be read "
             "together.\n\n"
-            "Exit status: 0 done, 1 the input could not be read or is not UTF-8, or the output "
+            "Exit status: 0 done, 1 the input could not be read or is no text, or the output "
             "could not be written, 2 no usable key or arguments not understood; on 1 and 2 "
             "nothing is written.\n\n"
             "Examples:\n"
