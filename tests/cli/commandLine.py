@@ -13,6 +13,7 @@ import os
 import pty
 import random
 import select
+import signal
 import shutil
 import subprocess
 import sys
@@ -337,7 +338,8 @@ def prompted(options, answers, stdin=b""):
         # No echo until the program has switched it off: wait for the mode to say so.
         while termios.tcgetattr(slave)[3] & termios.ECHO and time.monotonic() < deadline:
             time.sleep(0.01)
-        os.write(master, answer + b"\n")
+        # Ctrl+C goes as it is, with no Enter after it.
+        os.write(master, answer if answer == b"\x03" else answer + b"\n")
     out, err = process.communicate(stdin, timeout=30)
     while select.select([master], [], [], 0.1)[0]:
         shown += os.read(master, 1024)
@@ -360,6 +362,11 @@ if not arguments.wine:
     check(echo_back, "the terminal echoes again after a refusal")
     status, out, err, shown, echo_back = prompted(["-d", path("cypher.txt")], [secret])
     check(status == 0 and shown.count("Key") == 1, f"decrypt asks once ({shown!r})")
+    # Interrupted at the prompt, the program ends as Ctrl+C ends it, and the terminal echoes
+    # again for the shell after it.
+    status, out, err, shown, echo_back = prompted(["-e"], [b"\x03"])
+    check(status == -signal.SIGINT and out == b"", f"Ctrl+C at the prompt ends the program ({status})")
+    check(echo_back, "the terminal echoes again after Ctrl+C at the prompt")
 
 if arguments.wine:
     subprocess.run(["wineserver", "-k"], env=environment)
