@@ -96,6 +96,426 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>With neither --encrypt nor --decrypt it opens its window; the standard Qt options, such as -platform NAME, are understood then.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Encrypts INPUT into a cyphertext.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Decrypts INPUT, mending what mail and chat did to the cyphertext on the way.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Reads the key from FILE (its one trailing line break is not part of the key).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes the result to FILE, replacing it only once all is written, instead of to standard output.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --decrypt: no mending, the decryption of the cyphertext&apos;s characters as they stand.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The text to encrypt or decrypt.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot read the key file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the key file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key again: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no key: there is no terminal to ask for it on; give it with --key-file FILE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no key given</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the two keys differ; nothing encrypted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard output</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--encrypt and --decrypt exclude each other</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>say --encrypt or --decrypt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>one INPUT at most</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--exact goes with --decrypt only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--replace goes with --encrypt only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (see %2 --help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line break(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n перевод строки</numerusform>
+            <numerusform>%n перевода строки</numerusform>
+            <numerusform>%n переводов строки</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n tab(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n табуляция</numerusform>
+            <numerusform>%n табуляции</numerusform>
+            <numerusform>%n табуляций</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) with accents</source>
+        <translation type="unfinished">
+            <numerusform>%n буква с диакритическим знаком</numerusform>
+            <numerusform>%n буквы с диакритическими знаками</numerusform>
+            <numerusform>%n букв с диакритическими знаками</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n letter(s) of other scripts</source>
+        <translation type="unfinished">
+            <numerusform>%n буква другой письменности</numerusform>
+            <numerusform>%n буквы других письменностей</numerusform>
+            <numerusform>%n букв других письменностей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quotation mark(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n dash(es)</source>
+        <translation type="unfinished">
+            <numerusform>%n тире</numerusform>
+            <numerusform>%n тире</numerusform>
+            <numerusform>%n тире</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special space(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n особый пробел</numerusform>
+            <numerusform>%n особых пробела</numerusform>
+            <numerusform>%n особых пробелов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n фигурная скобка, вертикальная черта или тильда</numerusform>
+            <numerusform>%n фигурные скобки, вертикальные черты или тильды</numerusform>
+            <numerusform>%n фигурных скобок, вертикальных черт или тильд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n punctuation mark(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n знак препинания</numerusform>
+            <numerusform>%n знака препинания</numerusform>
+            <numerusform>%n знаков препинания</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n symbol(s) or emoji</source>
+        <translation type="unfinished">
+            <numerusform>%n символ или эмодзи</numerusform>
+            <numerusform>%n символа или эмодзи</numerusform>
+            <numerusform>%n символов или эмодзи</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n invisible character(s)</source>
+        <translation type="unfinished">
+            <numerusform>%n невидимый символ</numerusform>
+            <numerusform>%n невидимых символа</numerusform>
+            <numerusform>%n невидимых символов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation type="unfinished">
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished">%1 (%2)</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <translation type="unfinished">; </translation>
+    </message>
+    <message>
+        <source>nothing encrypted: the key is empty, and without a key anyone with this program can read the message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: the key is empty; decrypted as if with no key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: none of the key&apos;s characters is one the cipher uses; decrypted as if with no key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>warning: the key file %1 is open to other users (permissions %2); make it yours alone with: chmod 600 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>in an instant</source>
+        <translation type="unfinished">мгновенно</translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n second(s)</source>
+        <translation type="unfinished">
+            <numerusform>примерно за %n секунду</numerusform>
+            <numerusform>примерно за %n секунды</numerusform>
+            <numerusform>примерно за %n секунд</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n minute(s)</source>
+        <translation type="unfinished">
+            <numerusform>примерно за %n минуту</numerusform>
+            <numerusform>примерно за %n минуты</numerusform>
+            <numerusform>примерно за %n минут</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n hour(s)</source>
+        <translation type="unfinished">
+            <numerusform>примерно за %n час</numerusform>
+            <numerusform>примерно за %n часа</numerusform>
+            <numerusform>примерно за %n часов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n day(s)</source>
+        <translation type="unfinished">
+            <numerusform>примерно за %n день</numerusform>
+            <numerusform>примерно за %n дня</numerusform>
+            <numerusform>примерно за %n дней</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>in about %n month(s)</source>
+        <translation type="unfinished">
+            <numerusform>примерно за %n месяц</numerusform>
+            <numerusform>примерно за %n месяца</numerusform>
+            <numerusform>примерно за %n месяцев</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>hint: --replace writes letters with accents, other scripts and typographic marks in plain letters instead of leaving them out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n lost character(s), each shown as %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n added character(s) left out</source>
+        <translation type="unfinished">
+            <numerusform>пропущен %n лишний символ</numerusform>
+            <numerusform>пропущено %n лишних символа</numerusform>
+            <numerusform>пропущено %n лишних символов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed character(s), each shown as %1</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n space(s) that a line wrap took put back</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trimmed space(s) put back</source>
+        <translation type="unfinished">
+            <numerusform>возвращён %n обрезанный пробел</numerusform>
+            <numerusform>возвращено %n обрезанных пробела</numerusform>
+            <numerusform>возвращено %n обрезанных пробелов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply mark(s) left out</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>warning: the plaintext reads as random characters, and no mending helped: most likely this is not the key the message was encrypted with</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MaskedKey</name>
     <message>
         <source>Hide the key</source>
@@ -472,19 +892,6 @@
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>За&amp;менить и зашифровать снова</translation>
-    </message>
-</context>
-<context>
-    <name>main</name>
-    <message>
-        <source>Encrypts and decrypts typed text with a 93-card deck keystream cipher, in one window.
-The standard Qt options, such as -platform NAME, are understood too.</source>
-        <translation>Зашифровывает и расшифровывает набранный текст поточным шифром на основе колоды из 93 карт, в одном окне.
-Стандартные параметры Qt, например -platform ИМЯ, тоже поддерживаются.</translation>
-    </message>
-    <message>
-        <source>Displays this help.</source>
-        <translation>Показывает эту справку.</translation>
     </message>
 </context>
 <context>
