@@ -3,6 +3,7 @@
 #include "textFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -73,7 +74,7 @@ std::optional<std::string> readAll(const QString& path, QString& error) {
     return bytes;
 }
 
-bool writeAll(const QString& path, std::string_view bytes, QString& error) {
+bool writeAll(const QString& path, std::string_view bytes, QString& error, bool secret) {
     if (path.isEmpty()) {
         setBinary(stdout);
         if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() ||
@@ -83,9 +84,25 @@ bool writeAll(const QString& path, std::string_view bytes, QString& error) {
         }
         return true;
     }
+    const bool existed = QFileInfo::exists(path);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+    // Never written in place: a failure must leave an earlier file whole.
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = file.errorString();
+        return false;
+    }
+#ifndef _WIN32
+    if (secret && !existed &&
+        !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        error = file.errorString();
+        return false;
+    }
+#else
+    Q_UNUSED(secret);
+    Q_UNUSED(existed);
+#endif
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
             static_cast<qint64>(bytes.size()) ||
         !file.commit()) {
         error = file.errorString();

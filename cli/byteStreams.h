@@ -17,8 +17,10 @@ namespace commandLine {
 std::optional<std::string> readAll(const QString& path, QString& error);
 
 // Standard output when path is empty; otherwise the file is replaced only once all is written,
-// so a failure leaves what was there before.
-bool writeAll(const QString& path, std::string_view bytes, QString& error);
+// so a failure leaves what was there before. A new file of a secret (a decrypted plaintext) is
+// readable by its owner alone, as the window saves one; a file written over keeps the
+// permissions its owner gave it.
+bool writeAll(const QString& path, std::string_view bytes, QString& error, bool secret = false);
 
 // Text for the user on standard error or standard output: UTF-8, or the console's own wide
 // characters when the stream is a Windows console, whose code page is seldom UTF-8.

@@ -237,7 +237,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         result.push_back('\n');
 
     const QString outputPath = parser.value(options.output);
-    const bool written = writeAll(outputPath, result, error);
+    const bool written = writeAll(outputPath, result, error, !encrypt);
     secureWipe(result);
     if (!written) {
         tell(program,

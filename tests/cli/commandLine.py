@@ -277,6 +277,20 @@ with open(path("existing.out"), "rb") as file:
     check(status == 0 and out == b"" and file.read() == engine("encrypt", b"river bend 42", b"hello") + b"\n",
           "--output holds the cyphertext, and standard output nothing")
 
+# A new file of a decrypted plaintext is its owner's alone; a cyphertext's keeps the umask's.
+if not arguments.wine:
+    cyphertext_file = path("sent.txt")
+    run(arguments.program, "-e", "-k", key_file, "-o", cyphertext_file, path("plain.txt"))
+    plaintext_file = path("read.txt")
+    status, out, err = run(arguments.program, "-d", "-k", key_file, "-o", plaintext_file,
+                           cyphertext_file)
+    check(status == 0 and os.stat(plaintext_file).st_mode & 0o777 == 0o600,
+          f"a new decrypted file is the owner's alone: {oct(os.stat(plaintext_file).st_mode & 0o777)}")
+    umask = os.umask(0)
+    os.umask(umask)
+    check(os.stat(cyphertext_file).st_mode & 0o777 == 0o666 & ~umask,
+          f"a cyphertext file is written as any file: {oct(os.stat(cyphertext_file).st_mode & 0o777)}")
+
 for program in programs:
     status, out, err = run(program, "--help")
     help_text = out.decode()
