@@ -299,7 +299,7 @@ Examples:
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation></translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>; </source>
