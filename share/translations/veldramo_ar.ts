@@ -103,7 +103,8 @@
     <message>
         <source>With neither --encrypt nor --decrypt it opens its window; the standard Qt options, such as -platform NAME, are understood then.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>دون --encrypt أو --decrypt يفتح نافذته؛ وعندئذ تُفهم خيارات Qt المعتادة، مثل -platform NAME.
+</translation>
     </message>
     <message>
         <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
@@ -115,115 +116,123 @@ Exit status: 0 done, 1 the input could not be read or is no text, or the output 
 Examples:
   %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>يشفّر النص ويفك تشفيره بشفرة تدفق مفتاحي مبنية على رزمة من 93 ورقة لعب.
+%1
+يأتي المفتاح من --key-file، وإلا فمن طلب في الطرفية لا يُظهر ما يُكتب (يُطلب مرتين عند التشفير)؛ ولا يؤخذ أبدًا من سطر الأوامر. INPUT نص بترميز UTF-8 (أو UTF-16 مع علامة ترتيب البايتات) حتى 16 ميبيبايت؛ ودونه، أو مع -، يُقرأ الدخل القياسي. المفتاح الواحد لرسالة واحدة: رسالتان بمفتاح واحد يمكن قراءتهما معًا.
+
+حالة الخروج: 0 تم، 1 تعذّرت قراءة الدخل أو ليس نصًا، أو تعذّرت كتابة الخرج، 2 لا مفتاح صالح أو وسائط غير مفهومة؛ وفي 1 و2 لا يُكتب شيء.
+
+أمثلة:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message>
         <source>Encrypts INPUT into a cyphertext.</source>
-        <translation type="unfinished"></translation>
+        <translation>يشفّر INPUT إلى نص مشفر.</translation>
     </message>
     <message>
         <source>Decrypts INPUT, mending what mail and chat did to the cyphertext on the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>يفك تشفير INPUT، مصلحًا ما فعله البريد والدردشة بالنص المشفر في الطريق.</translation>
     </message>
     <message>
         <source>Reads the key from FILE (its one trailing line break is not part of the key).</source>
-        <translation type="unfinished"></translation>
+        <translation>يقرأ المفتاح من FILE (فاصل السطر الوحيد في آخره ليس من المفتاح).</translation>
     </message>
     <message>
         <source>Writes the result to FILE, replacing it only once all is written, instead of to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>يكتب النتيجة في FILE بدل الخرج القياسي، ولا يستبدله إلا بعد كتابة كل شيء.</translation>
     </message>
     <message>
         <source>With --decrypt: no mending, the decryption of the cyphertext&apos;s characters as they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>مع --decrypt: دون إصلاح، فك تشفير أحرف النص المشفر كما هي.</translation>
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>مع --encrypt: يكتب أولًا الأحرف ذات العلامات والكتابات الأخرى والعلامات الطباعية بالأحرف البسيطة للشفرة (&quot;Chère&quot; على أنها &quot;Chere&quot;)، كي لا تُحذف.</translation>
     </message>
     <message>
         <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض هذه المساعدة.</translation>
     </message>
     <message>
         <source>Shows the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>يعرض الإصدار.</translation>
     </message>
     <message>
         <source>The text to encrypt or decrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>النص المراد تشفيره أو فك تشفيره.</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>الدخل القياسي</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة %1: %2</translation>
     </message>
     <message>
         <source>cannot read the key file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر قراءة ملف المفتاح %1: %2</translation>
     </message>
     <message>
         <source>the key file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف المفتاح %1</translation>
     </message>
     <message>
         <source>Key: </source>
-        <translation type="unfinished"></translation>
+        <translation>المفتاح: </translation>
     </message>
     <message>
         <source>Key again: </source>
-        <translation type="unfinished"></translation>
+        <translation>المفتاح مرة أخرى: </translation>
     </message>
     <message>
         <source>no key: there is no terminal to ask for it on; give it with --key-file FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>لا مفتاح: لا توجد طرفية يُطلب فيها؛ أعطه بـ --key-file FILE</translation>
     </message>
     <message>
         <source>no key given</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُدخل أي مفتاح</translation>
     </message>
     <message>
         <source>the two keys differ; nothing encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>المفتاحان مختلفان؛ لم يُشفَّر شيء</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>تتعذّر الكتابة في %1: %2</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>الخرج القياسي</translation>
     </message>
     <message>
         <source>--encrypt and --decrypt exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يجتمع --encrypt و--decrypt</translation>
     </message>
     <message>
         <source>say --encrypt or --decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>حدّد --encrypt أو --decrypt</translation>
     </message>
     <message>
         <source>one INPUT at most</source>
-        <translation type="unfinished"></translation>
+        <translation>INPUT واحد على الأكثر</translation>
     </message>
     <message>
         <source>--exact goes with --decrypt only</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُستعمل --exact إلا مع --decrypt</translation>
     </message>
     <message>
         <source>--replace goes with --encrypt only</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يُستعمل --replace إلا مع --encrypt</translation>
     </message>
     <message>
         <source>%1 (see %2 --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (انظر %2 --help)</translation>
     </message>
     <message numerus="yes">
         <source>%n line break(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n فواصل أسطر</numerusform>
             <numerusform>فاصل سطر واحد</numerusform>
             <numerusform>فاصلا سطر</numerusform>
@@ -234,7 +243,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n علامات جدولة</numerusform>
             <numerusform>علامة جدولة واحدة</numerusform>
             <numerusform>علامتا جدولة</numerusform>
@@ -245,7 +254,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n letter(s) with accents</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n أحرف بعلامات تشكيل</numerusform>
             <numerusform>حرف واحد بعلامة تشكيل</numerusform>
             <numerusform>حرفان بعلامات تشكيل</numerusform>
@@ -256,7 +265,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n أحرف من كتابات أخرى</numerusform>
             <numerusform>حرف واحد من كتابة أخرى</numerusform>
             <numerusform>حرفان من كتابات أخرى</numerusform>
@@ -267,18 +276,18 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n typographic quotation mark(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n علامات تنصيص طباعية</numerusform>
+            <numerusform>علامة تنصيص طباعية واحدة</numerusform>
+            <numerusform>علامتا تنصيص طباعيتان</numerusform>
+            <numerusform>%n علامات تنصيص طباعية</numerusform>
+            <numerusform>%n علامة تنصيص طباعية</numerusform>
+            <numerusform>%n علامة تنصيص طباعية</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n شرطات</numerusform>
             <numerusform>شرطة واحدة</numerusform>
             <numerusform>شرطتان</numerusform>
@@ -289,7 +298,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n مسافات خاصة</numerusform>
             <numerusform>مسافة خاصة واحدة</numerusform>
             <numerusform>مسافتان خاصتان</numerusform>
@@ -300,7 +309,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n رموز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
             <numerusform>رمز واحد من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
             <numerusform>رمزان من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
@@ -311,7 +320,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n علامات ترقيم</numerusform>
             <numerusform>علامة ترقيم واحدة</numerusform>
             <numerusform>علامتا ترقيم</numerusform>
@@ -322,7 +331,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n رموز أو وجوه تعبيرية</numerusform>
             <numerusform>رمز أو وجه تعبيري واحد</numerusform>
             <numerusform>رمزان أو وجهان تعبيريان</numerusform>
@@ -333,7 +342,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n أحرف غير مرئية</numerusform>
             <numerusform>حرف واحد غير مرئي</numerusform>
             <numerusform>حرفان غير مرئيين</numerusform>
@@ -344,7 +353,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>و%n غيرها</numerusform>
             <numerusform>وواحد آخر</numerusform>
             <numerusform>واثنان آخران</numerusform>
@@ -355,50 +364,50 @@ Examples:
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">؛ </translation>
+        <translation>؛ </translation>
     </message>
     <message>
         <source>nothing encrypted: the key is empty, and without a key anyone with this program can read the message</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُشفَّر شيء: المفتاح فارغ، ودون مفتاح يستطيع أي شخص لديه هذا البرنامج قراءة الرسالة</translation>
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُشفَّر شيء: لا يوجد بين أحرف المفتاح حرف تستعمله الشفرة (الأحرف من A إلى z دون علامات، والأرقام، والمسافة، وعلامات الترقيم المعتادة)، فيستطيع أي شخص لديه هذا البرنامج قراءة الرسالة</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير: المفتاح فارغ؛ فُك التشفير كأنه دون مفتاح</translation>
     </message>
     <message>
         <source>warning: none of the key&apos;s characters is one the cipher uses; decrypted as if with no key</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير: لا تستعمل الشفرة أيًا من أحرف المفتاح؛ فُك التشفير كأنه دون مفتاح</translation>
     </message>
     <message numerus="yes">
         <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ملاحظة: %n أحرف من المفتاح لا تستعملها الشفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
+            <numerusform>ملاحظة: حرف واحد من المفتاح لا تستعمله الشفرة؛ يعمل المفتاح كأنه غير موجود</numerusform>
+            <numerusform>ملاحظة: حرفان من المفتاح لا تستعملهما الشفرة؛ يعمل المفتاح كأنهما غير موجودين</numerusform>
+            <numerusform>ملاحظة: %n أحرف من المفتاح لا تستعملها الشفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
+            <numerusform>ملاحظة: %n حرفًا من المفتاح لا تستعملها الشفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
+            <numerusform>ملاحظة: %n حرف من المفتاح لا تستعملها الشفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: the key file %1 is open to other users (permissions %2); make it yours alone with: chmod 600 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير: ملف المفتاح %1 مفتوح لمستخدمين آخرين (الأذونات %2)؛ اجعله لك وحدك بالأمر: chmod 600 %1</translation>
     </message>
     <message>
         <source>in an instant</source>
-        <translation type="unfinished">في لحظة</translation>
+        <translation>في لحظة</translation>
     </message>
     <message numerus="yes">
         <source>in about %n second(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>في نحو %n ثانية</numerusform>
             <numerusform>في نحو ثانية واحدة</numerusform>
             <numerusform>في نحو ثانيتين</numerusform>
@@ -409,7 +418,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>في نحو %n دقيقة</numerusform>
             <numerusform>في نحو دقيقة واحدة</numerusform>
             <numerusform>في نحو دقيقتين</numerusform>
@@ -420,7 +429,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>في نحو %n ساعة</numerusform>
             <numerusform>في نحو ساعة واحدة</numerusform>
             <numerusform>في نحو ساعتين</numerusform>
@@ -431,7 +440,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>في نحو %n يوم</numerusform>
             <numerusform>في نحو يوم واحد</numerusform>
             <numerusform>في نحو يومين</numerusform>
@@ -442,7 +451,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>في نحو %n شهر</numerusform>
             <numerusform>في نحو شهر واحد</numerusform>
             <numerusform>في نحو شهرين</numerusform>
@@ -453,86 +462,86 @@ Examples:
     </message>
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير: يمكن لمن لديه النص المشفر تخمين هذا المفتاح %1؛ والمفتاح الأطول المكوّن من عدة كلمات لا صلة بينها أصعب تخمينًا بكثير</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 أكبر من %2 ميبيبايت، أي أكبر من رسالة يقبلها هذا البرنامج؛ لم يُكتب شيء</translation>
     </message>
     <message>
         <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 يحتوي على محارف NUL، فهو ليس نصًا (أو هو UTF-16 دون علامة ترتيب البايتات)؛ لم يُكتب شيء</translation>
     </message>
     <message>
         <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ليس UTF-8 ولا UTF-16 مع علامة ترتيب البايتات؛ لم يُكتب شيء</translation>
     </message>
     <message>
         <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 UTF-16 تالف، مقطوع في منتصف حرف؛ لم يُكتب شيء</translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ملاحظة: حُذفت %n أحرف لن تعود في الطرف الآخر: %1</numerusform>
+            <numerusform>ملاحظة: حُذف حرف واحد لن يعود في الطرف الآخر: %1</numerusform>
+            <numerusform>ملاحظة: حُذف حرفان لن يعودا في الطرف الآخر: %1</numerusform>
+            <numerusform>ملاحظة: حُذفت %n أحرف لن تعود في الطرف الآخر: %1</numerusform>
+            <numerusform>ملاحظة: حُذف %n حرفًا لن تعود في الطرف الآخر: %1</numerusform>
+            <numerusform>ملاحظة: حُذف %n حرف لن تعود في الطرف الآخر: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>تحذير: %n أحرف لا يحتويها أي نص مشفر: %1؛ من أولها فصاعدًا النص مشوّه على الأرجح، فاطلب النص المشفر من جديد</numerusform>
+            <numerusform>تحذير: حرف واحد لا يحتويه أي نص مشفر: %1؛ منه فصاعدًا النص مشوّه على الأرجح، فاطلب النص المشفر من جديد</numerusform>
+            <numerusform>تحذير: حرفان لا يحتويهما أي نص مشفر: %1؛ من أولهما فصاعدًا النص مشوّه على الأرجح، فاطلب النص المشفر من جديد</numerusform>
+            <numerusform>تحذير: %n أحرف لا يحتويها أي نص مشفر: %1؛ من أولها فصاعدًا النص مشوّه على الأرجح، فاطلب النص المشفر من جديد</numerusform>
+            <numerusform>تحذير: %n حرفًا لا يحتويها أي نص مشفر: %1؛ من أولها فصاعدًا النص مشوّه على الأرجح، فاطلب النص المشفر من جديد</numerusform>
+            <numerusform>تحذير: %n حرف لا يحتويها أي نص مشفر: %1؛ من أولها فصاعدًا النص مشوّه على الأرجح، فاطلب النص المشفر من جديد</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ملاحظة: كُتبت %n أحرف بالأحرف البسيطة للشفرة</numerusform>
+            <numerusform>ملاحظة: كُتب حرف واحد بالأحرف البسيطة للشفرة</numerusform>
+            <numerusform>ملاحظة: كُتب حرفان بالأحرف البسيطة للشفرة</numerusform>
+            <numerusform>ملاحظة: كُتبت %n أحرف بالأحرف البسيطة للشفرة</numerusform>
+            <numerusform>ملاحظة: كُتب %n حرفًا بالأحرف البسيطة للشفرة</numerusform>
+            <numerusform>ملاحظة: كُتب %n حرف بالأحرف البسيطة للشفرة</numerusform>
         </translation>
     </message>
     <message>
         <source>hint: --replace writes letters with accents, other scripts and typographic marks in plain letters instead of leaving them out</source>
-        <translation type="unfinished"></translation>
+        <translation>تلميح: يكتب --replace الأحرف ذات العلامات والكتابات الأخرى والعلامات الطباعية بأحرف بسيطة بدل حذفها</translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أُعيدت %n علامات طباعية (تنصيص أو شرطة أو نقاط حذف) كما كُتبت</numerusform>
+            <numerusform>أُعيدت علامة طباعية واحدة (تنصيص أو شرطة أو نقاط حذف) كما كُتبت</numerusform>
+            <numerusform>أُعيدت علامتان طباعيتان (تنصيص أو شرطة أو نقاط حذف) كما كُتبتا</numerusform>
+            <numerusform>أُعيدت %n علامات طباعية (تنصيص أو شرطة أو نقاط حذف) كما كُتبت</numerusform>
+            <numerusform>أُعيدت %n علامة طباعية (تنصيص أو شرطة أو نقاط حذف) كما كُتبت</numerusform>
+            <numerusform>أُعيدت %n علامة طباعية (تنصيص أو شرطة أو نقاط حذف) كما كُتبت</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lost character(s), each shown as %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n أحرف مفقودة، كل منها مبيَّن بالعلامة %1</numerusform>
+            <numerusform>حرف واحد مفقود، مبيَّن بالعلامة %1</numerusform>
+            <numerusform>حرفان مفقودان، كل منهما مبيَّن بالعلامة %1</numerusform>
+            <numerusform>%n أحرف مفقودة، كل منها مبيَّن بالعلامة %1</numerusform>
+            <numerusform>%n حرفًا مفقودًا، كل منها مبيَّن بالعلامة %1</numerusform>
+            <numerusform>%n حرف مفقود، كل منها مبيَّن بالعلامة %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>حُذفت %n أحرف زائدة</numerusform>
             <numerusform>حُذف حرف زائد واحد</numerusform>
             <numerusform>حُذف حرفان زائدان</numerusform>
@@ -543,29 +552,29 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n changed character(s), each shown as %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n أحرف مُغيَّرة، كل منها مبيَّن بالعلامة %1</numerusform>
+            <numerusform>حرف واحد مُغيَّر، مبيَّن بالعلامة %1</numerusform>
+            <numerusform>حرفان مُغيَّران، كل منهما مبيَّن بالعلامة %1</numerusform>
+            <numerusform>%n أحرف مُغيَّرة، كل منها مبيَّن بالعلامة %1</numerusform>
+            <numerusform>%n حرفًا مُغيَّرًا، كل منها مبيَّن بالعلامة %1</numerusform>
+            <numerusform>%n حرف مُغيَّر، كل منها مبيَّن بالعلامة %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line wrap took put back</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>أُعيدت %n مسافات ابتلعها التفاف الأسطر</numerusform>
+            <numerusform>أُعيدت مسافة واحدة ابتلعها التفاف سطر</numerusform>
+            <numerusform>أُعيدت مسافتان ابتلعهما التفاف الأسطر</numerusform>
+            <numerusform>أُعيدت %n مسافات ابتلعها التفاف الأسطر</numerusform>
+            <numerusform>أُعيدت %n مسافة ابتلعها التفاف الأسطر</numerusform>
+            <numerusform>أُعيدت %n مسافة ابتلعها التفاف الأسطر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>أُعيدت %n مسافات مقصوصة</numerusform>
             <numerusform>أُعيدت مسافة مقصوصة واحدة</numerusform>
             <numerusform>أُعيدت مسافتان مقصوصتان</numerusform>
@@ -576,33 +585,33 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n reply mark(s) left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>حُذفت %n علامات رد</numerusform>
+            <numerusform>حُذفت علامة رد واحدة</numerusform>
+            <numerusform>حُذفت علامتا رد</numerusform>
+            <numerusform>حُذفت %n علامات رد</numerusform>
+            <numerusform>حُذفت %n علامة رد</numerusform>
+            <numerusform>حُذفت %n علامة رد</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ملاحظة: تغيّر النص المشفر في الطريق وأُصلح في %n مواضع: %1؛ يعطي --exact فك التشفير كما هو</numerusform>
+            <numerusform>ملاحظة: تغيّر النص المشفر في الطريق وأُصلح في موضع واحد: %1؛ يعطي --exact فك التشفير كما هو</numerusform>
+            <numerusform>ملاحظة: تغيّر النص المشفر في الطريق وأُصلح في موضعين: %1؛ يعطي --exact فك التشفير كما هو</numerusform>
+            <numerusform>ملاحظة: تغيّر النص المشفر في الطريق وأُصلح في %n مواضع: %1؛ يعطي --exact فك التشفير كما هو</numerusform>
+            <numerusform>ملاحظة: تغيّر النص المشفر في الطريق وأُصلح في %n موضعًا: %1؛ يعطي --exact فك التشفير كما هو</numerusform>
+            <numerusform>ملاحظة: تغيّر النص المشفر في الطريق وأُصلح في %n موضع: %1؛ يعطي --exact فك التشفير كما هو</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters, and no mending helped: most likely this is not the key the message was encrypted with</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير: يبدو النص الصريح أحرفًا عشوائية، ولم يُجدِ أي إصلاح: الأرجح أن هذا ليس المفتاح الذي شُفّرت به الرسالة</translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
-        <translation type="unfinished"></translation>
+        <translation>تحذير: يبدو النص الصريح أحرفًا عشوائية: الأرجح أن هذا ليس المفتاح الذي شُفّرت به الرسالة، أو أن النص المشفر تغيّر في الطريق (احذف --exact لإصلاحه)</translation>
     </message>
 </context>
 <context>

@@ -99,7 +99,8 @@
     <message>
         <source>With neither --encrypt nor --decrypt it opens its window; the standard Qt options, such as -platform NAME, are understood then.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne --encrypt und ohne --decrypt öffnet es sein Fenster; dann werden die üblichen Qt-Optionen wie -platform NAME verstanden.
+</translation>
     </message>
     <message>
         <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
@@ -111,378 +112,386 @@ Exit status: 0 done, 1 the input could not be read or is no text, or the output 
 Examples:
   %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselt und entschlüsselt Text mit einer Schlüsselstrom-Chiffre aus einem Spiel von 93 Karten.
+%1
+Der Schlüssel kommt aus --key-file oder sonst aus einer Abfrage am Terminal, die die Eingabe nicht anzeigt (beim Verschlüsseln zweimal gefragt); nie von der Befehlszeile. INPUT ist UTF-8-Text (oder UTF-16 mit Byte-Order-Mark) von bis zu 16 MiB; ohne INPUT oder mit - wird die Standardeingabe gelesen. Ein Schlüssel ist für eine Nachricht: Zwei Nachrichten unter einem Schlüssel lassen sich zusammen lesen.
+
+Exit-Status: 0 erledigt, 1 die Eingabe war nicht lesbar oder ist kein Text, oder die Ausgabe ließ sich nicht schreiben, 2 kein brauchbarer Schlüssel oder Argumente nicht verstanden; bei 1 und 2 wird nichts geschrieben.
+
+Beispiele:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message>
         <source>Encrypts INPUT into a cyphertext.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschlüsselt INPUT zu einem Geheimtext.</translation>
     </message>
     <message>
         <source>Decrypts INPUT, mending what mail and chat did to the cyphertext on the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entschlüsselt INPUT und bessert aus, was E-Mail und Chat unterwegs am Geheimtext verändert haben.</translation>
     </message>
     <message>
         <source>Reads the key from FILE (its one trailing line break is not part of the key).</source>
-        <translation type="unfinished"></translation>
+        <translation>Liest den Schlüssel aus FILE (ein einzelner Zeilenumbruch am Ende gehört nicht zum Schlüssel).</translation>
     </message>
     <message>
         <source>Writes the result to FILE, replacing it only once all is written, instead of to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt das Ergebnis nach FILE statt in die Standardausgabe und ersetzt die Datei erst, wenn alles geschrieben ist.</translation>
     </message>
     <message>
         <source>With --decrypt: no mending, the decryption of the cyphertext&apos;s characters as they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --decrypt: keine Ausbesserung, die Entschlüsselung der Zeichen des Geheimtexts, wie sie sind.</translation>
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --encrypt: schreibt Buchstaben mit Akzenten, andere Schriften und typografische Zeichen zuerst in den einfachen Buchstaben der Chiffre (&quot;Chère&quot; als &quot;Chere&quot;), damit sie nicht weggelassen werden.</translation>
     </message>
     <message>
         <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt diese Hilfe.</translation>
     </message>
     <message>
         <source>Shows the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Version.</translation>
     </message>
     <message>
         <source>The text to encrypt or decrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Text, der ver- oder entschlüsselt werden soll.</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardeingabe</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>cannot read the key file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>die Schlüsseldatei %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>the key file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>die Schlüsseldatei %1</translation>
     </message>
     <message>
         <source>Key: </source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel: </translation>
     </message>
     <message>
         <source>Key again: </source>
-        <translation type="unfinished"></translation>
+        <translation>Schlüssel noch einmal: </translation>
     </message>
     <message>
         <source>no key: there is no terminal to ask for it on; give it with --key-file FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Schlüssel: Es gibt kein Terminal, an dem er abgefragt werden kann; geben Sie ihn mit --key-file FILE an</translation>
     </message>
     <message>
         <source>no key given</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Schlüssel eingegeben</translation>
     </message>
     <message>
         <source>the two keys differ; nothing encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>die beiden Schlüssel sind verschieden; nichts verschlüsselt</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardausgabe</translation>
     </message>
     <message>
         <source>--encrypt and --decrypt exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--encrypt und --decrypt schließen einander aus</translation>
     </message>
     <message>
         <source>say --encrypt or --decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie --encrypt oder --decrypt an</translation>
     </message>
     <message>
         <source>one INPUT at most</source>
-        <translation type="unfinished"></translation>
+        <translation>höchstens ein INPUT</translation>
     </message>
     <message>
         <source>--exact goes with --decrypt only</source>
-        <translation type="unfinished"></translation>
+        <translation>--exact gibt es nur mit --decrypt</translation>
     </message>
     <message>
         <source>--replace goes with --encrypt only</source>
-        <translation type="unfinished"></translation>
+        <translation>--replace gibt es nur mit --encrypt</translation>
     </message>
     <message>
         <source>%1 (see %2 --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (siehe %2 --help)</translation>
     </message>
     <message numerus="yes">
         <source>%n line break(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n Zeilenumbruch</numerusform>
             <numerusform>%n Zeilenumbrüche</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n Tabulator</numerusform>
             <numerusform>%n Tabulatoren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) with accents</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n Buchstabe mit Akzent</numerusform>
             <numerusform>%n Buchstaben mit Akzenten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n Buchstabe einer anderen Schrift</numerusform>
             <numerusform>%n Buchstaben anderer Schriften</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quotation mark(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n typografisches Anführungszeichen</numerusform>
+            <numerusform>%n typografische Anführungszeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n Gedankenstrich</numerusform>
             <numerusform>%n Gedankenstriche</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n besonderes Leerzeichen</numerusform>
             <numerusform>%n besondere Leerzeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n geschweifte Klammer, senkrechter Strich oder Tilde</numerusform>
             <numerusform>%n geschweifte Klammern, senkrechte Striche oder Tilden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n Satzzeichen</numerusform>
             <numerusform>%n Satzzeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n Symbol oder Emoji</numerusform>
             <numerusform>%n Symbole oder Emojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n unsichtbares Zeichen</numerusform>
             <numerusform>%n unsichtbare Zeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>und %n weiteres</numerusform>
             <numerusform>und %n weitere</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">; </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>nothing encrypted: the key is empty, and without a key anyone with this program can read the message</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts verschlüsselt: Der Schlüssel ist leer, und ohne Schlüssel kann jeder, der dieses Programm hat, die Nachricht lesen</translation>
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts verschlüsselt: Keines der Zeichen des Schlüssels gehört zu denen, die die Chiffre verwendet (die Buchstaben A bis z ohne Akzente, die Ziffern, das Leerzeichen und die üblichen Satzzeichen), also könnte jeder, der dieses Programm hat, die Nachricht lesen</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Der Schlüssel ist leer; es wurde entschlüsselt, als gäbe es keinen Schlüssel</translation>
     </message>
     <message>
         <source>warning: none of the key&apos;s characters is one the cipher uses; decrypted as if with no key</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Keines der Zeichen des Schlüssels wird von der Chiffre verwendet; es wurde entschlüsselt, als gäbe es keinen Schlüssel</translation>
     </message>
     <message numerus="yes">
         <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hinweis: %n Zeichen des Schlüssels wird von der Chiffre nicht verwendet; der Schlüssel wirkt, als wäre es nicht da</numerusform>
+            <numerusform>Hinweis: %n Zeichen des Schlüssels werden von der Chiffre nicht verwendet; der Schlüssel wirkt, als wären sie nicht da</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: the key file %1 is open to other users (permissions %2); make it yours alone with: chmod 600 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Die Schlüsseldatei %1 ist für andere Benutzer zugänglich (Rechte %2); machen Sie sie allein zu Ihrer mit: chmod 600 %1</translation>
     </message>
     <message>
         <source>in an instant</source>
-        <translation type="unfinished">im Nu</translation>
+        <translation>im Nu</translation>
     </message>
     <message numerus="yes">
         <source>in about %n second(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>in etwa %n Sekunde</numerusform>
             <numerusform>in etwa %n Sekunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>in etwa %n Minute</numerusform>
             <numerusform>in etwa %n Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>in etwa %n Stunde</numerusform>
             <numerusform>in etwa %n Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>in etwa %n Tag</numerusform>
             <numerusform>in etwa %n Tagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>in etwa %n Monat</numerusform>
             <numerusform>in etwa %n Monaten</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Wer den Geheimtext hat, könnte diesen Schlüssel %1 erraten; ein längerer Schlüssel aus mehreren Wörtern ohne Zusammenhang ist weit schwerer zu erraten</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer als %2 MiB, mehr als eine Nachricht, die dieses Programm annimmt; nichts geschrieben</translation>
     </message>
     <message>
         <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält NUL-Zeichen, ist also kein Text (oder UTF-16 ohne Byte-Order-Mark); nichts geschrieben</translation>
     </message>
     <message>
         <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist weder UTF-8 noch UTF-16 mit Byte-Order-Mark; nichts geschrieben</translation>
     </message>
     <message>
         <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist beschädigtes UTF-16, mitten in einem Zeichen abgeschnitten; nichts geschrieben</translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hinweis: %n Zeichen weggelassen, das am anderen Ende nicht wieder ankommt: %1</numerusform>
+            <numerusform>Hinweis: %n Zeichen weggelassen, die am anderen Ende nicht wieder ankommen: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Warnung: %n Zeichen, das in keinem Geheimtext vorkommt: %1; ab dem ersten davon ist der Text wahrscheinlich verstümmelt, lassen Sie sich den Geheimtext also noch einmal schicken</numerusform>
+            <numerusform>Warnung: %n Zeichen, die in keinem Geheimtext vorkommen: %1; ab dem ersten davon ist der Text wahrscheinlich verstümmelt, lassen Sie sich den Geheimtext also noch einmal schicken</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hinweis: %n Zeichen in den einfachen Buchstaben der Chiffre geschrieben</numerusform>
+            <numerusform>Hinweis: %n Zeichen in den einfachen Buchstaben der Chiffre geschrieben</numerusform>
         </translation>
     </message>
     <message>
         <source>hint: --replace writes letters with accents, other scripts and typographic marks in plain letters instead of leaving them out</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: --replace schreibt Buchstaben mit Akzenten, andere Schriften und typografische Zeichen in einfachen Buchstaben, statt sie wegzulassen</translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n typografisches Anführungszeichen, Strich oder Auslassungszeichen wie getippt wiederhergestellt</numerusform>
+            <numerusform>%n typografische Anführungszeichen, Striche oder Auslassungszeichen wie getippt wiederhergestellt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lost character(s), each shown as %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n verlorenes Zeichen, jeweils gezeigt als %1</numerusform>
+            <numerusform>%n verlorene Zeichen, jeweils gezeigt als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n hinzugekommenes Zeichen weggelassen</numerusform>
             <numerusform>%n hinzugekommene Zeichen weggelassen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), each shown as %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n verändertes Zeichen, jeweils gezeigt als %1</numerusform>
+            <numerusform>%n veränderte Zeichen, jeweils gezeigt als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line wrap took put back</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n von einem Zeilenumbruch verschlucktes Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%n von Zeilenumbrüchen verschluckte Leerzeichen wieder eingefügt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n abgeschnittenes Leerzeichen wieder eingefügt</numerusform>
             <numerusform>%n abgeschnittene Leerzeichen wieder eingefügt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply mark(s) left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Zitatzeichen einer Antwort weggelassen</numerusform>
+            <numerusform>%n Zitatzeichen einer Antwort weggelassen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Hinweis: Der Geheimtext wurde unterwegs verändert und an %n Stelle ausgebessert: %1; --exact gibt die Entschlüsselung, wie sie ist</numerusform>
+            <numerusform>Hinweis: Der Geheimtext wurde unterwegs verändert und an %n Stellen ausgebessert: %1; --exact gibt die Entschlüsselung, wie sie ist</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters, and no mending helped: most likely this is not the key the message was encrypted with</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Der Klartext liest sich wie zufällige Zeichen, und keine Ausbesserung half: Höchstwahrscheinlich ist dies nicht der Schlüssel, mit dem die Nachricht verschlüsselt wurde</translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: Der Klartext liest sich wie zufällige Zeichen: Höchstwahrscheinlich ist dies nicht der Schlüssel, mit dem die Nachricht verschlüsselt wurde, oder der Geheimtext wurde unterwegs verändert (lassen Sie --exact weg, damit er ausgebessert wird)</translation>
     </message>
 </context>
 <context>

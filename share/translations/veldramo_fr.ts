@@ -99,7 +99,8 @@
     <message>
         <source>With neither --encrypt nor --decrypt it opens its window; the standard Qt options, such as -platform NAME, are understood then.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Sans --encrypt ni --decrypt, il ouvre sa fenêtre ; les options habituelles de Qt, comme -platform NAME, sont alors comprises.
+</translation>
     </message>
     <message>
         <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
@@ -111,378 +112,386 @@ Exit status: 0 done, 1 the input could not be read or is no text, or the output 
 Examples:
   %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre et déchiffre du texte avec un chiffrement par flux de clé tiré d’un jeu de 93 cartes.
+%1
+La clé vient de --key-file, ou sinon d’une invite sur le terminal qui n’affiche pas la saisie (demandée deux fois pour chiffrer) ; jamais de la ligne de commande. INPUT est un texte UTF-8 (ou UTF-16 avec sa marque d’ordre des octets) d’au plus 16 Mio ; sans lui, ou avec -, l’entrée standard est lue. Une clé sert pour un seul message : deux messages chiffrés avec la même clé peuvent être lus ensemble.
+
+Code de sortie : 0 terminé, 1 l’entrée n’a pas pu être lue ou n’est pas du texte, ou la sortie n’a pas pu être écrite, 2 aucune clé utilisable ou arguments non compris ; en cas de 1 ou 2, rien n’est écrit.
+
+Exemples :
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message>
         <source>Encrypts INPUT into a cyphertext.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiffre INPUT en un texte chiffré.</translation>
     </message>
     <message>
         <source>Decrypts INPUT, mending what mail and chat did to the cyphertext on the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Déchiffre INPUT, en réparant ce que le courriel et la messagerie ont fait au texte chiffré en chemin.</translation>
     </message>
     <message>
         <source>Reads the key from FILE (its one trailing line break is not part of the key).</source>
-        <translation type="unfinished"></translation>
+        <translation>Lit la clé dans FILE (son unique saut de ligne final ne fait pas partie de la clé).</translation>
     </message>
     <message>
         <source>Writes the result to FILE, replacing it only once all is written, instead of to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit le résultat dans FILE au lieu de la sortie standard, en ne le remplaçant qu’une fois tout écrit.</translation>
     </message>
     <message>
         <source>With --decrypt: no mending, the decryption of the cyphertext&apos;s characters as they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --decrypt : aucune réparation, le déchiffrement des caractères du texte chiffré tels qu’ils sont.</translation>
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --encrypt : écrit d’abord les lettres accentuées, les autres écritures et les signes typographiques avec les lettres simples du chiffrement (« Chère » en « Chere »), pour qu’ils ne soient pas omis.</translation>
     </message>
     <message>
         <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche cette aide.</translation>
     </message>
     <message>
         <source>Shows the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la version.</translation>
     </message>
     <message>
         <source>The text to encrypt or decrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le texte à chiffrer ou à déchiffrer.</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>l’entrée standard</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire %1 : %2</translation>
     </message>
     <message>
         <source>cannot read the key file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire le fichier de clé %1 : %2</translation>
     </message>
     <message>
         <source>the key file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier de clé %1</translation>
     </message>
     <message>
         <source>Key: </source>
-        <translation type="unfinished"></translation>
+        <translation>Clé : </translation>
     </message>
     <message>
         <source>Key again: </source>
-        <translation type="unfinished"></translation>
+        <translation>Clé, à nouveau : </translation>
     </message>
     <message>
         <source>no key: there is no terminal to ask for it on; give it with --key-file FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune clé : il n’y a pas de terminal où la demander ; donnez-la avec --key-file FILE</translation>
     </message>
     <message>
         <source>no key given</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune clé saisie</translation>
     </message>
     <message>
         <source>the two keys differ; nothing encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>les deux clés diffèrent ; rien n’a été chiffré</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d’écrire %1 : %2</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>la sortie standard</translation>
     </message>
     <message>
         <source>--encrypt and --decrypt exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--encrypt et --decrypt s’excluent mutuellement</translation>
     </message>
     <message>
         <source>say --encrypt or --decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez --encrypt ou --decrypt</translation>
     </message>
     <message>
         <source>one INPUT at most</source>
-        <translation type="unfinished"></translation>
+        <translation>un seul INPUT au plus</translation>
     </message>
     <message>
         <source>--exact goes with --decrypt only</source>
-        <translation type="unfinished"></translation>
+        <translation>--exact ne va qu’avec --decrypt</translation>
     </message>
     <message>
         <source>--replace goes with --encrypt only</source>
-        <translation type="unfinished"></translation>
+        <translation>--replace ne va qu’avec --encrypt</translation>
     </message>
     <message>
         <source>%1 (see %2 --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (voir %2 --help)</translation>
     </message>
     <message numerus="yes">
         <source>%n line break(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n saut de ligne</numerusform>
             <numerusform>%n sauts de ligne</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n tabulation</numerusform>
             <numerusform>%n tabulations</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) with accents</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n lettre accentuée</numerusform>
             <numerusform>%n lettres accentuées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n lettre d’une autre écriture</numerusform>
             <numerusform>%n lettres d’autres écritures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quotation mark(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n guillemet typographique</numerusform>
+            <numerusform>%n guillemets typographiques</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n tiret</numerusform>
             <numerusform>%n tirets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n espace spéciale</numerusform>
             <numerusform>%n espaces spéciales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n accolade, barre verticale ou tilde</numerusform>
             <numerusform>%n accolades, barres verticales ou tildes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n signe de ponctuation</numerusform>
             <numerusform>%n signes de ponctuation</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n symbole ou émoji</numerusform>
             <numerusform>%n symboles ou émojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n caractère invisible</numerusform>
             <numerusform>%n caractères invisibles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>et %n autre</numerusform>
             <numerusform>et %n autres</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">&#xa0;; </translation>
+        <translation>&#xa0;; </translation>
     </message>
     <message>
         <source>nothing encrypted: the key is empty, and without a key anyone with this program can read the message</source>
-        <translation type="unfinished"></translation>
+        <translation>rien n’a été chiffré : la clé est vide, et sans clé n’importe qui possédant ce programme peut lire le message</translation>
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation type="unfinished"></translation>
+        <translation>rien n’a été chiffré : aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement (les lettres de A à z sans accents, les chiffres, l’espace et la ponctuation courante), donc n’importe qui possédant ce programme pourrait lire le message</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement : la clé est vide ; déchiffré comme sans clé</translation>
     </message>
     <message>
         <source>warning: none of the key&apos;s characters is one the cipher uses; decrypted as if with no key</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement : aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement ; déchiffré comme sans clé</translation>
     </message>
     <message numerus="yes">
         <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>remarque : %n caractère de la clé ne fait pas partie de ceux qu’utilise le chiffrement ; la clé fonctionne comme s’il n’y était pas</numerusform>
+            <numerusform>remarque : %n caractères de la clé ne font pas partie de ceux qu’utilise le chiffrement ; la clé fonctionne comme s’ils n’y étaient pas</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: the key file %1 is open to other users (permissions %2); make it yours alone with: chmod 600 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement : le fichier de clé %1 est accessible à d’autres utilisateurs (droits %2) ; réservez-le à vous seul avec : chmod 600 %1</translation>
     </message>
     <message>
         <source>in an instant</source>
-        <translation type="unfinished">en un instant</translation>
+        <translation>en un instant</translation>
     </message>
     <message numerus="yes">
         <source>in about %n second(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>en %n seconde environ</numerusform>
             <numerusform>en %n secondes environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>en %n minute environ</numerusform>
             <numerusform>en %n minutes environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>en %n heure environ</numerusform>
             <numerusform>en %n heures environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>en %n jour environ</numerusform>
             <numerusform>en %n jours environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>en %n mois environ</numerusform>
             <numerusform>en %n mois environ</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement : quiconque détient le texte chiffré pourrait deviner cette clé %1 ; une clé plus longue, faite de plusieurs mots sans rapport entre eux, est bien plus difficile à deviner</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dépasse %2 Mio, plus qu’un message que ce programme accepte ; rien n’a été écrit</translation>
     </message>
     <message>
         <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient des caractères NUL, ce n’est donc pas du texte (ou c’est de l’UTF-16 sans sa marque d’ordre des octets) ; rien n’a été écrit</translation>
     </message>
     <message>
         <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n’est ni en UTF-8 ni en UTF-16 avec une marque d’ordre des octets ; rien n’a été écrit</translation>
     </message>
     <message>
         <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est de l’UTF-16 endommagé, coupé au milieu d’un caractère ; rien n’a été écrit</translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>remarque : %n caractère omis, qui ne reviendra pas à l’autre bout : %1</numerusform>
+            <numerusform>remarque : %n caractères omis, qui ne reviendront pas à l’autre bout : %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>avertissement : %n caractère qu’aucun texte chiffré ne contient : %1 ; à partir de celui-ci, le texte est probablement altéré, redemandez donc le texte chiffré</numerusform>
+            <numerusform>avertissement : %n caractères qu’aucun texte chiffré ne contient : %1 ; à partir du premier d’entre eux, le texte est probablement altéré, redemandez donc le texte chiffré</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>remarque : %n caractère écrit avec les lettres simples du chiffrement</numerusform>
+            <numerusform>remarque : %n caractères écrits avec les lettres simples du chiffrement</numerusform>
         </translation>
     </message>
     <message>
         <source>hint: --replace writes letters with accents, other scripts and typographic marks in plain letters instead of leaving them out</source>
-        <translation type="unfinished"></translation>
+        <translation>astuce : --replace écrit les lettres accentuées, les autres écritures et les signes typographiques en lettres simples au lieu de les omettre</translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n guillemet, tiret ou points de suspension typographique remis tel que saisi</numerusform>
+            <numerusform>%n guillemets, tirets ou points de suspension typographiques remis tels que saisis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lost character(s), each shown as %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n caractère perdu, marqué par %1</numerusform>
+            <numerusform>%n caractères perdus, chacun marqué par %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n caractère ajouté omis</numerusform>
             <numerusform>%n caractères ajoutés omis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), each shown as %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n caractère modifié, marqué par %1</numerusform>
+            <numerusform>%n caractères modifiés, chacun marqué par %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line wrap took put back</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n espace absorbée par un retour à la ligne automatique, remise</numerusform>
+            <numerusform>%n espaces absorbées par des retours à la ligne automatiques, remises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n espace supprimée en bout de ligne, remise</numerusform>
             <numerusform>%n espaces supprimées en bout de ligne, remises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply mark(s) left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n marque de réponse omise</numerusform>
+            <numerusform>%n marques de réponse omises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>remarque : le texte chiffré a été modifié en chemin et réparé à %n endroit : %1 ; --exact donne le déchiffrement tel quel</numerusform>
+            <numerusform>remarque : le texte chiffré a été modifié en chemin et réparé à %n endroits : %1 ; --exact donne le déchiffrement tel quel</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters, and no mending helped: most likely this is not the key the message was encrypted with</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement : le texte en clair ressemble à des caractères aléatoires, et aucune réparation n’y a remédié : très probablement, ce n’est pas la clé avec laquelle le message a été chiffré</translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
-        <translation type="unfinished"></translation>
+        <translation>avertissement : le texte en clair ressemble à des caractères aléatoires : très probablement, ce n’est pas la clé avec laquelle le message a été chiffré, ou le texte chiffré a été modifié en chemin (omettez --exact pour le faire réparer)</translation>
     </message>
 </context>
 <context>

@@ -99,7 +99,8 @@
     <message>
         <source>With neither --encrypt nor --decrypt it opens its window; the standard Qt options, such as -platform NAME, are understood then.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>ללא --encrypt וללא --decrypt התוכנית פותחת את החלון שלה; אז מובנות גם אפשרויות Qt הרגילות, כגון -platform NAME.
+</translation>
     </message>
     <message>
         <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
@@ -111,378 +112,386 @@ Exit status: 0 done, 1 the input could not be read or is no text, or the output 
 Examples:
   %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>מצפינה ומפענחת טקסט בצופן זרם מפתח המבוסס על חפיסה של 93 קלפים.
+%1
+המפתח נלקח מ־--key-file, ואחרת מבקשה במסוף שאינה מציגה את המוקלד (פעמיים בהצפנה); לעולם לא משורת הפקודה. INPUT הוא טקסט UTF-8 (או UTF-16 עם סימן סדר בתים) של עד 16 MiB; בלעדיו, או עם -, נקרא הקלט התקני. מפתח אחד להודעה אחת: שתי הודעות תחת מפתח אחד אפשר לקרוא יחד.
+
+מצב יציאה: 0 הושלם, 1 לא ניתן היה לקרוא את הקלט או שאינו טקסט, או לא ניתן היה לכתוב את הפלט, 2 אין מפתח שמיש או שהארגומנטים לא הובנו; ב־1 וב־2 שום דבר לא נכתב.
+
+דוגמאות:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message>
         <source>Encrypts INPUT into a cyphertext.</source>
-        <translation type="unfinished"></translation>
+        <translation>מצפינה את INPUT לטקסט מוצפן.</translation>
     </message>
     <message>
         <source>Decrypts INPUT, mending what mail and chat did to the cyphertext on the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>מפענחת את INPUT ומתקנת את מה שהדואר והצ׳אט עשו לטקסט המוצפן בדרך.</translation>
     </message>
     <message>
         <source>Reads the key from FILE (its one trailing line break is not part of the key).</source>
-        <translation type="unfinished"></translation>
+        <translation>קוראת את המפתח מ־FILE (מעבר השורה היחיד שבסופו אינו חלק מהמפתח).</translation>
     </message>
     <message>
         <source>Writes the result to FILE, replacing it only once all is written, instead of to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>כותבת את התוצאה ל־FILE במקום לפלט התקני, ומחליפה אותו רק לאחר שהכול נכתב.</translation>
     </message>
     <message>
         <source>With --decrypt: no mending, the decryption of the cyphertext&apos;s characters as they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>עם --decrypt: ללא תיקון, פענוח תווי הטקסט המוצפן כפי שהם.</translation>
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>עם --encrypt: כותבת תחילה אותיות עם סימנים, כתבים אחרים וסימנים טיפוגרפיים באותיות הפשוטות של הצופן (&quot;Chère&quot; כ־&quot;Chere&quot;), כדי שלא יושמטו.</translation>
     </message>
     <message>
         <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>מציגה עזרה זו.</translation>
     </message>
     <message>
         <source>Shows the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>מציגה את הגרסה.</translation>
     </message>
     <message>
         <source>The text to encrypt or decrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>הטקסט להצפנה או לפענוח.</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>הקלט התקני</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לקרוא את %1: %2</translation>
     </message>
     <message>
         <source>cannot read the key file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לקרוא את קובץ המפתח %1: %2</translation>
     </message>
     <message>
         <source>the key file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>קובץ המפתח %1</translation>
     </message>
     <message>
         <source>Key: </source>
-        <translation type="unfinished"></translation>
+        <translation>מפתח: </translation>
     </message>
     <message>
         <source>Key again: </source>
-        <translation type="unfinished"></translation>
+        <translation>מפתח שוב: </translation>
     </message>
     <message>
         <source>no key: there is no terminal to ask for it on; give it with --key-file FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>אין מפתח: אין מסוף שבו אפשר לבקש אותו; ציינו אותו עם --key-file FILE</translation>
     </message>
     <message>
         <source>no key given</source>
-        <translation type="unfinished"></translation>
+        <translation>לא הוזן מפתח</translation>
     </message>
     <message>
         <source>the two keys differ; nothing encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>שני המפתחות שונים; שום דבר לא הוצפן</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>לא ניתן לכתוב את %1: %2</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>הפלט התקני</translation>
     </message>
     <message>
         <source>--encrypt and --decrypt exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--encrypt ו־--decrypt אינם יכולים לבוא יחד</translation>
     </message>
     <message>
         <source>say --encrypt or --decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>ציינו --encrypt או --decrypt</translation>
     </message>
     <message>
         <source>one INPUT at most</source>
-        <translation type="unfinished"></translation>
+        <translation>INPUT אחד לכל היותר</translation>
     </message>
     <message>
         <source>--exact goes with --decrypt only</source>
-        <translation type="unfinished"></translation>
+        <translation>--exact בא רק עם --decrypt</translation>
     </message>
     <message>
         <source>--replace goes with --encrypt only</source>
-        <translation type="unfinished"></translation>
+        <translation>--replace בא רק עם --encrypt</translation>
     </message>
     <message>
         <source>%1 (see %2 --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (ראו %2 --help)</translation>
     </message>
     <message numerus="yes">
         <source>%n line break(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>מעבר שורה אחד</numerusform>
             <numerusform>%n מעברי שורה</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>תו טאב אחד</numerusform>
             <numerusform>%n תווי טאב</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) with accents</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>אות אחת עם סימן דיאקריטי</numerusform>
             <numerusform>%n אותיות עם סימנים דיאקריטיים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>אות אחת מכתב אחר</numerusform>
             <numerusform>%n אותיות מכתבים אחרים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quotation mark(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>מירכאה טיפוגרפית אחת</numerusform>
+            <numerusform>%n מירכאות טיפוגרפיות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>קו מפריד אחד</numerusform>
             <numerusform>%n קווים מפרידים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>רווח מיוחד אחד</numerusform>
             <numerusform>%n רווחים מיוחדים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>סוגר מסולסל, קו אנכי או טילדה אחד</numerusform>
             <numerusform>%n סוגריים מסולסלים, קווים אנכיים או טילדות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>סימן פיסוק אחד</numerusform>
             <numerusform>%n סימני פיסוק</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>סמל או אמוג&apos;י אחד</numerusform>
             <numerusform>%n סמלים או אמוג&apos;ים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>תו בלתי נראה אחד</numerusform>
             <numerusform>%n תווים בלתי נראים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>ועוד אחד</numerusform>
             <numerusform>ועוד %n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">; </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>nothing encrypted: the key is empty, and without a key anyone with this program can read the message</source>
-        <translation type="unfinished"></translation>
+        <translation>שום דבר לא הוצפן: המפתח ריק, וללא מפתח כל מי שיש לו תוכנית זו יכול לקרוא את ההודעה</translation>
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation type="unfinished"></translation>
+        <translation>שום דבר לא הוצפן: אף אחד מתווי המפתח אינו מאלה שהצופן משתמש בהם (האותיות A עד z ללא סימנים, הספרות, הרווח וסימני הפיסוק הרגילים), ולכן כל מי שיש לו תוכנית זו יכול היה לקרוא את ההודעה</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
-        <translation type="unfinished"></translation>
+        <translation>אזהרה: המפתח ריק; פוענח כאילו אין מפתח</translation>
     </message>
     <message>
         <source>warning: none of the key&apos;s characters is one the cipher uses; decrypted as if with no key</source>
-        <translation type="unfinished"></translation>
+        <translation>אזהרה: אף אחד מתווי המפתח אינו משמש את הצופן; פוענח כאילו אין מפתח</translation>
     </message>
     <message numerus="yes">
         <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>הערה: תו אחד של המפתח אינו משמש את הצופן; המפתח פועל כאילו אינו קיים</numerusform>
+            <numerusform>הערה: %n מתווי המפתח אינם משמשים את הצופן; המפתח פועל כאילו אינם קיימים</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: the key file %1 is open to other users (permissions %2); make it yours alone with: chmod 600 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>אזהרה: קובץ המפתח %1 פתוח למשתמשים אחרים (הרשאות %2); הפכו אותו לשלכם בלבד עם: chmod 600 %1</translation>
     </message>
     <message>
         <source>in an instant</source>
-        <translation type="unfinished">ברגע</translation>
+        <translation>ברגע</translation>
     </message>
     <message numerus="yes">
         <source>in about %n second(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>בתוך שנייה בערך</numerusform>
             <numerusform>בתוך כ־%n שניות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>בתוך דקה בערך</numerusform>
             <numerusform>בתוך כ־%n דקות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>בתוך שעה בערך</numerusform>
             <numerusform>בתוך כ־%n שעות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>בתוך יום בערך</numerusform>
             <numerusform>בתוך כ־%n ימים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>בתוך חודש בערך</numerusform>
             <numerusform>בתוך כ־%n חודשים</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
-        <translation type="unfinished"></translation>
+        <translation>אזהרה: מי שמחזיק בטקסט המוצפן יכול לנחש מפתח זה %1; מפתח ארוך יותר של כמה מילים שאינן קשורות זו לזו קשה בהרבה לניחוש</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 גדול מ־%2 MiB, יותר מהודעה שתוכנית זו מקבלת; שום דבר לא נכתב</translation>
     </message>
     <message>
         <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 מכיל תווי NUL, ולכן אינו טקסט (או שהוא UTF-16 ללא סימן סדר בתים); שום דבר לא נכתב</translation>
     </message>
     <message>
         <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 אינו UTF-8 ואף לא UTF-16 עם סימן סדר בתים; שום דבר לא נכתב</translation>
     </message>
     <message>
         <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 הוא UTF-16 פגום, קטוע באמצע תו; שום דבר לא נכתב</translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>הערה: הושמט תו אחד, שלא יחזור בצד השני: %1</numerusform>
+            <numerusform>הערה: הושמטו %n תווים, שלא יחזרו בצד השני: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>אזהרה: תו אחד שאף טקסט מוצפן אינו מכיל: %1; ממנו והלאה הטקסט כנראה משובש, לכן בקשו את הטקסט המוצפן שוב</numerusform>
+            <numerusform>אזהרה: %n תווים שאף טקסט מוצפן אינו מכיל: %1; מהראשון שבהם והלאה הטקסט כנראה משובש, לכן בקשו את הטקסט המוצפן שוב</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>הערה: תו אחד נכתב באותיות הפשוטות של הצופן</numerusform>
+            <numerusform>הערה: %n תווים נכתבו באותיות הפשוטות של הצופן</numerusform>
         </translation>
     </message>
     <message>
         <source>hint: --replace writes letters with accents, other scripts and typographic marks in plain letters instead of leaving them out</source>
-        <translation type="unfinished"></translation>
+        <translation>עצה: --replace כותבת אותיות עם סימנים, כתבים אחרים וסימנים טיפוגרפיים באותיות פשוטות במקום להשמיט אותם</translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>מירכאה, קו או שלוש נקודות טיפוגרפיים אחד הוחזר כפי שהוקלד</numerusform>
+            <numerusform>%n מירכאות, קווים או שלוש נקודות טיפוגרפיים הוחזרו כפי שהוקלדו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lost character(s), each shown as %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>תו אחד שאבד, מסומן ב־%1</numerusform>
+            <numerusform>%n תווים שאבדו, כל אחד מסומן ב־%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>תו נוסף אחד הושמט</numerusform>
             <numerusform>%n תווים נוספים הושמטו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), each shown as %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>תו אחד ששונה, מסומן ב־%1</numerusform>
+            <numerusform>%n תווים ששונו, כל אחד מסומן ב־%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line wrap took put back</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>רווח אחד שגלישת שורה בלעה הוחזר</numerusform>
+            <numerusform>%n רווחים שגלישת שורות בלעה הוחזרו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>רווח אחד שנחתך הוחזר</numerusform>
             <numerusform>%n רווחים שנחתכו הוחזרו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply mark(s) left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>סימן תשובה אחד הושמט</numerusform>
+            <numerusform>%n סימני תשובה הושמטו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>הערה: הטקסט המוצפן שונה בדרך ותוקן במקום אחד: %1; --exact נותנת את הפענוח כפי שהוא</numerusform>
+            <numerusform>הערה: הטקסט המוצפן שונה בדרך ותוקן ב־%n מקומות: %1; --exact נותנת את הפענוח כפי שהוא</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters, and no mending helped: most likely this is not the key the message was encrypted with</source>
-        <translation type="unfinished"></translation>
+        <translation>אזהרה: הטקסט הגלוי נראה כתווים אקראיים, ושום תיקון לא עזר: ככל הנראה זה אינו המפתח שבו ההודעה הוצפנה</translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
-        <translation type="unfinished"></translation>
+        <translation>אזהרה: הטקסט הגלוי נראה כתווים אקראיים: ככל הנראה זה אינו המפתח שבו ההודעה הוצפנה, או שהטקסט המוצפן שונה בדרך (השמיטו את --exact כדי שיתוקן)</translation>
     </message>
 </context>
 <context>

@@ -99,7 +99,8 @@
     <message>
         <source>With neither --encrypt nor --decrypt it opens its window; the standard Qt options, such as -platform NAME, are understood then.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Senza --encrypt né --decrypt apre la sua finestra; in tal caso si intendono le consuete opzioni di Qt, come -platform NAME.
+</translation>
     </message>
     <message>
         <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
@@ -111,378 +112,386 @@ Exit status: 0 done, 1 the input could not be read or is no text, or the output 
 Examples:
   %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra e decifra testo con un cifrario a flusso di chiave basato su un mazzo di 93 carte.
+%1
+La chiave viene da --key-file, altrimenti da una richiesta sul terminale che non mostra ciò che si digita (chiesta due volte per cifrare); mai dalla riga di comando. INPUT è testo UTF-8 (o UTF-16 con il suo byte order mark) fino a 16 MiB; senza, o con -, si legge lo standard input. Una chiave vale per un solo messaggio: due messaggi con la stessa chiave possono essere letti insieme.
+
+Stato di uscita: 0 fatto, 1 non è stato possibile leggere l&apos;input o non è testo, o scrivere l&apos;output, 2 nessuna chiave utilizzabile o argomenti non compresi; con 1 e 2 non viene scritto nulla.
+
+Esempi:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message>
         <source>Encrypts INPUT into a cyphertext.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cifra INPUT in un testo cifrato.</translation>
     </message>
     <message>
         <source>Decrypts INPUT, mending what mail and chat did to the cyphertext on the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decifra INPUT, riparando ciò che posta e chat hanno fatto al testo cifrato lungo il percorso.</translation>
     </message>
     <message>
         <source>Reads the key from FILE (its one trailing line break is not part of the key).</source>
-        <translation type="unfinished"></translation>
+        <translation>Legge la chiave da FILE (il suo unico a capo finale non fa parte della chiave).</translation>
     </message>
     <message>
         <source>Writes the result to FILE, replacing it only once all is written, instead of to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrive il risultato in FILE invece che sullo standard output, sostituendolo solo quando tutto è scritto.</translation>
     </message>
     <message>
         <source>With --decrypt: no mending, the decryption of the cyphertext&apos;s characters as they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --decrypt: nessuna riparazione, la decifratura dei caratteri del testo cifrato così come sono.</translation>
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --encrypt: scrive prima le lettere accentate, le altre scritture e i segni tipografici con le lettere semplici del cifrario («Chère» come «Chere»), così che non vengano omessi.</translation>
     </message>
     <message>
         <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra questo aiuto.</translation>
     </message>
     <message>
         <source>Shows the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra la versione.</translation>
     </message>
     <message>
         <source>The text to encrypt or decrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il testo da cifrare o decifrare.</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>lo standard input</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere %1: %2</translation>
     </message>
     <message>
         <source>cannot read the key file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile leggere il file della chiave %1: %2</translation>
     </message>
     <message>
         <source>the key file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>il file della chiave %1</translation>
     </message>
     <message>
         <source>Key: </source>
-        <translation type="unfinished"></translation>
+        <translation>Chiave: </translation>
     </message>
     <message>
         <source>Key again: </source>
-        <translation type="unfinished"></translation>
+        <translation>Di nuovo la chiave: </translation>
     </message>
     <message>
         <source>no key: there is no terminal to ask for it on; give it with --key-file FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna chiave: non c&apos;è un terminale su cui chiederla; indicala con --key-file FILE</translation>
     </message>
     <message>
         <source>no key given</source>
-        <translation type="unfinished"></translation>
+        <translation>nessuna chiave inserita</translation>
     </message>
     <message>
         <source>the two keys differ; nothing encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>le due chiavi sono diverse; non è stato cifrato nulla</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossibile scrivere %1: %2</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>lo standard output</translation>
     </message>
     <message>
         <source>--encrypt and --decrypt exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--encrypt e --decrypt si escludono a vicenda</translation>
     </message>
     <message>
         <source>say --encrypt or --decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>indica --encrypt o --decrypt</translation>
     </message>
     <message>
         <source>one INPUT at most</source>
-        <translation type="unfinished"></translation>
+        <translation>al massimo un INPUT</translation>
     </message>
     <message>
         <source>--exact goes with --decrypt only</source>
-        <translation type="unfinished"></translation>
+        <translation>--exact va solo con --decrypt</translation>
     </message>
     <message>
         <source>--replace goes with --encrypt only</source>
-        <translation type="unfinished"></translation>
+        <translation>--replace va solo con --encrypt</translation>
     </message>
     <message>
         <source>%1 (see %2 --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (vedi %2 --help)</translation>
     </message>
     <message numerus="yes">
         <source>%n line break(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n interruzione di riga</numerusform>
             <numerusform>%n interruzioni di riga</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n tabulazione</numerusform>
             <numerusform>%n tabulazioni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) with accents</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n lettera accentata</numerusform>
             <numerusform>%n lettere accentate</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n lettera di un’altra scrittura</numerusform>
             <numerusform>%n lettere di altre scritture</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quotation mark(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n virgoletta tipografica</numerusform>
+            <numerusform>%n virgolette tipografiche</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n trattino</numerusform>
             <numerusform>%n trattini</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n spazio speciale</numerusform>
             <numerusform>%n spazi speciali</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n parentesi graffa, barra verticale o tilde</numerusform>
             <numerusform>%n parentesi graffe, barre verticali o tilde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n segno di punteggiatura</numerusform>
             <numerusform>%n segni di punteggiatura</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n simbolo o emoji</numerusform>
             <numerusform>%n simboli o emoji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n carattere invisibile</numerusform>
             <numerusform>%n caratteri invisibili</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>e %n altro</numerusform>
             <numerusform>e altri %n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">; </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>nothing encrypted: the key is empty, and without a key anyone with this program can read the message</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato cifrato nulla: la chiave è vuota, e senza chiave chiunque abbia questo programma può leggere il messaggio</translation>
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato cifrato nulla: nessuno dei caratteri della chiave è tra quelli usati dal cifrario (le lettere dalla A alla z senza accenti, le cifre, lo spazio e la punteggiatura consueta), quindi chiunque abbia questo programma potrebbe leggere il messaggio</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
-        <translation type="unfinished"></translation>
+        <translation>avviso: la chiave è vuota; decifrato come senza chiave</translation>
     </message>
     <message>
         <source>warning: none of the key&apos;s characters is one the cipher uses; decrypted as if with no key</source>
-        <translation type="unfinished"></translation>
+        <translation>avviso: nessuno dei caratteri della chiave è tra quelli usati dal cifrario; decifrato come senza chiave</translation>
     </message>
     <message numerus="yes">
         <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nota: %n dei caratteri della chiave non è tra quelli usati dal cifrario; la chiave funziona come se non ci fosse</numerusform>
+            <numerusform>nota: %n dei caratteri della chiave non sono tra quelli usati dal cifrario; la chiave funziona come se non ci fossero</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: the key file %1 is open to other users (permissions %2); make it yours alone with: chmod 600 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>avviso: il file della chiave %1 è accessibile ad altri utenti (permessi %2); rendilo solo tuo con: chmod 600 %1</translation>
     </message>
     <message>
         <source>in an instant</source>
-        <translation type="unfinished">in un istante</translation>
+        <translation>in un istante</translation>
     </message>
     <message numerus="yes">
         <source>in about %n second(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>in circa %n secondo</numerusform>
             <numerusform>in circa %n secondi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>in circa %n minuto</numerusform>
             <numerusform>in circa %n minuti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>in circa %n ora</numerusform>
             <numerusform>in circa %n ore</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>in circa %n giorno</numerusform>
             <numerusform>in circa %n giorni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>in circa %n mese</numerusform>
             <numerusform>in circa %n mesi</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
-        <translation type="unfinished"></translation>
+        <translation>avviso: chi ha il testo cifrato potrebbe indovinare questa chiave %1; una chiave più lunga, fatta di più parole senza legame tra loro, è molto più difficile da indovinare</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 supera i %2 MiB, più di quanto questo programma accetti per un messaggio; non è stato scritto nulla</translation>
     </message>
     <message>
         <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contiene caratteri NUL, quindi non è testo (oppure è UTF-16 senza il suo byte order mark); non è stato scritto nulla</translation>
     </message>
     <message>
         <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non è né UTF-8 né UTF-16 con byte order mark; non è stato scritto nulla</translation>
     </message>
     <message>
         <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è UTF-16 danneggiato, troncato a metà di un carattere; non è stato scritto nulla</translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nota: %n carattere omesso, che non arriverà all&apos;altro capo: %1</numerusform>
+            <numerusform>nota: %n caratteri omessi, che non arriveranno all&apos;altro capo: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>avviso: %n carattere che nessun testo cifrato contiene: %1; da lì in poi il testo è probabilmente alterato, quindi fatti rimandare il testo cifrato</numerusform>
+            <numerusform>avviso: %n caratteri che nessun testo cifrato contiene: %1; dal primo di essi in poi il testo è probabilmente alterato, quindi fatti rimandare il testo cifrato</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nota: %n carattere scritto con le lettere semplici del cifrario</numerusform>
+            <numerusform>nota: %n caratteri scritti con le lettere semplici del cifrario</numerusform>
         </translation>
     </message>
     <message>
         <source>hint: --replace writes letters with accents, other scripts and typographic marks in plain letters instead of leaving them out</source>
-        <translation type="unfinished"></translation>
+        <translation>suggerimento: --replace scrive le lettere accentate, le altre scritture e i segni tipografici con lettere semplici invece di ometterli</translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n virgoletta, trattino o puntini di sospensione tipografici rimessi come digitati</numerusform>
+            <numerusform>%n virgolette, trattini o puntini di sospensione tipografici rimessi come digitati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lost character(s), each shown as %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carattere perso, indicato con %1</numerusform>
+            <numerusform>%n caratteri persi, ciascuno indicato con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n carattere aggiunto omesso</numerusform>
             <numerusform>%n caratteri aggiunti omessi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), each shown as %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n carattere modificato, indicato con %1</numerusform>
+            <numerusform>%n caratteri modificati, ciascuno indicato con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line wrap took put back</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n spazio assorbito da un a capo automatico, ripristinato</numerusform>
+            <numerusform>%n spazi assorbiti dagli a capo automatici, ripristinati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n spazio tagliato, ripristinato</numerusform>
             <numerusform>%n spazi tagliati, ripristinati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply mark(s) left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n segno di risposta omesso</numerusform>
+            <numerusform>%n segni di risposta omessi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>nota: il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %n punto: %1; --exact dà la decifratura così com&apos;è</numerusform>
+            <numerusform>nota: il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %n punti: %1; --exact dà la decifratura così com&apos;è</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters, and no mending helped: most likely this is not the key the message was encrypted with</source>
-        <translation type="unfinished"></translation>
+        <translation>avviso: il testo in chiaro sembra una sequenza di caratteri casuali, e nessuna riparazione è servita: molto probabilmente questa non è la chiave con cui il messaggio è stato cifrato</translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
-        <translation type="unfinished"></translation>
+        <translation>avviso: il testo in chiaro sembra una sequenza di caratteri casuali: molto probabilmente questa non è la chiave con cui il messaggio è stato cifrato, oppure il testo cifrato è stato modificato lungo il percorso (ometti --exact per farlo riparare)</translation>
     </message>
 </context>
 <context>

@@ -99,7 +99,8 @@
     <message>
         <source>With neither --encrypt nor --decrypt it opens its window; the standard Qt options, such as -platform NAME, are understood then.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Zonder --encrypt en zonder --decrypt opent het zijn venster; dan worden de gewone Qt-opties, zoals -platform NAME, begrepen.
+</translation>
     </message>
     <message>
         <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
@@ -111,378 +112,386 @@ Exit status: 0 done, 1 the input could not be read or is no text, or the output 
 Examples:
   %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Versleutelt en ontsleutelt tekst met een sleutelstroomcijfer op basis van een spel van 93 kaarten.
+%1
+De sleutel komt uit --key-file, of anders uit een vraag op de terminal die de invoer niet toont (twee keer gevraagd bij versleutelen); nooit van de opdrachtregel. INPUT is UTF-8-tekst (of UTF-16 met byte-order mark) van hoogstens 16 MiB; zonder INPUT, of met -, wordt de standaardinvoer gelezen. Eén sleutel is voor één bericht: twee berichten onder dezelfde sleutel zijn samen te lezen.
+
+Afsluitstatus: 0 klaar, 1 de invoer kon niet gelezen worden of is geen tekst, of de uitvoer kon niet geschreven worden, 2 geen bruikbare sleutel of argumenten niet begrepen; bij 1 en 2 wordt niets geschreven.
+
+Voorbeelden:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message>
         <source>Encrypts INPUT into a cyphertext.</source>
-        <translation type="unfinished"></translation>
+        <translation>Versleutelt INPUT tot een cijfertekst.</translation>
     </message>
     <message>
         <source>Decrypts INPUT, mending what mail and chat did to the cyphertext on the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ontsleutelt INPUT en herstelt wat e-mail en chat onderweg met de cijfertekst hebben gedaan.</translation>
     </message>
     <message>
         <source>Reads the key from FILE (its one trailing line break is not part of the key).</source>
-        <translation type="unfinished"></translation>
+        <translation>Leest de sleutel uit FILE (het ene regeleinde aan het eind hoort niet bij de sleutel).</translation>
     </message>
     <message>
         <source>Writes the result to FILE, replacing it only once all is written, instead of to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijft het resultaat naar FILE in plaats van naar de standaarduitvoer, en vervangt het pas als alles geschreven is.</translation>
     </message>
     <message>
         <source>With --decrypt: no mending, the decryption of the cyphertext&apos;s characters as they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met --decrypt: geen herstel, de ontsleuteling van de tekens van de cijfertekst zoals ze zijn.</translation>
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Met --encrypt: schrijft letters met accenten, andere schriften en typografische tekens eerst in de eenvoudige letters van het cijfer (‘Chère’ als ‘Chere’), zodat ze niet worden weggelaten.</translation>
     </message>
     <message>
         <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont deze hulp.</translation>
     </message>
     <message>
         <source>Shows the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont de versie.</translation>
     </message>
     <message>
         <source>The text to encrypt or decrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>De tekst die versleuteld of ontsleuteld moet worden.</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>standaardinvoer</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan %1 niet lezen: %2</translation>
     </message>
     <message>
         <source>cannot read the key file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan het sleutelbestand %1 niet lezen: %2</translation>
     </message>
     <message>
         <source>the key file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>het sleutelbestand %1</translation>
     </message>
     <message>
         <source>Key: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutel: </translation>
     </message>
     <message>
         <source>Key again: </source>
-        <translation type="unfinished"></translation>
+        <translation>Sleutel nogmaals: </translation>
     </message>
     <message>
         <source>no key: there is no terminal to ask for it on; give it with --key-file FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>geen sleutel: er is geen terminal om erom te vragen; geef hem met --key-file FILE</translation>
     </message>
     <message>
         <source>no key given</source>
-        <translation type="unfinished"></translation>
+        <translation>geen sleutel opgegeven</translation>
     </message>
     <message>
         <source>the two keys differ; nothing encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>de twee sleutels verschillen; niets versleuteld</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>kan %1 niet schrijven: %2</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>standaarduitvoer</translation>
     </message>
     <message>
         <source>--encrypt and --decrypt exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--encrypt en --decrypt sluiten elkaar uit</translation>
     </message>
     <message>
         <source>say --encrypt or --decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>geef --encrypt of --decrypt op</translation>
     </message>
     <message>
         <source>one INPUT at most</source>
-        <translation type="unfinished"></translation>
+        <translation>hoogstens één INPUT</translation>
     </message>
     <message>
         <source>--exact goes with --decrypt only</source>
-        <translation type="unfinished"></translation>
+        <translation>--exact hoort alleen bij --decrypt</translation>
     </message>
     <message>
         <source>--replace goes with --encrypt only</source>
-        <translation type="unfinished"></translation>
+        <translation>--replace hoort alleen bij --encrypt</translation>
     </message>
     <message>
         <source>%1 (see %2 --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (zie %2 --help)</translation>
     </message>
     <message numerus="yes">
         <source>%n line break(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n regeleinde</numerusform>
             <numerusform>%n regeleinden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n tab</numerusform>
             <numerusform>%n tabs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) with accents</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n letter met accent</numerusform>
             <numerusform>%n letters met accenten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n letter uit een ander schrift</numerusform>
             <numerusform>%n letters uit andere schriften</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quotation mark(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n typografisch aanhalingsteken</numerusform>
+            <numerusform>%n typografische aanhalingstekens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n streepje</numerusform>
             <numerusform>%n streepjes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n bijzondere spatie</numerusform>
             <numerusform>%n bijzondere spaties</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n accolade, verticale streep of tilde</numerusform>
             <numerusform>%n accolades, verticale strepen of tildes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n leesteken</numerusform>
             <numerusform>%n leestekens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n symbool of emoji</numerusform>
             <numerusform>%n symbolen of emoji’s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n onzichtbaar teken</numerusform>
             <numerusform>%n onzichtbare tekens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>en nog %n</numerusform>
             <numerusform>en nog %n</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">; </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>nothing encrypted: the key is empty, and without a key anyone with this program can read the message</source>
-        <translation type="unfinished"></translation>
+        <translation>niets versleuteld: de sleutel is leeg, en zonder sleutel kan iedereen met dit programma het bericht lezen</translation>
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation type="unfinished"></translation>
+        <translation>niets versleuteld: geen van de tekens van de sleutel hoort bij de tekens die het cijfer gebruikt (de letters A tot z zonder accenten, de cijfers, de spatie en de gewone leestekens), dus iedereen met dit programma zou het bericht kunnen lezen</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
-        <translation type="unfinished"></translation>
+        <translation>waarschuwing: de sleutel is leeg; ontsleuteld alsof er geen sleutel was</translation>
     </message>
     <message>
         <source>warning: none of the key&apos;s characters is one the cipher uses; decrypted as if with no key</source>
-        <translation type="unfinished"></translation>
+        <translation>waarschuwing: geen van de tekens van de sleutel wordt door het cijfer gebruikt; ontsleuteld alsof er geen sleutel was</translation>
     </message>
     <message numerus="yes">
         <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>opmerking: %n teken van de sleutel wordt niet door het cijfer gebruikt; de sleutel werkt alsof het er niet was</numerusform>
+            <numerusform>opmerking: %n tekens van de sleutel worden niet door het cijfer gebruikt; de sleutel werkt alsof ze er niet waren</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: the key file %1 is open to other users (permissions %2); make it yours alone with: chmod 600 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>waarschuwing: het sleutelbestand %1 is toegankelijk voor andere gebruikers (rechten %2); maak het alleen van u met: chmod 600 %1</translation>
     </message>
     <message>
         <source>in an instant</source>
-        <translation type="unfinished">in een oogwenk</translation>
+        <translation>in een oogwenk</translation>
     </message>
     <message numerus="yes">
         <source>in about %n second(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>in ongeveer %n seconde</numerusform>
             <numerusform>in ongeveer %n seconden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>in ongeveer %n minuut</numerusform>
             <numerusform>in ongeveer %n minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>in ongeveer %n uur</numerusform>
             <numerusform>in ongeveer %n uur</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>in ongeveer %n dag</numerusform>
             <numerusform>in ongeveer %n dagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>in ongeveer %n maand</numerusform>
             <numerusform>in ongeveer %n maanden</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
-        <translation type="unfinished"></translation>
+        <translation>waarschuwing: wie de cijfertekst heeft, zou deze sleutel %1 kunnen raden; een langere sleutel van meerdere losse woorden is veel moeilijker te raden</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is groter dan %2 MiB, meer dan een bericht dat dit programma aanneemt; niets geschreven</translation>
     </message>
     <message>
         <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bevat NUL-tekens, dus het is geen tekst (of het is UTF-16 zonder byte-order mark); niets geschreven</translation>
     </message>
     <message>
         <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is UTF-8 noch UTF-16 met byte-order mark; niets geschreven</translation>
     </message>
     <message>
         <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is beschadigd UTF-16, midden in een teken afgebroken; niets geschreven</translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>opmerking: %n teken weggelaten, dat aan de andere kant niet terugkomt: %1</numerusform>
+            <numerusform>opmerking: %n tekens weggelaten, die aan de andere kant niet terugkomen: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>waarschuwing: %n teken dat geen cijfertekst bevat: %1; vanaf het eerste ervan is de tekst waarschijnlijk verminkt, vraag de cijfertekst dus opnieuw</numerusform>
+            <numerusform>waarschuwing: %n tekens die geen cijfertekst bevat: %1; vanaf het eerste ervan is de tekst waarschijnlijk verminkt, vraag de cijfertekst dus opnieuw</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>opmerking: %n teken in de eenvoudige letters van het cijfer geschreven</numerusform>
+            <numerusform>opmerking: %n tekens in de eenvoudige letters van het cijfer geschreven</numerusform>
         </translation>
     </message>
     <message>
         <source>hint: --replace writes letters with accents, other scripts and typographic marks in plain letters instead of leaving them out</source>
-        <translation type="unfinished"></translation>
+        <translation>tip: --replace schrijft letters met accenten, andere schriften en typografische tekens in eenvoudige letters in plaats van ze weg te laten</translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n typografisch aanhalingsteken, streepje of beletselteken teruggezet zoals getypt</numerusform>
+            <numerusform>%n typografische aanhalingstekens, streepjes of beletseltekens teruggezet zoals getypt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lost character(s), each shown as %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n verloren teken, getoond als %1</numerusform>
+            <numerusform>%n verloren tekens, elk getoond als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n toegevoegd teken weggelaten</numerusform>
             <numerusform>%n toegevoegde tekens weggelaten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), each shown as %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n gewijzigd teken, getoond als %1</numerusform>
+            <numerusform>%n gewijzigde tekens, elk getoond als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line wrap took put back</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n spatie die een automatische regelafbreking opslokte, teruggezet</numerusform>
+            <numerusform>%n spaties die automatische regelafbrekingen opslokten, teruggezet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n afgeknipte spatie teruggezet</numerusform>
             <numerusform>%n afgeknipte spaties teruggezet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply mark(s) left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n antwoordteken weggelaten</numerusform>
+            <numerusform>%n antwoordtekens weggelaten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>opmerking: de cijfertekst is onderweg veranderd en op %n plek hersteld: %1; --exact geeft de ontsleuteling zoals ze is</numerusform>
+            <numerusform>opmerking: de cijfertekst is onderweg veranderd en op %n plekken hersteld: %1; --exact geeft de ontsleuteling zoals ze is</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters, and no mending helped: most likely this is not the key the message was encrypted with</source>
-        <translation type="unfinished"></translation>
+        <translation>waarschuwing: de klare tekst leest als willekeurige tekens, en geen herstel hielp: waarschijnlijk is dit niet de sleutel waarmee het bericht is versleuteld</translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
-        <translation type="unfinished"></translation>
+        <translation>waarschuwing: de klare tekst leest als willekeurige tekens: waarschijnlijk is dit niet de sleutel waarmee het bericht is versleuteld, of de cijfertekst is onderweg veranderd (laat --exact weg om hem te laten herstellen)</translation>
     </message>
 </context>
 <context>

@@ -100,7 +100,8 @@
     <message>
         <source>With neither --encrypt nor --decrypt it opens its window; the standard Qt options, such as -platform NAME, are understood then.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bez --encrypt i --decrypt otwiera swoje okno; wtedy rozumiane są zwykłe opcje Qt, takie jak -platform NAME.
+</translation>
     </message>
     <message>
         <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
@@ -112,115 +113,123 @@ Exit status: 0 done, 1 the input could not be read or is no text, or the output 
 Examples:
   %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Szyfruje i odszyfrowuje tekst szyfrem strumieniowym opartym na talii 93 kart.
+%1
+Klucz pochodzi z --key-file, a w przeciwnym razie z monitu w terminalu, który nie pokazuje wpisywanych znaków (przy szyfrowaniu dwukrotnie); nigdy z wiersza poleceń. INPUT to tekst w UTF-8 (lub w UTF-16 ze znacznikiem kolejności bajtów) o rozmiarze do 16 MiB; bez niego lub z - czytane jest standardowe wejście. Jeden klucz służy do jednej wiadomości: dwie wiadomości zaszyfrowane tym samym kluczem można odczytać razem.
+
+Kod wyjścia: 0 gotowe, 1 nie udało się odczytać wejścia lub nie jest ono tekstem albo nie udało się zapisać wyjścia, 2 brak użytecznego klucza lub niezrozumiałe argumenty; przy 1 i 2 nic nie jest zapisywane.
+
+Przykłady:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message>
         <source>Encrypts INPUT into a cyphertext.</source>
-        <translation type="unfinished"></translation>
+        <translation>Szyfruje INPUT do szyfrogramu.</translation>
     </message>
     <message>
         <source>Decrypts INPUT, mending what mail and chat did to the cyphertext on the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odszyfrowuje INPUT, naprawiając to, co poczta i czat zrobiły po drodze z szyfrogramem.</translation>
     </message>
     <message>
         <source>Reads the key from FILE (its one trailing line break is not part of the key).</source>
-        <translation type="unfinished"></translation>
+        <translation>Czyta klucz z FILE (jego jedyny końcowy podział wiersza nie należy do klucza).</translation>
     </message>
     <message>
         <source>Writes the result to FILE, replacing it only once all is written, instead of to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapisuje wynik do FILE zamiast na standardowe wyjście, zastępując plik dopiero, gdy wszystko jest zapisane.</translation>
     </message>
     <message>
         <source>With --decrypt: no mending, the decryption of the cyphertext&apos;s characters as they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z --decrypt: bez naprawy, odszyfrowanie znaków szyfrogramu takich, jakie są.</translation>
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Z --encrypt: najpierw zapisuje litery z akcentami, litery innych pism i znaki typograficzne prostymi literami szyfru („Chère” jako „Chere”), aby nie zostały pominięte.</translation>
     </message>
     <message>
         <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje tę pomoc.</translation>
     </message>
     <message>
         <source>Shows the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pokazuje wersję.</translation>
     </message>
     <message>
         <source>The text to encrypt or decrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekst do zaszyfrowania lub odszyfrowania.</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>standardowe wejście</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie można odczytać: %2</translation>
     </message>
     <message>
         <source>cannot read the key file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>nie można odczytać pliku klucza %1: %2</translation>
     </message>
     <message>
         <source>the key file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>plik klucza %1</translation>
     </message>
     <message>
         <source>Key: </source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz: </translation>
     </message>
     <message>
         <source>Key again: </source>
-        <translation type="unfinished"></translation>
+        <translation>Klucz jeszcze raz: </translation>
     </message>
     <message>
         <source>no key: there is no terminal to ask for it on; give it with --key-file FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>brak klucza: nie ma terminala, w którym można o niego zapytać; podaj go przez --key-file FILE</translation>
     </message>
     <message>
         <source>no key given</source>
-        <translation type="unfinished"></translation>
+        <translation>nie podano klucza</translation>
     </message>
     <message>
         <source>the two keys differ; nothing encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>oba klucze się różnią; nic nie zaszyfrowano</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: nie można zapisać: %2</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>standardowe wyjście</translation>
     </message>
     <message>
         <source>--encrypt and --decrypt exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--encrypt i --decrypt wykluczają się wzajemnie</translation>
     </message>
     <message>
         <source>say --encrypt or --decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>podaj --encrypt lub --decrypt</translation>
     </message>
     <message>
         <source>one INPUT at most</source>
-        <translation type="unfinished"></translation>
+        <translation>najwyżej jedno INPUT</translation>
     </message>
     <message>
         <source>--exact goes with --decrypt only</source>
-        <translation type="unfinished"></translation>
+        <translation>--exact działa tylko z --decrypt</translation>
     </message>
     <message>
         <source>--replace goes with --encrypt only</source>
-        <translation type="unfinished"></translation>
+        <translation>--replace działa tylko z --encrypt</translation>
     </message>
     <message>
         <source>%1 (see %2 --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (zobacz %2 --help)</translation>
     </message>
     <message numerus="yes">
         <source>%n line break(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n podział wiersza</numerusform>
             <numerusform>%n podziały wiersza</numerusform>
             <numerusform>%n podziałów wiersza</numerusform>
@@ -228,7 +237,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n tabulator</numerusform>
             <numerusform>%n tabulatory</numerusform>
             <numerusform>%n tabulatorów</numerusform>
@@ -236,7 +245,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n letter(s) with accents</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n litera ze znakiem diakrytycznym</numerusform>
             <numerusform>%n litery ze znakami diakrytycznymi</numerusform>
             <numerusform>%n liter ze znakami diakrytycznymi</numerusform>
@@ -244,7 +253,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n litera innego pisma</numerusform>
             <numerusform>%n litery innych pism</numerusform>
             <numerusform>%n liter innych pism</numerusform>
@@ -252,15 +261,15 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n typographic quotation mark(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n cudzysłów typograficzny</numerusform>
+            <numerusform>%n cudzysłowy typograficzne</numerusform>
+            <numerusform>%n cudzysłowów typograficznych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n myślnik</numerusform>
             <numerusform>%n myślniki</numerusform>
             <numerusform>%n myślników</numerusform>
@@ -268,7 +277,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n specjalna spacja</numerusform>
             <numerusform>%n specjalne spacje</numerusform>
             <numerusform>%n specjalnych spacji</numerusform>
@@ -276,7 +285,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n nawias klamrowy, kreska pionowa lub tylda</numerusform>
             <numerusform>%n nawiasy klamrowe, kreski pionowe lub tyldy</numerusform>
             <numerusform>%n nawiasów klamrowych, kresek pionowych lub tyld</numerusform>
@@ -284,7 +293,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n znak interpunkcyjny</numerusform>
             <numerusform>%n znaki interpunkcyjne</numerusform>
             <numerusform>%n znaków interpunkcyjnych</numerusform>
@@ -292,7 +301,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n symbol lub emoji</numerusform>
             <numerusform>%n symbole lub emoji</numerusform>
             <numerusform>%n symboli lub emoji</numerusform>
@@ -300,7 +309,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n niewidoczny znak</numerusform>
             <numerusform>%n niewidoczne znaki</numerusform>
             <numerusform>%n niewidocznych znaków</numerusform>
@@ -308,7 +317,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>i %n inny</numerusform>
             <numerusform>i %n inne</numerusform>
             <numerusform>i %n innych</numerusform>
@@ -316,47 +325,47 @@ Examples:
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">; </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>nothing encrypted: the key is empty, and without a key anyone with this program can read the message</source>
-        <translation type="unfinished"></translation>
+        <translation>nic nie zaszyfrowano: klucz jest pusty, a bez klucza każdy, kto ma ten program, może przeczytać wiadomość</translation>
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation type="unfinished"></translation>
+        <translation>nic nie zaszyfrowano: żaden ze znaków klucza nie należy do tych, których używa szyfr (litery od A do z bez akcentów, cyfry, spacja i zwykłe znaki interpunkcyjne), więc każdy, kto ma ten program, mógłby przeczytać wiadomość</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
-        <translation type="unfinished"></translation>
+        <translation>ostrzeżenie: klucz jest pusty; odszyfrowano jak bez klucza</translation>
     </message>
     <message>
         <source>warning: none of the key&apos;s characters is one the cipher uses; decrypted as if with no key</source>
-        <translation type="unfinished"></translation>
+        <translation>ostrzeżenie: żaden ze znaków klucza nie jest używany przez szyfr; odszyfrowano jak bez klucza</translation>
     </message>
     <message numerus="yes">
         <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>uwaga: %n znak klucza nie jest używany przez szyfr; klucz działa tak, jakby go nie było</numerusform>
+            <numerusform>uwaga: %n znaki klucza nie są używane przez szyfr; klucz działa tak, jakby ich nie było</numerusform>
+            <numerusform>uwaga: %n znaków klucza nie jest używanych przez szyfr; klucz działa tak, jakby ich nie było</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: the key file %1 is open to other users (permissions %2); make it yours alone with: chmod 600 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ostrzeżenie: plik klucza %1 jest dostępny dla innych użytkowników (uprawnienia %2); zastrzeż go tylko dla siebie poleceniem: chmod 600 %1</translation>
     </message>
     <message>
         <source>in an instant</source>
-        <translation type="unfinished">w jednej chwili</translation>
+        <translation>w jednej chwili</translation>
     </message>
     <message numerus="yes">
         <source>in about %n second(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>w mniej więcej %n sekundę</numerusform>
             <numerusform>w mniej więcej %n sekundy</numerusform>
             <numerusform>w mniej więcej %n sekund</numerusform>
@@ -364,7 +373,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>w mniej więcej %n minutę</numerusform>
             <numerusform>w mniej więcej %n minuty</numerusform>
             <numerusform>w mniej więcej %n minut</numerusform>
@@ -372,7 +381,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>w mniej więcej %n godzinę</numerusform>
             <numerusform>w mniej więcej %n godziny</numerusform>
             <numerusform>w mniej więcej %n godzin</numerusform>
@@ -380,7 +389,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>w mniej więcej %n dzień</numerusform>
             <numerusform>w mniej więcej %n dni</numerusform>
             <numerusform>w mniej więcej %n dni</numerusform>
@@ -388,7 +397,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>w mniej więcej %n miesiąc</numerusform>
             <numerusform>w mniej więcej %n miesiące</numerusform>
             <numerusform>w mniej więcej %n miesięcy</numerusform>
@@ -396,71 +405,71 @@ Examples:
     </message>
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
-        <translation type="unfinished"></translation>
+        <translation>ostrzeżenie: ktoś, kto ma szyfrogram, mógłby odgadnąć ten klucz %1; dłuższy klucz z kilku niezwiązanych ze sobą słów jest o wiele trudniejszy do odgadnięcia</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: więcej niż %2 MiB, więcej niż wiadomość, którą przyjmuje ten program; nic nie zapisano</translation>
     </message>
     <message>
         <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: zawiera znaki NUL, więc nie jest tekstem (albo jest w UTF-16 bez znacznika kolejności bajtów); nic nie zapisano</translation>
     </message>
     <message>
         <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: ani UTF-8, ani UTF-16 ze znacznikiem kolejności bajtów; nic nie zapisano</translation>
     </message>
     <message>
         <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: uszkodzony UTF-16, urwany w połowie znaku; nic nie zapisano</translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>uwaga: pominięto %n znak, który nie dotrze na drugą stronę: %1</numerusform>
+            <numerusform>uwaga: pominięto %n znaki, które nie dotrą na drugą stronę: %1</numerusform>
+            <numerusform>uwaga: pominięto %n znaków, które nie dotrą na drugą stronę: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>ostrzeżenie: %n znak, którego nie zawiera żaden szyfrogram: %1; od pierwszego z nich tekst jest prawdopodobnie zniekształcony, więc poproś o ponowne przesłanie szyfrogramu</numerusform>
+            <numerusform>ostrzeżenie: %n znaki, których nie zawiera żaden szyfrogram: %1; od pierwszego z nich tekst jest prawdopodobnie zniekształcony, więc poproś o ponowne przesłanie szyfrogramu</numerusform>
+            <numerusform>ostrzeżenie: %n znaków, których nie zawiera żaden szyfrogram: %1; od pierwszego z nich tekst jest prawdopodobnie zniekształcony, więc poproś o ponowne przesłanie szyfrogramu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>uwaga: %n znak zapisano prostymi literami szyfru</numerusform>
+            <numerusform>uwaga: %n znaki zapisano prostymi literami szyfru</numerusform>
+            <numerusform>uwaga: %n znaków zapisano prostymi literami szyfru</numerusform>
         </translation>
     </message>
     <message>
         <source>hint: --replace writes letters with accents, other scripts and typographic marks in plain letters instead of leaving them out</source>
-        <translation type="unfinished"></translation>
+        <translation>wskazówka: --replace zapisuje litery z akcentami, litery innych pism i znaki typograficzne prostymi literami zamiast je pomijać</translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>przywrócono %n typograficzny cudzysłów, myślnik lub wielokropek tak, jak go wpisano</numerusform>
+            <numerusform>przywrócono %n typograficzne cudzysłowy, myślniki lub wielokropki tak, jak je wpisano</numerusform>
+            <numerusform>przywrócono %n typograficznych cudzysłowów, myślników lub wielokropków tak, jak je wpisano</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lost character(s), each shown as %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n utracony znak, oznaczony jako %1</numerusform>
+            <numerusform>%n utracone znaki, każdy oznaczony jako %1</numerusform>
+            <numerusform>%n utraconych znaków, każdy oznaczony jako %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>pominięto %n dodany znak</numerusform>
             <numerusform>pominięto %n dodane znaki</numerusform>
             <numerusform>pominięto %n dodanych znaków</numerusform>
@@ -468,23 +477,23 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n changed character(s), each shown as %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n zmieniony znak, oznaczony jako %1</numerusform>
+            <numerusform>%n zmienione znaki, każdy oznaczony jako %1</numerusform>
+            <numerusform>%n zmienionych znaków, każdy oznaczony jako %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line wrap took put back</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>przywrócono %n spację zjedzoną przez zawijanie wierszy</numerusform>
+            <numerusform>przywrócono %n spacje zjedzone przez zawijanie wierszy</numerusform>
+            <numerusform>przywrócono %n spacji zjedzonych przez zawijanie wierszy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>przywrócono %n obciętą spację</numerusform>
             <numerusform>przywrócono %n obcięte spacje</numerusform>
             <numerusform>przywrócono %n obciętych spacji</numerusform>
@@ -492,27 +501,27 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n reply mark(s) left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>pominięto %n znak odpowiedzi</numerusform>
+            <numerusform>pominięto %n znaki odpowiedzi</numerusform>
+            <numerusform>pominięto %n znaków odpowiedzi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>uwaga: szyfrogram został po drodze zmieniony i naprawiony w %n miejscu: %1; --exact daje odszyfrowanie bez naprawy</numerusform>
+            <numerusform>uwaga: szyfrogram został po drodze zmieniony i naprawiony w %n miejscach: %1; --exact daje odszyfrowanie bez naprawy</numerusform>
+            <numerusform>uwaga: szyfrogram został po drodze zmieniony i naprawiony w %n miejscach: %1; --exact daje odszyfrowanie bez naprawy</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters, and no mending helped: most likely this is not the key the message was encrypted with</source>
-        <translation type="unfinished"></translation>
+        <translation>ostrzeżenie: tekst jawny wygląda jak przypadkowe znaki i żadna naprawa nie pomogła: najpewniej to nie jest klucz, którym zaszyfrowano wiadomość</translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
-        <translation type="unfinished"></translation>
+        <translation>ostrzeżenie: tekst jawny wygląda jak przypadkowe znaki: najpewniej to nie jest klucz, którym zaszyfrowano wiadomość, albo szyfrogram został po drodze zmieniony (pomiń --exact, aby go naprawić)</translation>
     </message>
 </context>
 <context>

@@ -100,7 +100,8 @@
     <message>
         <source>With neither --encrypt nor --decrypt it opens its window; the standard Qt options, such as -platform NAME, are understood then.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Без --encrypt и --decrypt открывает своё окно; тогда понимаются обычные параметры Qt, например -platform NAME.
+</translation>
     </message>
     <message>
         <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
@@ -112,115 +113,123 @@ Exit status: 0 done, 1 the input could not be read or is no text, or the output 
 Examples:
   %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Шифрует и расшифровывает текст поточным шифром, гамма которого берётся из колоды в 93 карты.
+%1
+Ключ берётся из --key-file, а иначе запрашивается на терминале без отображения ввода (при шифровании дважды); никогда из командной строки. INPUT — текст в UTF-8 (или в UTF-16 с меткой порядка байтов) размером до 16 МиБ; без него или с - читается стандартный ввод. Один ключ — для одного сообщения: два сообщения под одним ключом можно прочитать вместе.
+
+Код возврата: 0 готово, 1 ввод не удалось прочитать или это не текст, или не удалось записать вывод, 2 нет пригодного ключа или аргументы не поняты; при 1 и 2 ничего не записывается.
+
+Примеры:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message>
         <source>Encrypts INPUT into a cyphertext.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зашифровывает INPUT в шифртекст.</translation>
     </message>
     <message>
         <source>Decrypts INPUT, mending what mail and chat did to the cyphertext on the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Расшифровывает INPUT, исправляя то, что почта и чат сделали с шифртекстом в пути.</translation>
     </message>
     <message>
         <source>Reads the key from FILE (its one trailing line break is not part of the key).</source>
-        <translation type="unfinished"></translation>
+        <translation>Читает ключ из FILE (единственный перевод строки в конце не входит в ключ).</translation>
     </message>
     <message>
         <source>Writes the result to FILE, replacing it only once all is written, instead of to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записывает результат в FILE вместо стандартного вывода, заменяя файл только после того, как всё записано.</translation>
     </message>
     <message>
         <source>With --decrypt: no mending, the decryption of the cyphertext&apos;s characters as they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>С --decrypt: без исправлений, расшифровка символов шифртекста как они есть.</translation>
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>С --encrypt: сначала записывает буквы с диакритикой, буквы других письменностей и типографские знаки простыми буквами шифра («Chère» как «Chere»), чтобы они не были пропущены.</translation>
     </message>
     <message>
         <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает эту справку.</translation>
     </message>
     <message>
         <source>Shows the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывает версию.</translation>
     </message>
     <message>
         <source>The text to encrypt or decrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст, который нужно зашифровать или расшифровать.</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>стандартный ввод</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать %1: %2</translation>
     </message>
     <message>
         <source>cannot read the key file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся прочитать файл ключа %1: %2</translation>
     </message>
     <message>
         <source>the key file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>файл ключа %1</translation>
     </message>
     <message>
         <source>Key: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ: </translation>
     </message>
     <message>
         <source>Key again: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ ещё раз: </translation>
     </message>
     <message>
         <source>no key: there is no terminal to ask for it on; give it with --key-file FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>нет ключа: нет терминала, на котором его можно запросить; укажите его с --key-file FILE</translation>
     </message>
     <message>
         <source>no key given</source>
-        <translation type="unfinished"></translation>
+        <translation>ключ не введён</translation>
     </message>
     <message>
         <source>the two keys differ; nothing encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>два ключа различаются; ничего не зашифровано</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не удаётся записать %1: %2</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>стандартный вывод</translation>
     </message>
     <message>
         <source>--encrypt and --decrypt exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--encrypt и --decrypt исключают друг друга</translation>
     </message>
     <message>
         <source>say --encrypt or --decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>укажите --encrypt или --decrypt</translation>
     </message>
     <message>
         <source>one INPUT at most</source>
-        <translation type="unfinished"></translation>
+        <translation>не больше одного INPUT</translation>
     </message>
     <message>
         <source>--exact goes with --decrypt only</source>
-        <translation type="unfinished"></translation>
+        <translation>--exact допустим только с --decrypt</translation>
     </message>
     <message>
         <source>--replace goes with --encrypt only</source>
-        <translation type="unfinished"></translation>
+        <translation>--replace допустим только с --encrypt</translation>
     </message>
     <message>
         <source>%1 (see %2 --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (см. %2 --help)</translation>
     </message>
     <message numerus="yes">
         <source>%n line break(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n перевод строки</numerusform>
             <numerusform>%n перевода строки</numerusform>
             <numerusform>%n переводов строки</numerusform>
@@ -228,7 +237,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n табуляция</numerusform>
             <numerusform>%n табуляции</numerusform>
             <numerusform>%n табуляций</numerusform>
@@ -236,7 +245,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n letter(s) with accents</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n буква с диакритическим знаком</numerusform>
             <numerusform>%n буквы с диакритическими знаками</numerusform>
             <numerusform>%n букв с диакритическими знаками</numerusform>
@@ -244,7 +253,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n буква другой письменности</numerusform>
             <numerusform>%n буквы других письменностей</numerusform>
             <numerusform>%n букв других письменностей</numerusform>
@@ -252,15 +261,15 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n typographic quotation mark(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n типографская кавычка</numerusform>
+            <numerusform>%n типографские кавычки</numerusform>
+            <numerusform>%n типографских кавычек</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n тире</numerusform>
             <numerusform>%n тире</numerusform>
             <numerusform>%n тире</numerusform>
@@ -268,7 +277,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n особый пробел</numerusform>
             <numerusform>%n особых пробела</numerusform>
             <numerusform>%n особых пробелов</numerusform>
@@ -276,7 +285,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n фигурная скобка, вертикальная черта или тильда</numerusform>
             <numerusform>%n фигурные скобки, вертикальные черты или тильды</numerusform>
             <numerusform>%n фигурных скобок, вертикальных черт или тильд</numerusform>
@@ -284,7 +293,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n знак препинания</numerusform>
             <numerusform>%n знака препинания</numerusform>
             <numerusform>%n знаков препинания</numerusform>
@@ -292,7 +301,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n символ или эмодзи</numerusform>
             <numerusform>%n символа или эмодзи</numerusform>
             <numerusform>%n символов или эмодзи</numerusform>
@@ -300,7 +309,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n невидимый символ</numerusform>
             <numerusform>%n невидимых символа</numerusform>
             <numerusform>%n невидимых символов</numerusform>
@@ -308,7 +317,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>и ещё %n</numerusform>
             <numerusform>и ещё %n</numerusform>
             <numerusform>и ещё %n</numerusform>
@@ -316,47 +325,47 @@ Examples:
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">; </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>nothing encrypted: the key is empty, and without a key anyone with this program can read the message</source>
-        <translation type="unfinished"></translation>
+        <translation>ничего не зашифровано: ключ пуст, а без ключа любой, у кого есть эта программа, может прочитать сообщение</translation>
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation type="unfinished"></translation>
+        <translation>ничего не зашифровано: ни один символ ключа не входит в число тех, что использует шифр (буквы от A до z без диакритики, цифры, пробел и обычные знаки препинания), так что любой, у кого есть эта программа, смог бы прочитать сообщение</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
-        <translation type="unfinished"></translation>
+        <translation>предупреждение: ключ пуст; расшифровано как без ключа</translation>
     </message>
     <message>
         <source>warning: none of the key&apos;s characters is one the cipher uses; decrypted as if with no key</source>
-        <translation type="unfinished"></translation>
+        <translation>предупреждение: ни один символ ключа не используется шифром; расшифровано как без ключа</translation>
     </message>
     <message numerus="yes">
         <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>примечание: %n символ ключа не используется шифром; ключ работает так, будто его нет</numerusform>
+            <numerusform>примечание: %n символа ключа не используются шифром; ключ работает так, будто их нет</numerusform>
+            <numerusform>примечание: %n символов ключа не используются шифром; ключ работает так, будто их нет</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: the key file %1 is open to other users (permissions %2); make it yours alone with: chmod 600 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>предупреждение: файл ключа %1 доступен другим пользователям (права %2); сделайте его только своим: chmod 600 %1</translation>
     </message>
     <message>
         <source>in an instant</source>
-        <translation type="unfinished">мгновенно</translation>
+        <translation>мгновенно</translation>
     </message>
     <message numerus="yes">
         <source>in about %n second(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>примерно за %n секунду</numerusform>
             <numerusform>примерно за %n секунды</numerusform>
             <numerusform>примерно за %n секунд</numerusform>
@@ -364,7 +373,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>примерно за %n минуту</numerusform>
             <numerusform>примерно за %n минуты</numerusform>
             <numerusform>примерно за %n минут</numerusform>
@@ -372,7 +381,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>примерно за %n час</numerusform>
             <numerusform>примерно за %n часа</numerusform>
             <numerusform>примерно за %n часов</numerusform>
@@ -380,7 +389,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>примерно за %n день</numerusform>
             <numerusform>примерно за %n дня</numerusform>
             <numerusform>примерно за %n дней</numerusform>
@@ -388,7 +397,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>примерно за %n месяц</numerusform>
             <numerusform>примерно за %n месяца</numerusform>
             <numerusform>примерно за %n месяцев</numerusform>
@@ -396,71 +405,71 @@ Examples:
     </message>
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
-        <translation type="unfinished"></translation>
+        <translation>предупреждение: тот, у кого есть шифртекст, мог бы угадать этот ключ %1; более длинный ключ из нескольких не связанных между собой слов угадать гораздо труднее</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 больше %2 МиБ — больше сообщения, которое принимает эта программа; ничего не записано</translation>
     </message>
     <message>
         <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 содержит символы NUL, значит, это не текст (или UTF-16 без метки порядка байтов); ничего не записано</translation>
     </message>
     <message>
         <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не в UTF-8 и не в UTF-16 с меткой порядка байтов; ничего не записано</translation>
     </message>
     <message>
         <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — повреждённый UTF-16, оборванный посреди символа; ничего не записано</translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>примечание: пропущен %n символ, который не дойдёт до другой стороны: %1</numerusform>
+            <numerusform>примечание: пропущено %n символа, которые не дойдут до другой стороны: %1</numerusform>
+            <numerusform>примечание: пропущено %n символов, которые не дойдут до другой стороны: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>предупреждение: %n символ, которого не бывает в шифртексте: %1; начиная с первого из них текст, вероятно, искажён, так что попросите прислать шифртекст ещё раз</numerusform>
+            <numerusform>предупреждение: %n символа, которых не бывает в шифртексте: %1; начиная с первого из них текст, вероятно, искажён, так что попросите прислать шифртекст ещё раз</numerusform>
+            <numerusform>предупреждение: %n символов, которых не бывает в шифртексте: %1; начиная с первого из них текст, вероятно, искажён, так что попросите прислать шифртекст ещё раз</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>примечание: %n символ записан простыми буквами шифра</numerusform>
+            <numerusform>примечание: %n символа записаны простыми буквами шифра</numerusform>
+            <numerusform>примечание: %n символов записаны простыми буквами шифра</numerusform>
         </translation>
     </message>
     <message>
         <source>hint: --replace writes letters with accents, other scripts and typographic marks in plain letters instead of leaving them out</source>
-        <translation type="unfinished"></translation>
+        <translation>подсказка: --replace записывает буквы с диакритикой, буквы других письменностей и типографские знаки простыми буквами, а не пропускает их</translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>возвращён как был набран %n типографский знак (кавычка, тире или многоточие)</numerusform>
+            <numerusform>возвращено как были набраны %n типографских знака (кавычки, тире или многоточия)</numerusform>
+            <numerusform>возвращено как были набраны %n типографских знаков (кавычки, тире или многоточия)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lost character(s), each shown as %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n потерянный символ отмечен знаком %1</numerusform>
+            <numerusform>%n потерянных символа, каждый отмечен знаком %1</numerusform>
+            <numerusform>%n потерянных символов, каждый отмечен знаком %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>пропущен %n лишний символ</numerusform>
             <numerusform>пропущено %n лишних символа</numerusform>
             <numerusform>пропущено %n лишних символов</numerusform>
@@ -468,23 +477,23 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n changed character(s), each shown as %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n изменённый символ отмечен знаком %1</numerusform>
+            <numerusform>%n изменённых символа, каждый отмечен знаком %1</numerusform>
+            <numerusform>%n изменённых символов, каждый отмечен знаком %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line wrap took put back</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>возвращён %n пробел, съеденный переносом строки</numerusform>
+            <numerusform>возвращено %n пробела, съеденных переносами строк</numerusform>
+            <numerusform>возвращено %n пробелов, съеденных переносами строк</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>возвращён %n обрезанный пробел</numerusform>
             <numerusform>возвращено %n обрезанных пробела</numerusform>
             <numerusform>возвращено %n обрезанных пробелов</numerusform>
@@ -492,27 +501,27 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n reply mark(s) left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>пропущен %n знак ответа</numerusform>
+            <numerusform>пропущено %n знака ответа</numerusform>
+            <numerusform>пропущено %n знаков ответа</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>примечание: шифртекст был изменён в пути и исправлен в %n месте: %1; --exact даёт расшифровку как она есть</numerusform>
+            <numerusform>примечание: шифртекст был изменён в пути и исправлен в %n местах: %1; --exact даёт расшифровку как она есть</numerusform>
+            <numerusform>примечание: шифртекст был изменён в пути и исправлен в %n местах: %1; --exact даёт расшифровку как она есть</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters, and no mending helped: most likely this is not the key the message was encrypted with</source>
-        <translation type="unfinished"></translation>
+        <translation>предупреждение: открытый текст выглядит как случайные символы, и никакие исправления не помогли: скорее всего, это не тот ключ, которым было зашифровано сообщение</translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
-        <translation type="unfinished"></translation>
+        <translation>предупреждение: открытый текст выглядит как случайные символы: скорее всего, это не тот ключ, которым было зашифровано сообщение, или шифртекст был изменён в пути (уберите --exact, чтобы его исправить)</translation>
     </message>
 </context>
 <context>

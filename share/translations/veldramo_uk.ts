@@ -100,7 +100,8 @@
     <message>
         <source>With neither --encrypt nor --decrypt it opens its window; the standard Qt options, such as -platform NAME, are understood then.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Без --encrypt і --decrypt відкриває своє вікно; тоді розуміються звичайні параметри Qt, наприклад -platform NAME.
+</translation>
     </message>
     <message>
         <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
@@ -112,115 +113,123 @@ Exit status: 0 done, 1 the input could not be read or is no text, or the output 
 Examples:
   %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Шифрує і розшифровує текст потоковим шифром, гаму якого дає колода з 93 карт.
+%1
+Ключ береться з --key-file, а інакше запитується на терміналі без показу введеного (під час шифрування двічі); ніколи з командного рядка. INPUT — текст у UTF-8 (або в UTF-16 з позначкою порядку байтів) розміром до 16 МіБ; без нього або з - читається стандартний вхід. Один ключ — для одного повідомлення: два повідомлення під одним ключем можна прочитати разом.
+
+Код виходу: 0 готово, 1 вхід не вдалося прочитати або це не текст, або не вдалося записати вихід, 2 немає придатного ключа або аргументи не зрозумілі; при 1 і 2 нічого не записується.
+
+Приклади:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message>
         <source>Encrypts INPUT into a cyphertext.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зашифровує INPUT у шифротекст.</translation>
     </message>
     <message>
         <source>Decrypts INPUT, mending what mail and chat did to the cyphertext on the way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Розшифровує INPUT, виправляючи те, що пошта й чат зробили з шифротекстом дорогою.</translation>
     </message>
     <message>
         <source>Reads the key from FILE (its one trailing line break is not part of the key).</source>
-        <translation type="unfinished"></translation>
+        <translation>Читає ключ із FILE (єдиний розрив рядка в кінці не входить до ключа).</translation>
     </message>
     <message>
         <source>Writes the result to FILE, replacing it only once all is written, instead of to standard output.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записує результат у FILE замість стандартного виходу, замінюючи файл лише тоді, коли все записано.</translation>
     </message>
     <message>
         <source>With --decrypt: no mending, the decryption of the cyphertext&apos;s characters as they stand.</source>
-        <translation type="unfinished"></translation>
+        <translation>З --decrypt: без виправлень, розшифрування символів шифротексту такими, як вони є.</translation>
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>З --encrypt: спершу записує літери з діакритикою, літери інших писемностей і типографські знаки простими літерами шифру («Chère» як «Chere»), щоб їх не було пропущено.</translation>
     </message>
     <message>
         <source>Shows this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показує цю довідку.</translation>
     </message>
     <message>
         <source>Shows the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показує версію.</translation>
     </message>
     <message>
         <source>The text to encrypt or decrypt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст, який треба зашифрувати або розшифрувати.</translation>
     </message>
     <message>
         <source>standard input</source>
-        <translation type="unfinished"></translation>
+        <translation>стандартний вхід</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається прочитати %1: %2</translation>
     </message>
     <message>
         <source>cannot read the key file %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається прочитати файл ключа %1: %2</translation>
     </message>
     <message>
         <source>the key file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>файл ключа %1</translation>
     </message>
     <message>
         <source>Key: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ: </translation>
     </message>
     <message>
         <source>Key again: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ключ ще раз: </translation>
     </message>
     <message>
         <source>no key: there is no terminal to ask for it on; give it with --key-file FILE</source>
-        <translation type="unfinished"></translation>
+        <translation>немає ключа: немає термінала, на якому його можна запитати; вкажіть його з --key-file FILE</translation>
     </message>
     <message>
         <source>no key given</source>
-        <translation type="unfinished"></translation>
+        <translation>ключ не введено</translation>
     </message>
     <message>
         <source>the two keys differ; nothing encrypted</source>
-        <translation type="unfinished"></translation>
+        <translation>два ключі різні; нічого не зашифровано</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>не вдається записати %1: %2</translation>
     </message>
     <message>
         <source>standard output</source>
-        <translation type="unfinished"></translation>
+        <translation>стандартний вихід</translation>
     </message>
     <message>
         <source>--encrypt and --decrypt exclude each other</source>
-        <translation type="unfinished"></translation>
+        <translation>--encrypt і --decrypt виключають одне одного</translation>
     </message>
     <message>
         <source>say --encrypt or --decrypt</source>
-        <translation type="unfinished"></translation>
+        <translation>вкажіть --encrypt або --decrypt</translation>
     </message>
     <message>
         <source>one INPUT at most</source>
-        <translation type="unfinished"></translation>
+        <translation>не більше одного INPUT</translation>
     </message>
     <message>
         <source>--exact goes with --decrypt only</source>
-        <translation type="unfinished"></translation>
+        <translation>--exact можна лише з --decrypt</translation>
     </message>
     <message>
         <source>--replace goes with --encrypt only</source>
-        <translation type="unfinished"></translation>
+        <translation>--replace можна лише з --encrypt</translation>
     </message>
     <message>
         <source>%1 (see %2 --help)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (див. %2 --help)</translation>
     </message>
     <message numerus="yes">
         <source>%n line break(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n розрив рядка</numerusform>
             <numerusform>%n розриви рядка</numerusform>
             <numerusform>%n розривів рядка</numerusform>
@@ -228,7 +237,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n табуляція</numerusform>
             <numerusform>%n табуляції</numerusform>
             <numerusform>%n табуляцій</numerusform>
@@ -236,7 +245,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n letter(s) with accents</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n літера з діакритичним знаком</numerusform>
             <numerusform>%n літери з діакритичними знаками</numerusform>
             <numerusform>%n літер з діакритичними знаками</numerusform>
@@ -244,7 +253,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n літера іншої писемності</numerusform>
             <numerusform>%n літери інших писемностей</numerusform>
             <numerusform>%n літер інших писемностей</numerusform>
@@ -252,15 +261,15 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n typographic quotation mark(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n типографська лапка</numerusform>
+            <numerusform>%n типографські лапки</numerusform>
+            <numerusform>%n типографських лапок</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n тире</numerusform>
             <numerusform>%n тире</numerusform>
             <numerusform>%n тире</numerusform>
@@ -268,7 +277,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n особливий пробіл</numerusform>
             <numerusform>%n особливі пробіли</numerusform>
             <numerusform>%n особливих пробілів</numerusform>
@@ -276,7 +285,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n фігурна дужка, вертикальна риска або тильда</numerusform>
             <numerusform>%n фігурні дужки, вертикальні риски або тильди</numerusform>
             <numerusform>%n фігурних дужок, вертикальних рисок або тильд</numerusform>
@@ -284,7 +293,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n розділовий знак</numerusform>
             <numerusform>%n розділові знаки</numerusform>
             <numerusform>%n розділових знаків</numerusform>
@@ -292,7 +301,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n символ або емодзі</numerusform>
             <numerusform>%n символи або емодзі</numerusform>
             <numerusform>%n символів або емодзі</numerusform>
@@ -300,7 +309,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>%n невидимий символ</numerusform>
             <numerusform>%n невидимі символи</numerusform>
             <numerusform>%n невидимих символів</numerusform>
@@ -308,7 +317,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>and %n more</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>і ще %n</numerusform>
             <numerusform>і ще %n</numerusform>
             <numerusform>і ще %n</numerusform>
@@ -316,47 +325,47 @@ Examples:
     </message>
     <message>
         <source>%1 (%2)</source>
-        <translation type="unfinished">%1 (%2)</translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>; </source>
-        <translation type="unfinished">; </translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>nothing encrypted: the key is empty, and without a key anyone with this program can read the message</source>
-        <translation type="unfinished"></translation>
+        <translation>нічого не зашифровано: ключ порожній, а без ключа будь-хто, хто має цю програму, може прочитати повідомлення</translation>
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation type="unfinished"></translation>
+        <translation>нічого не зашифровано: жоден символ ключа не належить до тих, що їх використовує шифр (літери від A до z без діакритики, цифри, пробіл і звичайні розділові знаки), тож будь-хто, хто має цю програму, міг би прочитати повідомлення</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
-        <translation type="unfinished"></translation>
+        <translation>попередження: ключ порожній; розшифровано як без ключа</translation>
     </message>
     <message>
         <source>warning: none of the key&apos;s characters is one the cipher uses; decrypted as if with no key</source>
-        <translation type="unfinished"></translation>
+        <translation>попередження: жоден символ ключа не використовується шифром; розшифровано як без ключа</translation>
     </message>
     <message numerus="yes">
         <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>примітка: %n символ ключа не використовується шифром; ключ працює так, ніби його немає</numerusform>
+            <numerusform>примітка: %n символи ключа не використовуються шифром; ключ працює так, ніби їх немає</numerusform>
+            <numerusform>примітка: %n символів ключа не використовуються шифром; ключ працює так, ніби їх немає</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: the key file %1 is open to other users (permissions %2); make it yours alone with: chmod 600 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>попередження: файл ключа %1 доступний іншим користувачам (права %2); зробіть його лише своїм: chmod 600 %1</translation>
     </message>
     <message>
         <source>in an instant</source>
-        <translation type="unfinished">миттєво</translation>
+        <translation>миттєво</translation>
     </message>
     <message numerus="yes">
         <source>in about %n second(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>приблизно за %n секунду</numerusform>
             <numerusform>приблизно за %n секунди</numerusform>
             <numerusform>приблизно за %n секунд</numerusform>
@@ -364,7 +373,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>приблизно за %n хвилину</numerusform>
             <numerusform>приблизно за %n хвилини</numerusform>
             <numerusform>приблизно за %n хвилин</numerusform>
@@ -372,7 +381,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>приблизно за %n годину</numerusform>
             <numerusform>приблизно за %n години</numerusform>
             <numerusform>приблизно за %n годин</numerusform>
@@ -380,7 +389,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>приблизно за %n день</numerusform>
             <numerusform>приблизно за %n дні</numerusform>
             <numerusform>приблизно за %n днів</numerusform>
@@ -388,7 +397,7 @@ Examples:
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>приблизно за %n місяць</numerusform>
             <numerusform>приблизно за %n місяці</numerusform>
             <numerusform>приблизно за %n місяців</numerusform>
@@ -396,71 +405,71 @@ Examples:
     </message>
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
-        <translation type="unfinished"></translation>
+        <translation>попередження: той, хто має шифротекст, міг би вгадати цей ключ %1; довший ключ із кількох не пов’язаних між собою слів вгадати набагато важче</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 більший за %2 МіБ — більше за повідомлення, яке приймає ця програма; нічого не записано</translation>
     </message>
     <message>
         <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 містить символи NUL, отже, це не текст (або UTF-16 без позначки порядку байтів); нічого не записано</translation>
     </message>
     <message>
         <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 не в UTF-8 і не в UTF-16 з позначкою порядку байтів; нічого не записано</translation>
     </message>
     <message>
         <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — пошкоджений UTF-16, обірваний посеред символу; нічого не записано</translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>примітка: пропущено %n символ, який не дійде до іншого боку: %1</numerusform>
+            <numerusform>примітка: пропущено %n символи, які не дійдуть до іншого боку: %1</numerusform>
+            <numerusform>примітка: пропущено %n символів, які не дійдуть до іншого боку: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>попередження: %n символ, якого не буває в шифротексті: %1; починаючи з першого з них текст, імовірно, спотворено, тож попросіть надіслати шифротекст ще раз</numerusform>
+            <numerusform>попередження: %n символи, яких не буває в шифротексті: %1; починаючи з першого з них текст, імовірно, спотворено, тож попросіть надіслати шифротекст ще раз</numerusform>
+            <numerusform>попередження: %n символів, яких не буває в шифротексті: %1; починаючи з першого з них текст, імовірно, спотворено, тож попросіть надіслати шифротекст ще раз</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>примітка: %n символ записано простими літерами шифру</numerusform>
+            <numerusform>примітка: %n символи записано простими літерами шифру</numerusform>
+            <numerusform>примітка: %n символів записано простими літерами шифру</numerusform>
         </translation>
     </message>
     <message>
         <source>hint: --replace writes letters with accents, other scripts and typographic marks in plain letters instead of leaving them out</source>
-        <translation type="unfinished"></translation>
+        <translation>підказка: --replace записує літери з діакритикою, літери інших писемностей і типографські знаки простими літерами замість того, щоб їх пропускати</translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>повернуто %n типографський знак (лапки, тире або три крапки) таким, як його набрано</numerusform>
+            <numerusform>повернуто %n типографські знаки (лапки, тире або три крапки) такими, як їх набрано</numerusform>
+            <numerusform>повернуто %n типографських знаків (лапки, тире або три крапки) такими, як їх набрано</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lost character(s), each shown as %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n втрачений символ позначено як %1</numerusform>
+            <numerusform>%n втрачені символи, кожен позначено як %1</numerusform>
+            <numerusform>%n втрачених символів, кожен позначено як %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>пропущено %n зайвий символ</numerusform>
             <numerusform>пропущено %n зайві символи</numerusform>
             <numerusform>пропущено %n зайвих символів</numerusform>
@@ -468,23 +477,23 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n changed character(s), each shown as %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n змінений символ позначено як %1</numerusform>
+            <numerusform>%n змінені символи, кожен позначено як %1</numerusform>
+            <numerusform>%n змінених символів, кожен позначено як %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line wrap took put back</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>повернуто %n пробіл, поглинутий перенесенням рядка</numerusform>
+            <numerusform>повернуто %n пробіли, поглинуті перенесеннями рядків</numerusform>
+            <numerusform>повернуто %n пробілів, поглинутих перенесеннями рядків</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
-        <translation type="unfinished">
+        <translation>
             <numerusform>повернуто %n обрізаний пробіл</numerusform>
             <numerusform>повернуто %n обрізані пробіли</numerusform>
             <numerusform>повернуто %n обрізаних пробілів</numerusform>
@@ -492,27 +501,27 @@ Examples:
     </message>
     <message numerus="yes">
         <source>%n reply mark(s) left out</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>пропущено %n знак відповіді</numerusform>
+            <numerusform>пропущено %n знаки відповіді</numerusform>
+            <numerusform>пропущено %n знаків відповіді</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>примітка: шифротекст було змінено дорогою і виправлено в %n місці: %1; --exact дає розшифрування таким, як воно є</numerusform>
+            <numerusform>примітка: шифротекст було змінено дорогою і виправлено в %n місцях: %1; --exact дає розшифрування таким, як воно є</numerusform>
+            <numerusform>примітка: шифротекст було змінено дорогою і виправлено в %n місцях: %1; --exact дає розшифрування таким, як воно є</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters, and no mending helped: most likely this is not the key the message was encrypted with</source>
-        <translation type="unfinished"></translation>
+        <translation>попередження: відкритий текст виглядає як випадкові символи, і жодні виправлення не допомогли: найімовірніше, це не той ключ, яким зашифровано повідомлення</translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
-        <translation type="unfinished"></translation>
+        <translation>попередження: відкритий текст виглядає як випадкові символи: найімовірніше, це не той ключ, яким зашифровано повідомлення, або шифротекст було змінено дорогою (приберіть --exact, щоб його виправити)</translation>
     </message>
 </context>
 <context>
