@@ -195,21 +195,17 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
 
     std::string result;
     if (encrypt) {
-        std::u16string_view plaintext = text.text;
-        textRules::Replacement replaced;
-        if (parser.isSet(options.replace)) {
-            replaced = textRules::replaceText(plaintext);
-            plaintext = replaced.text;
-        }
-        const textRules::EncryptResult encryption = textRules::encryptMessage(key.key, plaintext);
+        textRules::ReplacedEncryption replaced;
+        if (parser.isSet(options.replace))
+            replaced = textRules::replaceAndEncrypt(key.key, text.text);
+        else
+            replaced.result = textRules::encryptMessage(key.key, text.text);
+        const textRules::EncryptResult& encryption = replaced.result;
         tellIfAny(program, CommandLine::keyUnused(encryption.key));
-        std::string keySymbols = textRules::scanText(key.key).symbols;
-        tellIfAny(program, CommandLine::guessable(textRules::estimateKey(keySymbols)));
-        secureWipe(keySymbols);
+        tellIfAny(program, CommandLine::guessable(encryption.strength));
         tellIfAny(program, CommandLine::replaced(replaced.replaced));
         tellIfAny(program, CommandLine::leftOut(encryption.plaintext));
-        if (encryption.plaintext.leftOut > 0 && !parser.isSet(options.replace) &&
-            textRules::canReplace(plaintext))
+        if (encryption.replaceable)
             tell(program, CommandLine::replaceHint());
         result = encryption.cyphertext;
         secureWipe(replaced.text);
@@ -218,14 +214,19 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
             textRules::decryptMessage(key.key, text.text, !parser.isSet(options.exact));
         tellIfAny(program, CommandLine::keyWeakOnDecrypt(decryption.key));
         tellIfAny(program, CommandLine::keyUnused(decryption.key));
-        // One finding on the cyphertext, the first that applies: a mend explains the noise or the
-        // foreign characters it mended, and noise the foreign characters that caused it.
-        if (!decryption.mends.empty())
+        switch (decryption.finding) {
+        case textRules::CyphertextFinding::none:
+            break;
+        case textRules::CyphertextFinding::mended:
             tell(program, CommandLine::mended(decryption.mends));
-        else if (decryption.reading == textRules::Reading::noise)
+            break;
+        case textRules::CyphertextFinding::noise:
             tell(program, CommandLine::wrongKey(parser.isSet(options.exact)));
-        else
-            tellIfAny(program, CommandLine::foreign(decryption.cyphertext));
+            break;
+        case textRules::CyphertextFinding::foreign:
+            tell(program, CommandLine::foreign(decryption.cyphertext));
+            break;
+        }
         // Unmended, the plaintext is the cipher's symbols, already the bytes to write.
         result =
             decryption.mends.empty() ? decryption.exact : textRules::toUtf8(decryption.plaintext);

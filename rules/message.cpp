@@ -19,6 +19,16 @@ namespace {
     return encrypting ? coder.encrypt(text) : coder.decrypt(text);
 }
 
+CyphertextFinding cyphertextFinding(const DecryptResult& result) {
+    if (!result.mends.empty())
+        return CyphertextFinding::mended;
+    if (result.reading == Reading::noise)
+        return CyphertextFinding::noise;
+    if (result.cyphertext.foreign() > 0)
+        return CyphertextFinding::foreign;
+    return CyphertextFinding::none;
+}
+
 } // namespace
 
 EncryptResult encryptMessage(std::u16string_view key, std::u16string_view plaintext,
@@ -78,12 +88,14 @@ DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cypher
         secureWipe(mended.exact);
         secureWipe(mended.mended);
         wipeStack();
+        result.finding = cyphertextFinding(result);
         return result;
     }
     result.exact = runCoder(keyScan.symbols, result.cyphertext.symbols, false);
     result.plaintext = fromSymbols(result.exact);
     result.reading = judgeText(result.exact);
     wipeStack();
+    result.finding = cyphertextFinding(result);
     return result;
 }
 

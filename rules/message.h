@@ -58,6 +58,16 @@ void withdrawEncryption(std::u16string_view key, std::u16string_view plaintext,
 ReplacedEncryption replaceAndEncrypt(std::u16string_view key, std::u16string_view plaintext,
                                      KeyReuseWatch* watch = nullptr);
 
+// What a front end says about the cyphertext after a Decrypt: one finding, the first that
+// applies. A mend explains the noise or the foreign characters it mended, and noise the foreign
+// characters that caused it.
+enum class CyphertextFinding {
+    none,    // it arrived whole, or is too short to tell
+    mended,  // changed on the way, and put back in step: see mends
+    noise,   // the result reads as noise and no mending helped: most likely not the sender's key
+    foreign, // it holds characters no cyphertext holds, and nothing could be mended
+};
+
 struct DecryptResult {
     DecryptResult() = default;
     // The plaintext is the secret: wiped before it is freed.
@@ -80,6 +90,7 @@ struct DecryptResult {
     std::vector<Mend> mends;
     // How the plaintext reads: noise most likely means a key that is not the sender's.
     Reading reading = Reading::tooShort;
+    CyphertextFinding finding = CyphertextFinding::none;
 };
 
 // Decrypts whatever the key: someone may have sent a cyphertext made with an empty key. With

@@ -221,21 +221,27 @@ void frmVeldramo::cmdDecryptClick() {
                         NoticeText::keyUnused(result.key)};
     bool warning = !result.key.usable();
     std::vector<textRules::TextPlace> places;
-    if (!result.mends.empty()) {
+    switch (result.finding) {
+    case textRules::CyphertextFinding::none:
+        break;
+    case textRules::CyphertextFinding::mended:
         said << NoticeText::mended(result.mends);
         for (const textRules::Mend& mend : result.mends)
             places.push_back(
                 {mend.cyphertext.start, std::max<std::size_t>(1, mend.cyphertext.length)});
         warning = true;
-    } else if (result.reading == textRules::Reading::noise) {
+        break;
+    case textRules::CyphertextFinding::noise:
         said << NoticeText::noise();
         warning = true;
-    } else if (result.cyphertext.foreign() > 0) {
+        break;
+    case textRules::CyphertextFinding::foreign:
         // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
         // else was changed on the way, and the keystream slips from there on.
         said << NoticeText::foreign(result.cyphertext);
         places = result.cyphertext.places;
         warning = true;
+        break;
     }
     showNotice(said, warning, txtCypher, places);
 }

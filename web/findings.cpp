@@ -126,6 +126,20 @@ const char* mendName(textRules::MendKind kind) {
     return "extraCharacter";
 }
 
+const char* findingName(textRules::CyphertextFinding finding) {
+    switch (finding) {
+    case textRules::CyphertextFinding::none:
+        return "none";
+    case textRules::CyphertextFinding::mended:
+        return "mended";
+    case textRules::CyphertextFinding::noise:
+        return "noise";
+    case textRules::CyphertextFinding::foreign:
+        return "foreign";
+    }
+    return "none";
+}
+
 const char* readingName(textRules::Reading reading) {
     switch (reading) {
     case textRules::Reading::text:
@@ -238,7 +252,8 @@ std::string decryptFindings(std::u16string_view key, std::u16string_view cyphert
     if (!result.mends.empty())
         json.raw(",\"exact\":").symbols(result.exact);
     json.raw(",\"reading\":\"");
-    json.raw(readingName(result.reading)).raw("\",\"mends\":[");
+    json.raw(readingName(result.reading)).raw("\",\"finding\":\"");
+    json.raw(findingName(result.finding)).raw("\",\"mends\":[");
     bool firstMend = true;
     for (const textRules::Mend& mend : result.mends) {
         json.raw(firstMend ? "[\"" : ",[\"").raw(mendName(mend.kind)).raw("\",");

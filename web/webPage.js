@@ -397,7 +397,7 @@
         const replacedWords = replaced ? qsTr("%n character(s) replaced by plain forms.", "", replaced) : "";
         // What the cipher left out of the plaintext will not come back at the other end,
         // unless it has plain forms that the cipher takes.
-        const action = findings.replaceable && findings.scan.leftOut > 0
+        const action = findings.replaceable
             ? { words: qsTr("Replace them and encrypt again"), run: replaceAndEncrypt }
             : null;
         // A reused or guessable key is a warning: the cyphertext may be read by others.
@@ -427,13 +427,14 @@
         replaceText(txtPlain, findings.text);
         const said = [keyEmptyOnDecrypt(findings.key), keyUnused(findings.key)];
         const scan = findings.scan;
-        if (findings.mends.length > 0) {
+        // One finding on the cyphertext, as the rules give it.
+        if (findings.finding === "mended") {
             // Marks where the cyphertext was changed, and leads to the first.
             const places = findings.mends.map(([, [start, length]]) => [start, Math.max(1, length)]);
             showNotice([...said, mended(findings.mends)], true, txtCypher, places);
-        } else if (findings.reading === "noise") {
+        } else if (findings.finding === "noise") {
             showNotice([...said, noise()], true);
-        } else if (scan.foreign > 0) {
+        } else if (findings.finding === "foreign") {
             // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
             // else was changed on the way, and the keystream slips from there on.
             showNotice([...said, foreign(scan)], true, txtCypher, scan.places);

@@ -44,6 +44,16 @@ TEST(Message, EncryptsAsTheEngineDoesWithTheKeysSymbolsOnly) {
     EXPECT_EQ(result.plaintext.count(CharacterKind::lineBreak), 1u);
 }
 
+TEST(Message, AWrongKeyIsTheFindingWhenNothingMends) {
+    const std::u16string plaintext =
+        u"Dear Anna, the train leaves at nine on Sunday; I'll wait for you at the gate.";
+    const EncryptResult encrypted = encryptMessage(u"a shared key", plaintext);
+    const DecryptResult result = decryptMessage(u"not the key", fromSymbols(encrypted.cyphertext));
+    EXPECT_EQ(result.reading, Reading::noise);
+    EXPECT_EQ(result.finding, CyphertextFinding::noise);
+    EXPECT_TRUE(result.mends.empty());
+}
+
 TEST(Message, DecryptsUnderAnyKeyEvenAnEmptyOne) {
     // With the fresh deck "abc" encrypts to "e_m".
     const DecryptResult result = decryptMessage(u"", u"e_\r\nm");
@@ -70,6 +80,7 @@ TEST(Message, ALongCyphertextComesInLinesThatDecryptAsOne) {
     EXPECT_EQ(decrypted.plaintext, plaintext);
     EXPECT_TRUE(decrypted.mends.empty());
     EXPECT_EQ(decrypted.reading, Reading::text);
+    EXPECT_EQ(decrypted.finding, CyphertextFinding::none);
 }
 
 TEST(Message, MendingCanBeTurnedOff) {
@@ -84,6 +95,7 @@ TEST(Message, MendingCanBeTurnedOff) {
     const DecryptResult mended = decryptMessage(u"a shared key", damaged);
     EXPECT_EQ(mended.exact, exact.exact);
     EXPECT_FALSE(mended.mends.empty());
+    EXPECT_EQ(mended.finding, CyphertextFinding::mended);
 }
 
 } // namespace
