@@ -45,5 +45,8 @@ done
 asRoot=()
 [ "$(id -u)" -eq 0 ] || asRoot=(sudo)
 echo "Installing ${missing[*]}" >&2
-"${asRoot[@]}" apt-get update -q
-"${asRoot[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+# Two steps started side by side (a build and its tests in two checkouts) wait for each
+# other's apt-get rather than fail on its lock.
+wait=(-o DPkg::Lock::Timeout=1200)
+"${asRoot[@]}" apt-get "${wait[@]}" update -q
+"${asRoot[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait[@]}" install -y -q "${missing[@]}"
