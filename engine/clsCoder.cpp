@@ -1,5 +1,10 @@
 #include "clsCoder.h"
 
+#include "keystreamKernel.h"
+#include "secureWipe.h"
+
+#include <algorithm>
+#include <array>
 #include <cassert>
 
 namespace {
@@ -40,38 +45,55 @@ void clsCoder::newCoding(std::string_view key) {
 }
 
 std::string clsCoder::encrypt(std::string_view plaintext) {
-    // Written in place into a text sized for every character, then cut to the kept ones.
-    deck();
+    // The kept values are gathered in place into a text sized for every character, cut to the
+    // kept ones, and then turned into their cyphertext symbols.
     std::string cyphertext(plaintext.size(), '\0');
-    std::size_t kept = 0;
-    for (const char character : plaintext) {
-        const std::int16_t value = charToValue(character);
-        if (value == -1)
-            continue;
-        int sum = value + nextKeyValue();
-        if (sum > alphabetSize)
-            sum -= alphabetSize;
-        cyphertext[kept++] = valueToChar(static_cast<std::int16_t>(sum));
-    }
+    const std::size_t kept = keptValues(plaintext, cyphertext);
     cyphertext.resize(kept);
+    applyKeystream(cyphertext, true);
     return cyphertext;
 }
 
 std::string clsCoder::decrypt(std::string_view cyphertext) {
-    deck();
     std::string plaintext(cyphertext.size(), '\0');
-    std::size_t kept = 0;
-    for (const char character : cyphertext) {
-        const std::int16_t value = charToValue(character);
-        if (value == -1)
-            continue;
-        int difference = value - nextKeyValue();
-        if (difference <= 0)
-            difference += alphabetSize;
-        plaintext[kept++] = valueToChar(static_cast<std::int16_t>(difference));
-    }
+    const std::size_t kept = keptValues(cyphertext, plaintext);
     plaintext.resize(kept);
+    applyKeystream(plaintext, false);
     return plaintext;
+}
+
+std::size_t clsCoder::keptValues(std::string_view text, std::string& values) {
+    std::size_t kept = 0;
+    for (const char character : text) {
+        const std::int16_t value = charToValue(character);
+        if (value != -1)
+            values[kept++] = static_cast<char>(value);
+    }
+    return kept;
+}
+
+void clsCoder::applyKeystream(std::string& text, bool encrypting) {
+    clsVeldramo& moves = deck();
+    // The keystream is drawn a block at a time into a buffer that is wiped before it is left.
+    constexpr std::size_t block = 4096;
+    std::array<std::uint8_t, block> keystream;
+    for (std::size_t done = 0; done < text.size(); done += block) {
+        const std::size_t count = std::min(block, text.size() - done);
+        if (!keystreamKernel::draw(moves, keystream.data(), count))
+            for (std::size_t index = 0; index < count; ++index)
+                keystream[index] = static_cast<std::uint8_t>(nextKeyValue());
+        for (std::size_t index = 0; index < count; ++index) {
+            const int value = static_cast<unsigned char>(text[done + index]);
+            const int key = keystream[index];
+            int symbol = encrypting ? value + key : value - key;
+            if (encrypting && symbol > alphabetSize)
+                symbol -= alphabetSize;
+            if (!encrypting && symbol <= 0)
+                symbol += alphabetSize;
+            text[done + index] = valueToChar(static_cast<std::int16_t>(symbol));
+        }
+    }
+    secureWipe(keystream.data(), sizeof keystream);
 }
 
 void clsCoder::keyStep(std::int16_t value) {

@@ -1,0 +1,531 @@
+#include "keystreamKernel.h"
+
+#include "secureWipe.h"
+
+#include <array>
+#include <cstring>
+
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__)) &&    \
+    !defined(__EMSCRIPTEN__)
+#define VELDRAMO_VECTOR_PATHS 1
+#include <immintrin.h>
+#else
+#define VELDRAMO_VECTOR_PATHS 0
+#endif
+
+namespace keystreamKernel {
+
+namespace {
+
+// The cards that are not jokers: the alphabet's values 1..91.
+constexpr int plainCards = alphabetSize;
+// The count cut turns the 92 cards above the bottom one; of them, 90 are no jokers.
+constexpr int turned = plainCards - 1;
+
+// Where the joker moves of one step take the jokers, and where the triple cut then falls, for
+// every pair of joker positions (0 the top, 92 the bottom; the same for every key, built at
+// compile time), at jokerAAt * tableStride + jokerBAt.
+constexpr int tableStride = 128;
+constexpr int strideShift = 7;
+static_assert(tableStride == 1 << strideShift && tableStride >= deckSize);
+
+struct JokerMoves {
+    // The plain cards above the upper joker after the moves.
+    std::uint8_t above = 0;
+    // The plain cards between the jokers (bits 0..6), and whether joker A is the upper one
+    // (bit 7).
+    std::uint8_t betweenAndOrder = 0;
+};
+
+// One joker moved down one place, wrapping from the bottom to just below the top card, as
+// clsVeldramo moves it; other is where the other joker lies.
+constexpr void moveDown(int& moved, int& other) {
+    if (moved < deckSize - 1) {
+        ++moved;
+        // The card that rose may be the other joker.
+        if (other == moved)
+            other = moved - 1;
+        return;
+    }
+    moved = 1;
+    if (other >= 1 && other < deckSize - 1)
+        ++other;
+}
+
+constexpr JokerMoves tableEntry(int jokerAAt, int jokerBAt) {
+    moveDown(jokerAAt, jokerBAt);
+    moveDown(jokerBAt, jokerAAt);
+    moveDown(jokerBAt, jokerAAt);
+    const bool jokerAUpper = jokerAAt < jokerBAt;
+    const int upper = jokerAUpper ? jokerAAt : jokerBAt;
+    const int lower = jokerAUpper ? jokerBAt : jokerAAt;
+    return JokerMoves{static_cast<std::uint8_t>(upper),
+                      static_cast<std::uint8_t>((lower - upper - 1) | (jokerAUpper ? 128 : 0))};
+}
+
+constexpr auto makeJokerTable() {
+    std::array<JokerMoves, deckSize * tableStride> table{};
+    for (int jokerAAt = 0; jokerAAt < deckSize; ++jokerAAt)
+        for (int jokerBAt = 0; jokerBAt < deckSize; ++jokerBAt)
+            if (jokerAAt != jokerBAt)
+                table[static_cast<std::size_t>(jokerAAt * tableStride + jokerBAt)] =
+                    tableEntry(jokerAAt, jokerBAt);
+    return table;
+}
+
+constexpr auto jokerTable = makeJokerTable();
+
+// The fresh order has joker A one above the bottom and B at the bottom; the joker moves take B
+// to the second place, on top of the one plain card above it.
+static_assert(jokerTable[91 * tableStride + 92].above == 1);
+
+// One step's triple cut and count cut, seen from the plain cards. The plain cards in order, N,
+// fall into X (the `above` cards above the upper joker), Y (the `between` cards between the
+// jokers) and Z (the `below` ones below the lower joker). The triple cut gives Z Y X; the count
+// cut, by the last card of X (the one the triple cut puts at the bottom), turns all but that
+// bottom card: the new order is Z Y X without its last card, read from `rotation` on round
+// about, and then that last card.
+struct Cut {
+    int above = 0;
+    int between = 0;
+    int below = plainCards;
+    int rotation = 0;
+    // The count card's value, 0 for no count.
+    int count = 0;
+    // Derived from the above, for reading through the cut: Z and Y together, and what is added
+    // to a place in Y and in Z to find it in N.
+    int belowAndBetween = plainCards;
+    int fromY = 0;
+    int fromZ = 0;
+};
+
+// One of two values, chosen by a comparison without a branch. Which way a branch in a step
+// would go depends on the key, so a processor would guess it wrong half the time; compilers
+// make a branch of many such selects all the same, so on x86 the conditional move is written
+// out.
+[[gnu::always_inline]] inline int chooseIfLess(int left, int right, int ifLess, int otherwise) {
+#if defined(__x86_64__) || defined(__i386__)
+    __asm__("cmp %[right], %[left]\n\tcmovl %[ifLess], %[chosen]"
+            : [chosen] "+r"(otherwise)
+            : [left] "r"(left), [right] "ri"(right), [ifLess] "rm"(ifLess)
+            : "cc");
+    return otherwise;
+#else
+    return left < right ? ifLess : otherwise;
+#endif
+}
+
+[[gnu::always_inline]] inline int chooseIfEqual(int left, int right, int ifEqual, int otherwise) {
+#if defined(__x86_64__) || defined(__i386__)
+    __asm__("cmp %[right], %[left]\n\tcmove %[ifEqual], %[chosen]"
+            : [chosen] "+r"(otherwise)
+            : [left] "r"(left), [right] "ri"(right), [ifEqual] "rm"(ifEqual)
+            : "cc");
+    return otherwise;
+#else
+    return left == right ? ifEqual : otherwise;
+#endif
+}
+
+// Which place of the order before the cut holds the card that lies at place `at` (0..91) after
+// it.
+[[gnu::always_inline]] inline int sourcePlace(const Cut& cut, int at) {
+    int turnedAt = at + cut.rotation;
+    turnedAt = chooseIfLess(turnedAt, turned, turnedAt, turnedAt - turned);
+    // The last card's place 90 does not turn.
+    turnedAt = chooseIfEqual(at, turned, turned, turnedAt);
+    int source = turnedAt - cut.belowAndBetween;
+    source = chooseIfLess(turnedAt, cut.belowAndBetween, turnedAt + cut.fromY, source);
+    source = chooseIfLess(turnedAt, cut.below, turnedAt + cut.fromZ, source);
+    return source;
+}
+
+// Where the jokers lie, as the kernel keeps them between steps, and where in the table of
+// joker moves that puts the next step.
+struct Jokers {
+    int jokerAAt = 0;
+    int jokerBAt = 0;
+    int tableAt = 0;
+};
+
+[[gnu::always_inline]] inline int tablePlace(int jokerAAt, int jokerBAt) {
+    return (jokerAAt << strideShift) + jokerBAt;
+}
+
+// The scalar part of a step, the same on every path: from where the jokers lie, where they go,
+// how the cards are cut, and the count card, read from the order before the previous step
+// through that step's cut (so that the count does not wait for the cards to be moved).
+// earlier is the order before the previous step, previousCut that step's cut.
+[[gnu::always_inline]] inline Cut nextCut(Jokers& jokers, const std::uint8_t* earlier,
+                                          const Cut& previousCut) {
+    const JokerMoves& moves = jokerTable[static_cast<std::size_t>(jokers.tableAt)];
+    Cut cut;
+    cut.above = moves.above;
+    cut.between = moves.betweenAndOrder & 127;
+    const int jokerAUpper = moves.betweenAndOrder >> 7;
+    cut.belowAndBetween = plainCards - cut.above;
+    cut.below = cut.belowAndBetween - cut.between;
+    cut.fromY = cut.above - cut.below;
+    cut.fromZ = cut.above + cut.between;
+    // The count card is the last of X; with no card above the upper joker, the triple cut puts
+    // the lower joker at the bottom, which counts no cut.
+    const int countCard = earlier[sourcePlace(previousCut, cut.above - 1)];
+    const int count = chooseIfEqual(cut.above, 0, 0, countCard);
+    // After the triple cut the upper joker lies after Z, the lower one after Z and Y; the count
+    // cut turns the 92 places above the bottom by count.
+    const int upperAt = cut.below;
+    const int lowerAt = cut.belowAndBetween + 1;
+    const int upperTurned = upperAt - count;
+    const int lowerTurned = lowerAt - count;
+    const int upperAfter = chooseIfLess(upperTurned, 0, upperTurned + deckSize - 1, upperTurned);
+    const int lowerAfter = chooseIfLess(lowerTurned, 0, lowerTurned + deckSize - 1, lowerTurned);
+    // The next step's place in the table, both ways round, chosen by which joker is which.
+    jokers.tableAt = chooseIfEqual(jokerAUpper, 1, tablePlace(upperAfter, lowerAfter),
+                                   tablePlace(lowerAfter, upperAfter));
+    jokers.jokerAAt = jokers.tableAt >> strideShift;
+    jokers.jokerBAt = jokers.tableAt & (tableStride - 1);
+    // Of the count places turned, those that were jokers do not count among the plain cards; a
+    // turn by all 90 is none.
+    const int rotation =
+        count - static_cast<int>(count > upperAt) - static_cast<int>(count > lowerAt);
+    cut.rotation = chooseIfEqual(rotation, turned, 0, rotation);
+    cut.count = count;
+    return cut;
+}
+
+// The output card of the deck after a step: the top card counts (both jokers 92) and the card
+// below that many cards is read. now(place) reads the plain cards of that deck. A joker comes
+// out as 92.
+template <class PlainCards>
+[[gnu::always_inline]] inline int outputCard(const Jokers& jokers, PlainCards now) {
+    int top = now(0);
+    top = chooseIfEqual(jokers.jokerAAt, 0, jokerA, top);
+    top = chooseIfEqual(jokers.jokerBAt, 0, jokerA, top);
+    // The place among the plain cards: no more than 91 (a joker read there is not used).
+    const int place = top - static_cast<int>(jokers.jokerAAt < top) -
+                      static_cast<int>(jokers.jokerBAt < top);
+    int card = now(place);
+    card = chooseIfEqual(top, jokers.jokerAAt, jokerA, card);
+    card = chooseIfEqual(top, jokers.jokerBAt, jokerA, card);
+    return card;
+}
+
+// The deck as the kernel holds it, taken from and given back to a clsDeck.
+struct Deck {
+    Jokers jokers;
+    std::array<std::uint8_t, plainCards> cards{};
+};
+
+bool load(const clsDeck& deck, Deck& into) {
+    unsigned long long seenLow = 0;
+    unsigned long long seenHigh = 0;
+    for (std::int16_t position = 1; position <= deckSize; ++position) {
+        const int value = deck.getCard(position).getDeckVal();
+        if (value < 1 || value > deckSize)
+            return false;
+        if (value <= 64)
+            seenLow |= 1ULL << (value - 1);
+        else
+            seenHigh |= 1ULL << (value - 65);
+    }
+    // 93 cards in 1..93 that are all different are each value once.
+    if (seenLow != ~0ULL || seenHigh != (1ULL << (deckSize - 64)) - 1)
+        return false;
+    std::size_t plain = 0;
+    for (std::int16_t position = 1; position <= deckSize; ++position) {
+        const std::int16_t value = deck.getCard(position).getDeckVal();
+        if (value == jokerA)
+            into.jokers.jokerAAt = position - 1;
+        else if (value == jokerB)
+            into.jokers.jokerBAt = position - 1;
+        else
+            into.cards[plain++] = static_cast<std::uint8_t>(value);
+    }
+    into.jokers.tableAt = tablePlace(into.jokers.jokerAAt, into.jokers.jokerBAt);
+    return true;
+}
+
+void store(const Deck& from, clsDeck& deck) {
+    StackDeck order;
+    std::size_t plain = 0;
+    for (int position = 0; position < deckSize; ++position) {
+        std::int16_t value;
+        if (position == from.jokers.jokerAAt)
+            value = jokerA;
+        else if (position == from.jokers.jokerBAt)
+            value = jokerB;
+        else
+            value = from.cards[plain++];
+        order[static_cast<std::size_t>(position)].setCard(value);
+    }
+    deck.newStackedDeck(order);
+    secureWipe(order.data(), sizeof order);
+}
+
+// The plain cards of two steps, each in a buffer of its own: a step reads the order of the
+// previous one and writes its own into the other buffer.
+//
+// The copying paths write the new order as Z Y X, then the same again (but for X's last card)
+// after the first 90, so that the order turned by any rotation lies in one run: from `rotation`
+// on, with the last card, which does not turn, written after it. Each of the six runs is copied
+// as a fixed 96 bytes, enough for any run, in the order of where they go, so that each run
+// overwrites what the one before wrote past its end. A buffer holds the furthest a copy
+// reaches, from the furthest place a run starts.
+constexpr std::size_t copyLength = 96;
+constexpr std::size_t bufferLength = 288;
+static_assert(turned + plainCards + copyLength <= bufferLength);
+static_assert(copyLength >= plainCards);
+
+// A step with no card above the upper joker reads the count card from one place before the
+// order (and does not use it): a buffer is preceded by a spare line.
+constexpr std::size_t spareLine = 64;
+
+[[gnu::always_inline]] inline void copyRun(std::uint8_t* to, const std::uint8_t* from) {
+    std::memcpy(to, from, copyLength);
+}
+
+// Draws count values on the copying paths; the vector instructions a path may use come from
+// the function it is inlined into.
+[[gnu::always_inline]] inline void drawByCopies(Deck& deck, std::uint8_t* values,
+                                                std::size_t count) {
+    alignas(64) std::uint8_t buffers[spareLine + 2 * bufferLength] = {};
+    std::uint8_t* const buffer[2] = {buffers + spareLine, buffers + spareLine + bufferLength};
+    int current = 0;
+    std::memcpy(buffer[current], deck.cards.data(), plainCards);
+    const std::uint8_t* now = buffer[current];
+    const std::uint8_t* earlier = now;
+    Cut previousCut;
+    Jokers jokers = deck.jokers;
+    std::size_t drawn = 0;
+    while (drawn < count) {
+        const Cut cut = nextCut(jokers, earlier, previousCut);
+        std::uint8_t* const next = buffer[current ^ 1];
+        const int belowAndBetween = cut.below + cut.between;
+        // Z Y X, then Z Y X again from place 90 on.
+        copyRun(next, now + cut.above + cut.between);
+        copyRun(next + cut.below, now + cut.above);
+        copyRun(next + belowAndBetween, now);
+        copyRun(next + turned, now + cut.above + cut.between);
+        copyRun(next + turned + cut.below, now + cut.above);
+        copyRun(next + turned + belowAndBetween, now);
+        // The last card stays at the bottom, after the turned 90: the count card, or with no
+        // count the last of Z Y, which is the last of Y unless Y is empty.
+        const int lastOfY = now[chooseIfEqual(cut.between, 0, turned, cut.between - 1)];
+        next[cut.rotation + turned] =
+            static_cast<std::uint8_t>(chooseIfEqual(cut.above, 0, lastOfY, cut.count));
+        const std::uint8_t* const after = next + cut.rotation;
+        const int value =
+            outputCard(jokers, [after](int place) { return static_cast<int>(after[place]); });
+        values[drawn] = static_cast<std::uint8_t>(value);
+        drawn += value <= plainCards ? 1 : 0;
+        earlier = now;
+        previousCut = cut;
+        current ^= 1;
+        now = next + cut.rotation;
+    }
+    deck.jokers = jokers;
+    std::memcpy(deck.cards.data(), now, plainCards);
+    secureWipe(buffers, sizeof buffers);
+}
+
+void drawScalar(Deck& deck, std::uint8_t* values, std::size_t count) {
+    drawByCopies(deck, values, count);
+}
+
+#if VELDRAMO_VECTOR_PATHS
+
+[[gnu::target("avx2")]] void drawAvx2(Deck& deck, std::uint8_t* values, std::size_t count) {
+    drawByCopies(deck, values, count);
+    // The registers held the keyed deck as well.
+    _mm256_zeroall();
+}
+
+#define VELDRAMO_VBMI_TARGET gnu::target("avx512f,avx512bw,avx512vbmi")
+
+// The plain cards in two 64-byte registers, 0..63 and 64..90 (the rest is never read); a step
+// computes for every place the place it comes from and permutes both registers at once.
+struct Halves {
+    __m512i low;
+    __m512i high;
+};
+
+[[VELDRAMO_VBMI_TARGET, gnu::always_inline]] inline __m512i sourcePlaces(__m512i places,
+                                                                          __mmask64 turning,
+                                                                          const Cut& cut) {
+    const __m512i rotation = _mm512_set1_epi8(static_cast<char>(cut.rotation));
+    const __m512i turnedCards = _mm512_set1_epi8(static_cast<char>(turned));
+    // Places turned: all but the last card's.
+    __m512i turnedAt = _mm512_mask_add_epi8(places, turning, places, rotation);
+    const __mmask64 wraps = _mm512_mask_cmpge_epu8_mask(turning, turnedAt, turnedCards);
+    turnedAt = _mm512_mask_sub_epi8(turnedAt, wraps, turnedAt, turnedCards);
+    const int belowAndBetween = cut.below + cut.between;
+    const __mmask64 fromZ = _mm512_cmplt_epu8_mask(turnedAt, _mm512_set1_epi8(static_cast<char>(cut.below)));
+    const __mmask64 fromY =
+        _mm512_cmplt_epu8_mask(turnedAt, _mm512_set1_epi8(static_cast<char>(belowAndBetween)));
+    __m512i source =
+        _mm512_sub_epi8(turnedAt, _mm512_set1_epi8(static_cast<char>(belowAndBetween)));
+    source = _mm512_mask_add_epi8(
+        source, fromY, turnedAt, _mm512_set1_epi8(static_cast<char>(cut.above - cut.below)));
+    source = _mm512_mask_add_epi8(
+        source, fromZ, turnedAt, _mm512_set1_epi8(static_cast<char>(cut.above + cut.between)));
+    return source;
+}
+
+[[VELDRAMO_VBMI_TARGET]] void drawAvx512Vbmi(Deck& deck, std::uint8_t* values,
+                                             std::size_t count) {
+    alignas(64) std::uint8_t buffers[spareLine + 2 * 128] = {};
+    std::uint8_t* const orders[2] = {buffers + spareLine, buffers + spareLine + 128};
+    std::memcpy(orders[0], deck.cards.data(), plainCards);
+    Halves now{_mm512_load_si512(orders[0]), _mm512_load_si512(orders[0] + 64)};
+    const __m512i lowPlaces = _mm512_set_epi8(
+        63, 62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47, 46, 45, 44, 43, 42,
+        41, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19,
+        18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+    const __m512i highPlaces = _mm512_add_epi8(lowPlaces, _mm512_set1_epi8(64));
+    // The high register's places 64..89 turn; 90, the last card, does not.
+    constexpr __mmask64 highTurning = (1ULL << (turned - 64)) - 1;
+    int written = 0;
+    const std::uint8_t* earlier = orders[0];
+    Cut previousCut;
+    Jokers jokers = deck.jokers;
+    std::size_t drawn = 0;
+    while (drawn < count) {
+        const Cut cut = nextCut(jokers, earlier, previousCut);
+        const std::uint8_t* before = orders[written];
+        const __m512i lowSource = sourcePlaces(lowPlaces, ~__mmask64{0}, cut);
+        const __m512i highSource = sourcePlaces(highPlaces, highTurning, cut);
+        now = Halves{_mm512_permutex2var_epi8(now.low, lowSource, now.high),
+                     _mm512_permutex2var_epi8(now.low, highSource, now.high)};
+        written ^= 1;
+        _mm512_store_si512(orders[written], now.low);
+        _mm512_store_si512(orders[written] + 64, now.high);
+        const std::uint8_t* const after = orders[written];
+        const int value =
+            outputCard(jokers, [after](int place) { return static_cast<int>(after[place]); });
+        values[drawn] = static_cast<std::uint8_t>(value);
+        drawn += value <= plainCards ? 1 : 0;
+        earlier = before;
+        previousCut = cut;
+    }
+    deck.jokers = jokers;
+    std::memcpy(deck.cards.data(), orders[written], plainCards);
+    secureWipe(buffers, sizeof buffers);
+    _mm256_zeroall();
+}
+
+#endif
+
+using DrawFunction = void (*)(Deck&, std::uint8_t*, std::size_t);
+
+DrawFunction drawFunction(Path path) {
+    switch (path) {
+    case Path::scalar:
+        return drawScalar;
+#if VELDRAMO_VECTOR_PATHS
+    case Path::avx2:
+        return drawAvx2;
+    case Path::avx512vbmi:
+        return drawAvx512Vbmi;
+#else
+    case Path::avx2:
+    case Path::avx512vbmi:
+        break;
+#endif
+    }
+    return nullptr;
+}
+
+Path fastestPath() {
+    for (const Path path : {Path::avx512vbmi, Path::avx2})
+        if (available(path))
+            return path;
+    return Path::scalar;
+}
+
+// Chosen once; a function-local static, so that a draw made while other statics are being
+// built still finds it set.
+DrawFunction chosenFunction() {
+    static const DrawFunction chosen = drawFunction(fastestPath());
+    return chosen;
+}
+
+thread_local ProgressListener progressListener;
+
+// A long draw is made in blocks, after each of which the listener hears of it.
+constexpr std::size_t progressBlock = std::size_t{1} << 16;
+
+bool drawWith(DrawFunction function, clsVeldramo& moves, std::uint8_t* values,
+              std::size_t count) {
+    if (function == nullptr)
+        return false;
+    Deck deck;
+    if (!load(moves.giveDeck(), deck)) {
+        secureWipe(&deck, sizeof deck);
+        return false;
+    }
+    for (std::size_t done = 0; done < count;) {
+        const std::size_t block = count - done < progressBlock ? count - done : progressBlock;
+        function(deck, values + done, block);
+        done += block;
+        if (progressListener.report != nullptr)
+            progressListener.report(progressListener.context, block);
+    }
+    store(deck, moves.giveDeck());
+    secureWipe(&deck, sizeof deck);
+    return true;
+}
+
+} // namespace
+
+bool available(Path path) {
+    switch (path) {
+    case Path::scalar:
+        return true;
+#if VELDRAMO_VECTOR_PATHS
+    case Path::avx2:
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2");
+    case Path::avx512vbmi:
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+               __builtin_cpu_supports("avx512vbmi");
+#else
+    case Path::avx2:
+    case Path::avx512vbmi:
+        return false;
+#endif
+    }
+    return false;
+}
+
+Path chosenPath() {
+    return fastestPath();
+}
+
+std::string_view pathName(Path path) {
+    switch (path) {
+    case Path::scalar:
+        return "scalar";
+    case Path::avx2:
+        return "AVX2";
+    case Path::avx512vbmi:
+        return "AVX-512 VBMI";
+    }
+    return "";
+}
+
+bool draw(clsVeldramo& moves, std::uint8_t* values, std::size_t count) {
+    return drawWith(chosenFunction(), moves, values, count);
+}
+
+bool draw(clsVeldramo& moves, std::uint8_t* values, std::size_t count, Path path) {
+    return available(path) && drawWith(drawFunction(path), moves, values, count);
+}
+
+ProgressListener listen(ProgressListener listener) {
+    const ProgressListener replaced = progressListener;
+    progressListener = listener;
+    return replaced;
+}
+
+} // namespace keystreamKernel
