@@ -26,4 +26,7 @@ bool writeAll(const QString& path, std::string_view bytes, QString& error, bool 
 // characters when the stream is a Windows console, whose code page is seldom UTF-8.
 void writeText(FILE* stream, const QString& text);
 
+// Whether the stream is a terminal (on Windows, a console) rather than a file or a pipe.
+bool isTerminal(FILE* stream);
+
 } // namespace commandLine

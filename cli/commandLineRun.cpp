@@ -1,9 +1,11 @@
 #include "commandLineRun.h"
 
+#include "alphabet.h"
 #include "byteStreams.h"
 #include "keyInput.h"
 #include "keyStrength.h"
 #include "message.h"
+#include "progressLine.h"
 #include "replacement.h"
 #include "secureWipe.h"
 #include "terminalNotices.h"
@@ -16,8 +18,10 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace commandLine {
@@ -193,6 +197,17 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     if (!text.text.empty() && text.text.back() == u'\n')
         text.text.pop_back();
 
+    // A long input shows how far the cipher has come while it works, on a terminal; the line is
+    // gone before anything else is told.
+    std::optional<ProgressLine> progress;
+    const auto cipherSymbols = static_cast<std::size_t>(
+        std::count_if(text.text.begin(), text.text.end(),
+                      [](char16_t character) { return isSymbol(char32_t{character}); }));
+    progress.emplace(programName(program),
+                     encrypt ? CommandLine::tr("encrypting… %1%")
+                             : CommandLine::tr("decrypting… %1%"),
+                     cipherSymbols);
+
     std::string result;
     if (encrypt) {
         textRules::ReplacedEncryption replaced;
@@ -200,6 +215,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
             replaced = textRules::replaceAndEncrypt(key.key, text.text);
         else
             replaced.result = textRules::encryptMessage(key.key, text.text);
+        progress.reset();
         const textRules::EncryptResult& encryption = replaced.result;
         tellIfAny(program, CommandLine::keyUnused(encryption.key));
         tellIfAny(program, CommandLine::guessable(encryption.strength));
@@ -212,6 +228,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     } else {
         const textRules::DecryptResult decryption =
             textRules::decryptMessage(key.key, text.text, !parser.isSet(options.exact));
+        progress.reset();
         tellIfAny(program, CommandLine::keyWeakOnDecrypt(decryption.key));
         tellIfAny(program, CommandLine::keyUnused(decryption.key));
         switch (decryption.finding) {

@@ -613,6 +613,14 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>تحذير: يبدو النص الصريح أحرفًا عشوائية: الأرجح أن هذا ليس المفتاح الذي شُفّرت به الرسالة، أو أن النص المشفر تغيّر في الطريق (احذف --exact لإصلاحه)</translation>
     </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>جارٍ التشفير… %1٪</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>جارٍ فك التشفير… %1٪</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>

@@ -493,6 +493,14 @@ Beispiele:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>Warnung: Der Klartext liest sich wie zufällige Zeichen: Höchstwahrscheinlich ist dies nicht der Schlüssel, mit dem die Nachricht verschlüsselt wurde, oder der Geheimtext wurde unterwegs verändert (lassen Sie --exact weg, damit er ausgebessert wird)</translation>
     </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>Verschlüsseln… %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>Entschlüsseln… %1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>

@@ -484,6 +484,14 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>

@@ -493,6 +493,14 @@ Ejemplos:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>aviso: el texto en claro parece una serie de caracteres al azar: lo más probable es que esta no sea la clave con la que se cifró el mensaje, o que el texto cifrado se modificara por el camino (omita --exact para que se repare)</translation>
     </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>cifrando… %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>descifrando… %1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>

@@ -493,6 +493,14 @@ Exemples :
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>avertissement : le texte en clair ressemble à des caractères aléatoires : très probablement, ce n’est pas la clé avec laquelle le message a été chiffré, ou le texte chiffré a été modifié en chemin (omettez --exact pour le faire réparer)</translation>
     </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>chiffrement… %1 %</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>déchiffrement… %1 %</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>

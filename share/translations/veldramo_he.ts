@@ -493,6 +493,14 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>אזהרה: הטקסט הגלוי נראה כתווים אקראיים: ככל הנראה זה אינו המפתח שבו ההודעה הוצפנה, או שהטקסט המוצפן שונה בדרך (השמיטו את --exact כדי שיתוקן)</translation>
     </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>מצפינה… %1%</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>מפענחת… %1%</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>

@@ -493,6 +493,14 @@ Esempi:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>avviso: il testo in chiaro sembra una sequenza di caratteri casuali: molto probabilmente questa non è la chiave con cui il messaggio è stato cifrato, oppure il testo cifrato è stato modificato lungo il percorso (ometti --exact per farlo riparare)</translation>
     </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>cifratura in corso… %1%</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>decifratura in corso… %1%</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>

@@ -463,6 +463,14 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>警告: 平文がでたらめな文字の並びに見えます。メッセージを暗号化した鍵とは違う鍵であるか、暗号文が途中で変更された可能性が高いです（修復するには --exact を外してください）</translation>
     </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>暗号化しています… %1%</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>復号しています… %1%</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>

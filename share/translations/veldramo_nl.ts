@@ -493,6 +493,14 @@ Voorbeelden:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>waarschuwing: de klare tekst leest als willekeurige tekens: waarschijnlijk is dit niet de sleutel waarmee het bericht is versleuteld, of de cijfertekst is onderweg veranderd (laat --exact weg om hem te laten herstellen)</translation>
     </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>versleutelen… %1%</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>ontsleutelen… %1%</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>

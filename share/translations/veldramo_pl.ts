@@ -523,6 +523,14 @@ Przykłady:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>ostrzeżenie: tekst jawny wygląda jak przypadkowe znaki: najpewniej to nie jest klucz, którym zaszyfrowano wiadomość, albo szyfrogram został po drodze zmieniony (pomiń --exact, aby go naprawić)</translation>
     </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>szyfrowanie… %1%</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>odszyfrowywanie… %1%</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>

@@ -493,6 +493,14 @@ Exemplos:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>aviso: o texto claro parece uma sequência de caracteres aleatórios: o mais provável é que esta não seja a chave com que a mensagem foi cifrada, ou que o texto cifrado tenha sido alterado no caminho (omita --exact para que seja reparado)</translation>
     </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>cifrando… %1%</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>decifrando… %1%</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>

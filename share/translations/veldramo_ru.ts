@@ -523,6 +523,14 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>предупреждение: открытый текст выглядит как случайные символы: скорее всего, это не тот ключ, которым было зашифровано сообщение, или шифртекст был изменён в пути (уберите --exact, чтобы его исправить)</translation>
     </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>шифрование… %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>расшифровывание… %1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>

@@ -463,6 +463,14 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>uyarı: açık metin rastgele karakterler gibi görünüyor: büyük olasılıkla bu, iletinin şifrelendiği anahtar değil ya da şifreli metin yolda değiştirildi (onarılması için --exact&apos;i çıkarın)</translation>
     </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>şifreleniyor… %%1</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>şifre çözülüyor… %%1</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>

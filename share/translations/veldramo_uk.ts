@@ -523,6 +523,14 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>попередження: відкритий текст виглядає як випадкові символи: найімовірніше, це не той ключ, яким зашифровано повідомлення, або шифротекст було змінено дорогою (приберіть --exact, щоб його виправити)</translation>
     </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>шифрування… %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>розшифрування… %1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>

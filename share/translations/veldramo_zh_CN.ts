@@ -463,6 +463,14 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>警告：明文看起来像随机字符：这很可能不是加密该消息所用的密钥，或者密文在传递途中被改动过（去掉 --exact 即可进行修复）</translation>
     </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>正在加密… %1%</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>正在解密… %1%</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>

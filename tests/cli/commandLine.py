@@ -382,6 +382,76 @@ if not arguments.wine:
     check(status == -signal.SIGINT and out == b"", f"Ctrl+C at the prompt ends the program ({status})")
     check(echo_back, "the terminal echoes again after Ctrl+C at the prompt")
 
+
+
+def on_terminal_stderr(options):
+    """Runs the program with standard error on a pseudo-terminal (standard input and output
+    pipes) and gives the status, the output and what the terminal showed."""
+    master, slave = os.openpty()
+    process = subprocess.Popen(command(arguments.program, *options), stdin=subprocess.DEVNULL,
+                               stdout=subprocess.PIPE, stderr=slave, env=environment)
+    os.close(slave)
+    shown = b""
+    out = b""
+    streams = [master, process.stdout]
+    while streams:
+        for stream in select.select(streams, [], [], 30)[0]:
+            try:
+                data = os.read(stream if stream == master else stream.fileno(), 1 << 16)
+            except OSError:  # the terminal's other side closed
+                data = b""
+            if not data:
+                streams.remove(stream)
+            elif stream == master:
+                shown += data
+            else:
+                out += data
+    process.wait(timeout=60)
+    os.close(master)
+    return process.returncode, out, shown.decode("utf-8", "replace")
+
+
+def first_line_as_shown(shown):
+    """What a terminal leaves on the first line of what was shown: each carriage return goes
+    back to the line's start and writes over it."""
+    line = []
+    cursor = 0
+    for character in shown.split("\n")[0].rstrip("\r"):
+        if character == "\r":
+            cursor = 0
+            continue
+        line[cursor:cursor + 1] = [character]
+        cursor += 1
+    return "".join(line)
+
+
+if not arguments.wine:
+    # A long input shows a progress line on a terminal, erased before the notices and never in
+    # what a script reads from standard error; the result is the engine's.
+    long_key = write("long.key", "a long key for a long text, 2026")
+    long_plain = (english * (5_000_000 // len(english) + 1))[:5_000_000]
+    long_file = write("long.txt", long_plain)
+    long_cypher = engine("encrypt", b"a long key for a long text, 2026", long_plain.encode())
+    long_cypher_file = write("long.cyphertext", long_cypher)
+    for what, options, words, expected in [
+            ("encrypt", ["-e", "-k", long_key, long_file], "encrypting", long_cypher),
+            ("decrypt", ["-d", "-k", long_key, long_cypher_file], "decrypting",
+             long_plain.encode())]:
+        status, out, shown = on_terminal_stderr(options)
+        check(status == 0 and symbols(out.decode()) == expected,
+              f"{what}: a long input on a terminal gives the engine's result")
+        check(words in shown and "50%" in shown,
+              f"{what}: a long input shows its progress on a terminal ({shown[:80]!r})")
+        check(first_line_as_shown(shown).strip() == "",
+              f"{what}: the progress line is erased at the end "
+              f"({first_line_as_shown(shown)!r})")
+        status, out, err = run(arguments.program, *options)
+        check(status == 0 and words not in err and "%" not in err,
+              f"{what}: no progress line when standard error is not a terminal ({err[:80]!r})")
+    status, out, shown = on_terminal_stderr(["-e", "-k", long_key, path("plain.txt")])
+    check(status == 0 and "encrypting" not in shown,
+          f"a short input shows no progress line ({shown[:80]!r})")
+
 if arguments.wine:
     subprocess.run(["wineserver", "-k"], env=environment)
 shutil.rmtree(work)
