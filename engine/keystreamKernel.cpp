@@ -156,8 +156,8 @@ struct Jokers {
 // how the cards are cut, and the count card, read from the order before the previous step
 // through that step's cut (so that the count does not wait for the cards to be moved).
 // earlier is the order before the previous step, previousCut that step's cut.
-[[gnu::always_inline]] inline Cut nextCut(Jokers& jokers, const std::uint8_t* earlier,
-                                          const Cut& previousCut) {
+template <class CountCard>
+[[gnu::always_inline]] inline Cut nextCut(Jokers& jokers, CountCard countCardAt) {
     const JokerMoves& moves = jokerTable[static_cast<std::size_t>(jokers.tableAt)];
     Cut cut;
     cut.above = moves.above;
@@ -169,7 +169,7 @@ struct Jokers {
     cut.fromZ = cut.above + cut.between;
     // The count card is the last of X; with no card above the upper joker, the triple cut puts
     // the lower joker at the bottom, which counts no cut.
-    const int countCard = earlier[sourcePlace(previousCut, cut.above - 1)];
+    const int countCard = countCardAt(cut.above - 1);
     const int count = chooseIfEqual(cut.above, 0, 0, countCard);
     // After the triple cut the upper joker lies after Z, the lower one after Z and Y; the count
     // cut turns the 92 places above the bottom by count.
@@ -280,12 +280,32 @@ static_assert(copyLength >= plainCards);
 // order (and does not use it): a buffer is preceded by a spare line.
 constexpr std::size_t spareLine = 64;
 
+// A run is copied as one fixed-size copy, which the compiler does in 16-byte registers; on the
+// AVX2 path in three blocks of 32 bytes, one register each, all loaded before any is stored
+// (the compiler would do the 96 bytes in 16-byte pieces there too).
+using Block = unsigned char __attribute__((vector_size(32)));
+static_assert(copyLength == 3 * sizeof(Block));
+
+template <bool inBlocks>
 [[gnu::always_inline]] inline void copyRun(std::uint8_t* to, const std::uint8_t* from) {
-    std::memcpy(to, from, copyLength);
+    if constexpr (inBlocks) {
+        Block first;
+        Block second;
+        Block third;
+        std::memcpy(&first, from, sizeof first);
+        std::memcpy(&second, from + sizeof first, sizeof second);
+        std::memcpy(&third, from + 2 * sizeof first, sizeof third);
+        std::memcpy(to, &first, sizeof first);
+        std::memcpy(to + sizeof first, &second, sizeof second);
+        std::memcpy(to + 2 * sizeof first, &third, sizeof third);
+    } else {
+        std::memcpy(to, from, copyLength);
+    }
 }
 
 // Draws count values on the copying paths; the vector instructions a path may use come from
 // the function it is inlined into.
+template <bool inBlocks>
 [[gnu::always_inline]] inline void drawByCopies(Deck& deck, std::uint8_t* values,
                                                 std::size_t count) {
     alignas(64) std::uint8_t buffers[spareLine + 2 * bufferLength] = {};
@@ -293,21 +313,19 @@ constexpr std::size_t spareLine = 64;
     int current = 0;
     std::memcpy(buffer[current], deck.cards.data(), plainCards);
     const std::uint8_t* now = buffer[current];
-    const std::uint8_t* earlier = now;
-    Cut previousCut;
     Jokers jokers = deck.jokers;
     std::size_t drawn = 0;
     while (drawn < count) {
-        const Cut cut = nextCut(jokers, earlier, previousCut);
+        const Cut cut = nextCut(jokers, [now](int at) { return static_cast<int>(now[at]); });
         std::uint8_t* const next = buffer[current ^ 1];
         const int belowAndBetween = cut.below + cut.between;
         // Z Y X, then Z Y X again from place 90 on.
-        copyRun(next, now + cut.above + cut.between);
-        copyRun(next + cut.below, now + cut.above);
-        copyRun(next + belowAndBetween, now);
-        copyRun(next + turned, now + cut.above + cut.between);
-        copyRun(next + turned + cut.below, now + cut.above);
-        copyRun(next + turned + belowAndBetween, now);
+        copyRun<inBlocks>(next, now + cut.above + cut.between);
+        copyRun<inBlocks>(next + cut.below, now + cut.above);
+        copyRun<inBlocks>(next + belowAndBetween, now);
+        copyRun<inBlocks>(next + turned, now + cut.above + cut.between);
+        copyRun<inBlocks>(next + turned + cut.below, now + cut.above);
+        copyRun<inBlocks>(next + turned + belowAndBetween, now);
         // The last card stays at the bottom, after the turned 90: the count card, or with no
         // count the last of Z Y, which is the last of Y unless Y is empty.
         const int lastOfY = now[chooseIfEqual(cut.between, 0, turned, cut.between - 1)];
@@ -318,8 +336,6 @@ constexpr std::size_t spareLine = 64;
             outputCard(jokers, [after](int place) { return static_cast<int>(after[place]); });
         values[drawn] = static_cast<std::uint8_t>(value);
         drawn += value <= plainCards ? 1 : 0;
-        earlier = now;
-        previousCut = cut;
         current ^= 1;
         now = next + cut.rotation;
     }
@@ -329,13 +345,13 @@ constexpr std::size_t spareLine = 64;
 }
 
 void drawScalar(Deck& deck, std::uint8_t* values, std::size_t count) {
-    drawByCopies(deck, values, count);
+    drawByCopies<false>(deck, values, count);
 }
 
 #if VELDRAMO_VECTOR_PATHS
 
 [[gnu::target("avx2")]] void drawAvx2(Deck& deck, std::uint8_t* values, std::size_t count) {
-    drawByCopies(deck, values, count);
+    drawByCopies<true>(deck, values, count);
     // The registers held the keyed deck as well.
     _mm256_zeroall();
 }
@@ -390,7 +406,12 @@ struct Halves {
     Jokers jokers = deck.jokers;
     std::size_t drawn = 0;
     while (drawn < count) {
-        const Cut cut = nextCut(jokers, earlier, previousCut);
+        // The count card is read from the order before the previous step, through that step's
+        // cut, rather than from the previous step's own order, which the permutes would have
+        // to finish and store first.
+        const Cut cut = nextCut(jokers, [earlier, &previousCut](int at) {
+            return static_cast<int>(earlier[sourcePlace(previousCut, at)]);
+        });
         const std::uint8_t* before = orders[written];
         const __m512i lowSource = sourcePlaces(lowPlaces, ~__mmask64{0}, cut);
         const __m512i highSource = sourcePlaces(highPlaces, highTurning, cut);
