@@ -63,21 +63,26 @@ constexpr JokerMoves tableEntry(int jokerAAt, int jokerBAt) {
                       static_cast<std::uint8_t>((lower - upper - 1) | (jokerAUpper ? 128 : 0))};
 }
 
-constexpr auto makeJokerTable() {
-    std::array<JokerMoves, deckSize * tableStride> table{};
-    for (int jokerAAt = 0; jokerAAt < deckSize; ++jokerAAt)
-        for (int jokerBAt = 0; jokerBAt < deckSize; ++jokerBAt)
-            if (jokerAAt != jokerBAt)
-                table[static_cast<std::size_t>(jokerAAt * tableStride + jokerBAt)] =
-                    tableEntry(jokerAAt, jokerBAt);
+using JokerTable = std::array<JokerMoves, deckSize * tableStride>;
+
+// Built when first needed rather than carried in the program: the web page's size is mostly its
+// WebAssembly, and the table would add a fifth to it.
+const JokerTable& jokerTable() {
+    static const JokerTable table = [] {
+        JokerTable built{};
+        for (int jokerAAt = 0; jokerAAt < deckSize; ++jokerAAt)
+            for (int jokerBAt = 0; jokerBAt < deckSize; ++jokerBAt)
+                if (jokerAAt != jokerBAt)
+                    built[static_cast<std::size_t>(jokerAAt * tableStride + jokerBAt)] =
+                        tableEntry(jokerAAt, jokerBAt);
+        return built;
+    }();
     return table;
 }
 
-constexpr auto jokerTable = makeJokerTable();
-
 // The fresh order has joker A one above the bottom and B at the bottom; the joker moves take B
 // to the second place, on top of the one plain card above it.
-static_assert(jokerTable[91 * tableStride + 92].above == 1);
+static_assert(tableEntry(91, 92).above == 1 && tableEntry(91, 92).betweenAndOrder == 90);
 
 // One step's triple cut and count cut, seen from the plain cards. The plain cards in order, N,
 // fall into X (the `above` cards above the upper joker), Y (the `between` cards between the
@@ -127,19 +132,6 @@ struct Cut {
 #endif
 }
 
-// Which place of the order before the cut holds the card that lies at place `at` (0..91) after
-// it.
-[[gnu::always_inline]] inline int sourcePlace(const Cut& cut, int at) {
-    int turnedAt = at + cut.rotation;
-    turnedAt = chooseIfLess(turnedAt, turned, turnedAt, turnedAt - turned);
-    // The last card's place 90 does not turn.
-    turnedAt = chooseIfEqual(at, turned, turned, turnedAt);
-    int source = turnedAt - cut.belowAndBetween;
-    source = chooseIfLess(turnedAt, cut.belowAndBetween, turnedAt + cut.fromY, source);
-    source = chooseIfLess(turnedAt, cut.below, turnedAt + cut.fromZ, source);
-    return source;
-}
-
 // Where the jokers lie, as the kernel keeps them between steps, and where in the table of
 // joker moves that puts the next step.
 struct Jokers {
@@ -157,8 +149,9 @@ struct Jokers {
 // through that step's cut (so that the count does not wait for the cards to be moved).
 // earlier is the order before the previous step, previousCut that step's cut.
 template <class CountCard>
-[[gnu::always_inline]] inline Cut nextCut(Jokers& jokers, CountCard countCardAt) {
-    const JokerMoves& moves = jokerTable[static_cast<std::size_t>(jokers.tableAt)];
+[[gnu::always_inline]] inline Cut nextCut(const JokerMoves* table, Jokers& jokers,
+                                          CountCard countCardAt) {
+    const JokerMoves& moves = table[jokers.tableAt];
     Cut cut;
     cut.above = moves.above;
     cut.between = moves.betweenAndOrder & 127;
@@ -314,9 +307,10 @@ template <bool inBlocks>
     std::memcpy(buffer[current], deck.cards.data(), plainCards);
     const std::uint8_t* now = buffer[current];
     Jokers jokers = deck.jokers;
+    const JokerMoves* const table = jokerTable().data();
     std::size_t drawn = 0;
     while (drawn < count) {
-        const Cut cut = nextCut(jokers, [now](int at) { return static_cast<int>(now[at]); });
+        const Cut cut = nextCut(table, jokers, [now](int at) { return static_cast<int>(now[at]); });
         std::uint8_t* const next = buffer[current ^ 1];
         const int belowAndBetween = cut.below + cut.between;
         // Z Y X, then Z Y X again from place 90 on.
@@ -356,6 +350,19 @@ void drawScalar(Deck& deck, std::uint8_t* values, std::size_t count) {
     _mm256_zeroall();
 }
 
+// Which place of the order before the cut holds the card that lies at place `at` (0..91) after
+// it.
+[[gnu::always_inline]] inline int sourcePlace(const Cut& cut, int at) {
+    int turnedAt = at + cut.rotation;
+    turnedAt = chooseIfLess(turnedAt, turned, turnedAt, turnedAt - turned);
+    // The last card's place 90 does not turn.
+    turnedAt = chooseIfEqual(at, turned, turned, turnedAt);
+    int source = turnedAt - cut.belowAndBetween;
+    source = chooseIfLess(turnedAt, cut.belowAndBetween, turnedAt + cut.fromY, source);
+    source = chooseIfLess(turnedAt, cut.below, turnedAt + cut.fromZ, source);
+    return source;
+}
+
 #define VELDRAMO_VBMI_TARGET gnu::target("avx512f,avx512bw,avx512vbmi")
 
 // The plain cards in two 64-byte registers, 0..63 and 64..90 (the rest is never read); a step
@@ -365,25 +372,39 @@ struct Halves {
     __m512i high;
 };
 
-[[VELDRAMO_VBMI_TARGET, gnu::always_inline]] inline __m512i sourcePlaces(__m512i places,
-                                                                          __mmask64 turning,
+// For every rotation, where each place of the new order lies in Z Y X: places 0..89 turned by
+// the rotation, the last card's place 90 not (and the unused places after it as they are). Built
+// when first needed, like the table of joker moves.
+struct alignas(64) TurnedRow {
+    std::uint8_t places[128];
+};
+using TurnedPlaces = std::array<TurnedRow, turned>;
+
+const TurnedPlaces& turnedPlaces() {
+    static const TurnedPlaces table = [] {
+        TurnedPlaces built{};
+        for (int rotation = 0; rotation < turned; ++rotation)
+            for (int place = 0; place < 128; ++place)
+                built[static_cast<std::size_t>(rotation)].places[place] =
+                    static_cast<std::uint8_t>(place < turned ? (place + rotation) % turned : place);
+        return built;
+    }();
+    return table;
+}
+
+// The places in the order before the cut that the turned places come from.
+[[VELDRAMO_VBMI_TARGET, gnu::always_inline]] inline __m512i sourcePlaces(__m512i turnedAt,
                                                                           const Cut& cut) {
-    const __m512i rotation = _mm512_set1_epi8(static_cast<char>(cut.rotation));
-    const __m512i turnedCards = _mm512_set1_epi8(static_cast<char>(turned));
-    // Places turned: all but the last card's.
-    __m512i turnedAt = _mm512_mask_add_epi8(places, turning, places, rotation);
-    const __mmask64 wraps = _mm512_mask_cmpge_epu8_mask(turning, turnedAt, turnedCards);
-    turnedAt = _mm512_mask_sub_epi8(turnedAt, wraps, turnedAt, turnedCards);
-    const int belowAndBetween = cut.below + cut.between;
-    const __mmask64 fromZ = _mm512_cmplt_epu8_mask(turnedAt, _mm512_set1_epi8(static_cast<char>(cut.below)));
-    const __mmask64 fromY =
-        _mm512_cmplt_epu8_mask(turnedAt, _mm512_set1_epi8(static_cast<char>(belowAndBetween)));
-    __m512i source =
-        _mm512_sub_epi8(turnedAt, _mm512_set1_epi8(static_cast<char>(belowAndBetween)));
-    source = _mm512_mask_add_epi8(
-        source, fromY, turnedAt, _mm512_set1_epi8(static_cast<char>(cut.above - cut.below)));
-    source = _mm512_mask_add_epi8(
-        source, fromZ, turnedAt, _mm512_set1_epi8(static_cast<char>(cut.above + cut.between)));
+    const __mmask64 fromZ =
+        _mm512_cmplt_epu8_mask(turnedAt, _mm512_set1_epi8(static_cast<char>(cut.below)));
+    const __mmask64 fromY = _mm512_cmplt_epu8_mask(
+        turnedAt, _mm512_set1_epi8(static_cast<char>(cut.belowAndBetween)));
+    __m512i source = _mm512_sub_epi8(
+        turnedAt, _mm512_set1_epi8(static_cast<char>(cut.belowAndBetween)));
+    source =
+        _mm512_mask_add_epi8(source, fromY, turnedAt, _mm512_set1_epi8(static_cast<char>(cut.fromY)));
+    source =
+        _mm512_mask_add_epi8(source, fromZ, turnedAt, _mm512_set1_epi8(static_cast<char>(cut.fromZ)));
     return source;
 }
 
@@ -393,28 +414,25 @@ struct Halves {
     std::uint8_t* const orders[2] = {buffers + spareLine, buffers + spareLine + 128};
     std::memcpy(orders[0], deck.cards.data(), plainCards);
     Halves now{_mm512_load_si512(orders[0]), _mm512_load_si512(orders[0] + 64)};
-    const __m512i lowPlaces = _mm512_set_epi8(
-        63, 62, 61, 60, 59, 58, 57, 56, 55, 54, 53, 52, 51, 50, 49, 48, 47, 46, 45, 44, 43, 42,
-        41, 40, 39, 38, 37, 36, 35, 34, 33, 32, 31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19,
-        18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
-    const __m512i highPlaces = _mm512_add_epi8(lowPlaces, _mm512_set1_epi8(64));
-    // The high register's places 64..89 turn; 90, the last card, does not.
-    constexpr __mmask64 highTurning = (1ULL << (turned - 64)) - 1;
+    const std::uint8_t* const turnedTable = turnedPlaces()[0].places;
     int written = 0;
     const std::uint8_t* earlier = orders[0];
     Cut previousCut;
     Jokers jokers = deck.jokers;
+    const JokerMoves* const table = jokerTable().data();
     std::size_t drawn = 0;
     while (drawn < count) {
         // The count card is read from the order before the previous step, through that step's
         // cut, rather than from the previous step's own order, which the permutes would have
         // to finish and store first.
-        const Cut cut = nextCut(jokers, [earlier, &previousCut](int at) {
+        const Cut cut = nextCut(table, jokers, [earlier, &previousCut](int at) {
             return static_cast<int>(earlier[sourcePlace(previousCut, at)]);
         });
         const std::uint8_t* before = orders[written];
-        const __m512i lowSource = sourcePlaces(lowPlaces, ~__mmask64{0}, cut);
-        const __m512i highSource = sourcePlaces(highPlaces, highTurning, cut);
+        const std::uint8_t* const turnedAt =
+            turnedTable + static_cast<std::size_t>(cut.rotation) * 128;
+        const __m512i lowSource = sourcePlaces(_mm512_load_si512(turnedAt), cut);
+        const __m512i highSource = sourcePlaces(_mm512_load_si512(turnedAt + 64), cut);
         now = Halves{_mm512_permutex2var_epi8(now.low, lowSource, now.high),
                      _mm512_permutex2var_epi8(now.low, highSource, now.high)};
         written ^= 1;
