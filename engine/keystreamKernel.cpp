@@ -66,17 +66,20 @@ constexpr JokerMoves tableEntry(int jokerAAt, int jokerBAt) {
 using JokerTable = std::array<JokerMoves, deckSize * tableStride>;
 
 // Built when first needed rather than carried in the program: the web page's size is mostly its
-// WebAssembly, and the table would add a fifth to it.
+// WebAssembly, and the table would add a fifth to it. (Not constexpr, so that the compiler does
+// not build it into the program after all.)
+JokerTable buildJokerTable() {
+    JokerTable built{};
+    for (int jokerAAt = 0; jokerAAt < deckSize; ++jokerAAt)
+        for (int jokerBAt = 0; jokerBAt < deckSize; ++jokerBAt)
+            if (jokerAAt != jokerBAt)
+                built[static_cast<std::size_t>(jokerAAt * tableStride + jokerBAt)] =
+                    tableEntry(jokerAAt, jokerBAt);
+    return built;
+}
+
 const JokerTable& jokerTable() {
-    static const JokerTable table = [] {
-        JokerTable built{};
-        for (int jokerAAt = 0; jokerAAt < deckSize; ++jokerAAt)
-            for (int jokerBAt = 0; jokerBAt < deckSize; ++jokerBAt)
-                if (jokerAAt != jokerBAt)
-                    built[static_cast<std::size_t>(jokerAAt * tableStride + jokerBAt)] =
-                        tableEntry(jokerAAt, jokerBAt);
-        return built;
-    }();
+    static const JokerTable table = buildJokerTable();
     return table;
 }
 
@@ -380,15 +383,17 @@ struct alignas(64) TurnedRow {
 };
 using TurnedPlaces = std::array<TurnedRow, turned>;
 
+TurnedPlaces buildTurnedPlaces() {
+    TurnedPlaces built{};
+    for (int rotation = 0; rotation < turned; ++rotation)
+        for (int place = 0; place < 128; ++place)
+            built[static_cast<std::size_t>(rotation)].places[place] =
+                static_cast<std::uint8_t>(place < turned ? (place + rotation) % turned : place);
+    return built;
+}
+
 const TurnedPlaces& turnedPlaces() {
-    static const TurnedPlaces table = [] {
-        TurnedPlaces built{};
-        for (int rotation = 0; rotation < turned; ++rotation)
-            for (int place = 0; place < 128; ++place)
-                built[static_cast<std::size_t>(rotation)].places[place] =
-                    static_cast<std::uint8_t>(place < turned ? (place + rotation) % turned : place);
-        return built;
-    }();
+    static const TurnedPlaces table = buildTurnedPlaces();
     return table;
 }
 
