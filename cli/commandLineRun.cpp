@@ -1,6 +1,5 @@
 #include "commandLineRun.h"
 
-#include "alphabet.h"
 #include "byteStreams.h"
 #include "keyInput.h"
 #include "keyStrength.h"
@@ -18,7 +17,6 @@
 #include <QStringList>
 #include <QTranslator>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -200,13 +198,10 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     // A long input shows how far the cipher has come while it works, on a terminal; the line is
     // gone before anything else is told.
     std::optional<ProgressLine> progress;
-    const auto cipherSymbols = static_cast<std::size_t>(
-        std::count_if(text.text.begin(), text.text.end(),
-                      [](char16_t character) { return isSymbol(char32_t{character}); }));
     progress.emplace(programName(program),
                      encrypt ? CommandLine::tr("encrypting… %1%")
                              : CommandLine::tr("decrypting… %1%"),
-                     cipherSymbols);
+                     text.text);
 
     std::string result;
     if (encrypt) {

@@ -1,15 +1,22 @@
 #include "progressLine.h"
 
+#include "alphabet.h"
 #include "byteStreams.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace commandLine {
 
 ProgressLine::ProgressLine(const QString& programName, const QString& lineWords,
-                           std::size_t expectedValues)
-    : prefix(programName + QStringLiteral(": ")), words(lineWords), expected(expectedValues),
-      showing(expectedValues >= longInput && isTerminal(stderr)) {
+                           std::u16string_view text)
+    : prefix(programName + QStringLiteral(": ")), words(lineWords) {
+    // The symbols are counted only when a line may be shown.
+    if (text.size() < longInput || !isTerminal(stderr))
+        return;
+    expected = static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char16_t character) { return isSymbol(char32_t{character}); }));
+    showing = expected >= longInput;
     if (!showing)
         return;
     previous = keystreamKernel::listen({&ProgressLine::heard, this});

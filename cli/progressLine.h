@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <string_view>
 
 namespace commandLine {
 
@@ -17,9 +18,9 @@ public:
     // Inputs of fewer characters than this are done before a line would be worth reading.
     static constexpr std::size_t longInput = 4 * 1000 * 1000;
 
-    // words holds %1 for the percentage; expected is how many keystream values the work draws
-    // (about one per symbol of the input).
-    ProgressLine(const QString& programName, const QString& words, std::size_t expected);
+    // words holds %1 for the percentage; the work on text draws one keystream value for each
+    // of its symbols (and mending a few more).
+    ProgressLine(const QString& programName, const QString& words, std::u16string_view text);
     // Erases the line and stops listening.
     ~ProgressLine();
     ProgressLine(const ProgressLine&) = delete;
