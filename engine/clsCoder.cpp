@@ -63,11 +63,13 @@ std::string clsCoder::decrypt(std::string_view cyphertext) {
 }
 
 std::size_t clsCoder::keptValues(std::string_view text, std::string& values) {
+    // Every value is written and only a kept one counted, so that the loop has no branch on
+    // the text.
     std::size_t kept = 0;
     for (const char character : text) {
         const std::int16_t value = charToValue(character);
-        if (value != -1)
-            values[kept++] = static_cast<char>(value);
+        values[kept] = static_cast<char>(value);
+        kept += value != -1 ? 1 : 0;
     }
     return kept;
 }
@@ -82,15 +84,21 @@ void clsCoder::applyKeystream(std::string& text, bool encrypting) {
         if (!keystreamKernel::draw(moves, keystream.data(), count))
             for (std::size_t index = 0; index < count; ++index)
                 keystream[index] = static_cast<std::uint8_t>(nextKeyValue());
-        for (std::size_t index = 0; index < count; ++index) {
-            const int value = static_cast<unsigned char>(text[done + index]);
-            const int key = keystream[index];
-            int symbol = encrypting ? value + key : value - key;
-            if (encrypting && symbol > alphabetSize)
-                symbol -= alphabetSize;
-            if (!encrypting && symbol <= 0)
-                symbol += alphabetSize;
-            text[done + index] = valueToChar(static_cast<std::int16_t>(symbol));
+        // Sums and differences wrap round within 1..91; one loop each way, which the compiler
+        // can do many symbols at a time.
+        unsigned char* const symbols = reinterpret_cast<unsigned char*>(text.data() + done);
+        if (encrypting) {
+            for (std::size_t index = 0; index < count; ++index) {
+                const int sum = symbols[index] + keystream[index];
+                symbols[index] = static_cast<unsigned char>(
+                    valueToChar(static_cast<std::int16_t>(sum > alphabetSize ? sum - alphabetSize : sum)));
+            }
+        } else {
+            for (std::size_t index = 0; index < count; ++index) {
+                const int difference = symbols[index] - keystream[index];
+                symbols[index] = static_cast<unsigned char>(valueToChar(static_cast<std::int16_t>(
+                    difference <= 0 ? difference + alphabetSize : difference)));
+            }
         }
     }
     secureWipe(keystream.data(), sizeof keystream);
