@@ -24,7 +24,11 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,6 +62,8 @@ private slots:
     void saveWritesUtf8AndWarnsOfPlaintext();
     void failedSaveLeavesTheOldFileWhole_data();
     void failedSaveLeavesTheOldFileWhole();
+    void specialFilesAreWrittenIntoOrRefused_data();
+    void specialFilesAreWrittenIntoOrRefused();
     void menusOfferFilesButNotForTheKey_data();
     void menusOfferFilesButNotForTheKey();
 
@@ -251,6 +257,7 @@ void filesTest::saveWritesUtf8AndWarnsOfPlaintext_data() {
     QTest::newRow("plaintext") << "txtPlain" << false;
     QTest::newRow("plaintextOverOldFile") << "txtPlain" << true;
     QTest::newRow("cyphertext") << "txtCypher" << false;
+    QTest::newRow("cyphertextOverOldFile") << "txtCypher" << true;
 }
 
 void filesTest::saveWritesUtf8AndWarnsOfPlaintext() {
@@ -275,13 +282,15 @@ void filesTest::saveWritesUtf8AndWarnsOfPlaintext() {
     QCOMPARE(readFile(path), QByteArray("caf\xC3\xA9\nline two \xF0\x9D\x84\x9E"));
     QCOMPARE(noticeText().contains("not encrypted"), plaintext);
     QVERIFY2(noticeText().contains("saved.txt"), qPrintable(noticeText()));
-    // A new plaintext is for its owner's eyes; an old file keeps what its owner chose.
+    // A plaintext is for its owner's eyes, in a new file and in one that others could read,
+    // which the notice says; a cyphertext's old file keeps what its owner chose.
     const QFile::Permissions others = QFile::ReadGroup | QFile::ReadOther;
     const QFile::Permissions permissions = QFile::permissions(path);
-    if (overOldFile)
-        QCOMPARE(permissions & others, others);
-    else if (plaintext)
+    if (plaintext)
         QCOMPARE(permissions & others, QFile::Permissions());
+    else if (overOldFile)
+        QCOMPARE(permissions & others, others);
+    QCOMPARE(noticeText().contains("now readable by you alone"), plaintext && overOldFile);
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"saved.txt"});
     QCOMPARE(target->toPlainText(), QString::fromUtf8("caf\xC3\xA9\nline two \xF0\x9D\x84\x9E"));
 }
@@ -342,6 +351,66 @@ void filesTest::failedSaveLeavesTheOldFileWhole() {
     // Nothing half-written is left beside it.
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"letter.txt"});
     QCOMPARE(box("txtCypher")->toPlainText().size(), 100000);
+}
+
+void filesTest::specialFilesAreWrittenIntoOrRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("how");
+    // Opened or dropped, a FIFO would hold the window until something wrote to it, a device
+    // would never end: both are refused before they are opened. Saved, each is written into
+    // and stays what it was, never replaced by a regular file holding the text.
+    QTest::newRow("openFifo") << "fifo" << "open";
+    QTest::newRow("dropFifo") << "fifo" << "drop";
+    QTest::newRow("openDevice") << "device" << "open";
+    QTest::newRow("saveFifoWithReader") << "fifo" << "save";
+    QTest::newRow("saveFifoWithoutReader") << "fifo" << "saveUnread";
+    QTest::newRow("saveDevice") << "device" << "save";
+}
+
+void filesTest::specialFilesAreWrittenIntoOrRefused() {
+    QFETCH(QString, kind);
+    QFETCH(QString, how);
+    const QString path = folder->filePath(kind);
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == "fifo")
+        QVERIFY(mkfifo(name.constData(), 0600) == 0);
+    else if (mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        QSKIP("no device can be made here (mknod needs root)");
+    const auto isStill = [&] {
+        struct stat found {};
+        return lstat(name.constData(), &found) == 0 &&
+               (kind == "fifo" ? S_ISFIFO(found.st_mode) : S_ISCHR(found.st_mode));
+    };
+    QPlainTextEdit* target = box(how.startsWith("save") ? "txtCypher" : "txtPlain");
+    target->setPlainText("held");
+    answerDialogs(path);
+    target->setFocus();
+    if (how == "open") {
+        QTest::keyClick(target, Qt::Key_O, Qt::ControlModifier);
+    } else if (how == "drop") {
+        drop(target, {QUrl::fromLocalFile(path)});
+    } else {
+        // The reading end first, so that the save finds a reader there.
+        const int reader = how == "save" && kind == "fifo"
+                               ? open(name.constData(), O_RDONLY | O_NONBLOCK)
+                               : -1;
+        QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
+        if (reader >= 0) {
+            char got[16] = {};
+            QCOMPARE(read(reader, got, sizeof got), qsizetype(4));
+            QCOMPARE(QByteArray(got), QByteArray("held"));
+            close(reader);
+        }
+    }
+    QVERIFY(isStill());
+    QCOMPARE(target->toPlainText(), QString("held"));
+    const QString said = noticeText();
+    if (how == "open" || how == "drop")
+        QVERIFY2(said.contains("no regular file"), qPrintable(said));
+    else if (how == "saveUnread")
+        QVERIFY2(said.contains("was not saved: no program is reading from it"), qPrintable(said));
+    else
+        QVERIFY2(said.contains("The cyphertext was saved"), qPrintable(said));
 }
 
 void filesTest::menusOfferFilesButNotForTheKey_data() {
