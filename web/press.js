@@ -28,3 +28,8 @@ Module["press"] = function (press, key, text) {
         Module["_free"](keyPointer);
     }
 };
+
+// The cyphertext was copied, cut or dragged out of its field.
+Module["cyphertextLeft"] = function () {
+    Module["_veldramoCyphertextLeft"]();
+};
