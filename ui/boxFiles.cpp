@@ -1,6 +1,7 @@
 #include "boxFiles.h"
 
 #include "byteStreams.h"
+#include "fileDialogMemory.h"
 #include "secureWipe.h"
 
 #include "noticeBanner.h"
@@ -54,6 +55,7 @@ BoxFiles::BoxFiles(NoticeBanner* banner, QWidget* parentWindow)
     : QObject(parentWindow), askOpen(fileDialogOpen), askSave(fileDialogSave), notice(banner),
       window(parentWindow) {
     setObjectName("boxFiles");
+    keepFileDialogsInMemory();
 }
 
 void BoxFiles::watch(QPlainTextEdit* box, Holds holds) {

@@ -3,6 +3,7 @@
 
 #include "boxFiles.h"
 #include "frmVeldramo.h"
+#include "noticeBanner.h"
 #include "translations.h"
 
 #include <QAction>
@@ -64,6 +65,7 @@ private slots:
     void failedSaveLeavesTheOldFileWhole();
     void specialFilesAreWrittenIntoOrRefused_data();
     void specialFilesAreWrittenIntoOrRefused();
+    void fileDialogsWriteNothing();
     void menusOfferFilesButNotForTheKey_data();
     void menusOfferFilesButNotForTheKey();
 
@@ -411,6 +413,28 @@ void filesTest::specialFilesAreWrittenIntoOrRefused() {
         QVERIFY2(said.contains("was not saved: no program is reading from it"), qPrintable(said));
     else
         QVERIFY2(said.contains("The cyphertext was saved"), qPrintable(said));
+}
+
+void filesTest::fileDialogsWriteNothing() {
+    // Qt's own dialog, as the window opens it, closed by the user; its settings would go to
+    // XDG_CONFIG_HOME/QtProject.conf.
+    const QString config = folder->filePath("config");
+    QVERIFY(QDir().mkpath(config));
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    const auto restoreConfig = qScopeGuard([&before] { qputenv("XDG_CONFIG_HOME", before); });
+    BoxFiles real(control<NoticeBanner>("notice"), window.get());
+    bool shown = false;
+    QTimer::singleShot(200, window.get(), [&shown] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            shown = true;
+            QMetaObject::invokeMethod(dialog, "reject");
+        }
+    });
+    QCOMPARE(real.askOpen(window.get(), "Open", folder->path(), "All files (*)"), QString());
+    QVERIFY(shown);
+    QCOMPARE(QDir(config).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
 }
 
 void filesTest::menusOfferFilesButNotForTheKey_data() {
