@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -301,6 +302,8 @@ void filesTest::failedSaveLeavesTheOldFileWhole_data() {
     QTest::addColumn<QString>("how");
     // A file size limit fails the write as a full disk does, for root too.
     QTest::newRow("diskFull") << "diskFull";
+    // A small tmpfs, truly full, where it can be mounted (root).
+    QTest::newRow("tmpfsFull") << "tmpfsFull";
     QTest::newRow("noSuchFolder") << "noSuchFolder";
     QTest::newRow("readOnlyFolder") << "readOnlyFolder";
 }
@@ -313,6 +316,9 @@ void filesTest::failedSaveLeavesTheOldFileWhole() {
     // Undoes what made the save fail, at the latest when the test returns.
     std::function<void()> restore = [] {};
     const auto restoreAtEnd = qScopeGuard([&restore] { restore(); });
+    // A mount stays until the test has looked inside it.
+    std::function<void()> unmount = [] {};
+    const auto unmountAtEnd = qScopeGuard([&unmount] { unmount(); });
     rlimit normal{};
     if (how == "diskFull") {
         QVERIFY(getrlimit(RLIMIT_FSIZE, &normal) == 0);
@@ -325,6 +331,14 @@ void filesTest::failedSaveLeavesTheOldFileWhole() {
             setrlimit(RLIMIT_FSIZE, &normal);
             std::signal(SIGXFSZ, previous);
         };
+    } else if (how == "tmpfsFull") {
+        const QString small = folder->filePath("small");
+        QVERIFY(QDir().mkpath(small));
+        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", small}) != 0)
+            QSKIP("no tmpfs can be mounted here (mounting needs root)");
+        unmount = [small] { QProcess::execute("umount", {"-l", small}); };
+        path = QDir(small).filePath("letter.txt");
+        writeFile(path, "the earlier letter, whole");
     } else if (how == "noSuchFolder") {
         path = folder->filePath("missing/letter.txt");
     } else {
@@ -350,6 +364,12 @@ void filesTest::failedSaveLeavesTheOldFileWhole() {
 
     QCOMPARE(readFile(oldPath), QByteArray("the earlier letter, whole"));
     QVERIFY2(noticeText().contains("was not saved"), qPrintable(noticeText()));
+    // The reason in words, never "Unknown error".
+    if (how == "tmpfsFull") {
+        QVERIFY2(noticeText().contains("no space left on the device"), qPrintable(noticeText()));
+        QCOMPARE(readFile(path), QByteArray("the earlier letter, whole"));
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{"letter.txt"});
+    }
     // Nothing half-written is left beside it.
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"letter.txt"});
     QCOMPARE(box("txtCypher")->toPlainText().size(), 100000);
