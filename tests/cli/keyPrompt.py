@@ -17,6 +17,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import termios
 import time
 
 parser = argparse.ArgumentParser()
@@ -178,6 +179,53 @@ for number in ending:
     check(not leaked(shell, start), f"{name}: no key character shown {leaked(shell, start)} "
           f"({shell.shown[start:]!r})")
 shell.close()
+
+
+
+def ended_alone(number):
+    """The program alone on a pseudo-terminal (no shell to tidy up after it), ended by a
+    signal with part of the key typed: gives whether the terminal echoes and is canonical
+    again, and what is left in its input for whatever reads it next."""
+    master, slave = os.openpty()
+    slave_name = os.ttyname(slave)
+
+    def take_terminal():
+        os.setsid()
+        os.close(os.open(slave_name, os.O_RDWR))
+        for default in (signal.SIGPIPE, signal.SIGXFSZ):
+            signal.signal(default, signal.SIG_DFL)
+
+    process = subprocess.Popen([arguments.program, "-d", cypher], stdin=subprocess.DEVNULL,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                               preexec_fn=take_terminal)
+    deadline = time.monotonic() + 15
+    shown = b""
+    while b"Key: " not in shown and time.monotonic() < deadline:
+        if select.select([master], [], [], 0.1)[0]:
+            shown += os.read(master, 1024)
+    os.write(master, KEY[:5].encode())
+    time.sleep(0.2)
+    process.send_signal(number)
+    process.wait(timeout=15)
+    mode = termios.tcgetattr(slave)
+    restored = bool(mode[3] & termios.ECHO) and bool(mode[3] & termios.ICANON)
+    # Out of canonical mode, an unfinished line in the terminal becomes readable.
+    mode[3] &= ~termios.ICANON
+    mode[6][termios.VMIN], mode[6][termios.VTIME] = 0, 0
+    termios.tcsetattr(slave, termios.TCSANOW, mode)
+    left = os.read(slave, 1024) if select.select([slave], [], [], 0.2)[0] else b""
+    os.close(master)
+    os.close(slave)
+    return restored, left
+
+
+for number in ending:
+    name = signal.Signals(number).name
+    restored, left = ended_alone(number)
+    check(left == b"", f"{name}: nothing of the key is left in the terminal ({left!r})")
+    # SIGKILL leaves no chance to put the terminal back; the next shell's own mode does.
+    if number != signal.SIGKILL:
+        check(restored, f"{name}: the terminal echoes again, line by line")
 
 shutil.rmtree(work, ignore_errors=True)
 print(f"{len(failures)} failure(s)")
