@@ -291,9 +291,23 @@ ReadBytes readAll(const QString& path, bool regularOnly) {
         return result;
     }
 #else
-    QFile file;
-    const QFileInfo info(path);
-    if (!standardInput) {
+    char piece[pieceSize];
+    if (standardInput) {
+        // Through the C library: a pipe's end reads as its end, not as an error.
+        setBinary(stdin);
+        std::size_t read = 0;
+        while (bytes.size() < enough &&
+               (read = std::fread(piece, 1, std::min(sizeof piece, enough - bytes.size()),
+                                  stdin)) > 0)
+            appendWiping(bytes, piece, read);
+        secureWipe(piece, sizeof piece);
+        if (std::ferror(stdin)) {
+            secureWipe(bytes);
+            result.error = FileErrors::words(errno);
+            return result;
+        }
+    } else {
+        const QFileInfo info(path);
         if (info.isDir()) {
             result.error = FileErrors::words(EISDIR);
             result.kind = textRules::FileKind::folder;
@@ -303,27 +317,22 @@ ReadBytes readAll(const QString& path, bool regularOnly) {
             result.kind = textRules::FileKind::special;
             return result;
         }
-        file.setFileName(path);
-    }
-    const bool opened = standardInput ? file.open(stdin, QIODevice::ReadOnly | QIODevice::Unbuffered)
-                                      : file.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    if (standardInput)
-        setBinary(stdin);
-    if (!opened) {
-        result.error = file.errorString();
-        return result;
-    }
-    char piece[pieceSize];
-    qint64 read = 0;
-    while (bytes.size() < enough &&
-           (read = file.read(piece, static_cast<qint64>(
-                                        std::min(sizeof piece, enough - bytes.size())))) > 0)
-        appendWiping(bytes, piece, static_cast<std::size_t>(read));
-    secureWipe(piece, sizeof piece);
-    if (read < 0) {
-        secureWipe(bytes);
-        result.error = file.errorString();
-        return result;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            result.error = file.errorString();
+            return result;
+        }
+        qint64 read = 0;
+        while (bytes.size() < enough &&
+               (read = file.read(piece, static_cast<qint64>(
+                                            std::min(sizeof piece, enough - bytes.size())))) > 0)
+            appendWiping(bytes, piece, static_cast<std::size_t>(read));
+        secureWipe(piece, sizeof piece);
+        if (read < 0) {
+            secureWipe(bytes);
+            result.error = file.errorString();
+            return result;
+        }
     }
 #endif
     result.bytes.emplace();
