@@ -67,7 +67,8 @@ int readDescriptor(int descriptor, std::string& bytes) {
     char piece[pieceSize];
     int failure = 0;
     while (bytes.size() < enough) {
-        const ssize_t read = ::read(descriptor, piece, std::min(sizeof piece, enough - bytes.size()));
+        const ssize_t read =
+            ::read(descriptor, piece, std::min(sizeof piece, enough - bytes.size()));
         if (read < 0 && errno == EINTR)
             continue;
         if (read < 0)
@@ -114,8 +115,8 @@ Written failed(int systemError) {
 
 // Writes straight into a device or a FIFO, which takes the bytes and passes them on.
 Written writeInPlace(const QByteArray& name, std::string_view bytes, bool waitForReader) {
-    const int descriptor =
-        ::open(name.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (waitForReader ? 0 : O_NONBLOCK));
+    const int descriptor = ::open(name.constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC |
+                                                        (waitForReader ? 0 : O_NONBLOCK));
     if (descriptor < 0)
         return failed(errno);
     // Non-blocking only to open: a FIFO with a reader then takes the bytes at its own pace.
@@ -142,18 +143,17 @@ Written writeInPlace(const QByteArray& name, std::string_view bytes, bool waitFo
 Written replaceFile(const QByteArray& target, std::optional<struct stat> earlier,
                     std::string_view bytes, bool plaintext) {
     const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : target.left(std::max<qsizetype>(slash, 1));
+    const QByteArray folder =
+        slash < 0 ? QByteArray(".") : target.left(std::max<qsizetype>(slash, 1));
     QByteArray temporary = folder + "/." + target.mid(slash + 1) + ".XXXXXX";
     // Made with the owner's bits alone; widened below only where the rules say.
     const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (descriptor < 0)
         return failed(errno);
     const textRules::SavedPermissions permissions = textRules::savedPermissions(
-        plaintext,
-        earlier ? std::optional<unsigned>(earlier->st_mode & 07777) : std::nullopt);
-    const mode_t mode = permissions.permissions
-                            ? static_cast<mode_t>(*permissions.permissions)
-                            : static_cast<mode_t>(0666 & ~currentUmask());
+        plaintext, earlier ? std::optional<unsigned>(earlier->st_mode & 07777) : std::nullopt);
+    const mode_t mode = permissions.permissions ? static_cast<mode_t>(*permissions.permissions)
+                                                : static_cast<mode_t>(0666 & ~currentUmask());
     int failure = ::fchmod(descriptor, mode) != 0 ? errno : 0;
     // An earlier file keeps its owner and group where this user may give them (root, or a
     // group of the user's own); elsewhere they are the user's, as any new file is.
@@ -297,8 +297,8 @@ ReadBytes readAll(const QString& path, bool regularOnly) {
         setBinary(stdin);
         std::size_t read = 0;
         while (bytes.size() < enough &&
-               (read = std::fread(piece, 1, std::min(sizeof piece, enough - bytes.size()),
-                                  stdin)) > 0)
+               (read = std::fread(piece, 1, std::min(sizeof piece, enough - bytes.size()), stdin)) >
+                   0)
             appendWiping(bytes, piece, read);
         secureWipe(piece, sizeof piece);
         if (std::ferror(stdin)) {
@@ -324,8 +324,8 @@ ReadBytes readAll(const QString& path, bool regularOnly) {
         }
         qint64 read = 0;
         while (bytes.size() < enough &&
-               (read = file.read(piece, static_cast<qint64>(
-                                            std::min(sizeof piece, enough - bytes.size())))) > 0)
+               (read = file.read(
+                    piece, static_cast<qint64>(std::min(sizeof piece, enough - bytes.size())))) > 0)
             appendWiping(bytes, piece, static_cast<std::size_t>(read));
         secureWipe(piece, sizeof piece);
         if (read < 0) {
@@ -376,8 +376,9 @@ Written writeAll(const QString& path, std::string_view bytes, bool plaintext,
     if (earlier && ::lstat(name.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
         for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) {
             struct stat streamFound {};
-            if (closedAtStart[static_cast<std::size_t>(stream)] || ::fstat(stream, &streamFound) != 0 ||
-                streamFound.st_dev != found.st_dev || streamFound.st_ino != found.st_ino)
+            if (closedAtStart[static_cast<std::size_t>(stream)] ||
+                ::fstat(stream, &streamFound) != 0 || streamFound.st_dev != found.st_dev ||
+                streamFound.st_ino != found.st_ino)
                 continue;
             std::fflush(stream == STDOUT_FILENO ? stdout : stderr);
             if (const int failure = writeDescriptor(stream, bytes))
@@ -440,8 +441,8 @@ bool sameFile(const QString& first, const QString& second) {
     struct stat one {};
     struct stat other {};
     return ::stat(QFile::encodeName(first).constData(), &one) == 0 &&
-           ::stat(QFile::encodeName(second).constData(), &other) == 0 && one.st_dev == other.st_dev &&
-           one.st_ino == other.st_ino;
+           ::stat(QFile::encodeName(second).constData(), &other) == 0 &&
+           one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 #else
     const QString firstPath = QFileInfo(first).canonicalFilePath();
     return !firstPath.isEmpty() &&

@@ -151,10 +151,9 @@ volatile sig_atomic_t resumed = 0;
 
 // Every signal that ends the program by default and can be caught. SIGKILL cannot be: against
 // it, the key is read a byte at a time as it is typed, so no part waits in the terminal.
-constexpr int endingSignals[] = {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,    SIGABRT, SIGFPE,
-                                 SIGSEGV, SIGPIPE, SIGALRM, SIGTERM,   SIGUSR1, SIGUSR2,
-                                 SIGBUS,  SIGPOLL, SIGPROF, SIGVTALRM, SIGXCPU, SIGXFSZ,
-                                 SIGSYS,  SIGTRAP};
+constexpr int endingSignals[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGABRT, SIGFPE, SIGSEGV,
+                                 SIGPIPE, SIGALRM,   SIGTERM, SIGUSR1, SIGUSR2, SIGBUS, SIGPOLL,
+                                 SIGPROF, SIGVTALRM, SIGXCPU, SIGXFSZ, SIGSYS,  SIGTRAP};
 constexpr int stoppingSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
 
 // Puts the terminal's mode, retried when a signal interrupts it. Answers whether it took.

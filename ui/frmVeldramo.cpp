@@ -12,8 +12,8 @@
 #include "press.h"
 #include "replacement.h"
 #include "secretText.h"
-#include "travellingText.h"
 #include "secureWipe.h"
+#include "travellingText.h"
 #include "wipeText.h"
 
 #include <QAction>
@@ -158,9 +158,7 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     boxFiles->watch(txtCypher, BoxFiles::Holds::cyphertext);
     // A cyphertext copied, dragged or saved out may travel: encrypting again with plain forms
     // then makes a second message under the key, and the watch keeps the first.
-    static_cast<TravellingTextEdit*>(txtCypher)->textLeft = [this] {
-        reuseWatch.cyphertextLeft();
-    };
+    static_cast<TravellingTextEdit*>(txtCypher)->textLeft = [this] { reuseWatch.cyphertextLeft(); };
     connect(boxFiles, &BoxFiles::cyphertextSaved, this, [this] { reuseWatch.cyphertextLeft(); });
 
     connect(cmdEncrypt, &QPushButton::clicked, this, &frmVeldramo::cmdEncryptClick);

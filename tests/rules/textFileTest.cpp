@@ -167,8 +167,8 @@ TEST(FileRules, EachKindIsWrittenItsOwnWay) {
     EXPECT_EQ(textRules::writeWay(textRules::FileKind::special), textRules::WriteWay::inPlace);
     EXPECT_EQ(textRules::writeWay(textRules::FileKind::folder), textRules::WriteWay::refuse);
     EXPECT_TRUE(textRules::opensIntoBox(textRules::FileKind::regular));
-    for (const auto kind : {textRules::FileKind::missing, textRules::FileKind::folder,
-                            textRules::FileKind::special})
+    for (const auto kind :
+         {textRules::FileKind::missing, textRules::FileKind::folder, textRules::FileKind::special})
         EXPECT_FALSE(textRules::opensIntoBox(kind));
 }
 

@@ -24,9 +24,9 @@
 #include <QUrl>
 
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
-#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -381,12 +381,18 @@ void filesTest::specialFilesAreWrittenIntoOrRefused_data() {
     // Opened or dropped, a FIFO would hold the window until something wrote to it, a device
     // would never end: both are refused before they are opened. Saved, each is written into
     // and stays what it was, never replaced by a regular file holding the text.
-    QTest::newRow("openFifo") << "fifo" << "open";
-    QTest::newRow("dropFifo") << "fifo" << "drop";
-    QTest::newRow("openDevice") << "device" << "open";
-    QTest::newRow("saveFifoWithReader") << "fifo" << "save";
-    QTest::newRow("saveFifoWithoutReader") << "fifo" << "saveUnread";
-    QTest::newRow("saveDevice") << "device" << "save";
+    QTest::newRow("openFifo") << "fifo"
+                              << "open";
+    QTest::newRow("dropFifo") << "fifo"
+                              << "drop";
+    QTest::newRow("openDevice") << "device"
+                                << "open";
+    QTest::newRow("saveFifoWithReader") << "fifo"
+                                        << "save";
+    QTest::newRow("saveFifoWithoutReader") << "fifo"
+                                           << "saveUnread";
+    QTest::newRow("saveDevice") << "device"
+                                << "save";
 }
 
 void filesTest::specialFilesAreWrittenIntoOrRefused() {
@@ -413,9 +419,8 @@ void filesTest::specialFilesAreWrittenIntoOrRefused() {
         drop(target, {QUrl::fromLocalFile(path)});
     } else {
         // The reading end first, so that the save finds a reader there.
-        const int reader = how == "save" && kind == "fifo"
-                               ? open(name.constData(), O_RDONLY | O_NONBLOCK)
-                               : -1;
+        const int reader =
+            how == "save" && kind == "fifo" ? open(name.constData(), O_RDONLY | O_NONBLOCK) : -1;
         QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
         if (reader >= 0) {
             char got[16] = {};
