@@ -64,8 +64,10 @@ HANDLE consoleIn = INVALID_HANDLE_VALUE;
 DWORD savedMode = 0;
 
 // Ctrl+C ends the program from another thread; the console's echo is put back first, or the
-// shell that gets the console back would type blind.
+// shell that gets the console back would type blind, and what was typed of the key is thrown
+// away, or the shell would read it.
 BOOL WINAPI restoreEcho(DWORD) {
+    FlushConsoleInputBuffer(consoleIn);
     SetConsoleMode(consoleIn, savedMode);
     return FALSE;
 }
