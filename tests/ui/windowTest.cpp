@@ -549,7 +549,7 @@ void windowTest::noticeSaysWhatWasLeftOut_data() {
     QTest::newRow("a character that no cyphertext holds, the rest text")
         << true << withAccent
         << QString::fromUtf8("1 character that no cyphertext holds: 1 letter with accents "
-                             "(\u00e9). They were left out, and the rest reads as text.");
+                             "(\u00e9). It was left out, and the rest reads as text.");
     // What cannot be mended is warned of.
     QTest::newRow("a character that no cyphertext holds")
         << true << QString::fromUtf8("ab\u00e9cd")
