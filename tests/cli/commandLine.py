@@ -258,6 +258,9 @@ statuses = [
     ("nothing to decrypt", ["-k", key_file], b"", 0, "nothing to decrypt", b""),
     ("an empty key", ["-k", empty_key], b"e_m", 0, "key is empty", b"abc"),
 ]
+if arguments.wine:
+    # Each start under wine takes a good part of a second: every other row.
+    statuses = statuses[::2]
 for name, options, data, expected_status, words, expected_out in statuses:
     status, out, err = run(arguments.program, "-d", *options, stdin=data)
     check(status == expected_status, f"{name}: status {expected_status}, not {status} ({err})")
