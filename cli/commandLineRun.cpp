@@ -211,7 +211,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         if (encryption.replaceable)
             tell(program, CommandLine::replaceHint());
         const textRules::EncryptPress press =
-            textRules::judgeEncryptPress(encryption, text.text, {});
+            textRules::judgeEncryptPress(encryption, {});
         if (press.nothingToEncrypt)
             tell(program, CommandLine::nothingToEncrypt());
         if (press.plaintextLooksLikeCyphertext)

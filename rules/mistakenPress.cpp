@@ -5,11 +5,18 @@
 
 namespace textRules {
 
-bool looksLikeCyphertext(std::u16string_view text) {
-    const TextScan scan = scanText(text);
-    if (scan.symbols.size() < shortestJudged || scan.leftOut != scan.count(CharacterKind::lineBreak))
+namespace {
+
+bool scanLooksLikeCyphertext(const TextScan& scan) {
+    if (scan.symbols.size() < shortestJudged || scan.foreign() > 0)
         return false;
     return judgeText(scan.symbols) == Reading::noise;
+}
+
+} // namespace
+
+bool looksLikeCyphertext(std::u16string_view text) {
+    return scanLooksLikeCyphertext(scanText(text));
 }
 
 DecryptPress judgeDecryptPress(const DecryptResult& result, std::u16string_view plaintextBefore,
@@ -25,15 +32,15 @@ DecryptPress judgeDecryptPress(const DecryptResult& result, std::u16string_view 
     return press;
 }
 
-EncryptPress judgeEncryptPress(const EncryptResult& result, std::u16string_view plaintext,
-                               std::u16string_view cyphertextBefore) {
+EncryptPress judgeEncryptPress(const EncryptResult& result, std::u16string_view cyphertextBefore) {
     EncryptPress press;
     // A refused key makes no cyphertext and empties nothing: the key is what is to be said.
     if (!result.encrypted)
         return press;
     press.nothingToEncrypt = result.plaintext.symbols.empty();
     press.replacedText = press.nothingToEncrypt && !cyphertextBefore.empty();
-    press.plaintextLooksLikeCyphertext = looksLikeCyphertext(plaintext);
+    // The press has scanned the plaintext already.
+    press.plaintextLooksLikeCyphertext = scanLooksLikeCyphertext(result.plaintext);
     return press;
 }
 

@@ -40,8 +40,7 @@ struct EncryptPress {
 };
 
 // cyphertextBefore: what the cyphertext box held before the press (empty where there is none).
-EncryptPress judgeEncryptPress(const EncryptResult& result, std::u16string_view plaintext,
-                               std::u16string_view cyphertextBefore);
+EncryptPress judgeEncryptPress(const EncryptResult& result, std::u16string_view cyphertextBefore);
 
 // A text that has nothing but the cipher's symbols and line breaks, enough of them to judge,
 // and reads as random symbols: what a cyphertext is, and what a message typed to be encrypted

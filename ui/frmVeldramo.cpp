@@ -180,11 +180,11 @@ void frmVeldramo::cmdEncryptClick() {
     notice->dismiss();
     const textRules::EncryptResult result =
         textRules::encryptMessage(view(txtKey->text()), view(plainText), &reuseWatch);
-    showEncrypted(result, plainText, txtCypher->toPlainText());
     wipeText(plainText);
+    showEncrypted(result, txtCypher->toPlainText());
 }
 
-void frmVeldramo::showEncrypted(const textRules::EncryptResult& result, const QString& plaintext,
+void frmVeldramo::showEncrypted(const textRules::EncryptResult& result,
                                 const QString& cyphertextBefore) {
     if (!result.encrypted) {
         // The cyphertext box keeps what it holds; the key is what needs the user's attention.
@@ -193,7 +193,7 @@ void frmVeldramo::showEncrypted(const textRules::EncryptResult& result, const QS
         return;
     }
     const textRules::EncryptPress press =
-        textRules::judgeEncryptPress(result, view(plaintext), view(cyphertextBefore));
+        textRules::judgeEncryptPress(result, view(cyphertextBefore));
     replaceUndoably(txtCypher, fromSymbols(result.cyphertext));
     // What the cipher left out of the plaintext will not come back at the other end.
     // A reused or guessable key is a warning: the cyphertext may be read by others.
@@ -322,9 +322,9 @@ void frmVeldramo::replaceAndEncrypt() {
     QString shown =
         QString::fromUtf16(replaced.text.data(), static_cast<qsizetype>(replaced.text.size()));
     replaceUndoably(txtPlain, shown);
-    secureWipe(replaced.text);
-    showEncrypted(replaced.result, shown, txtCypher->toPlainText());
     wipeText(shown);
+    secureWipe(replaced.text);
+    showEncrypted(replaced.result, txtCypher->toPlainText());
 }
 
 void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,

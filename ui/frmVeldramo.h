@@ -40,8 +40,7 @@ private:
     void replaceAndEncrypt();
     // Puts an Encrypt's cyphertext in its box, replacing cyphertextBefore, and says what it
     // found, or why it made none.
-    void showEncrypted(const textRules::EncryptResult& result, const QString& plaintext,
-                       const QString& cyphertextBefore);
+    void showEncrypted(const textRules::EncryptResult& result, const QString& cyphertextBefore);
     // Moves what the plaintext box held, a cyphertext in the wrong box, to the cyphertext box,
     // and decrypts it.
     void moveToCyphertextBox();

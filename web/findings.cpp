@@ -240,7 +240,7 @@ std::string encryptFindings(std::u16string_view key, std::u16string_view plainte
     json.number(static_cast<std::uint64_t>(std::min(result.strength.seconds, 1e18))).raw("},");
     writeScan(json, result.plaintext);
     const textRules::EncryptPress press =
-        textRules::judgeEncryptPress(result, plaintext, cyphertextBefore);
+        textRules::judgeEncryptPress(result, cyphertextBefore);
     json.raw(",\"press\":{\"nothingToEncrypt\":").boolean(press.nothingToEncrypt);
     json.raw(",\"replacedText\":").boolean(press.replacedText);
     json.raw(",\"plaintextLooksLikeCyphertext\":").boolean(press.plaintextLooksLikeCyphertext);

@@ -83,20 +83,20 @@ TEST(DecryptPress, NoiseOverTypedTextIsUndoneAndCapsLockSaid) {
 
 TEST(EncryptPress, AnEmptyPlaintextBoxIsNothingToEncrypt) {
     const EncryptResult empty = encryptMessage(u"a shared key", u"");
-    const EncryptPress press = judgeEncryptPress(empty, u"", u"a friend's cyphertext");
+    const EncryptPress press = judgeEncryptPress(empty, u"a friend's cyphertext");
     EXPECT_TRUE(press.nothingToEncrypt);
     EXPECT_TRUE(press.replacedText);
-    EXPECT_FALSE(judgeEncryptPress(empty, u"", u"").replacedText);
+    EXPECT_FALSE(judgeEncryptPress(empty, u"").replacedText);
     // A refused key empties nothing.
     const EncryptResult refused = encryptMessage(u"", u"");
-    EXPECT_FALSE(judgeEncryptPress(refused, u"", u"kept").nothingToEncrypt);
-    EXPECT_FALSE(judgeEncryptPress(refused, u"", u"kept").replacedText);
+    EXPECT_FALSE(judgeEncryptPress(refused, u"kept").nothingToEncrypt);
+    EXPECT_FALSE(judgeEncryptPress(refused, u"kept").replacedText);
     // A letter is something to encrypt; a cyphertext as the plaintext is told.
     const EncryptResult typed = encryptMessage(u"a shared key", letter);
-    EXPECT_FALSE(judgeEncryptPress(typed, letter, u"").nothingToEncrypt);
-    EXPECT_FALSE(judgeEncryptPress(typed, letter, u"").plaintextLooksLikeCyphertext);
+    EXPECT_FALSE(judgeEncryptPress(typed, u"").nothingToEncrypt);
+    EXPECT_FALSE(judgeEncryptPress(typed, u"").plaintextLooksLikeCyphertext);
     const std::u16string cyphertext = cyphertextOf(letter, u"a shared key");
-    EXPECT_TRUE(judgeEncryptPress(encryptMessage(u"k", cyphertext), cyphertext, u"")
+    EXPECT_TRUE(judgeEncryptPress(encryptMessage(u"k", cyphertext), u"")
                     .plaintextLooksLikeCyphertext);
 }
 
