@@ -289,7 +289,7 @@ void frmVeldramo::cmdDecryptClick() {
         break;
     case textRules::CyphertextFinding::foreign:
         // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
-        // else was changed on the way, and the keystream slips from there on.
+        // else was changed on the way; where the rest reads as text, nothing was garbled.
         said << NoticeText::foreign(result.cyphertext, textRules::readsAsMessage(result));
         places = result.cyphertext.places;
         warning = true;

@@ -503,7 +503,7 @@
             showNotice([...said, noise(), back], true, null, null, action, subjects);
         } else if (findings.finding === "foreign") {
             // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
-            // else was changed on the way, and the keystream slips from there on.
+            // else was changed on the way; where the rest reads as text, nothing was garbled.
             showNotice([...said, foreign(scan, findings.readsAsMessage), back], true, txtCypher,
                 scan.places, action, subjects);
         } else {

@@ -33,13 +33,11 @@ INSTANTIATE_TEST_SUITE_P(
     Texts, LooksLikeCyphertextTest,
     testing::Values(
         LookCase{"ACyphertext", cyphertextOf(letter, u"a shared key"), true},
-        LookCase{"ALongOneInLines",
-                 cyphertextOf(letter + letter + letter + letter + letter, u"k"), true},
+        LookCase{"ALongOneInLines", cyphertextOf(letter + letter + letter + letter + letter, u"k"),
+                 true},
         LookCase{"InLinesFromAnotherSystem", u"0UaV.*w!Ne:R\r\nZ?u&3Rg)#bXfM7,pD", true},
-        LookCase{"ALetter", letter, false},
-        LookCase{"AShortCyphertext", u"0UaV.*w!Ne", false},
-        LookCase{"WithALetterThatNoCyphertextHolds", u"0UaV.*w!Ne:RZ?u&3Rg)#bXfM7,pD\u00e9",
-                 false},
+        LookCase{"ALetter", letter, false}, LookCase{"AShortCyphertext", u"0UaV.*w!Ne", false},
+        LookCase{"WithALetterThatNoCyphertextHolds", u"0UaV.*w!Ne:RZ?u&3Rg)#bXfM7,pD\u00e9", false},
         LookCase{"Empty", u"", false}),
     caseName<LookCase>);
 
@@ -96,8 +94,8 @@ TEST(EncryptPress, AnEmptyPlaintextBoxIsNothingToEncrypt) {
     EXPECT_FALSE(judgeEncryptPress(typed, u"").nothingToEncrypt);
     EXPECT_FALSE(judgeEncryptPress(typed, u"").plaintextLooksLikeCyphertext);
     const std::u16string cyphertext = cyphertextOf(letter, u"a shared key");
-    EXPECT_TRUE(judgeEncryptPress(encryptMessage(u"k", cyphertext), u"")
-                    .plaintextLooksLikeCyphertext);
+    EXPECT_TRUE(
+        judgeEncryptPress(encryptMessage(u"k", cyphertext), u"").plaintextLooksLikeCyphertext);
 }
 
 struct ReadsCase {
@@ -114,7 +112,8 @@ TEST_P(ReadsAsMessageTest, Judges) {
     EXPECT_EQ(readsAsMessage(decryptMessage(row.key, row.cyphertext)), row.readsAsMessage);
 }
 
-std::u16string withForeign(const std::u16string& text, std::size_t at, const std::u16string& added) {
+std::u16string withForeign(const std::u16string& text, std::size_t at,
+                           const std::u16string& added) {
     return text.substr(0, at) + added + text.substr(at);
 }
 
