@@ -214,8 +214,6 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
             textRules::judgeEncryptPress(encryption, {});
         if (press.nothingToEncrypt)
             tell(program, CommandLine::nothingToEncrypt());
-        if (press.plaintextLooksLikeCyphertext)
-            tell(program, CommandLine::looksLikeCyphertext());
         result = encryption.cyphertext;
         secureWipe(replaced.text);
     } else {

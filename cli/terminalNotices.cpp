@@ -270,7 +270,3 @@ QString CommandLine::nothingToEncrypt() {
 QString CommandLine::nothingToDecrypt() {
     return tr("note: the input holds nothing to decrypt; the plaintext is empty");
 }
-
-QString CommandLine::looksLikeCyphertext() {
-    return tr("hint: the input looks like a cyphertext; --decrypt reads one");
-}

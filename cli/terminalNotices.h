@@ -42,7 +42,5 @@ public:
     // An input with no symbol in it.
     static QString nothingToEncrypt();
     static QString nothingToDecrypt();
-    // An input to encrypt that reads as a cyphertext does.
-    static QString looksLikeCyphertext();
     static QString kindList(const textRules::TextScan& text, bool withLineBreaks);
 };

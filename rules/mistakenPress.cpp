@@ -5,18 +5,11 @@
 
 namespace textRules {
 
-namespace {
-
-bool scanLooksLikeCyphertext(const TextScan& scan) {
+bool looksLikeCyphertext(std::u16string_view text) {
+    const TextScan scan = scanText(text);
     if (scan.symbols.size() < shortestJudged || scan.foreign() > 0)
         return false;
     return judgeText(scan.symbols) == Reading::noise;
-}
-
-} // namespace
-
-bool looksLikeCyphertext(std::u16string_view text) {
-    return scanLooksLikeCyphertext(scanText(text));
 }
 
 DecryptPress judgeDecryptPress(const DecryptResult& result, std::u16string_view plaintextBefore,
@@ -39,8 +32,6 @@ EncryptPress judgeEncryptPress(const EncryptResult& result, std::u16string_view 
         return press;
     press.nothingToEncrypt = result.plaintext.symbols.empty();
     press.replacedText = press.nothingToEncrypt && !cyphertextBefore.empty();
-    // The press has scanned the plaintext already.
-    press.plaintextLooksLikeCyphertext = scanLooksLikeCyphertext(result.plaintext);
     return press;
 }
 

@@ -35,8 +35,6 @@ struct EncryptPress {
     bool nothingToEncrypt = false;
     // The cyphertext box held text that the press replaced with nothing: undo brings it back.
     bool replacedText = false;
-    // The plaintext itself looks like a cyphertext: it may be one that is meant to be decrypted.
-    bool plaintextLooksLikeCyphertext = false;
 };
 
 // cyphertextBefore: what the cyphertext box held before the press (empty where there is none).
@@ -44,7 +42,8 @@ EncryptPress judgeEncryptPress(const EncryptResult& result, std::u16string_view 
 
 // A text that has nothing but the cipher's symbols and line breaks, enough of them to judge,
 // and reads as random symbols: what a cyphertext is, and what a message typed to be encrypted
-// is not.
+// mostly is not (a code or a password is, which is why only a box that should have held a
+// cyphertext is judged).
 bool looksLikeCyphertext(std::u16string_view text);
 
 } // namespace textRules

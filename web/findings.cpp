@@ -243,7 +243,6 @@ std::string encryptFindings(std::u16string_view key, std::u16string_view plainte
         textRules::judgeEncryptPress(result, cyphertextBefore);
     json.raw(",\"press\":{\"nothingToEncrypt\":").boolean(press.nothingToEncrypt);
     json.raw(",\"replacedText\":").boolean(press.replacedText);
-    json.raw(",\"plaintextLooksLikeCyphertext\":").boolean(press.plaintextLooksLikeCyphertext);
     return json.raw("}}").take();
 }
 

@@ -15,7 +15,7 @@ namespace webFindings {
 // {"key":{"characters":n,"unused":n,"usable":bool},"encrypted":bool,"text":"cyphertext",
 // "replaceable":bool,"reuse":"firstMessage","strength":{"estimated":bool,"guessable":bool,
 // "seconds":n},"scan":{...}}
-// "press":{"nothingToEncrypt":bool,"replacedText":bool,"plaintextLooksLikeCyphertext":bool}
+// "press":{"nothingToEncrypt":bool,"replacedText":bool}
 // watch, when given, remembers for the page's life which keys encrypted which messages;
 // cyphertextBefore is what the cyphertext box held before the press.
 std::string encryptFindings(std::u16string_view key, std::u16string_view plaintext,

@@ -632,10 +632,6 @@ Examples:
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>ملاحظة: لا يحتوي الدخل على شيء لفك تشفيره؛ النص الصريح فارغ</translation>
     </message>
-    <message>
-        <source>hint: the input looks like a cyphertext; --decrypt reads one</source>
-        <translation>تلميح: يبدو الدخل نصًا مشفرًا؛ يقرؤه --decrypt</translation>
-    </message>
 </context>
 <context>
     <name>MaskedKey</name>

@@ -508,10 +508,6 @@ Beispiele:
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>Hinweis: Die Eingabe enthält nichts zu entschlüsseln; der Klartext ist leer</translation>
     </message>
-    <message>
-        <source>hint: the input looks like a cyphertext; --decrypt reads one</source>
-        <translation>Tipp: Die Eingabe sieht wie ein Geheimtext aus; --decrypt liest einen</translation>
-    </message>
 </context>
 <context>
     <name>MaskedKey</name>

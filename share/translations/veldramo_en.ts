@@ -499,10 +499,6 @@ Examples:
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>hint: the input looks like a cyphertext; --decrypt reads one</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>MaskedKey</name>

@@ -508,10 +508,6 @@ Ejemplos:
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>nota: la entrada no contiene nada que descifrar; el texto en claro está vacío</translation>
     </message>
-    <message>
-        <source>hint: the input looks like a cyphertext; --decrypt reads one</source>
-        <translation>consejo: la entrada parece un texto cifrado; --decrypt lo lee</translation>
-    </message>
 </context>
 <context>
     <name>MaskedKey</name>

@@ -508,10 +508,6 @@ Exemples&#xa0;:
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>remarque&#xa0;: l’entrée ne contient rien à déchiffrer&#xa0;; le texte en clair est vide</translation>
     </message>
-    <message>
-        <source>hint: the input looks like a cyphertext; --decrypt reads one</source>
-        <translation>astuce&#xa0;: l’entrée ressemble à un texte chiffré&#xa0;; --decrypt le lit</translation>
-    </message>
 </context>
 <context>
     <name>MaskedKey</name>

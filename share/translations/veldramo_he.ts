@@ -508,10 +508,6 @@ Examples:
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>הערה: בקלט אין דבר לפענוח; הטקסט הגלוי ריק</translation>
     </message>
-    <message>
-        <source>hint: the input looks like a cyphertext; --decrypt reads one</source>
-        <translation>עצה: הקלט נראה כמו טקסט מוצפן; --decrypt קורא אותו</translation>
-    </message>
 </context>
 <context>
     <name>MaskedKey</name>

@@ -508,10 +508,6 @@ Esempi:
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>nota: l&apos;input non contiene nulla da decifrare; il testo in chiaro è vuoto</translation>
     </message>
-    <message>
-        <source>hint: the input looks like a cyphertext; --decrypt reads one</source>
-        <translation>suggerimento: l&apos;input sembra un testo cifrato; --decrypt lo legge</translation>
-    </message>
 </context>
 <context>
     <name>MaskedKey</name>

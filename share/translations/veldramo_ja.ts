@@ -477,10 +477,6 @@ Examples:
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>注意: 入力に復号するものがありません。平文は空です</translation>
     </message>
-    <message>
-        <source>hint: the input looks like a cyphertext; --decrypt reads one</source>
-        <translation>ヒント: 入力は暗号文のようです。暗号文は --decrypt で読めます</translation>
-    </message>
 </context>
 <context>
     <name>MaskedKey</name>

@@ -508,10 +508,6 @@ Voorbeelden:
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>opmerking: de invoer bevat niets om te ontsleutelen; de klare tekst is leeg</translation>
     </message>
-    <message>
-        <source>hint: the input looks like a cyphertext; --decrypt reads one</source>
-        <translation>tip: de invoer lijkt op een cijfertekst; --decrypt leest er een</translation>
-    </message>
 </context>
 <context>
     <name>MaskedKey</name>

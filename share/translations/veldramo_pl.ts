@@ -539,10 +539,6 @@ Przykłady:
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>uwaga: wejście nie zawiera nic do odszyfrowania; tekst jawny jest pusty</translation>
     </message>
-    <message>
-        <source>hint: the input looks like a cyphertext; --decrypt reads one</source>
-        <translation>wskazówka: wejście wygląda na szyfrogram; --decrypt go odczytuje</translation>
-    </message>
 </context>
 <context>
     <name>MaskedKey</name>

@@ -508,10 +508,6 @@ Exemplos:
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>nota: a entrada não contém nada para decifrar; o texto claro está vazio</translation>
     </message>
-    <message>
-        <source>hint: the input looks like a cyphertext; --decrypt reads one</source>
-        <translation>dica: a entrada parece um texto cifrado; --decrypt o lê</translation>
-    </message>
 </context>
 <context>
     <name>MaskedKey</name>

@@ -539,10 +539,6 @@ Examples:
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>примечание: во входных данных нечего расшифровать; открытый текст пуст</translation>
     </message>
-    <message>
-        <source>hint: the input looks like a cyphertext; --decrypt reads one</source>
-        <translation>подсказка: входные данные похожи на шифртекст; его читает --decrypt</translation>
-    </message>
 </context>
 <context>
     <name>MaskedKey</name>

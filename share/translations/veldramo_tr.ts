@@ -477,10 +477,6 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>not: girdide çözülecek bir şey yok; açık metin boş</translation>
     </message>
-    <message>
-        <source>hint: the input looks like a cyphertext; --decrypt reads one</source>
-        <translation>ipucu: girdi şifreli bir metne benziyor; --decrypt onu okur</translation>
-    </message>
 </context>
 <context>
     <name>MaskedKey</name>

@@ -539,10 +539,6 @@ Examples:
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>примітка: у вхідних даних нічого розшифрувати; відкритий текст порожній</translation>
     </message>
-    <message>
-        <source>hint: the input looks like a cyphertext; --decrypt reads one</source>
-        <translation>підказка: вхідні дані схожі на шифротекст; його читає --decrypt</translation>
-    </message>
 </context>
 <context>
     <name>MaskedKey</name>

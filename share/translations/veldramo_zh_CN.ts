@@ -477,10 +477,6 @@ Examples:
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>注意：输入中没有可解密的内容；明文为空</translation>
     </message>
-    <message>
-        <source>hint: the input looks like a cyphertext; --decrypt reads one</source>
-        <translation>提示：输入看起来像密文；--decrypt 可以读取它</translation>
-    </message>
 </context>
 <context>
     <name>MaskedKey</name>

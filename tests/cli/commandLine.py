@@ -274,13 +274,11 @@ status, out, err = run(arguments.program, "-d", "-k", other_key, "-o", path("noi
 with open(path("noise.out"), "rb") as file:
     check(status == 3 and out == b"" and len(file.read()) == len(symbols(english)) + 1,
           f"status 3 still writes the output file ({err})")
-# Encrypting says what it was given, and its status stays 0.
-for name, data, words in (("nothing to encrypt", b"", "nothing to encrypt"),
-                          ("a cyphertext to encrypt", cyphertext, "looks like a cyphertext"),
-                          ("a letter to encrypt", english.encode(), "")):
+# Encrypting nothing says so, and its status stays 0.
+for name, data, told in (("nothing to encrypt", b"", True), ("a letter to encrypt", english.encode(), False)):
     status, out, err = run(arguments.program, "-e", "-k", key_file, stdin=data)
-    check(status == 0 and words in err and ("looks like" in err) == bool(words == "looks like a cyphertext"),
-          f"{name}: status 0, says {words!r} ({err})")
+    check(status == 0 and ("nothing to encrypt" in err) == told,
+          f"{name}: status 0, {'' if told else 'not '}said to be nothing ({err})")
 
 # Refusals: the status, nothing on standard output, and an output file left as it was.
 write("plain.txt", "hello")

@@ -89,13 +89,12 @@ TEST(EncryptPress, AnEmptyPlaintextBoxIsNothingToEncrypt) {
     const EncryptResult refused = encryptMessage(u"", u"");
     EXPECT_FALSE(judgeEncryptPress(refused, u"kept").nothingToEncrypt);
     EXPECT_FALSE(judgeEncryptPress(refused, u"kept").replacedText);
-    // A letter is something to encrypt; a cyphertext as the plaintext is told.
-    const EncryptResult typed = encryptMessage(u"a shared key", letter);
-    EXPECT_FALSE(judgeEncryptPress(typed, u"").nothingToEncrypt);
-    EXPECT_FALSE(judgeEncryptPress(typed, u"").plaintextLooksLikeCyphertext);
-    const std::u16string cyphertext = cyphertextOf(letter, u"a shared key");
-    EXPECT_TRUE(
-        judgeEncryptPress(encryptMessage(u"k", cyphertext), u"").plaintextLooksLikeCyphertext);
+    // A letter is something to encrypt, and so are tabs beside a letter; tabs alone are not.
+    EXPECT_FALSE(judgeEncryptPress(encryptMessage(u"a shared key", letter), u"x").nothingToEncrypt);
+    EXPECT_FALSE(judgeEncryptPress(encryptMessage(u"k", u"x\t"), u"x").replacedText);
+    const EncryptPress tabs = judgeEncryptPress(encryptMessage(u"k", u"\t\t"), u"x");
+    EXPECT_TRUE(tabs.nothingToEncrypt);
+    EXPECT_TRUE(tabs.replacedText);
 }
 
 struct ReadsCase {
