@@ -23,8 +23,8 @@ constexpr int plainCards = alphabetSize;
 constexpr int turned = plainCards - 1;
 
 // Where the joker moves of one step take the jokers, and where the triple cut then falls, for
-// every pair of joker positions (0 the top, 92 the bottom; the same for every key, built at
-// compile time), at jokerAAt * tableStride + jokerBAt.
+// every pair of joker positions (0 the top, 92 the bottom; the same for every key), at
+// jokerAAt * tableStride + jokerBAt.
 constexpr int tableStride = 128;
 constexpr int strideShift = 7;
 static_assert(tableStride == 1 << strideShift && tableStride >= deckSize);
