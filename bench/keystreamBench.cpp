@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
     std::vector<std::uint8_t> values(characters);
 
     std::vector<Way> ways;
-    ways.push_back({"reference (step by step)", [&](std::size_t count) {
+    ways.push_back({"reference (step by step)",
+                    [&](std::size_t count) {
                         clsVeldramo moves = keyedDeck();
                         for (std::size_t index = 0; index < count; ++index)
                             values[index] = static_cast<std::uint8_t>(referenceValue(moves));

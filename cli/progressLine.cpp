@@ -14,8 +14,10 @@ ProgressLine::ProgressLine(const QString& programName, const QString& lineWords,
     // The symbols are counted only when a line may be shown.
     if (text.size() < longInput || !isTerminal(stderr))
         return;
-    expected = static_cast<std::size_t>(std::count_if(
-        text.begin(), text.end(), [](char16_t character) { return isSymbol(char32_t{character}); }));
+    expected =
+        static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char16_t character) {
+            return isSymbol(char32_t{character});
+        }));
     showing = expected >= longInput;
     if (!showing)
         return;
@@ -29,8 +31,8 @@ ProgressLine::~ProgressLine() {
     keystreamKernel::listen(previous);
     // Spaces over what was shown, and back to the start of the line, so that what comes next
     // is written where the line was.
-    writeText(stderr, QLatin1Char('\r') + QString(shownLength, QLatin1Char(' ')) +
-                          QLatin1Char('\r'));
+    writeText(stderr,
+              QLatin1Char('\r') + QString(shownLength, QLatin1Char(' ')) + QLatin1Char('\r'));
 }
 
 void ProgressLine::heard(void* context, std::size_t drawn) {
@@ -38,9 +40,8 @@ void ProgressLine::heard(void* context, std::size_t drawn) {
     line->drawnSoFar += drawn;
     // Mending draws a little past the end to look ahead, and the end is the line's erasing: it
     // never claims 100% while work remains.
-    const std::size_t percent = line->drawnSoFar >= line->expected
-                                    ? 99
-                                    : line->drawnSoFar * 100 / line->expected;
+    const std::size_t percent =
+        line->drawnSoFar >= line->expected ? 99 : line->drawnSoFar * 100 / line->expected;
     if (static_cast<int>(percent) > line->shownPercent)
         line->draw(static_cast<int>(percent));
 }

@@ -90,8 +90,8 @@ void clsCoder::applyKeystream(std::string& text, bool encrypting) {
         if (encrypting) {
             for (std::size_t index = 0; index < count; ++index) {
                 const int sum = symbols[index] + keystream[index];
-                symbols[index] = static_cast<unsigned char>(
-                    valueToChar(static_cast<std::int16_t>(sum > alphabetSize ? sum - alphabetSize : sum)));
+                symbols[index] = static_cast<unsigned char>(valueToChar(
+                    static_cast<std::int16_t>(sum > alphabetSize ? sum - alphabetSize : sum)));
             }
         } else {
             for (std::size_t index = 0; index < count; ++index) {

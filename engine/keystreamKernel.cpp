@@ -5,7 +5,7 @@
 #include <array>
 #include <cstring>
 
-#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__)) &&    \
+#if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__)) &&     \
     !defined(__EMSCRIPTEN__)
 #define VELDRAMO_VECTOR_PATHS 1
 #include <immintrin.h>
@@ -198,8 +198,8 @@ template <class PlainCards>
     top = chooseIfEqual(jokers.jokerAAt, 0, jokerA, top);
     top = chooseIfEqual(jokers.jokerBAt, 0, jokerA, top);
     // The place among the plain cards: no more than 91 (a joker read there is not used).
-    const int place = top - static_cast<int>(jokers.jokerAAt < top) -
-                      static_cast<int>(jokers.jokerBAt < top);
+    const int place =
+        top - static_cast<int>(jokers.jokerAAt < top) - static_cast<int>(jokers.jokerBAt < top);
     int card = now(place);
     card = chooseIfEqual(top, jokers.jokerAAt, jokerA, card);
     card = chooseIfEqual(top, jokers.jokerBAt, jokerA, card);
@@ -399,22 +399,21 @@ const TurnedPlaces& turnedPlaces() {
 
 // The places in the order before the cut that the turned places come from.
 [[VELDRAMO_VBMI_TARGET, gnu::always_inline]] inline __m512i sourcePlaces(__m512i turnedAt,
-                                                                          const Cut& cut) {
+                                                                         const Cut& cut) {
     const __mmask64 fromZ =
         _mm512_cmplt_epu8_mask(turnedAt, _mm512_set1_epi8(static_cast<char>(cut.below)));
-    const __mmask64 fromY = _mm512_cmplt_epu8_mask(
-        turnedAt, _mm512_set1_epi8(static_cast<char>(cut.belowAndBetween)));
-    __m512i source = _mm512_sub_epi8(
-        turnedAt, _mm512_set1_epi8(static_cast<char>(cut.belowAndBetween)));
-    source =
-        _mm512_mask_add_epi8(source, fromY, turnedAt, _mm512_set1_epi8(static_cast<char>(cut.fromY)));
-    source =
-        _mm512_mask_add_epi8(source, fromZ, turnedAt, _mm512_set1_epi8(static_cast<char>(cut.fromZ)));
+    const __mmask64 fromY =
+        _mm512_cmplt_epu8_mask(turnedAt, _mm512_set1_epi8(static_cast<char>(cut.belowAndBetween)));
+    __m512i source =
+        _mm512_sub_epi8(turnedAt, _mm512_set1_epi8(static_cast<char>(cut.belowAndBetween)));
+    source = _mm512_mask_add_epi8(source, fromY, turnedAt,
+                                  _mm512_set1_epi8(static_cast<char>(cut.fromY)));
+    source = _mm512_mask_add_epi8(source, fromZ, turnedAt,
+                                  _mm512_set1_epi8(static_cast<char>(cut.fromZ)));
     return source;
 }
 
-[[VELDRAMO_VBMI_TARGET]] void drawAvx512Vbmi(Deck& deck, std::uint8_t* values,
-                                             std::size_t count) {
+[[VELDRAMO_VBMI_TARGET]] void drawAvx512Vbmi(Deck& deck, std::uint8_t* values, std::size_t count) {
     alignas(64) std::uint8_t buffers[spareLine + 2 * 128] = {};
     std::uint8_t* const orders[2] = {buffers + spareLine, buffers + spareLine + 128};
     std::memcpy(orders[0], deck.cards.data(), plainCards);
@@ -498,8 +497,7 @@ thread_local ProgressListener progressListener;
 // A long draw is made in blocks, after each of which the listener hears of it.
 constexpr std::size_t progressBlock = std::size_t{1} << 16;
 
-bool drawWith(DrawFunction function, clsVeldramo& moves, std::uint8_t* values,
-              std::size_t count) {
+bool drawWith(DrawFunction function, clsVeldramo& moves, std::uint8_t* values, std::size_t count) {
     if (function == nullptr)
         return false;
     Deck deck;

@@ -85,8 +85,7 @@ TEST_P(KernelPath, MatchesTheMovesForEveryPlaceOfTheJokers) {
             if (jokerAAt == jokerBAt)
                 continue;
             clsVeldramo reference;
-            deckOrder::install(reference.giveDeck(),
-                               orderWithJokersAt(jokerAAt, jokerBAt, random));
+            deckOrder::install(reference.giveDeck(), orderWithJokersAt(jokerAAt, jokerBAt, random));
             clsVeldramo kernel = reference;
             ASSERT_EQ(drawn(kernel, 3, GetParam()), stepByStep(reference, 3))
                 << "joker A at " << jokerAAt << ", B at " << jokerBAt;
@@ -165,8 +164,7 @@ TEST(keystreamKernel, TellsTheListenerHowFarADrawHasCome) {
     const auto hear = [](void* context, std::size_t count) {
         static_cast<std::vector<std::size_t>*>(context)->push_back(count);
     };
-    const keystreamKernel::ProgressListener before =
-        keystreamKernel::listen({hear, &reports});
+    const keystreamKernel::ProgressListener before = keystreamKernel::listen({hear, &reports});
     clsCoder coder;
     coder.newCoding("a key");
     const std::size_t length = 200000;
