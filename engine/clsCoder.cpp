@@ -62,7 +62,7 @@ std::string clsCoder::decrypt(std::string_view cyphertext) {
     return plaintext;
 }
 
-std::size_t clsCoder::keptValues(std::string_view text, std::string& values) {
+[[gnu::noinline]] std::size_t clsCoder::keptValues(std::string_view text, std::string& values) {
     // Every value is written and only a kept one counted, so that the loop has no branch on
     // the text.
     std::size_t kept = 0;
@@ -74,34 +74,36 @@ std::size_t clsCoder::keptValues(std::string_view text, std::string& values) {
     return kept;
 }
 
-void clsCoder::applyKeystream(std::string& text, bool encrypting) {
+// Out of line, like keptValues: encrypt and decrypt share one copy of each.
+[[gnu::noinline]] void clsCoder::applyKeystream(std::string& text, bool encrypting) {
     clsVeldramo& moves = deck();
     // The keystream is drawn a block at a time into a buffer that is wiped before it is left.
     constexpr std::size_t block = 4096;
     std::array<std::uint8_t, block> keystream;
+    const int sign = encrypting ? 1 : -1;
     for (std::size_t done = 0; done < text.size(); done += block) {
         const std::size_t count = std::min(block, text.size() - done);
         if (!keystreamKernel::draw(moves, keystream.data(), count))
-            for (std::size_t index = 0; index < count; ++index)
-                keystream[index] = static_cast<std::uint8_t>(nextKeyValue());
-        // Sums and differences wrap round within 1..91; one loop each way, which the compiler
-        // can do many symbols at a time.
-        unsigned char* const symbols = reinterpret_cast<unsigned char*>(text.data() + done);
-        if (encrypting) {
-            for (std::size_t index = 0; index < count; ++index) {
-                const int sum = symbols[index] + keystream[index];
-                symbols[index] = static_cast<unsigned char>(valueToChar(
-                    static_cast<std::int16_t>(sum > alphabetSize ? sum - alphabetSize : sum)));
-            }
-        } else {
-            for (std::size_t index = 0; index < count; ++index) {
-                const int difference = symbols[index] - keystream[index];
-                symbols[index] = static_cast<unsigned char>(valueToChar(static_cast<std::int16_t>(
-                    difference <= 0 ? difference + alphabetSize : difference)));
-            }
+            drawStepByStep(keystream.data(), count);
+        // A sum above 91 or a difference of 0 or less wraps round within 1..91; without a
+        // branch, so that the compiler can do many symbols at a time.
+        auto* const symbols = reinterpret_cast<unsigned char*>(text.data() + done);
+        for (std::size_t index = 0; index < count; ++index) {
+            int symbol = symbols[index] + sign * keystream[index];
+            symbol += symbol > alphabetSize ? -alphabetSize : 0;
+            symbol += symbol <= 0 ? alphabetSize : 0;
+            symbols[index] =
+                static_cast<unsigned char>(valueToChar(static_cast<std::int16_t>(symbol)));
         }
     }
     secureWipe(keystream.data(), sizeof keystream);
+}
+
+// Out of line: only a deck changed from outside comes here, and the moves of a step, inlined,
+// are a good part of the web page's code.
+[[gnu::noinline]] void clsCoder::drawStepByStep(std::uint8_t* values, std::size_t count) {
+    for (std::size_t index = 0; index < count; ++index)
+        values[index] = static_cast<std::uint8_t>(nextKeyValue());
 }
 
 void clsCoder::keyStep(std::int16_t value) {

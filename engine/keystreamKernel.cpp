@@ -38,8 +38,9 @@ struct JokerMoves {
 };
 
 // One joker moved down one place, wrapping from the bottom to just below the top card, as
-// clsVeldramo moves it; other is where the other joker lies.
-constexpr void moveDown(int& moved, int& other) {
+// clsVeldramo moves it; other is where the other joker lies. Used only to build the table, once:
+// out of line, to keep the program small.
+[[gnu::noinline]] constexpr void moveDown(int& moved, int& other) {
     if (moved < deckSize - 1) {
         ++moved;
         // The card that rose may be the other joker.
@@ -68,7 +69,7 @@ using JokerTable = std::array<JokerMoves, deckSize * tableStride>;
 // Built when first needed rather than carried in the program: the web page's size is mostly its
 // WebAssembly, and the table would add a fifth to it. (Not constexpr, so that the compiler does
 // not build it into the program after all.)
-JokerTable buildJokerTable() {
+[[gnu::noinline]] JokerTable buildJokerTable() {
     JokerTable built{};
     for (int jokerAAt = 0; jokerAAt < deckSize; ++jokerAAt)
         for (int jokerBAt = 0; jokerBAt < deckSize; ++jokerBAt)
@@ -212,24 +213,16 @@ struct Deck {
     std::array<std::uint8_t, plainCards> cards{};
 };
 
-bool load(const clsDeck& deck, Deck& into) {
-    unsigned long long seenLow = 0;
-    unsigned long long seenHigh = 0;
-    for (std::int16_t position = 1; position <= deckSize; ++position) {
-        const int value = deck.getCard(position).getDeckVal();
-        if (value < 1 || value > deckSize)
-            return false;
-        if (value <= 64)
-            seenLow |= 1ULL << (value - 1);
-        else
-            seenHigh |= 1ULL << (value - 65);
-    }
-    // 93 cards in 1..93 that are all different are each value once.
-    if (seenLow != ~0ULL || seenHigh != (1ULL << (deckSize - 64)) - 1)
-        return false;
+// Takes the deck if it holds the values 1..93 once each. Values that are all different hold at
+// most 91 that are no jokers, so the plain cards never run past their 91 places.
+[[gnu::noinline]] bool load(const clsDeck& deck, Deck& into) {
+    std::array<bool, deckSize + 1> seen{};
     std::size_t plain = 0;
     for (std::int16_t position = 1; position <= deckSize; ++position) {
         const std::int16_t value = deck.getCard(position).getDeckVal();
+        if (value < 1 || value > deckSize || seen[static_cast<std::size_t>(value)])
+            return false;
+        seen[static_cast<std::size_t>(value)] = true;
         if (value == jokerA)
             into.jokers.jokerAAt = position - 1;
         else if (value == jokerB)
@@ -241,21 +234,16 @@ bool load(const clsDeck& deck, Deck& into) {
     return true;
 }
 
-void store(const Deck& from, clsDeck& deck) {
-    StackDeck order;
+// Gives the order back to the deck's own cards, a value at a time.
+[[gnu::noinline]] void store(const Deck& from, clsDeck& deck) {
     std::size_t plain = 0;
-    for (int position = 0; position < deckSize; ++position) {
-        std::int16_t value;
-        if (position == from.jokers.jokerAAt)
-            value = jokerA;
-        else if (position == from.jokers.jokerBAt)
-            value = jokerB;
-        else
-            value = from.cards[plain++];
-        order[static_cast<std::size_t>(position)].setCard(value);
+    for (std::int16_t position = 1; position <= deckSize; ++position) {
+        const int at = position - 1;
+        const std::int16_t value = at == from.jokers.jokerAAt   ? jokerA
+                                   : at == from.jokers.jokerBAt ? jokerB
+                                                                : from.cards[plain++];
+        deck.setCard(position, clsCard(value));
     }
-    deck.newStackedDeck(order);
-    secureWipe(order.data(), sizeof order);
 }
 
 // The plain cards of two steps, each in a buffer of its own: a step reads the order of the
@@ -282,6 +270,14 @@ constexpr std::size_t spareLine = 64;
 using Block = unsigned char __attribute__((vector_size(32)));
 static_assert(copyLength == 3 * sizeof(Block));
 
+#if !VELDRAMO_VECTOR_PATHS
+// Where there are no 16-byte registers (WebAssembly) a copy is twelve 8-byte moves: out of line,
+// the six copies of a step keep the web page's code small.
+[[gnu::noinline]] void copyOutOfLine(std::uint8_t* to, const std::uint8_t* from) {
+    std::memcpy(to, from, copyLength);
+}
+#endif
+
 template <bool inBlocks>
 [[gnu::always_inline]] inline void copyRun(std::uint8_t* to, const std::uint8_t* from) {
     if constexpr (inBlocks) {
@@ -295,7 +291,11 @@ template <bool inBlocks>
         std::memcpy(to + sizeof first, &second, sizeof second);
         std::memcpy(to + 2 * sizeof first, &third, sizeof third);
     } else {
+#if VELDRAMO_VECTOR_PATHS
         std::memcpy(to, from, copyLength);
+#else
+        copyOutOfLine(to, from);
+#endif
     }
 }
 
@@ -383,7 +383,7 @@ struct alignas(64) TurnedRow {
 };
 using TurnedPlaces = std::array<TurnedRow, turned>;
 
-TurnedPlaces buildTurnedPlaces() {
+[[gnu::noinline]] TurnedPlaces buildTurnedPlaces() {
     TurnedPlaces built{};
     for (int rotation = 0; rotation < turned; ++rotation)
         for (int place = 0; place < 128; ++place)
