@@ -2,10 +2,10 @@
 //
 // The input's first byte splits the rest: its low bits say how many bytes of key follow (the
 // rest of the byte chooses nothing), then come the key, then bytes that each cut the draw into
-// calls (a call of byte * 3 values, some of them empty). The key keys a deck as clsCoder keys
-// one; each path then draws call after call from its own copy, and after every call its values
-// and its deck must be the moves' own. Last, clsCoder encrypts a text of the same length as the
-// draw under the key, and must give the plain second rendering's cyphertext.
+// calls (a call of as many values as the byte says, some of them empty). The key keys a deck as
+// clsCoder keys one; each path then draws call after call from its own copy, and after every call
+// its values and its deck must be the moves' own. Last, clsCoder encrypts a text of the same length
+// as the draw under the key, and must give the plain second rendering's cyphertext.
 
 #include "clsCoder.h"
 #include "clsVeldramo.h"
@@ -73,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         clsVeldramo kernel = keyed;
         total = 0;
         for (const char cut : cuts) {
-            const std::size_t count = static_cast<unsigned char>(cut) * std::size_t{3};
+            const std::size_t count = static_cast<std::size_t>(static_cast<unsigned char>(cut));
             std::vector<std::uint8_t> values(count + 1, 0);
             if (!keystreamKernel::draw(kernel, values.data(), count, path))
                 std::abort();

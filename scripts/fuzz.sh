@@ -21,7 +21,7 @@ build-fuzz/fuzz/veldramo_coder_fuzz -max_total_time="$((seconds / 3))" -max_len=
     build-fuzz/corpus fuzz/seeds
 # Every kernel path against the step-by-step moves, the deck compared after each call.
 mkdir -p build-fuzz/keystream-corpus
-build-fuzz/fuzz/veldramo_keystream_fuzz -max_total_time="$((seconds / 3))" -max_len=256 \
+build-fuzz/fuzz/veldramo_keystream_fuzz -max_total_time="$((seconds / 3))" -max_len=160 \
     -print_final_stats=1 -artifact_prefix=build-fuzz/findings/keystream- \
     build-fuzz/keystream-corpus fuzz/keystream-seeds
 mkdir -p build-fuzz/mending-corpus

@@ -116,6 +116,18 @@ TEST_P(KernelPath, ContinuesAcrossCallsSplitAnywhere) {
     }
 }
 
+// A draw longer than the blocks the kernel draws in between two reports goes on across them.
+TEST_P(KernelPath, GoesOnAcrossItsBlocksInOneLongDraw) {
+    deckOrder::Order order = deckOrder::range(1, deckSize);
+    std::shuffle(order.begin(), order.end(), random);
+    clsVeldramo reference;
+    deckOrder::install(reference.giveDeck(), order);
+    clsVeldramo kernel = reference;
+    const std::size_t count = 140000;
+    ASSERT_EQ(drawn(kernel, count, GetParam()), stepByStep(reference, count));
+    EXPECT_EQ(deckOrder::of(kernel.giveDeck()), deckOrder::of(reference.giveDeck()));
+}
+
 // A deck that is not the values 1..93 once each is none the kernel takes: it draws nothing and
 // leaves the deck as it was, for the moves to decide.
 TEST_P(KernelPath, RefusesADeckThatIsNoPermutation) {
