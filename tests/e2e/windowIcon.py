@@ -4,6 +4,7 @@ images that _NET_WM_ICON of the running window holds (as `xprop -f _NET_WM_ICON 
 prints it), each against the PNG of the same size in the icons folder, pixel for pixel.
 
 Usage: windowIcon.py --binary PROGRAM --icons ICON_DIR [--xprop DUMP] [--sizes 16,32,48,256]
+(--sizes: the images the window must carry; the binary must hold all four.)
 """
 import argparse
 import pathlib
@@ -71,7 +72,8 @@ def main():
     failures = []
 
     binary = pathlib.Path(arguments.binary).read_bytes()
-    for size, name in zip(sizes, resourceNames(sizes)):
+    everySize = (16, 32, 48, 256)
+    for size, name in zip(everySize, resourceNames(everySize)):
         if name not in binary:
             failures.append(f"{arguments.binary} holds no resource veldramo-{size}.png")
 
