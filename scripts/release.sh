@@ -5,7 +5,9 @@
 # the artefacts need is built; no tests.
 #   scripts/release.sh [deb] [web] [windows]     all three when none is named
 # The Windows programs and installer are signed with VELDRAMO_SIGN_CERT and VELDRAMO_SIGN_KEY
-# as scripts/windows.sh signs them (a throwaway certificate when none is given).
+# as scripts/windows.sh signs them (a throwaway certificate when none is given), or take the
+# signatures of a release's files in VELDRAMO_SIGNATURES_FROM (share/windows/sign.cmake).
+# VELDRAMO_MAINTAINER and VELDRAMO_HOMEPAGE name the package's maintainer and home page.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/sourceDate.sh
@@ -16,8 +18,13 @@ mkdir -p "$out"
 
 releaseDeb() {
     bash scripts/deps.sh release
+    # The maintainer and home page that the package names, when the releaser gave their own.
+    local names=()
+    [ -z "${VELDRAMO_MAINTAINER:-}" ] || names+=(-DVELDRAMO_MAINTAINER="$VELDRAMO_MAINTAINER")
+    [ -z "${VELDRAMO_HOMEPAGE:-}" ] || names+=(-DVELDRAMO_HOMEPAGE="$VELDRAMO_HOMEPAGE")
     cmake -S . -B "$out/deb" -DCMAKE_BUILD_TYPE=Release -DVELDRAMO_WERROR=ON \
-        -DVELDRAMO_BUILD_UI=ON -DVELDRAMO_BUILD_TESTS=OFF -DVELDRAMO_BUILD_BENCH=OFF >/dev/null
+        -DVELDRAMO_BUILD_UI=ON -DVELDRAMO_BUILD_TESTS=OFF -DVELDRAMO_BUILD_BENCH=OFF \
+        "${names[@]}" >/dev/null
     cmake --build "$out/deb" --parallel "$jobs"
     rm -f "$out"/deb/veldramo_*.deb
     # CPack's staging folders and the package's archive members take their modes from the

@@ -7,8 +7,9 @@
 #   rebuild.sh deb        the Debian package
 #   rebuild.sh web        the web page
 #   rebuild.sh windows    the installer, the zip, veldramo.exe and veldramo-cli.exe, signed by
-#                         both builds with one throwaway key made here; the programs compared
-#                         with their signatures removed as well
+#                         both builds with one throwaway key made here; each signed file also
+#                         compared with its signature removed, and with the first's
+#                         signature attached to the second's
 # The clones hold the committed tree with this checkout's uncommitted changes and untracked
 # files on top. The Windows builds share the static Qt of VELDRAMO_WINDOWS_CACHE; with
 # VELDRAMO_REBUILD_WINDOWS_CACHE the second build takes its Qt from there.
@@ -98,15 +99,28 @@ for pattern in "${files[@]}"; do
         relative=${file#"$first"/}
         [ -f "$second/$relative" ] || { echo "the second build made no $relative" >&2; exit 1; }
         compare "$file" "$second/$relative" "$relative"
-        if [ "$what" = windows ] && [[ "$relative" == */veldramo*.exe ]]; then
-            # As someone without the signing key compares them.
+        if [[ "$relative" == *.exe ]]; then
+            # As someone without the signing key compares them (README): with the signatures
+            # removed, and with the first's signature attached to the second unsigned, as
+            # share/windows/sign.cmake attaches a release's.
             for side in first second; do
-                source=${!side}/$relative
-                osslsigncode remove-signature -in "$source" -out "$root/$side-unsigned.exe" \
-                    >/dev/null
+                osslsigncode remove-signature -in "${!side}/$relative" \
+                    -out "$root/$side-unsigned.exe" >/dev/null
             done
             compare "$root/first-unsigned.exe" "$root/second-unsigned.exe" \
                 "$relative, signature removed"
+            mkdir -p "$root/attached"
+            attached=$root/attached/$(basename "$relative")
+            cp "$root/second-unsigned.exe" "$attached"
+            if VELDRAMO_SIGNATURES_FROM=$(dirname "$file") cmake -DOSSLSIGNCODE=osslsigncode \
+                -DFILE="$attached" -P "$checkout/share/windows/sign.cmake" >"$root/attach.log" 2>&1
+            then
+                compare "$file" "$attached" "$relative, the first's signature on the second"
+            else
+                failed=1
+                cat "$root/attach.log" >&2
+            fi
+            rm -f "$root"/*-unsigned.exe "$attached"
         fi
     done
 done
