@@ -81,6 +81,7 @@ web) files=(build-release/veldramo.html) ;;
 windows) files=(build-release/veldramo-*-win64.exe build-release/veldramo-*-win64.zip
     build-release/windows/ui/veldramo.exe build-release/windows/cli/veldramo-cli.exe) ;;
 esac
+files+=(build-release/SHA256SUMS)
 failed=0
 compare() {
     local a=$1 b=$2 name=$3
