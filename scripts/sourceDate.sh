@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the build scripts: exports SOURCE_DATE_EPOCH, the one time that every time stamp
 # in what they build takes (rcc's resources, CPack's archives, the zip, NSIS, the signatures),
 # so that the same commit builds the same bytes on any day. It is the time of the commit the

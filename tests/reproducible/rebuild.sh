@@ -4,6 +4,7 @@
 # The second build differs from the first in what a build must not depend on: the clone's
 # path (deeper, other names), the umask (0002, not 0022), the time zone (UTC+14, not UTC),
 # the locale (fr_CH.UTF-8, not C.UTF-8) and the clock (397 days ahead, through faketime).
+# The time zone is written the POSIX way, which needs no tzdata.
 #   rebuild.sh deb        the Debian package
 #   rebuild.sh web        the web page
 #   rebuild.sh windows    the installer, the zip, veldramo.exe and veldramo-cli.exe, signed by
@@ -68,7 +69,7 @@ start=$SECONDS
         bash scripts/release.sh "$what") >"$root/first.log" 2>&1 ||
     { tail -n 40 "$root/first.log" >&2; echo "the first build failed" >&2; exit 1; }
 (cd "$second" && umask 0002 &&
-    env "${signing[@]}" "${secondCache[@]}" "${locales[@]}" TZ=Etc/GMT-14 LC_ALL=fr_CH.UTF-8 \
+    env "${signing[@]}" "${secondCache[@]}" "${locales[@]}" TZ='<+14>-14' LC_ALL=fr_CH.UTF-8 \
         LANG=fr_CH.UTF-8 faketime -f +397d bash scripts/release.sh "$what") \
     >"$root/second.log" 2>&1 ||
     { tail -n 40 "$root/second.log" >&2; echo "the second build failed" >&2; exit 1; }
