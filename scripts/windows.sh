@@ -118,7 +118,10 @@ fi
 # VELDRAMO_SIGN_CERT and VELDRAMO_SIGN_KEY (PEM; VELDRAMO_SIGN_PASSWORD_FILE for a key with a
 # password) when given; otherwise with a throwaway self-signed one made here, in the build
 # folder and never anywhere else, so that the signature test has something to check.
-signing=$PWD/$build/signing
+case "$build" in
+/*) signing=$build/signing ;;
+*) signing=$PWD/$build/signing ;;
+esac
 if [ -z "${VELDRAMO_SIGN_CERT:-}" ]; then
     # Made anew when missing or within a day of running out (it lasts 30 days).
     if [ ! -s "$signing/key.pem" ] ||
