@@ -13,6 +13,7 @@
 #include "replacement.h"
 #include "secretText.h"
 #include "secureWipe.h"
+#include "travellingText.h"
 #include "wipeText.h"
 
 #include <QAction>
@@ -79,7 +80,7 @@ frmVeldramo::frmVeldramo(QWidget* parent)
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       Label1(new QLabel(tr("&Key:"), this)), txtKey(new QLineEdit(this)),
       Label2(new QLabel(tr("&Plaintext:"), this)), Label3(new QLabel(tr("&Cyphertext:"), this)),
-      txtPlain(new SecretTextEdit(this)), txtCypher(new QPlainTextEdit(this)),
+      txtPlain(new SecretTextEdit(this)), txtCypher(new TravellingTextEdit(this)),
       cmdEncrypt(new QPushButton(tr("&Encrypt"), this)),
       cmdDecrypt(new QPushButton(tr("&Decrypt"), this)), notice(new NoticeBanner(this)),
       longLines(new LongLines(this)) {
@@ -172,6 +173,10 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     boxFiles = new BoxFiles(notice, this);
     boxFiles->watch(txtPlain, BoxFiles::Holds::plaintext);
     boxFiles->watch(txtCypher, BoxFiles::Holds::cyphertext);
+    // A cyphertext copied, dragged or saved out may travel: encrypting again with plain forms
+    // then makes a second message under the key, and the watch keeps the first.
+    static_cast<TravellingTextEdit*>(txtCypher)->textLeft = [this] { reuseWatch.cyphertextLeft(); };
+    connect(boxFiles, &BoxFiles::cyphertextSaved, this, [this] { reuseWatch.cyphertextLeft(); });
 
     connect(cmdEncrypt, &QPushButton::clicked, this, &frmVeldramo::cmdEncryptClick);
     connect(cmdDecrypt, &QPushButton::clicked, this, &frmVeldramo::cmdDecryptClick);
@@ -322,8 +327,8 @@ void frmVeldramo::replaceAndEncrypt() {
     QString plainText = txtPlain->toPlainText();
     const Press press(pressing, plainText.size());
     notice->dismiss();
-    // The cyphertext made a moment ago is replaced before it could travel: the key still
-    // counts one message.
+    // The cyphertext made a moment ago is replaced; if it never left its box it could not
+    // travel, and the key still counts one message.
     textRules::ReplacedEncryption replaced =
         textRules::replaceAndEncrypt(view(txtKey->text()), view(plainText), &reuseWatch);
     wipeText(plainText);

@@ -121,6 +121,8 @@ private slots:
     void shownKeyTakesAnyOffsets();
     void replacingWhatTheCipherLacks();
     void noticeGoesAwayWhenItNoLongerApplies();
+    void replacedCyphertextCountsOnceUnlessItLeft_data();
+    void replacedCyphertextCountsOnceUnlessItLeft();
     void noticeReadsInLightAndDarkPalettes_data();
     void noticeReadsInLightAndDarkPalettes();
     void longPressShowsBusyAndDropsWhatCameMeanwhile();
@@ -932,6 +934,34 @@ void windowTest::noticeGoesAwayWhenItNoLongerApplies() {
     QVERIFY(!noticeText().isEmpty());
     QTest::keyClick(cypher(), Qt::Key_Escape);
     QVERIFY(noticeText().isEmpty());
+}
+
+void windowTest::replacedCyphertextCountsOnceUnlessItLeft_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("secondMessage");
+    // Replaced in its box, the first cyphertext could not travel: the key has one message. Once
+    // it was copied (or dragged or selected: all take the box's one way out), it may have.
+    QTest::newRow("never left") << "stay" << false;
+    QTest::newRow("copied") << "copy" << true;
+}
+
+void windowTest::replacedCyphertextCountsOnceUnlessItLeft() {
+    QFETCH(QString, how);
+    QFETCH(bool, secondMessage);
+    key()->setText(strongKey);
+    plain()->setPlainText(QString::fromUtf8("Ch\u00e8re H\u00e9l\u00e8ne"));
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    auto* offer = control<QPushButton>("noticeOffer");
+    QVERIFY(offer->isVisible());
+    if (how == "copy") {
+        cypher()->setFocus();
+        cypher()->selectAll();
+        QTest::keyClick(cypher(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), cypher()->toPlainText());
+    }
+    QTest::mouseClick(offer, Qt::LeftButton);
+    QCOMPARE(plain()->toPlainText(), QString("Chere Helene"));
+    QCOMPARE(noticeText().contains("already encrypted a different message"), secondMessage);
 }
 
 void windowTest::noticeReadsInLightAndDarkPalettes_data() {
