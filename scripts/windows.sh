@@ -106,6 +106,11 @@ buildQt() {
     rm -rf "$work"
 }
 
+# Two checkouts that share the cache take turns: the second waits for the first's Qt rather
+# than delete it half built.
+mkdir -p "$cache"
+exec 9>"$cache/.lock"
+flock 9
 if [ "$(cat "$qtPrefix/veldramo-stamp" 2>/dev/null)" != "$qtStamp" ]; then
     echo "Building static Qt $qtVersion for Windows into $qtPrefix (once)" >&2
     start=$SECONDS
@@ -113,6 +118,7 @@ if [ "$(cat "$qtPrefix/veldramo-stamp" 2>/dev/null)" != "$qtStamp" ]; then
     echo "static Qt built in $((SECONDS - start)) s; CPU time of this script and its children:" >&2
     times >&2
 fi
+flock -u 9
 
 # The program and its installer are signed with the certificate and key named by
 # VELDRAMO_SIGN_CERT and VELDRAMO_SIGN_KEY (PEM; VELDRAMO_SIGN_PASSWORD_FILE for a key with a
