@@ -1,6 +1,7 @@
 #include "frmVeldramo.h"
 
 #include "accessibility.h"
+#include "announcer.h"
 #include "boxFiles.h"
 #include "capsLock.h"
 #include "keyWipe.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QToolButton>
 #include <QStyle>
 #include <QTextBlock>
 
@@ -56,6 +58,18 @@ QString fromSymbols(const std::string& symbols) {
     return QString::fromLatin1(symbols.data(), static_cast<qsizetype>(symbols.size()));
 }
 
+// The character at place in box, a pair of surrogates as one.
+char32_t characterAt(const QPlainTextEdit* box, const textRules::TextPlace& place) {
+    const QString text = box->toPlainText();
+    const auto start = static_cast<qsizetype>(place.start);
+    if (start >= text.size())
+        return 0;
+    const QChar first = text.at(start);
+    if (first.isHighSurrogate() && start + 1 < text.size() && text.at(start + 1).isLowSurrogate())
+        return QChar::surrogateToUcs4(first, text.at(start + 1));
+    return first.unicode();
+}
+
 struct Placement {
     QWidget* widget;
     int left;
@@ -81,9 +95,10 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     // in a right-to-left window their boxes move, but their text stays as it is typed.
     txtKey->setLayoutDirection(Qt::LeftToRight);
     txtCypher->setLayoutDirection(Qt::LeftToRight);
+    announcer = new Announcer(this);
     maskedKey = new MaskedKey(txtKey, this);
     keyWipe = new KeyWipe(txtKey);
-    capsLock = new CapsLockWarning(txtKey, this);
+    capsLock = new CapsLockWarning(txtKey, this, announcer);
     setObjectName("frmVeldramo");
     setWindowTitle(tr("Veldramo Solitaire Encryption Program"));
     QIcon icon;
@@ -106,6 +121,7 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     Label1->setBuddy(txtKey);
     Label2->setBuddy(txtPlain);
     Label3->setBuddy(txtCypher);
+    maskedKey->nameBox();
 
     for (QPlainTextEdit* box : {txtPlain, txtCypher}) {
         box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -133,7 +149,21 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     setTabOrder(txtPlain, cmdEncrypt);
     setTabOrder(cmdEncrypt, cmdDecrypt);
     setTabOrder(cmdDecrypt, txtCypher);
+    // Then the notice's buttons while it shows, then the eye: one Shift+Tab back from the key.
+    QList<QWidget*> lastStops = notice->tabStops();
+    lastStops.append(maskedKey->eye());
+    QWidget* previous = txtCypher;
+    for (QWidget* next : lastStops) {
+        if (next) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
+    }
     txtKey->setFocus();
+    // Shown or masked, the key box looks different; a screen reader is told in words.
+    connect(maskedKey->revealAction(), &QAction::toggled, announcer, [this](bool shown) {
+        announcer->say(shown ? NoticeText::keyShown() : NoticeText::keyHidden());
+    });
 
     // Esc closes a notice from the keyboard, since its close button takes no focus; F8 goes
     // to the first of the characters it highlights.
@@ -173,14 +203,15 @@ void frmVeldramo::cmdEncryptClick() {
     const textRules::EncryptResult result =
         textRules::encryptMessage(view(txtKey->text()), view(plainText), &reuseWatch);
     wipeText(plainText);
-    showEncrypted(result);
+    showEncrypted(result, QString());
 }
 
-void frmVeldramo::showEncrypted(const textRules::EncryptResult& result) {
+void frmVeldramo::showEncrypted(const textRules::EncryptResult& result, const QString& replaced) {
     if (!result.encrypted) {
         // The cyphertext box keeps what it holds; the key is what needs the user's attention.
-        showNotice({NoticeText::keyRefused(result.key)}, true, nullptr, {});
+        // The focus moves first, so that a screen reader speaks the notice after the box.
         txtKey->setFocus();
+        showNotice({NoticeText::keyRefused(result.key)}, true, nullptr, {});
         return;
     }
     replaceUndoably(txtCypher, fromSymbols(result.cyphertext));
@@ -188,9 +219,15 @@ void frmVeldramo::showEncrypted(const textRules::EncryptResult& result) {
     // A reused or guessable key is a warning: the cyphertext may be read by others.
     const QString reused = NoticeText::keyReused(result.reuse);
     const QString guessable = NoticeText::keyGuessable(result.strength);
-    showNotice({reused, guessable, NoticeText::keyUnused(result.key),
-                NoticeText::leftOut(result.plaintext)},
-               !reused.isEmpty() || !guessable.isEmpty(), txtPlain, result.plaintext.places);
+    if (!result.plaintext.places.empty())
+        leadSaid = NoticeText::firstLeftOut(characterAt(txtPlain, result.plaintext.places.front()));
+    const bool noticed = showNotice({replaced, reused, guessable, NoticeText::keyUnused(result.key),
+                                     NoticeText::leftOut(result.plaintext)},
+                                    !reused.isEmpty() || !guessable.isEmpty(), txtPlain,
+                                    result.plaintext.places);
+    // Nothing to tell: a screen reader hears that the press did its work all the same.
+    if (!noticed)
+        announcer->say(NoticeText::encrypted(result.cyphertext.size()));
     // Letters with accents, other scripts, typographic marks and line breaks between words have
     // plain forms that the cipher keeps.
     if (result.replaceable)
@@ -226,6 +263,8 @@ void frmVeldramo::cmdDecryptClick() {
         break;
     case textRules::CyphertextFinding::mended:
         said << NoticeText::mended(result.mends);
+        if (!result.mends.empty())
+            leadSaid = NoticeText::firstMended(result.mends.front().kind);
         for (const textRules::Mend& mend : result.mends)
             places.push_back(
                 {mend.cyphertext.start, std::max<std::size_t>(1, mend.cyphertext.length)});
@@ -240,10 +279,13 @@ void frmVeldramo::cmdDecryptClick() {
         // else was changed on the way, and the keystream slips from there on.
         said << NoticeText::foreign(result.cyphertext);
         places = result.cyphertext.places;
+        if (!places.empty())
+            leadSaid = NoticeText::firstForeign(characterAt(txtCypher, places.front()));
         warning = true;
         break;
     }
-    showNotice(said, warning, txtCypher, places);
+    if (!showNotice(said, warning, txtCypher, places))
+        announcer->say(NoticeText::decrypted(result.plaintext.size()));
 }
 
 void frmVeldramo::replaceAndEncrypt() {
@@ -256,6 +298,9 @@ void frmVeldramo::replaceAndEncrypt() {
     // counts one message.
     textRules::ReplacedEncryption replaced =
         textRules::replaceAndEncrypt(view(txtKey->text()), view(plainText), &reuseWatch);
+    // Said with what the press found: which characters became which.
+    const QString replacedSaid = NoticeText::replaced(textRules::scanText(view(plainText)),
+                                                      replaced.replaced);
     wipeText(plainText);
     // The plaintext box then shows exactly what is encrypted; one undo brings the original back.
     QString shown =
@@ -263,17 +308,17 @@ void frmVeldramo::replaceAndEncrypt() {
     replaceUndoably(txtPlain, shown);
     wipeText(shown);
     secureWipe(replaced.text);
-    showEncrypted(replaced.result);
+    showEncrypted(replaced.result, replacedSaid);
 }
 
-void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
+bool frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
                              const std::vector<textRules::TextPlace>& places) {
     QStringList said;
     for (const QString& part : parts)
         if (!part.isEmpty())
             said << part;
     if (said.isEmpty())
-        return;
+        return false;
 
     QList<QTextEdit::ExtraSelection> marks;
     if (box && !places.empty()) {
@@ -299,6 +344,7 @@ void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextE
     notice->showNotice(said.join(QLatin1Char('\n')),
                        warning ? NoticeBanner::Kind::warning : NoticeBanner::Kind::information,
                        box);
+    return true;
 }
 
 void frmVeldramo::clearHighlights() {
@@ -306,6 +352,7 @@ void frmVeldramo::clearHighlights() {
         highlighted->setExtraSelections({});
     highlighted = nullptr;
     firstPlace = -1;
+    leadSaid.clear();
 }
 
 void frmVeldramo::leadToFirstPlace() {
@@ -316,6 +363,8 @@ void frmVeldramo::leadToFirstPlace() {
     highlighted->setTextCursor(cursor);
     highlighted->setFocus();
     highlighted->ensureCursorVisible();
+    // Where the cursor went and why, after the box's own name.
+    announcer->say(leadSaid);
 }
 
 bool frmVeldramo::eventFilter(QObject* watched, QEvent* event) {

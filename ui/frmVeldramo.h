@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class Announcer;
 class BoxFiles;
 class CapsLockWarning;
 class KeyWipe;
@@ -37,11 +38,12 @@ private:
     void cmdDecryptClick();
     // Replaces what the cipher lacks in the plaintext by its plain forms and encrypts again.
     void replaceAndEncrypt();
-    // Puts an Encrypt's cyphertext in its box and says what it found, or why it made none.
-    void showEncrypted(const textRules::EncryptResult& result);
+    // Puts an Encrypt's cyphertext in its box and says what it found, or why it made none;
+    // replaced, when not empty, says first what a replacement by plain forms changed.
+    void showEncrypted(const textRules::EncryptResult& result, const QString& replaced);
     // Shows what a press found, joined into one notice about box, with the places in box
-    // that it speaks of highlighted.
-    void showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
+    // that it speaks of highlighted; false when it found nothing to tell.
+    bool showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
                     const std::vector<textRules::TextPlace>& places);
     void clearHighlights();
     void leadToFirstPlace();
@@ -65,6 +67,10 @@ private:
     // The box whose characters the notice highlights, and where the first of them lies.
     QPlainTextEdit* highlighted = nullptr;
     qsizetype firstPlace = -1;
+    // What a screen reader hears when F8 leads there: the character and why it is highlighted.
+    QString leadSaid;
+    // What a screen reader hears that no control on screen says.
+    Announcer* announcer;
     KeyWipe* keyWipe;
     CapsLockWarning* capsLock;
     // Which keys encrypted which messages in this run, as keyed hashes only.
