@@ -11,6 +11,7 @@
     const cmdDecrypt = byId("cmdDecrypt");
     const revealKey = byId("revealKey");
     const notices = byId("notices");
+    const spoken = byId("spoken");
 
     // ---- Language: the window's translations, chosen by the browser's languages ----
 
@@ -245,9 +246,35 @@
         return qsTr("The result does not read as text: most likely the key is not the sender's, or the cyphertext is not meant for it.");
     }
 
+    // ---- What a screen reader hears that no control says ----
+
+    // A live region of its own, out of sight: each new paragraph in it is read out, once, so
+    // that the same words said twice are heard twice.
+    function say(words) {
+        if (!words)
+            return;
+        const paragraph = document.createElement("p");
+        paragraph.textContent = words;
+        spoken.replaceChildren(paragraph);
+    }
+
+    // The kind of one character, from the scan that found it.
+    function kindOfFound(scan, codePoint) {
+        const group = scan.groups.find((found) =>
+            found.characters.some(([character]) => character === codePoint));
+        return group ? group.kind : "symbol";
+    }
+
+    // "1 letter with accents (è)", as the window words one character.
+    function oneCharacter(scan, codePoint) {
+        const kind = kindOfFound(scan, codePoint);
+        return kindList([{ kind, count: 1, characters: [[codePoint, 1]] }], true);
+    }
+
     // ---- The notice: a banner inside a live region, gone at the next press ----
 
-    // Where a click on the notice, Enter on it or F8 takes the cursor.
+    // Where a click on the notice, Enter on it or F8 takes the cursor, and what a screen reader
+    // hears there.
     let lead = null;
 
     // How many places a box marks at most, as the window.
@@ -294,15 +321,17 @@
             return;
         lead.box.focus();
         lead.box.setSelectionRange(lead.place[0], lead.place[0] + lead.place[1]);
+        say(lead.said);
     }
 
     // One banner that says each part on a line of its own; places, each [start, length] in the
     // box's UTF-16 units, are what it speaks of, marked in the box. action, when given:
     // {words, run}, a button inside the banner.
-    function showNotice(parts, warning, box, places, action) {
+    // leadSaid: what a screen reader hears where it leads. False when there was nothing to say.
+    function showNotice(parts, warning, box, places, action, leadSaid) {
         const said = parts.filter((part) => part !== "");
         if (said.length === 0)
-            return;
+            return false;
         const notice = document.createElement("div");
         notice.className = "notice " + (warning ? "warning" : "information");
         for (const part of said) {
@@ -311,7 +340,7 @@
             notice.append(words);
         }
         if (box && places && places.length > 0) {
-            lead = { box, place: places[0] };
+            lead = { box, place: places[0], said: leadSaid || "" };
             highlight(box, places);
             notice.tabIndex = 0;
             notice.classList.add("leads");
@@ -347,6 +376,7 @@
         close.addEventListener("click", dismissNotice);
         notice.append(close);
         notices.append(notice);
+        return true;
     }
 
     // ---- The engine ----
@@ -385,16 +415,25 @@
     let pressing = false;
 
     // replaced: how many characters a replacement by plain forms just changed, if one did.
+    // replaced: what a replacement by plain forms just changed, if one did: {replaced, forms}.
     function encrypt(replaced) {
         const findings = engine.press("encrypt", txtKey.value, txtPlain.value);
         if (!findings.encrypted) {
             // The cyphertext box keeps what it holds; the key is what needs the user's attention.
-            showNotice([keyRefused(findings.key)], true);
+            // The focus moves first, so that a screen reader reads the notice after the box.
             txtKey.focus();
+            showNotice([keyRefused(findings.key)], true);
             return;
         }
         replaceText(txtCypher, findings.text);
-        const replacedWords = replaced ? qsTr("%n character(s) replaced by plain forms.", "", replaced) : "";
+        // Which characters became which: "è (e), é (e)".
+        const forms = replaced ? replaced.forms.slice(0, namedPerKind)
+            .map(([codePoint, form]) => arg(qsTr("%1 (%2)"), String.fromCodePoint(codePoint), form)) : [];
+        if (replaced && replaced.forms.length > namedPerKind)
+            forms.push(qsTr("and %n more", "", replaced.forms.length - namedPerKind));
+        const replacedWords = replaced && replaced.replaced
+            ? arg(qsTr("%n character(s) replaced by plain forms: %1.", "", replaced.replaced), forms.join(qsTr(", ")))
+            : "";
         // What the cipher left out of the plaintext will not come back at the other end,
         // unless it has plain forms that the cipher takes.
         const action = findings.replaceable
@@ -403,8 +442,15 @@
         // A reused or guessable key is a warning: the cyphertext may be read by others.
         const reused = keyReused(findings.reuse);
         const guessable = keyGuessable(findings.strength);
-        showNotice([replacedWords, reused, guessable, keyUnused(findings.key), leftOut(findings.scan)],
-            reused !== "" || guessable !== "", txtPlain, findings.scan.places, action);
+        const places = findings.scan.places;
+        const leadSaid = places.length > 0
+            ? arg(qsTr("First character left out: %1"), oneCharacter(findings.scan, txtPlain.value.codePointAt(places[0][0])))
+            : "";
+        const noticed = showNotice([replacedWords, reused, guessable, keyUnused(findings.key), leftOut(findings.scan)],
+            reused !== "" || guessable !== "", txtPlain, places, action, leadSaid);
+        // Nothing to tell: a screen reader hears that the press did its work all the same.
+        if (!noticed)
+            say(qsTr("Encrypted, %n character(s)", "", findings.text.length));
     }
 
     // "Chère Hélène" becomes "Chere Helene" in the plaintext box, undoably, and is encrypted.
@@ -414,7 +460,7 @@
         press(() => {
             const replacement = engine.press("replace", txtKey.value, txtPlain.value);
             replaceText(txtPlain, replacement.text);
-            encrypt(replacement.replaced);
+            encrypt(replacement);
         }, txtPlain.value.length, event);
     }
 
@@ -431,15 +477,19 @@
         if (findings.finding === "mended") {
             // Marks where the cyphertext was changed, and leads to the first.
             const places = findings.mends.map(([, [start, length]]) => [start, Math.max(1, length)]);
-            showNotice([...said, mended(findings.mends)], true, txtCypher, places);
+            const leadSaid = arg(qsTr("First place mended: %1"), mendWords(findings.mends[0][0], 1));
+            showNotice([...said, mended(findings.mends)], true, txtCypher, places, null, leadSaid);
         } else if (findings.finding === "noise") {
             showNotice([...said, noise()], true);
         } else if (findings.finding === "foreign") {
             // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
             // else was changed on the way, and the keystream slips from there on.
-            showNotice([...said, foreign(scan)], true, txtCypher, scan.places);
-        } else {
-            showNotice(said, !findings.key.usable);
+            const leadSaid = scan.places.length > 0
+                ? arg(qsTr("First character that no cyphertext holds: %1"), oneCharacter(scan, txtCypher.value.codePointAt(scan.places[0][0])))
+                : "";
+            showNotice([...said, foreign(scan)], true, txtCypher, scan.places, null, leadSaid);
+        } else if (!showNotice(said, !findings.key.usable)) {
+            say(qsTr("Decrypted, %n character(s)", "", findings.text.length));
         }
     }
 
@@ -488,13 +538,19 @@
         revealKey.title = arg(qsTr("%1 (%2)"), words, "Ctrl+H");
     }
     showKey(false);
-    revealKey.addEventListener("click", () => showKey(txtKey.type === "password"));
+    // Shown or masked, the box looks different; a screen reader is told in words.
+    function toggleKey() {
+        const visible = txtKey.type === "password";
+        showKey(visible);
+        say(visible ? qsTr("Key shown") : qsTr("Key hidden"));
+    }
+    revealKey.addEventListener("click", toggleKey);
 
     document.addEventListener("keydown", (event) => {
         // Ctrl+H shows and masks the key from anywhere in the page, as in the window.
         if (event.ctrlKey && !event.altKey && !event.shiftKey && event.key.toLowerCase() === "h") {
             event.preventDefault();
-            showKey(txtKey.type === "password");
+            toggleKey();
         } else if (event.key === "Escape" && notices.firstChild) {
             dismissNotice();
         } else if (event.key === "F8" && lead) {

@@ -641,8 +641,8 @@ Examples:
         <translation>المفتاح، ظاهر</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>المفتاح</translation>
+        <source>Key, %1</source>
+        <translation>المفتاح، %1</translation>
     </message>
 </context>
 <context>
@@ -650,10 +650,6 @@ Examples:
     <message>
         <source>Close the notice (Esc)</source>
         <translation>إغلاق التنبيه (Esc)</translation>
-    </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>إغلاق التنبيه</translation>
     </message>
 </context>
 <context>
@@ -1020,6 +1016,78 @@ Examples:
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>لا تُقرأ النتيجة نصًا: على الأرجح ليس هذا مفتاح المرسل، أو أن النص المشفر ليس موجّهًا إليه.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>تم التشفير، %n أحرف</numerusform>
+            <numerusform>تم التشفير، حرف واحد</numerusform>
+            <numerusform>تم التشفير، حرفان</numerusform>
+            <numerusform>تم التشفير، %n أحرف</numerusform>
+            <numerusform>تم التشفير، %n حرفًا</numerusform>
+            <numerusform>تم التشفير، %n حرف</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>تم فك التشفير، %n أحرف</numerusform>
+            <numerusform>تم فك التشفير، حرف واحد</numerusform>
+            <numerusform>تم فك التشفير، حرفان</numerusform>
+            <numerusform>تم فك التشفير، %n أحرف</numerusform>
+            <numerusform>تم فك التشفير، %n حرفًا</numerusform>
+            <numerusform>تم فك التشفير، %n حرف</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>المفتاح ظاهر</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>المفتاح مخفي</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>فارغ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>%n أحرف</numerusform>
+            <numerusform>حرف واحد</numerusform>
+            <numerusform>حرفان</numerusform>
+            <numerusform>%n أحرف</numerusform>
+            <numerusform>%n حرفًا</numerusform>
+            <numerusform>%n حرف</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>أول حرف محذوف: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>أول حرف لا يحتويه أي نص مشفر: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>أول موضع أُصلح: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>استُبدلت %n أحرف بأشكالها البسيطة: %1.</numerusform>
+            <numerusform>استُبدل حرف واحد بشكله البسيط: %1.</numerusform>
+            <numerusform>استُبدل حرفان بشكليهما البسيطين: %1.</numerusform>
+            <numerusform>استُبدلت %n أحرف بأشكالها البسيطة: %1.</numerusform>
+            <numerusform>استُبدل %n حرفًا بأشكالها البسيطة: %1.</numerusform>
+            <numerusform>استُبدل %n حرف بأشكالها البسيطة: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
     </message>
 </context>
 <context>
@@ -1473,17 +1541,6 @@ Examples:
         <source>Close the notice (Esc)</source>
         <translation>إغلاق التنبيه (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>استُبدلت %n أحرف بأشكالها البسيطة.</numerusform>
-            <numerusform>استُبدل حرف واحد بشكله البسيط.</numerusform>
-            <numerusform>استُبدل حرفان بشكليهما البسيطين.</numerusform>
-            <numerusform>استُبدلت %n أحرف بأشكالها البسيطة.</numerusform>
-            <numerusform>استُبدل %n حرفًا بأشكالها البسيطة.</numerusform>
-            <numerusform>استُبدل %n حرف بأشكالها البسيطة.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Replace them and encrypt again</source>
         <translation>استبدالها والتشفير من جديد</translation>
@@ -1495,6 +1552,63 @@ Examples:
     <message>
         <source>Show the key</source>
         <translation>إظهار المفتاح</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>استُبدلت %n أحرف بأشكالها البسيطة: %1.</numerusform>
+            <numerusform>استُبدل حرف واحد بشكله البسيط: %1.</numerusform>
+            <numerusform>استُبدل حرفان بشكليهما البسيطين: %1.</numerusform>
+            <numerusform>استُبدلت %n أحرف بأشكالها البسيطة: %1.</numerusform>
+            <numerusform>استُبدل %n حرفًا بأشكالها البسيطة: %1.</numerusform>
+            <numerusform>استُبدل %n حرف بأشكالها البسيطة: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>أول حرف محذوف: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>تم التشفير، %n أحرف</numerusform>
+            <numerusform>تم التشفير، حرف واحد</numerusform>
+            <numerusform>تم التشفير، حرفان</numerusform>
+            <numerusform>تم التشفير، %n أحرف</numerusform>
+            <numerusform>تم التشفير، %n حرفًا</numerusform>
+            <numerusform>تم التشفير، %n حرف</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>أول موضع أُصلح: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>أول حرف لا يحتويه أي نص مشفر: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>تم فك التشفير، %n أحرف</numerusform>
+            <numerusform>تم فك التشفير، حرف واحد</numerusform>
+            <numerusform>تم فك التشفير، حرفان</numerusform>
+            <numerusform>تم فك التشفير، %n أحرف</numerusform>
+            <numerusform>تم فك التشفير، %n حرفًا</numerusform>
+            <numerusform>تم فك التشفير، %n حرف</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>المفتاح ظاهر</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>المفتاح مخفي</translation>
     </message>
 </context>
 </TS>

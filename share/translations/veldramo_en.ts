@@ -512,7 +512,7 @@ Examples:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Key</source>
+        <source>Key, %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -520,10 +520,6 @@ Examples:
     <name>NoticeBanner</name>
     <message>
         <source>Close the notice (Esc)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close the notice</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -776,6 +772,62 @@ Examples:
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Encrypted, %n character</numerusform>
+            <numerusform>Encrypted, %n characters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Decrypted, %n character</numerusform>
+            <numerusform>Decrypted, %n characters</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>%n character</numerusform>
+            <numerusform>%n characters</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n character replaced by its plain form: %1.</numerusform>
+            <numerusform>%n characters replaced by plain forms: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -1017,13 +1069,6 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%n character replaced by its plain form.</numerusform>
-            <numerusform>%n characters replaced by plain forms.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
             <numerusform>%n typographic quote, dash or ellipsis read as what it replaced</numerusform>
@@ -1129,6 +1174,51 @@ Examples:
     </message>
     <message>
         <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n character replaced by its plain form: %1.</numerusform>
+            <numerusform>%n characters replaced by plain forms: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Encrypted, %n character</numerusform>
+            <numerusform>Encrypted, %n characters</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Decrypted, %n character</numerusform>
+            <numerusform>Decrypted, %n characters</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

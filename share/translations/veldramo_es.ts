@@ -521,8 +521,8 @@ Ejemplos:
         <translation>Clave, visible</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Clave</translation>
+        <source>Key, %1</source>
+        <translation>Clave, %1</translation>
     </message>
 </context>
 <context>
@@ -530,10 +530,6 @@ Ejemplos:
     <message>
         <source>Close the notice (Esc)</source>
         <translation>Cerrar el aviso (Esc)</translation>
-    </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Cerrar el aviso</translation>
     </message>
 </context>
 <context>
@@ -784,6 +780,62 @@ Ejemplos:
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>El resultado no se lee como texto: lo más probable es que la clave no sea la del remitente o que el texto cifrado no sea para ella.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Cifrado, %n carácter</numerusform>
+            <numerusform>Cifrado, %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Descifrado, %n carácter</numerusform>
+            <numerusform>Descifrado, %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Clave visible</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Clave oculta</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>%n carácter</numerusform>
+            <numerusform>%n caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Primer carácter omitido: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Primer carácter que ningún texto cifrado contiene: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Primer lugar reparado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n carácter sustituido por su forma simple: %1.</numerusform>
+            <numerusform>%n caracteres sustituidos por sus formas simples: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1121,13 +1173,6 @@ Ejemplos:
         <source>Close the notice (Esc)</source>
         <translation>Cerrar el aviso (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%n carácter sustituido por su forma simple.</numerusform>
-            <numerusform>%n caracteres sustituidos por sus formas simples.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Replace them and encrypt again</source>
         <translation>Reemplazar y cifrar de nuevo</translation>
@@ -1139,6 +1184,51 @@ Ejemplos:
     <message>
         <source>Show the key</source>
         <translation>Mostrar la clave</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n carácter sustituido por su forma simple: %1.</numerusform>
+            <numerusform>%n caracteres sustituidos por sus formas simples: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Primer carácter omitido: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Cifrado, %n carácter</numerusform>
+            <numerusform>Cifrado, %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Primer lugar reparado: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Primer carácter que ningún texto cifrado contiene: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Descifrado, %n carácter</numerusform>
+            <numerusform>Descifrado, %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Clave visible</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Clave oculta</translation>
     </message>
 </context>
 </TS>

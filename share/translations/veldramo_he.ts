@@ -521,8 +521,8 @@ Examples:
         <translation>מפתח, מוצג</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>מפתח</translation>
+        <source>Key, %1</source>
+        <translation>מפתח, %1</translation>
     </message>
 </context>
 <context>
@@ -530,10 +530,6 @@ Examples:
     <message>
         <source>Close the notice (Esc)</source>
         <translation>סגירת ההודעה (Esc)</translation>
-    </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>סגירת ההודעה</translation>
     </message>
 </context>
 <context>
@@ -784,6 +780,62 @@ Examples:
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>התוצאה אינה נקראת כטקסט: סביר להניח שהמפתח אינו של השולח, או שהטקסט המוצפן אינו מיועד לו.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>הוצפן, תו אחד</numerusform>
+            <numerusform>הוצפן, %n תווים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>פוענח, תו אחד</numerusform>
+            <numerusform>פוענח, %n תווים</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>המפתח מוצג</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>המפתח מוסתר</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>ריק</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>תו אחד</numerusform>
+            <numerusform>%n תווים</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>התו הראשון שהושמט: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>התו הראשון שאינו מופיע בשום טקסט מוצפן: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>המקום הראשון שתוקן: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>תו אחד הוחלף בצורתו הפשוטה: %1.</numerusform>
+            <numerusform>%n תווים הוחלפו בצורותיהם הפשוטות: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1121,13 +1173,6 @@ Examples:
         <source>Close the notice (Esc)</source>
         <translation>סגירת ההודעה (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>תו אחד הוחלף בצורתו הפשוטה.</numerusform>
-            <numerusform>%n תווים הוחלפו בצורותיהם הפשוטות.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Replace them and encrypt again</source>
         <translation>החלפה והצפנה מחדש</translation>
@@ -1139,6 +1184,51 @@ Examples:
     <message>
         <source>Show the key</source>
         <translation>הצגת המפתח</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>תו אחד הוחלף בצורתו הפשוטה: %1.</numerusform>
+            <numerusform>%n תווים הוחלפו בצורותיהם הפשוטות: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>התו הראשון שהושמט: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>הוצפן, תו אחד</numerusform>
+            <numerusform>הוצפן, %n תווים</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>המקום הראשון שתוקן: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>התו הראשון שאינו מופיע בשום טקסט מוצפן: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>פוענח, תו אחד</numerusform>
+            <numerusform>פוענח, %n תווים</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>המפתח מוצג</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>המפתח מוסתר</translation>
     </message>
 </context>
 </TS>

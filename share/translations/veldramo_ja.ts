@@ -491,8 +491,8 @@ Examples:
         <translation>鍵（表示中）</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>鍵</translation>
+        <source>Key, %1</source>
+        <translation>鍵（%1）</translation>
     </message>
 </context>
 <context>
@@ -500,10 +500,6 @@ Examples:
     <message>
         <source>Close the notice (Esc)</source>
         <translation>通知を閉じる (Esc)</translation>
-    </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>通知を閉じる</translation>
     </message>
 </context>
 <context>
@@ -725,6 +721,58 @@ Examples:
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>結果が文章として読めません。鍵が送信者のものではないか、暗号文がこの鍵で暗号化されたものではない可能性が高いです。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>暗号化しました（%n 文字）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>復号しました（%n 文字）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>鍵を表示しました</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>鍵を隠しました</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>%n 文字</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>最初に省かれた文字：%1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>暗号文には含まれないはずの最初の文字：%1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>最初に修復した箇所：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n 文字を簡単な形に置き換えました：%1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
     </message>
 </context>
 <context>
@@ -1033,12 +1081,6 @@ Examples:
         <source>Close the notice (Esc)</source>
         <translation>通知を閉じる (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%n 文字を単純な形に置き換えました。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Replace them and encrypt again</source>
         <translation>置き換えて再び暗号化</translation>
@@ -1050,6 +1092,48 @@ Examples:
     <message>
         <source>Show the key</source>
         <translation>鍵を表示</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n 文字を簡単な形に置き換えました：%1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>最初に省かれた文字：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>暗号化しました（%n 文字）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>最初に修復した箇所：%1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>暗号文には含まれないはずの最初の文字：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>復号しました（%n 文字）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>鍵を表示しました</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>鍵を隠しました</translation>
     </message>
 </context>
 </TS>

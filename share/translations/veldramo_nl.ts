@@ -521,8 +521,8 @@ Voorbeelden:
         <translation>Sleutel, zichtbaar</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Sleutel</translation>
+        <source>Key, %1</source>
+        <translation>Sleutel, %1</translation>
     </message>
 </context>
 <context>
@@ -530,10 +530,6 @@ Voorbeelden:
     <message>
         <source>Close the notice (Esc)</source>
         <translation>Melding sluiten (Esc)</translation>
-    </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Melding sluiten</translation>
     </message>
 </context>
 <context>
@@ -784,6 +780,62 @@ Voorbeelden:
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>Het resultaat leest niet als tekst: waarschijnlijk is de sleutel niet die van de afzender, of is de cijfertekst er niet voor bedoeld.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Versleuteld, %n teken</numerusform>
+            <numerusform>Versleuteld, %n tekens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Ontsleuteld, %n teken</numerusform>
+            <numerusform>Ontsleuteld, %n tekens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Sleutel zichtbaar</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Sleutel verborgen</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>%n teken</numerusform>
+            <numerusform>%n tekens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Eerste weggelaten teken: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Eerste teken dat in geen enkele cijfertekst voorkomt: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Eerste herstelde plek: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n teken vervangen door een eenvoudige vorm: %1.</numerusform>
+            <numerusform>%n tekens vervangen door eenvoudige vormen: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1121,13 +1173,6 @@ Voorbeelden:
         <source>Close the notice (Esc)</source>
         <translation>Melding sluiten (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%n teken vervangen door een eenvoudige vorm.</numerusform>
-            <numerusform>%n tekens vervangen door eenvoudige vormen.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Replace them and encrypt again</source>
         <translation>Vervangen en opnieuw versleutelen</translation>
@@ -1139,6 +1184,51 @@ Voorbeelden:
     <message>
         <source>Show the key</source>
         <translation>Sleutel tonen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n teken vervangen door een eenvoudige vorm: %1.</numerusform>
+            <numerusform>%n tekens vervangen door eenvoudige vormen: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Eerste weggelaten teken: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Versleuteld, %n teken</numerusform>
+            <numerusform>Versleuteld, %n tekens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Eerste herstelde plek: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Eerste teken dat in geen enkele cijfertekst voorkomt: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Ontsleuteld, %n teken</numerusform>
+            <numerusform>Ontsleuteld, %n tekens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Sleutel zichtbaar</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Sleutel verborgen</translation>
     </message>
 </context>
 </TS>

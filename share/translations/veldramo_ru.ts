@@ -551,8 +551,8 @@ Examples:
         <translation>Ключ, показан</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Ключ</translation>
+        <source>Key, %1</source>
+        <translation>Ключ, %1</translation>
     </message>
 </context>
 <context>
@@ -560,10 +560,6 @@ Examples:
     <message>
         <source>Close the notice (Esc)</source>
         <translation>Закрыть уведомление (Esc)</translation>
-    </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Закрыть уведомление</translation>
     </message>
 </context>
 <context>
@@ -843,6 +839,66 @@ Examples:
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>Результат не похож на текст: скорее всего, это не ключ отправителя или шифртекст предназначен не для него.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Зашифровано, %n символ</numerusform>
+            <numerusform>Зашифровано, %n символа</numerusform>
+            <numerusform>Зашифровано, %n символов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Расшифровано, %n символ</numerusform>
+            <numerusform>Расшифровано, %n символа</numerusform>
+            <numerusform>Расшифровано, %n символов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Ключ показан</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Ключ скрыт</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пуст</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>%n символ</numerusform>
+            <numerusform>%n символа</numerusform>
+            <numerusform>%n символов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Первый пропущенный символ: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Первый символ, которого не бывает в шифртексте: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Первое исправленное место: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n символ заменён простой формой: %1.</numerusform>
+            <numerusform>%n символа заменены простыми формами: %1.</numerusform>
+            <numerusform>%n символов заменены простыми формами: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1209,14 +1265,6 @@ Examples:
         <source>Close the notice (Esc)</source>
         <translation>Закрыть уведомление (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%n символ заменён простой формой.</numerusform>
-            <numerusform>%n символа заменены простыми формами.</numerusform>
-            <numerusform>%n символов заменены простыми формами.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Replace them and encrypt again</source>
         <translation>Заменить и зашифровать снова</translation>
@@ -1228,6 +1276,54 @@ Examples:
     <message>
         <source>Show the key</source>
         <translation>Показать ключ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n символ заменён простой формой: %1.</numerusform>
+            <numerusform>%n символа заменены простыми формами: %1.</numerusform>
+            <numerusform>%n символов заменены простыми формами: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Первый пропущенный символ: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Зашифровано, %n символ</numerusform>
+            <numerusform>Зашифровано, %n символа</numerusform>
+            <numerusform>Зашифровано, %n символов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Первое исправленное место: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Первый символ, которого не бывает в шифртексте: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Расшифровано, %n символ</numerusform>
+            <numerusform>Расшифровано, %n символа</numerusform>
+            <numerusform>Расшифровано, %n символов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Ключ показан</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Ключ скрыт</translation>
     </message>
 </context>
 </TS>

@@ -491,8 +491,8 @@ Examples:
         <translation>密钥（已显示）</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>密钥</translation>
+        <source>Key, %1</source>
+        <translation>密钥（%1）</translation>
     </message>
 </context>
 <context>
@@ -500,10 +500,6 @@ Examples:
     <message>
         <source>Close the notice (Esc)</source>
         <translation>关闭通知 (Esc)</translation>
-    </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>关闭通知</translation>
     </message>
 </context>
 <context>
@@ -725,6 +721,58 @@ Examples:
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>结果读起来不像文本：很可能密钥不是发送者的密钥，或者这份密文并不是用这个密钥加密的。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>已加密，%n 个字符</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>已解密，%n 个字符</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>密钥已显示</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>密钥已隐藏</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>%n 个字符</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>第一个被省略的字符：%1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>第一个不应出现在密文中的字符：%1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>第一个修复之处：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>已将 %n 个字符替换为简单形式：%1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
     </message>
 </context>
 <context>
@@ -1033,12 +1081,6 @@ Examples:
         <source>Close the notice (Esc)</source>
         <translation>关闭通知 (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>已将 %n 个字符替换为简单形式。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Replace them and encrypt again</source>
         <translation>替换后重新加密</translation>
@@ -1050,6 +1092,48 @@ Examples:
     <message>
         <source>Show the key</source>
         <translation>显示密钥</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>已将 %n 个字符替换为简单形式：%1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>第一个被省略的字符：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>已加密，%n 个字符</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>第一个修复之处：%1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>第一个不应出现在密文中的字符：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>已解密，%n 个字符</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>密钥已显示</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>密钥已隐藏</translation>
     </message>
 </context>
 </TS>
