@@ -10,7 +10,8 @@ namespace {
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
     if (className == QLatin1String("Announcer"))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
-    if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String("announcement") &&
+    if (className == QLatin1String("QWidget") &&
+        object->objectName() == QLatin1String("announcement") &&
         qobject_cast<Announcer*>(object->parent()))
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     return nullptr;

@@ -26,9 +26,9 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QToolButton>
 #include <QStyle>
 #include <QTextBlock>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -221,10 +221,10 @@ void frmVeldramo::showEncrypted(const textRules::EncryptResult& result, const QS
     const QString guessable = NoticeText::keyGuessable(result.strength);
     if (!result.plaintext.places.empty())
         leadSaid = NoticeText::firstLeftOut(characterAt(txtPlain, result.plaintext.places.front()));
-    const bool noticed = showNotice({replaced, reused, guessable, NoticeText::keyUnused(result.key),
-                                     NoticeText::leftOut(result.plaintext)},
-                                    !reused.isEmpty() || !guessable.isEmpty(), txtPlain,
-                                    result.plaintext.places);
+    const bool noticed =
+        showNotice({replaced, reused, guessable, NoticeText::keyUnused(result.key),
+                    NoticeText::leftOut(result.plaintext)},
+                   !reused.isEmpty() || !guessable.isEmpty(), txtPlain, result.plaintext.places);
     // Nothing to tell: a screen reader hears that the press did its work all the same.
     if (!noticed)
         announcer->say(NoticeText::encrypted(result.cyphertext.size()));
@@ -299,8 +299,8 @@ void frmVeldramo::replaceAndEncrypt() {
     textRules::ReplacedEncryption replaced =
         textRules::replaceAndEncrypt(view(txtKey->text()), view(plainText), &reuseWatch);
     // Said with what the press found: which characters became which.
-    const QString replacedSaid = NoticeText::replaced(textRules::scanText(view(plainText)),
-                                                      replaced.replaced);
+    const QString replacedSaid =
+        NoticeText::replaced(textRules::scanText(view(plainText)), replaced.replaced);
     wipeText(plainText);
     // The plaintext box then shows exactly what is encrypted; one undo brings the original back.
     QString shown =

@@ -283,9 +283,9 @@ QString NoticeText::replaced(const textRules::TextScan& before, std::size_t coun
                 ++more;
                 continue;
             }
-            pairs << tr("%1 (%2)").arg(shown(left.character),
-                                       QString::fromUtf8(form->data(),
-                                                         static_cast<qsizetype>(form->size())));
+            pairs << tr("%1 (%2)").arg(
+                shown(left.character),
+                QString::fromUtf8(form->data(), static_cast<qsizetype>(form->size())));
         }
     if (more > 0)
         pairs << tr("and %n more", nullptr, asCount(more));

@@ -279,7 +279,11 @@ std::string replaceFindings(std::u16string_view text) {
     for (const textRules::LeftOutGroup& group : textRules::scanText(text).groups)
         for (const textRules::LeftOutCharacter& left : group.characters)
             if (const std::optional<std::string_view> form = textRules::plainForm(left.character)) {
-                json.raw(first ? "[" : ",[").number(left.character).raw(",").symbols(*form).raw("]");
+                json.raw(first ? "[" : ",[")
+                    .number(left.character)
+                    .raw(",")
+                    .symbols(*form)
+                    .raw("]");
                 first = false;
             }
     return json.raw("]}").take();

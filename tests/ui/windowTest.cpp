@@ -288,8 +288,8 @@ void windowTest::controls() {
 void windowTest::focusStartsInTheKeyAndTabFollowsTheOrder() {
     QCOMPARE(QApplication::focusWidget(), key());
     // The eye last, one Shift+Tab back from the key.
-    const QStringList expected = {"txtPlain", "cmdEncrypt", "cmdDecrypt", "txtCypher",
-                                  "revealButton", "txtKey"};
+    const QStringList expected = {"txtPlain",  "cmdEncrypt",   "cmdDecrypt",
+                                  "txtCypher", "revealButton", "txtKey"};
     QStringList visited;
     for (int step = 0; step < expected.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -442,7 +442,8 @@ void windowTest::maskedKeyInterfaceGivesNothingAway() {
     QVERIFY(!QAccessible::accessibleInterface(masked));
     bool withdrawn = false;
     for (const RecordedEvent& event : recordedEvents)
-        withdrawn = withdrawn || (event.type == QAccessible::ObjectDestroyed && event.object == key());
+        withdrawn =
+            withdrawn || (event.type == QAccessible::ObjectDestroyed && event.object == key());
     QVERIFY(withdrawn);
     QVERIFY(!box->state().passwordEdit);
     QCOMPARE(box->text(QAccessible::Name), QString("Key, shown"));
@@ -1338,10 +1339,14 @@ void windowTest::pressesWithNothingToTellAreHeard_data() {
     QTest::addColumn<QString>("heard");
 
     // A key of unrelated words and digits, which no guess finds soon: nothing to tell.
-    QTest::newRow("encrypt") << true << "attack at dawn" << "Encrypted, 14 characters";
-    QTest::newRow("encrypt one") << true << "a" << "Encrypted, 1 character";
-    QTest::newRow("decrypt") << false << "Xq2" << "Decrypted, 3 characters";
-    QTest::newRow("decrypt nothing") << false << "" << "Decrypted, 0 characters";
+    QTest::newRow("encrypt") << true << "attack at dawn"
+                             << "Encrypted, 14 characters";
+    QTest::newRow("encrypt one") << true << "a"
+                                 << "Encrypted, 1 character";
+    QTest::newRow("decrypt") << false << "Xq2"
+                             << "Decrypted, 3 characters";
+    QTest::newRow("decrypt nothing") << false << ""
+                                     << "Decrypted, 0 characters";
 }
 
 void windowTest::pressesWithNothingToTellAreHeard() {
@@ -1358,7 +1363,8 @@ void windowTest::pressesWithNothingToTellAreHeard() {
     QVERIFY(!announcer->isVisible());
     QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::StatusBar);
     auto* announcement = announcer->findChild<QWidget*>("announcement");
-    QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->role(), QAccessible::Notification);
+    QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->role(),
+             QAccessible::Notification);
     QCOMPARE(QAccessible::queryAccessibleInterface(announcement->findChild<QLabel*>())
                  ->text(QAccessible::Name),
              heard);
@@ -1382,7 +1388,8 @@ void windowTest::noticeButtonsAndTheEyeAreReachedByTab() {
     }
     QCOMPARE(visited, QStringList({"noticeOffer", "noticeClose", "revealButton", "txtKey"}));
     // The close button names Esc, which closes the notice from anywhere.
-    QCOMPARE(control<QToolButton>("noticeClose")->accessibleName(), QString("Close the notice (Esc)"));
+    QCOMPARE(control<QToolButton>("noticeClose")->accessibleName(),
+             QString("Close the notice (Esc)"));
     // Space on the eye shows the key.
     control<QToolButton>("revealButton")->setFocus();
     QTest::keyClick(control<QToolButton>("revealButton"), Qt::Key_Space);
