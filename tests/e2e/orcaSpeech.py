@@ -16,6 +16,8 @@ import time
 
 KEY = "Wq4 stone 83 bridge"
 KEY_WORDS = KEY.split()
+# The one step at which the shown key may be heard: the user asks for it.
+ON_REQUEST = "Home in the shown key"
 CAPTION = {"en": "Veldramo Solitaire Encryption Program",
            "de": "Veldramo – Solitaire-Verschlüsselungsprogramm"}
 
@@ -77,20 +79,23 @@ def waitFor(record, words, seconds):
 
 
 class Session:
-    def __init__(self, spoken):
+    def __init__(self, spoken, braille):
         self.spoken = spoken
+        self.braille = braille
+        # Each step's name, what was spoken and what was brailled.
         self.heard = []
 
     def step(self, name, *keys, typed=None):
         """Presses keys, then types text, and gives what Orca said in answer, as one line."""
         self.spoken.fresh()
+        self.braille.fresh()
         if keys:
             subprocess.run(["xdotool", "key", "--delay", "150", *keys], check=True)
         if typed is not None:
             subprocess.run(["xdotool", "type", "--delay", "40", typed], check=True)
         settle(self.spoken)
         said = spokenWords(self.spoken.fresh())
-        self.heard.append((name, said))
+        self.heard.append((name, said, self.braille.fresh()))
         print(f"{name}: {said!r}")
         return said
 
@@ -118,8 +123,15 @@ def english(session):
           f"'selected' before the key box's name: {said!r}")
     said = session.step("Ctrl+H", "ctrl+h")
     session.once(said, "Key shown", "Ctrl+H")
+    # Shown, the key is read on request: Home puts it on the braille line.
+    session.step(ON_REQUEST, "Home")
+    _, _, brailled = session.heard[-1]
+    check(KEY in brailled, f"the shown key, asked for, is not brailled: {brailled!r}")
     said = session.step("Ctrl+H again", "ctrl+h")
     session.once(said, "Key hidden", "Ctrl+H again")
+    # Masked again, the braille line holds the box's mask in place of the key.
+    _, _, brailled = session.heard[-1]
+    check("*" * len(KEY) in brailled, f"masked again, the braille line is {brailled!r}")
 
 
 def german(session):
@@ -151,18 +163,18 @@ def main():
             print("Orca never named the window", file=sys.stderr)
             return 1
         settle(spoken)
-        session = Session(spoken)
+        session = Session(spoken, braille)
         (english if language == "en" else german)(session)
         # Masked, nothing of the key was ever said or brailled, and shown, nothing unasked.
-        for name, text in [("spoken", spoken.text()), ("brailled", braille.text())]:
+        for name, said, brailled in session.heard:
+            if name == ON_REQUEST:
+                continue
             for word in KEY_WORDS:
-                check(word not in text, f"{word!r} of the key was {name}")
+                check(word not in said, f"{name}: {word!r} of the key was spoken")
+                check(word not in brailled, f"{name}: {word!r} of the key was brailled")
         lines = [line for line in braille.text().splitlines() if line.startswith("BRAILLE LINE:")]
-        check(lines, "nothing was brailled")
-        # Masked again, the braille line shows the box's mask, not the shown key.
-        masked = [line for line in lines if "*" * len(KEY) in line]
-        check(masked, "the braille line never showed the masked key box")
-        print(f"{language}: last braille line {lines[-1] if lines else None!r}")
+        check(any("*" * len(KEY) in line for line in lines),
+              "the braille line never showed the masked key box")
         check(program.poll() is None, "the program ended during the test")
     finally:
         program.terminate()
