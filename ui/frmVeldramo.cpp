@@ -28,6 +28,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QToolButton>
 
 #include <algorithm>
@@ -58,15 +59,15 @@ QString fromSymbols(const std::string& symbols) {
     return QString::fromLatin1(symbols.data(), static_cast<qsizetype>(symbols.size()));
 }
 
-// The character at place in box, a pair of surrogates as one.
+// The character at place in box, a pair of surrogates as one; read from the document itself,
+// so that no copy of the plaintext is left behind.
 char32_t characterAt(const QPlainTextEdit* box, const textRules::TextPlace& place) {
-    const QString text = box->toPlainText();
-    const auto start = static_cast<qsizetype>(place.start);
-    if (start >= text.size())
-        return 0;
-    const QChar first = text.at(start);
-    if (first.isHighSurrogate() && start + 1 < text.size() && text.at(start + 1).isLowSurrogate())
-        return QChar::surrogateToUcs4(first, text.at(start + 1));
+    const QTextDocument* document = box->document();
+    const int start = static_cast<int>(place.start);
+    const QChar first = document->characterAt(start);
+    const QChar second = document->characterAt(start + 1);
+    if (first.isHighSurrogate() && second.isLowSurrogate())
+        return QChar::surrogateToUcs4(first, second);
     return first.unicode();
 }
 
@@ -165,8 +166,8 @@ frmVeldramo::frmVeldramo(QWidget* parent)
         announcer->say(shown ? NoticeText::keyShown() : NoticeText::keyHidden());
     });
 
-    // Esc closes a notice from the keyboard, since its close button takes no focus; F8 goes
-    // to the first of the characters it highlights.
+    // Esc closes a notice from anywhere in the window; F8 goes to the first of the characters
+    // it highlights.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, notice,
             &NoticeBanner::dismiss);
     connect(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, this,

@@ -736,6 +736,11 @@ void windowTest::noticeLeadsToTheFirstCharacter() {
     // Gone with the notice.
     QTest::keyClick(plain(), Qt::Key_Escape);
     QVERIFY(plain()->extraSelections().isEmpty());
+    // A character beyond the first plane is named whole.
+    plain()->setPlainText(QString::fromUtf8("ok \U0001F642"));
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    QTest::keyClick(plain(), Qt::Key_F8);
+    QCOMPARE(said(), QString::fromUtf8("First character left out: 1 symbol or emoji (\U0001F642)"));
 }
 
 void windowTest::keysThatKeyNothingAreRefused_data() {
