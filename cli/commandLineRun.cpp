@@ -4,6 +4,7 @@
 #include "keyInput.h"
 #include "keyStrength.h"
 #include "message.h"
+#include "mistakenPress.h"
 #include "replacement.h"
 #include "secureWipe.h"
 #include "terminalNotices.h"
@@ -76,8 +77,9 @@ void describe(QCommandLineParser& parser, Options& options, Program program) {
             "input is read. One key is for one message: two messages under one key can be read "
             "together.\n\n"
             "Exit status: 0 done, 1 the input could not be read or is no text, or the output "
-            "could not be written, 2 no usable key or arguments not understood; on 1 and 2 "
-            "nothing is written.\n\n"
+            "could not be written, 2 no usable key or arguments not understood, 3 decrypted, but "
+            "some or all of the plaintext does not read as text (most likely not the sender's "
+            "key, or damage that could not be mended); on 1 and 2 nothing is written.\n\n"
             "Examples:\n"
             "  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt\n"
             "  printf 'Meet me at noon' | %2 -e -k key.txt | %2 -d -k key.txt")
@@ -194,6 +196,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         text.text.pop_back();
 
     std::string result;
+    bool readable = true;
     if (encrypt) {
         textRules::ReplacedEncryption replaced;
         if (parser.isSet(options.replace))
@@ -207,11 +210,17 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         tellIfAny(program, CommandLine::leftOut(encryption.plaintext));
         if (encryption.replaceable)
             tell(program, CommandLine::replaceHint());
+        const textRules::EncryptPress press =
+            textRules::judgeEncryptPress(encryption, {});
+        if (press.nothingToEncrypt)
+            tell(program, CommandLine::nothingToEncrypt());
         result = encryption.cyphertext;
         secureWipe(replaced.text);
     } else {
         const textRules::DecryptResult decryption =
             textRules::decryptMessage(key.key, text.text, !parser.isSet(options.exact));
+        // What a script can trust: written either way, but told by the status.
+        readable = textRules::readsAsMessage(decryption);
         tellIfAny(program, CommandLine::keyWeakOnDecrypt(decryption.key));
         tellIfAny(program, CommandLine::keyUnused(decryption.key));
         switch (decryption.finding) {
@@ -224,9 +233,11 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
             tell(program, CommandLine::wrongKey(parser.isSet(options.exact)));
             break;
         case textRules::CyphertextFinding::foreign:
-            tell(program, CommandLine::foreign(decryption.cyphertext));
+            tell(program, CommandLine::foreign(decryption.cyphertext, readable));
             break;
         }
+        if (textRules::judgeDecryptPress(decryption, {}, false).nothingToDecrypt)
+            tell(program, CommandLine::nothingToDecrypt());
         // Unmended, the plaintext is the cipher's symbols, already the bytes to write.
         result =
             decryption.mends.empty() ? decryption.exact : textRules::toUtf8(decryption.plaintext);
@@ -247,7 +258,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
                       error));
         return inputOutputFailed;
     }
-    return 0;
+    return readable ? 0 : notReadable;
 }
 
 QStringList argumentList(int argc, char** argv) {

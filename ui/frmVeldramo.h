@@ -4,6 +4,7 @@
 
 #include "keyReuse.h"
 #include "message.h"
+#include "mistakenPress.h"
 #include "textScan.h"
 
 #include <QWidget>
@@ -38,13 +39,20 @@ private:
     void cmdDecryptClick();
     // Replaces what the cipher lacks in the plaintext by its plain forms and encrypts again.
     void replaceAndEncrypt();
-    // Puts an Encrypt's cyphertext in its box and says what it found, or why it made none;
-    // replaced, when not empty, says first what a replacement by plain forms changed.
-    void showEncrypted(const textRules::EncryptResult& result, const QString& replaced);
+    // Puts an Encrypt's cyphertext in its box, replacing cyphertextBefore, and says what it
+    // found, or why it made none; replaced, when not empty, says first what a replacement by
+    // plain forms changed.
+    void showEncrypted(const textRules::EncryptResult& result, const QString& cyphertextBefore,
+                       const QString& replaced);
+    // Moves what the plaintext box held, a cyphertext in the wrong box, to the cyphertext box,
+    // and decrypts it.
+    void moveToCyphertextBox();
     // Shows what a press found, joined into one notice about box, with the places in box
-    // that it speaks of highlighted; false when it found nothing to tell.
+    // that it speaks of highlighted. It goes away when any of subjects changes. False when
+    // the press found nothing to tell.
     bool showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
-                    const std::vector<textRules::TextPlace>& places);
+                    const std::vector<textRules::TextPlace>& places,
+                    const QList<QWidget*>& subjects);
     void clearHighlights();
     void leadToFirstPlace();
     void placeControls();
@@ -75,6 +83,12 @@ private:
     CapsLockWarning* capsLock;
     // Which keys encrypted which messages in this run, as keyed hashes only.
     textRules::KeyReuseWatch reuseWatch;
+    // What the notice offers to do.
+    enum class Offer { none, replace, move };
+    Offer offered = Offer::none;
+    // A cyphertext that a Decrypt found in the plaintext box, for the notice's offer to move;
+    // forgotten with the notice.
+    QString heldForMove;
     // A press runs to its end before another can start.
     bool pressing = false;
 };

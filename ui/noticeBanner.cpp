@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -79,16 +80,21 @@ void NoticeBanner::offer(const QString& text) {
     placeChildren();
 }
 
-void NoticeBanner::showNotice(const QString& text, Kind kind, QPlainTextEdit* subject) {
-    disconnect(editedConnection);
+void NoticeBanner::showNotice(const QString& text, Kind kind, const QList<QWidget*>& subjects) {
+    forgetSubjects();
     offer(QString());
     shownKind = kind;
     message->setText(text);
     message->setAccessibleName(text);
     paintColours();
-    if (subject)
-        editedConnection =
-            connect(subject, &QPlainTextEdit::textChanged, this, &NoticeBanner::dismiss);
+    for (QWidget* subject : subjects) {
+        if (auto* box = qobject_cast<QPlainTextEdit*>(subject))
+            editedConnections << connect(box, &QPlainTextEdit::textChanged, this,
+                                         &NoticeBanner::dismiss);
+        else if (auto* line = qobject_cast<QLineEdit*>(subject))
+            editedConnections << connect(line, &QLineEdit::textChanged, this,
+                                         &NoticeBanner::dismiss);
+    }
     // A screen reader speaks a notification as it starts to show, with the label inside it
     // (see accessibility.cpp); a notice that replaces one still showing says so itself.
     const bool alreadyShowing = isVisible();
@@ -150,8 +156,14 @@ void NoticeBanner::placeChildren() {
                             offered.width(), offered.height()});
 }
 
+void NoticeBanner::forgetSubjects() {
+    for (const QMetaObject::Connection& connection : editedConnections)
+        disconnect(connection);
+    editedConnections.clear();
+}
+
 void NoticeBanner::dismiss() {
-    disconnect(editedConnection);
+    forgetSubjects();
     if (!shown)
         return;
     shown = false;

@@ -103,26 +103,6 @@
 </translation>
     </message>
     <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>Chiffre et déchiffre du texte avec un chiffrement par flux de clé tiré d’un jeu de 93 cartes.
-%1
-La clé vient de --key-file, ou sinon d’une invite sur le terminal qui n’affiche pas la saisie (demandée deux fois pour chiffrer)&#xa0;; jamais de la ligne de commande. INPUT est un texte UTF-8 (ou UTF-16 avec sa marque d’ordre des octets) d’au plus 16&#xa0;Mio&#xa0;; sans lui, ou avec -, l’entrée standard est lue. Une clé sert pour un seul message&#xa0;: deux messages chiffrés avec la même clé peuvent être lus ensemble.
-
-Code de sortie&#xa0;: 0 terminé, 1 l’entrée n’a pas pu être lue ou n’est pas du texte, ou la sortie n’a pas pu être écrite, 2 aucune clé utilisable ou arguments non compris&#xa0;; en cas de 1 ou 2, rien n’est écrit.
-
-Exemples&#xa0;:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
-    </message>
-    <message>
         <source>Encrypts INPUT into a cyphertext.</source>
         <translation>Chiffre INPUT en un texte chiffré.</translation>
     </message>
@@ -493,6 +473,41 @@ Exemples&#xa0;:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>avertissement&#xa0;: le texte en clair ressemble à des caractères aléatoires&#xa0;: très probablement, ce n’est pas la clé avec laquelle le message a été chiffré, ou le texte chiffré a été modifié en chemin (omettez --exact pour le faire réparer)</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>Chiffre et déchiffre du texte avec un chiffrement par flux de clé tiré d’un jeu de 93 cartes.
+%1
+La clé vient de --key-file, ou sinon d’une invite sur le terminal qui n’affiche pas la saisie (demandée deux fois pour chiffrer)&#xa0;; jamais de la ligne de commande. INPUT est un texte UTF-8 (ou UTF-16 avec sa marque d’ordre des octets) d’au plus 16&#xa0;Mio&#xa0;; sans lui, ou avec -, l’entrée standard est lue. Une clé sert pour un seul message&#xa0;: deux messages chiffrés avec la même clé peuvent être lus ensemble.
+
+Code de sortie&#xa0;: 0 terminé, 1 l’entrée n’a pas pu être lue ou n’est pas du texte, ou la sortie n’a pas pu être écrite, 2 aucune clé utilisable ou arguments non compris, 3 déchiffré, mais le texte en clair ne se lit pas, en tout ou en partie, comme du texte (sans doute pas la clé de l’expéditeur, ou un dommage qui n’a pas pu être réparé)&#xa0;; en cas de 1 ou 2, rien n’est écrit.
+
+Exemples&#xa0;:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>remarque&#xa0;: %n caractère qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; omis, et le reste se lit comme du texte</numerusform>
+            <numerusform>remarque&#xa0;: %n caractères qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; omis, et le reste se lit comme du texte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>remarque&#xa0;: l’entrée ne contient rien à chiffrer&#xa0;; le texte chiffré est vide</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>remarque&#xa0;: l’entrée ne contient rien à déchiffrer&#xa0;; le texte en clair est vide</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -782,6 +797,37 @@ Exemples&#xa0;:
         <translation>Le résultat ne se lit pas comme du texte&#xa0;: la clé n’est probablement pas celle de l’expéditeur, ou le texte chiffré ne lui est pas destiné.</translation>
     </message>
     <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n caractère qu’aucun texte chiffré ne contient&#xa0;: %1. Il a été omis, et le reste se lit comme du texte.</numerusform>
+            <numerusform>%n caractères qu’aucun texte chiffré ne contient&#xa0;: %1. Ils ont été omis, et le reste se lit comme du texte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Il n’y avait rien à chiffrer dans la zone du texte en clair.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Il n’y avait rien à déchiffrer dans la zone du texte chiffré.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z dans la zone du texte en clair rétablit ce qu’elle contenait.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z dans la zone du texte chiffré rétablit ce qu’elle contenait.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Ce que contenait la zone du texte en clair ressemble à un texte chiffré&#xa0;: il a peut-être été collé dans la mauvaise zone.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Le verrouillage des majuscules est activé&#xa0;: une clé tapée en majuscules est une autre clé.</translation>
+    </message>
+    <message numerus="yes">
         <source>Encrypted, %n character(s)</source>
         <translation>
             <numerusform>Chiffré, %n caractère</numerusform>
@@ -894,6 +940,10 @@ Exemples&#xa0;:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>&amp;Remplacer et chiffrer à nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>Le dé&amp;placer vers le texte chiffré et déchiffrer</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1234,41 @@ Exemples&#xa0;:
     <message>
         <source>Show the key</source>
         <translation>Afficher la clé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n caractère qu’aucun texte chiffré ne contient&#xa0;: %1. Il a été omis, et le reste se lit comme du texte.</numerusform>
+            <numerusform>%n caractères qu’aucun texte chiffré ne contient&#xa0;: %1. Ils ont été omis, et le reste se lit comme du texte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Il n’y avait rien à chiffrer dans la zone du texte en clair.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Il n’y avait rien à déchiffrer dans la zone du texte chiffré.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z dans la zone du texte en clair rétablit ce qu’elle contenait.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z dans la zone du texte chiffré rétablit ce qu’elle contenait.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Ce que contenait la zone du texte en clair ressemble à un texte chiffré&#xa0;: il a peut-être été collé dans la mauvaise zone.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Le verrouillage des majuscules est activé&#xa0;: une clé tapée en majuscules est une autre clé.</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>Le déplacer vers le texte chiffré et déchiffrer</translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) replaced by plain forms: %1.</source>
