@@ -1,6 +1,7 @@
 #include "frmVeldramo.h"
 
 #include "accessibility.h"
+#include "announcer.h"
 #include "boxFiles.h"
 #include "capsLock.h"
 #include "keyWipe.h"
@@ -28,6 +29,8 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +58,18 @@ std::u16string_view view(const QString& text) {
 
 QString fromSymbols(const std::string& symbols) {
     return QString::fromLatin1(symbols.data(), static_cast<qsizetype>(symbols.size()));
+}
+
+// The character at place in box, a pair of surrogates as one; read from the document itself,
+// so that no copy of the plaintext is left behind.
+char32_t characterAt(const QPlainTextEdit* box, const textRules::TextPlace& place) {
+    const QTextDocument* document = box->document();
+    const int start = static_cast<int>(place.start);
+    const QChar first = document->characterAt(start);
+    const QChar second = document->characterAt(start + 1);
+    if (first.isHighSurrogate() && second.isLowSurrogate())
+        return QChar::surrogateToUcs4(first, second);
+    return first.unicode();
 }
 
 struct Placement {
@@ -90,9 +105,10 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     // in a right-to-left window their boxes move, but their text stays as it is typed.
     txtKey->setLayoutDirection(Qt::LeftToRight);
     txtCypher->setLayoutDirection(Qt::LeftToRight);
+    announcer = new Announcer(this);
     maskedKey = new MaskedKey(txtKey, this);
     keyWipe = new KeyWipe(txtKey);
-    capsLock = new CapsLockWarning(txtKey, this);
+    capsLock = new CapsLockWarning(txtKey, this, announcer);
     setObjectName("frmVeldramo");
     setWindowTitle(tr("Veldramo Solitaire Encryption Program"));
     linkIcons();
@@ -116,6 +132,7 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     Label1->setBuddy(txtKey);
     Label2->setBuddy(txtPlain);
     Label3->setBuddy(txtCypher);
+    maskedKey->nameBox();
 
     for (QPlainTextEdit* box : {txtPlain, txtCypher}) {
         box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -143,10 +160,24 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     setTabOrder(txtPlain, cmdEncrypt);
     setTabOrder(cmdEncrypt, cmdDecrypt);
     setTabOrder(cmdDecrypt, txtCypher);
+    // Then the notice's buttons while it shows, then the eye: one Shift+Tab back from the key.
+    QList<QWidget*> lastStops = notice->tabStops();
+    lastStops.append(maskedKey->eye());
+    QWidget* previous = txtCypher;
+    for (QWidget* next : lastStops) {
+        if (next) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
+    }
     txtKey->setFocus();
+    // Shown or masked, the key box looks different; a screen reader is told in words.
+    connect(maskedKey->revealAction(), &QAction::toggled, announcer, [this](bool shown) {
+        announcer->say(shown ? NoticeText::keyShown() : NoticeText::keyHidden());
+    });
 
-    // Esc closes a notice from the keyboard, since its close button takes no focus; F8 goes
-    // to the first of the characters it highlights.
+    // Esc closes a notice from anywhere in the window; F8 goes to the first of the characters
+    // it highlights.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, notice,
             &NoticeBanner::dismiss);
     connect(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, this,
@@ -195,15 +226,16 @@ void frmVeldramo::cmdEncryptClick() {
     const textRules::EncryptResult result =
         textRules::encryptMessage(view(txtKey->text()), view(plainText), &reuseWatch);
     wipeText(plainText);
-    showEncrypted(result, txtCypher->toPlainText());
+    showEncrypted(result, txtCypher->toPlainText(), QString());
 }
 
 void frmVeldramo::showEncrypted(const textRules::EncryptResult& result,
-                                const QString& cyphertextBefore) {
+                                const QString& cyphertextBefore, const QString& replaced) {
     if (!result.encrypted) {
         // The cyphertext box keeps what it holds; the key is what needs the user's attention.
-        showNotice({NoticeText::keyRefused(result.key)}, true, nullptr, {}, {txtKey});
+        // The focus moves first, so that a screen reader speaks the notice after the box.
         txtKey->setFocus();
+        showNotice({NoticeText::keyRefused(result.key)}, true, nullptr, {}, {txtKey});
         return;
     }
     const textRules::EncryptPress press =
@@ -221,12 +253,18 @@ void frmVeldramo::showEncrypted(const textRules::EncryptResult& result,
         subjects << txtKey;
     if (press.replacedText)
         subjects << txtCypher;
-    showNotice({reused, guessable, unused,
-                press.nothingToEncrypt ? NoticeText::nothingToEncrypt() : QString(),
-                NoticeText::leftOut(result.plaintext),
-                press.replacedText ? NoticeText::cyphertextUndo() : QString()},
-               !reused.isEmpty() || !guessable.isEmpty() || press.replacedText, txtPlain,
-               result.plaintext.places, subjects);
+    if (!result.plaintext.places.empty())
+        leadSaid = NoticeText::firstLeftOut(characterAt(txtPlain, result.plaintext.places.front()));
+    const bool noticed =
+        showNotice({replaced, reused, guessable, unused,
+                    press.nothingToEncrypt ? NoticeText::nothingToEncrypt() : QString(),
+                    NoticeText::leftOut(result.plaintext),
+                    press.replacedText ? NoticeText::cyphertextUndo() : QString()},
+                   !reused.isEmpty() || !guessable.isEmpty() || press.replacedText, txtPlain,
+                   result.plaintext.places, subjects);
+    // Nothing to tell: a screen reader hears that the press did its work all the same.
+    if (!noticed)
+        announcer->say(NoticeText::encrypted(result.cyphertext.size()));
     // Letters with accents, other scripts, typographic marks and line breaks between words have
     // plain forms that the cipher keeps.
     if (result.replaceable) {
@@ -274,12 +312,11 @@ void frmVeldramo::cmdDecryptClick() {
     wipeText(plainText);
 
     // A key typed in capitals is the likeliest reason for noise, so it comes first.
-    QStringList said = {mistake.capsLock ? NoticeText::capsLockOn() : QString(),
-                        NoticeText::keyEmptyOnDecrypt(result.key),
-                        NoticeText::keyUnused(result.key),
-                        mistake.nothingToDecrypt ? NoticeText::nothingToDecrypt() : QString(),
-                        mistake.cyphertextInPlaintextBox ? NoticeText::cyphertextInPlaintextBox()
-                                                         : QString()};
+    QStringList said = {
+        mistake.capsLock ? NoticeText::capsLockOn() : QString(),
+        NoticeText::keyEmptyOnDecrypt(result.key), NoticeText::keyUnused(result.key),
+        mistake.nothingToDecrypt ? NoticeText::nothingToDecrypt() : QString(),
+        mistake.cyphertextInPlaintextBox ? NoticeText::cyphertextInPlaintextBox() : QString()};
     bool warning = !result.key.usable() || mistake.replacedText;
     // The cyphertext always; the key where a part speaks of it.
     QList<QWidget*> subjects = {txtCypher};
@@ -292,6 +329,8 @@ void frmVeldramo::cmdDecryptClick() {
         break;
     case textRules::CyphertextFinding::mended:
         said << NoticeText::mended(result.mends);
+        if (!result.mends.empty())
+            leadSaid = NoticeText::firstMended(result.mends.front().kind);
         for (const textRules::Mend& mend : result.mends)
             places.push_back(
                 {mend.cyphertext.start, std::max<std::size_t>(1, mend.cyphertext.length)});
@@ -306,6 +345,8 @@ void frmVeldramo::cmdDecryptClick() {
         // else was changed on the way; where the rest reads as text, nothing was garbled.
         said << NoticeText::foreign(result.cyphertext, textRules::readsAsMessage(result));
         places = result.cyphertext.places;
+        if (!places.empty())
+            leadSaid = NoticeText::firstForeign(characterAt(txtCypher, places.front()));
         warning = true;
         break;
     }
@@ -314,7 +355,9 @@ void frmVeldramo::cmdDecryptClick() {
         said << NoticeText::plaintextUndo();
         subjects << txtPlain;
     }
-    showNotice(said, warning, txtCypher, places, subjects);
+    // Nothing to tell: a screen reader hears that the press did its work all the same.
+    if (!showNotice(said, warning, txtCypher, places, subjects))
+        announcer->say(NoticeText::decrypted(result.plaintext.size()));
     if (mistake.cyphertextInPlaintextBox && notice->isShown()) {
         notice->offer(tr("&Move it to the cyphertext box and decrypt"));
         offered = Offer::move;
@@ -331,6 +374,9 @@ void frmVeldramo::replaceAndEncrypt() {
     // travel, and the key still counts one message.
     textRules::ReplacedEncryption replaced =
         textRules::replaceAndEncrypt(view(txtKey->text()), view(plainText), &reuseWatch);
+    // Said with what the press found: which characters became which.
+    const QString replacedSaid =
+        NoticeText::replaced(textRules::scanText(view(plainText)), replaced.replaced);
     wipeText(plainText);
     // The plaintext box then shows exactly what is encrypted; one undo brings the original back.
     QString shown =
@@ -338,10 +384,10 @@ void frmVeldramo::replaceAndEncrypt() {
     replaceUndoably(txtPlain, shown);
     wipeText(shown);
     secureWipe(replaced.text);
-    showEncrypted(replaced.result, txtCypher->toPlainText());
+    showEncrypted(replaced.result, txtCypher->toPlainText(), replacedSaid);
 }
 
-void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
+bool frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
                              const std::vector<textRules::TextPlace>& places,
                              const QList<QWidget*>& subjects) {
     QStringList said;
@@ -349,7 +395,7 @@ void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextE
         if (!part.isEmpty())
             said << part;
     if (said.isEmpty())
-        return;
+        return false;
 
     QList<QTextEdit::ExtraSelection> marks;
     if (box && !places.empty()) {
@@ -375,6 +421,7 @@ void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextE
     notice->showNotice(said.join(QLatin1Char('\n')),
                        warning ? NoticeBanner::Kind::warning : NoticeBanner::Kind::information,
                        subjects);
+    return true;
 }
 
 void frmVeldramo::clearHighlights() {
@@ -382,6 +429,7 @@ void frmVeldramo::clearHighlights() {
         highlighted->setExtraSelections({});
     highlighted = nullptr;
     firstPlace = -1;
+    leadSaid.clear();
 }
 
 void frmVeldramo::leadToFirstPlace() {
@@ -392,6 +440,8 @@ void frmVeldramo::leadToFirstPlace() {
     highlighted->setTextCursor(cursor);
     highlighted->setFocus();
     highlighted->ensureCursorVisible();
+    // Where the cursor went and why, after the box's own name.
+    announcer->say(leadSaid);
 }
 
 bool frmVeldramo::eventFilter(QObject* watched, QEvent* event) {

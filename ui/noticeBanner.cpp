@@ -42,9 +42,10 @@ NoticeBanner::NoticeBanner(QWidget* window)
     closeButton->setAutoRaise(true);
     closeButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     closeButton->setToolTip(tr("Close the notice (Esc)"));
-    closeButton->setAccessibleName(tr("Close the notice"));
-    // The tab order of the window stays as it was; Esc closes the notice from the keyboard.
-    closeButton->setFocusPolicy(Qt::NoFocus);
+    // Its name says the key too, so that a screen reader names Esc with the button.
+    closeButton->setAccessibleName(closeButton->toolTip());
+    // Tab reaches it after the window's own controls; Esc closes the notice from anywhere.
+    closeButton->setFocusPolicy(Qt::TabFocus);
     connect(closeButton, &QToolButton::clicked, this, &NoticeBanner::dismiss);
 
     // On a screen too small for all of it, the window gives the notice what room there is and
@@ -58,13 +59,17 @@ NoticeBanner::NoticeBanner(QWidget* window)
     scroller->viewport()->setAutoFillBackground(false);
     message->setAutoFillBackground(false);
 
-    // The offer takes no place in the tab order either; its access key reaches it.
+    // Tab reaches the offer too, before the close button; its access key from anywhere.
     offerButton->setObjectName("noticeOffer");
-    offerButton->setFocusPolicy(Qt::NoFocus);
+    offerButton->setFocusPolicy(Qt::TabFocus);
     offerButton->setAutoDefault(false);
     offerButton->hide();
     connect(offerButton, &QPushButton::clicked, this, &NoticeBanner::offerTaken);
     hide();
+}
+
+QList<QWidget*> NoticeBanner::tabStops() const {
+    return {offerButton, closeButton};
 }
 
 void NoticeBanner::offer(const QString& text) {
@@ -81,7 +86,6 @@ void NoticeBanner::showNotice(const QString& text, Kind kind, const QList<QWidge
     shownKind = kind;
     message->setText(text);
     message->setAccessibleName(text);
-    setAccessibleName(text);
     paintColours();
     for (QWidget* subject : subjects) {
         if (auto* box = qobject_cast<QPlainTextEdit*>(subject))
@@ -91,12 +95,17 @@ void NoticeBanner::showNotice(const QString& text, Kind kind, const QList<QWidge
             editedConnections << connect(line, &QLineEdit::textChanged, this,
                                          &NoticeBanner::dismiss);
     }
+    // A screen reader speaks a notification as it starts to show, with the label inside it
+    // (see accessibility.cpp); a notice that replaces one still showing says so itself.
+    const bool alreadyShowing = isVisible();
     shown = true;
     show();
     raise();
     emit shownChanged();
-    QAccessibleEvent alert(message, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    if (alreadyShowing) {
+        QAccessibleEvent showing(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&showing);
+    }
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "noticeText.h"
 
+#include "replacement.h"
+
 #include <QStringList>
 
 #include <algorithm>
@@ -186,48 +188,114 @@ QString NoticeText::mended(const std::vector<textRules::Mend>& mends) {
     int counts[7] = {};
     for (const textRules::Mend& mend : mends)
         ++counts[static_cast<int>(mend.kind)];
-    const QString mark = QString(QChar(textRules::lostMark));
     QStringList items;
-    using textRules::MendKind;
-    for (int kind = 0; kind < 7; ++kind) {
-        const int count = counts[kind];
-        if (count == 0)
-            continue;
-        switch (static_cast<MendKind>(kind)) {
-        case MendKind::typographic:
-            items << tr("%n typographic quote, dash or ellipsis read as what it replaced", nullptr,
-                        count);
-            break;
-        case MendKind::lostCharacter:
-            items << tr("%n place(s) where characters were lost, shown as %1", nullptr, count)
-                         .arg(mark);
-            break;
-        case MendKind::extraCharacter:
-            items << tr("%n added character(s) left out", nullptr, count);
-            break;
-        case MendKind::changedCharacter:
-            items << tr("%n changed character(s), shown as %1", nullptr, count).arg(mark);
-            break;
-        case MendKind::wrappedSpace:
-            items << tr("%n space(s) that a line break took put back", nullptr, count);
-            break;
-        case MendKind::trimmedSpace:
-            items << tr("%n trimmed space(s) put back", nullptr, count);
-            break;
-        case MendKind::replyQuote:
-            items << tr("%n reply quote mark(s) left out", nullptr, count);
-            break;
-        }
-    }
+    for (int kind = 0; kind < 7; ++kind)
+        if (counts[kind] > 0)
+            items << mendWords(static_cast<textRules::MendKind>(kind), counts[kind]);
     return tr("The cyphertext was changed on the way and has been mended in %n place(s): %1. "
               "Ctrl+Z in the plaintext gives the decryption unmended.",
               nullptr, asCount(mends.size()))
         .arg(items.join(tr("; ")));
 }
 
+QString NoticeText::mendWords(textRules::MendKind kind, int count) {
+    const QString mark = QString(QChar(textRules::lostMark));
+    using textRules::MendKind;
+    switch (kind) {
+    case MendKind::typographic:
+        return tr("%n typographic quote, dash or ellipsis read as what it replaced", nullptr,
+                  count);
+    case MendKind::lostCharacter:
+        return tr("%n place(s) where characters were lost, shown as %1", nullptr, count).arg(mark);
+    case MendKind::extraCharacter:
+        return tr("%n added character(s) left out", nullptr, count);
+    case MendKind::changedCharacter:
+        return tr("%n changed character(s), shown as %1", nullptr, count).arg(mark);
+    case MendKind::wrappedSpace:
+        return tr("%n space(s) that a line break took put back", nullptr, count);
+    case MendKind::trimmedSpace:
+        return tr("%n trimmed space(s) put back", nullptr, count);
+    case MendKind::replyQuote:
+        break;
+    }
+    return tr("%n reply quote mark(s) left out", nullptr, count);
+}
+
 QString NoticeText::noise() {
     return tr("The result does not read as text: most likely the key is not the sender's, or the "
               "cyphertext is not meant for it.");
+}
+
+QString NoticeText::encrypted(std::size_t symbols) {
+    return tr("Encrypted, %n character(s)", nullptr, asCount(symbols));
+}
+
+QString NoticeText::decrypted(std::size_t characters) {
+    return tr("Decrypted, %n character(s)", nullptr, asCount(characters));
+}
+
+QString NoticeText::keyShown() {
+    return tr("Key shown");
+}
+
+QString NoticeText::keyHidden() {
+    return tr("Key hidden");
+}
+
+QString NoticeText::keyLength(std::size_t characters) {
+    if (characters == 0)
+        return tr("empty");
+    return tr("%n character(s)", nullptr, asCount(characters));
+}
+
+namespace {
+
+// A scan of one character alone, for the words a notice has for its kind.
+textRules::TextScan oneCharacter(char32_t character) {
+    textRules::TextScan scan;
+    scan.leftOut = 1;
+    scan.groups.push_back({textRules::kindOf(character), 1, {{character, 1}}});
+    return scan;
+}
+
+} // namespace
+
+QString NoticeText::firstLeftOut(char32_t character) {
+    return tr("First character left out: %1").arg(kindList(oneCharacter(character), true));
+}
+
+QString NoticeText::firstForeign(char32_t character) {
+    return tr("First character that no cyphertext holds: %1")
+        .arg(kindList(oneCharacter(character), true));
+}
+
+QString NoticeText::firstMended(textRules::MendKind kind) {
+    return tr("First place mended: %1").arg(mendWords(kind, 1));
+}
+
+QString NoticeText::replaced(const textRules::TextScan& before, std::size_t count) {
+    if (count == 0)
+        return QString();
+    // Each character and its plain form, "è (e)", as many as a notice names of one kind.
+    QStringList pairs;
+    std::size_t more = 0;
+    for (const textRules::LeftOutGroup& group : before.groups)
+        for (const textRules::LeftOutCharacter& left : group.characters) {
+            const std::optional<std::string_view> form = textRules::plainForm(left.character);
+            if (!form)
+                continue;
+            if (pairs.size() >= static_cast<qsizetype>(namedPerKind)) {
+                ++more;
+                continue;
+            }
+            pairs << tr("%1 (%2)").arg(
+                shown(left.character),
+                QString::fromUtf8(form->data(), static_cast<qsizetype>(form->size())));
+        }
+    if (more > 0)
+        pairs << tr("and %n more", nullptr, asCount(more));
+    return tr("%n character(s) replaced by plain forms: %1.", nullptr, asCount(count))
+        .arg(pairs.join(tr(", ")));
 }
 
 QString NoticeText::nothingToEncrypt() {

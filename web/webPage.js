@@ -11,6 +11,7 @@
     const cmdDecrypt = byId("cmdDecrypt");
     const revealKey = byId("revealKey");
     const notices = byId("notices");
+    const spoken = byId("spoken");
 
     // ---- Language: the window's translations, chosen by the browser's languages ----
 
@@ -257,9 +258,35 @@
     const cyphertextInPlaintextBox = () => qsTr("What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.");
     const capsLockOn = () => qsTr("Caps Lock is on: a key typed in capitals is another key.");
 
+    // ---- What a screen reader hears that no control says ----
+
+    // A live region of its own, out of sight: each new paragraph in it is read out, once, so
+    // that the same words said twice are heard twice.
+    function say(words) {
+        if (!words)
+            return;
+        const paragraph = document.createElement("p");
+        paragraph.textContent = words;
+        spoken.replaceChildren(paragraph);
+    }
+
+    // The kind of one character, from the scan that found it.
+    function kindOfFound(scan, codePoint) {
+        const group = scan.groups.find((found) =>
+            found.characters.some(([character]) => character === codePoint));
+        return group ? group.kind : "symbol";
+    }
+
+    // "1 letter with accents (è)", as the window words one character.
+    function oneCharacter(scan, codePoint) {
+        const kind = kindOfFound(scan, codePoint);
+        return kindList([{ kind, count: 1, characters: [[codePoint, 1]] }], true);
+    }
+
     // ---- The notice: a banner inside a live region, gone at the next press ----
 
-    // Where a click on the notice, Enter on it or F8 takes the cursor.
+    // Where a click on the notice, Enter on it or F8 takes the cursor, and what a screen reader
+    // hears there.
     let lead = null;
 
     // How many places a box marks at most, as the window.
@@ -321,15 +348,17 @@
             return;
         lead.box.focus();
         lead.box.setSelectionRange(lead.place[0], lead.place[0] + lead.place[1]);
+        say(lead.said);
     }
 
     // One banner that says each part on a line of its own; places, each [start, length] in the
     // box's UTF-16 units, are what it speaks of, marked in the box. action, when given:
     // {words, run}, a button inside the banner. subjects: the fields whose change makes it go.
-    function showNotice(parts, warning, box, places, action, subjects) {
+    // leadSaid: what a screen reader hears where it leads. False when there was nothing to say.
+    function showNotice(parts, warning, box, places, action, subjects, leadSaid) {
         const said = parts.filter((part) => part !== "");
         if (said.length === 0)
-            return;
+            return false;
         noticeSubjects = subjects || [];
         const notice = document.createElement("div");
         notice.className = "notice " + (warning ? "warning" : "information");
@@ -339,7 +368,7 @@
             notice.append(words);
         }
         if (box && places && places.length > 0) {
-            lead = { box, place: places[0] };
+            lead = { box, place: places[0], said: leadSaid || "" };
             highlight(box, places);
             notice.tabIndex = 0;
             notice.classList.add("leads");
@@ -375,6 +404,7 @@
         close.addEventListener("click", dismissNotice);
         notice.append(close);
         notices.append(notice);
+        return true;
     }
 
     // ---- The engine ----
@@ -412,23 +442,31 @@
 
     let pressing = false;
 
-    // replaced: how many characters a replacement by plain forms just changed, if one did.
     // Whether the browser's undo can bring back what box held once its text is replaced by text.
     const undoable = (before, text) => before.length + text.length <= undoLimit;
 
+    // replaced: what a replacement by plain forms just changed, if one did: {replaced, forms}.
     function encrypt(replaced) {
         const before = txtCypher.value;
         const findings = engine.press("encrypt", txtKey.value, txtPlain.value, before);
         if (!findings.encrypted) {
             // The cyphertext box keeps what it holds; the key is what needs the user's attention.
-            showNotice([keyRefused(findings.key)], true, null, null, null, [txtKey]);
+            // The focus moves first, so that a screen reader reads the notice after the box.
             txtKey.focus();
+            showNotice([keyRefused(findings.key)], true, null, null, null, [txtKey]);
             return;
         }
         replaceText(txtCypher, findings.text);
         const mistake = findings.press;
         const undo = mistake.replacedText && undoable(before, findings.text);
-        const replacedWords = replaced ? qsTr("%n character(s) replaced by plain forms.", "", replaced) : "";
+        // Which characters became which: "è (e), é (e)".
+        const forms = replaced ? replaced.forms.slice(0, namedPerKind)
+            .map(([codePoint, form]) => arg(qsTr("%1 (%2)"), String.fromCodePoint(codePoint), form)) : [];
+        if (replaced && replaced.forms.length > namedPerKind)
+            forms.push(qsTr("and %n more", "", replaced.forms.length - namedPerKind));
+        const replacedWords = replaced && replaced.replaced
+            ? arg(qsTr("%n character(s) replaced by plain forms: %1.", "", replaced.replaced), forms.join(qsTr(", ")))
+            : "";
         // What the cipher left out of the plaintext will not come back at the other end,
         // unless it has plain forms that the cipher takes.
         const action = findings.replaceable
@@ -445,11 +483,18 @@
             subjects.push(txtKey);
         if (mistake.replacedText)
             subjects.push(txtCypher);
-        showNotice([replacedWords, reused, guessable, unused,
+        const places = findings.scan.places;
+        const leadSaid = places.length > 0
+            ? arg(qsTr("First character left out: %1"), oneCharacter(findings.scan, txtPlain.value.codePointAt(places[0][0])))
+            : "";
+        const noticed = showNotice([replacedWords, reused, guessable, unused,
             mistake.nothingToEncrypt ? nothingToEncrypt() : "", leftOut(findings.scan),
             undo ? cyphertextUndo() : ""],
-            reused !== "" || guessable !== "" || mistake.replacedText, txtPlain, findings.scan.places,
-            action, subjects);
+            reused !== "" || guessable !== "" || mistake.replacedText, txtPlain, places,
+            action, subjects, leadSaid);
+        // Nothing to tell: a screen reader hears that the press did its work all the same.
+        if (!noticed)
+            say(qsTr("Encrypted, %n character(s)", "", findings.text.length));
     }
 
     // "Chère Hélène" becomes "Chere Helene" in the plaintext box, undoably, and is encrypted.
@@ -459,7 +504,7 @@
         press(() => {
             const replacement = engine.press("replace", txtKey.value, txtPlain.value);
             replaceText(txtPlain, replacement.text);
-            encrypt(replacement.replaced);
+            encrypt(replacement);
         }, txtPlain.value.length, event);
     }
 
@@ -503,16 +548,21 @@
         if (findings.finding === "mended") {
             // Marks where the cyphertext was changed, and leads to the first.
             const places = findings.mends.map(([, [start, length]]) => [start, Math.max(1, length)]);
-            showNotice([...said, mended(findings.mends), back], true, txtCypher, places, action, subjects);
+            const leadSaid = arg(qsTr("First place mended: %1"), mendWords(findings.mends[0][0], 1));
+            showNotice([...said, mended(findings.mends), back], true, txtCypher, places, action, subjects,
+                leadSaid);
         } else if (findings.finding === "noise") {
             showNotice([...said, noise(), back], true, null, null, action, subjects);
         } else if (findings.finding === "foreign") {
             // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
             // else was changed on the way; where the rest reads as text, nothing was garbled.
+            const leadSaid = scan.places.length > 0
+                ? arg(qsTr("First character that no cyphertext holds: %1"), oneCharacter(scan, txtCypher.value.codePointAt(scan.places[0][0])))
+                : "";
             showNotice([...said, foreign(scan, findings.readsAsMessage), back], true, txtCypher,
-                scan.places, action, subjects);
-        } else {
-            showNotice([...said, back], warning, null, null, action, subjects);
+                scan.places, action, subjects, leadSaid);
+        } else if (!showNotice([...said, back], warning, null, null, action, subjects)) {
+            say(qsTr("Decrypted, %n character(s)", "", findings.text.length));
         }
     }
 
@@ -569,13 +619,19 @@
         revealKey.title = arg(qsTr("%1 (%2)"), words, "Ctrl+H");
     }
     showKey(false);
-    revealKey.addEventListener("click", () => showKey(txtKey.type === "password"));
+    // Shown or masked, the box looks different; a screen reader is told in words.
+    function toggleKey() {
+        const visible = txtKey.type === "password";
+        showKey(visible);
+        say(visible ? qsTr("Key shown") : qsTr("Key hidden"));
+    }
+    revealKey.addEventListener("click", toggleKey);
 
     document.addEventListener("keydown", (event) => {
         // Ctrl+H shows and masks the key from anywhere in the page, as in the window.
         if (event.ctrlKey && !event.altKey && !event.shiftKey && event.key.toLowerCase() === "h") {
             event.preventDefault();
-            showKey(txtKey.type === "password");
+            toggleKey();
         } else if (event.key === "Escape" && notices.firstChild) {
             dismissNotice();
         } else if (event.key === "F8" && lead) {

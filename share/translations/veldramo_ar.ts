@@ -739,8 +739,8 @@ Examples:
         <translation>المفتاح، ظاهر</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>المفتاح</translation>
+        <source>Key, %1</source>
+        <translation>المفتاح، %1</translation>
     </message>
 </context>
 <context>
@@ -748,10 +748,6 @@ Examples:
     <message>
         <source>Close the notice (Esc)</source>
         <translation>إغلاق التنبيه (Esc)</translation>
-    </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>إغلاق التنبيه</translation>
     </message>
 </context>
 <context>
@@ -1153,6 +1149,78 @@ Examples:
     <message>
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>مفتاح Caps Lock مفعَّل: المفتاح المكتوب بالأحرف الكبيرة مفتاح آخر.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>تم التشفير، %n أحرف</numerusform>
+            <numerusform>تم التشفير، حرف واحد</numerusform>
+            <numerusform>تم التشفير، حرفان</numerusform>
+            <numerusform>تم التشفير، %n أحرف</numerusform>
+            <numerusform>تم التشفير، %n حرفًا</numerusform>
+            <numerusform>تم التشفير، %n حرف</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>تم فك التشفير، %n أحرف</numerusform>
+            <numerusform>تم فك التشفير، حرف واحد</numerusform>
+            <numerusform>تم فك التشفير، حرفان</numerusform>
+            <numerusform>تم فك التشفير، %n أحرف</numerusform>
+            <numerusform>تم فك التشفير، %n حرفًا</numerusform>
+            <numerusform>تم فك التشفير، %n حرف</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>المفتاح ظاهر</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>المفتاح مخفي</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>فارغ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>%n أحرف</numerusform>
+            <numerusform>حرف واحد</numerusform>
+            <numerusform>حرفان</numerusform>
+            <numerusform>%n أحرف</numerusform>
+            <numerusform>%n حرفًا</numerusform>
+            <numerusform>%n حرف</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>أول حرف محذوف: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>أول حرف لا يحتويه أي نص مشفر: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>أول موضع أُصلح: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>استُبدلت %n أحرف بأشكالها البسيطة: %1.</numerusform>
+            <numerusform>استُبدل حرف واحد بشكله البسيط: %1.</numerusform>
+            <numerusform>استُبدل حرفان بشكليهما البسيطين: %1.</numerusform>
+            <numerusform>استُبدلت %n أحرف بأشكالها البسيطة: %1.</numerusform>
+            <numerusform>استُبدل %n حرفًا بأشكالها البسيطة: %1.</numerusform>
+            <numerusform>استُبدل %n حرف بأشكالها البسيطة: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
     </message>
 </context>
 <context>
@@ -1610,17 +1678,6 @@ Examples:
         <source>Close the notice (Esc)</source>
         <translation>إغلاق التنبيه (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>استُبدلت %n أحرف بأشكالها البسيطة.</numerusform>
-            <numerusform>استُبدل حرف واحد بشكله البسيط.</numerusform>
-            <numerusform>استُبدل حرفان بشكليهما البسيطين.</numerusform>
-            <numerusform>استُبدلت %n أحرف بأشكالها البسيطة.</numerusform>
-            <numerusform>استُبدل %n حرفًا بأشكالها البسيطة.</numerusform>
-            <numerusform>استُبدل %n حرف بأشكالها البسيطة.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Replace them and encrypt again</source>
         <translation>استبدالها والتشفير من جديد</translation>
@@ -1671,6 +1728,63 @@ Examples:
     <message>
         <source>Move it to the cyphertext box and decrypt</source>
         <translation>انقله إلى النص المشفر وفك تشفيره</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>استُبدلت %n أحرف بأشكالها البسيطة: %1.</numerusform>
+            <numerusform>استُبدل حرف واحد بشكله البسيط: %1.</numerusform>
+            <numerusform>استُبدل حرفان بشكليهما البسيطين: %1.</numerusform>
+            <numerusform>استُبدلت %n أحرف بأشكالها البسيطة: %1.</numerusform>
+            <numerusform>استُبدل %n حرفًا بأشكالها البسيطة: %1.</numerusform>
+            <numerusform>استُبدل %n حرف بأشكالها البسيطة: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>أول حرف محذوف: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>تم التشفير، %n أحرف</numerusform>
+            <numerusform>تم التشفير، حرف واحد</numerusform>
+            <numerusform>تم التشفير، حرفان</numerusform>
+            <numerusform>تم التشفير، %n أحرف</numerusform>
+            <numerusform>تم التشفير، %n حرفًا</numerusform>
+            <numerusform>تم التشفير، %n حرف</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>أول موضع أُصلح: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>أول حرف لا يحتويه أي نص مشفر: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>تم فك التشفير، %n أحرف</numerusform>
+            <numerusform>تم فك التشفير، حرف واحد</numerusform>
+            <numerusform>تم فك التشفير، حرفان</numerusform>
+            <numerusform>تم فك التشفير، %n أحرف</numerusform>
+            <numerusform>تم فك التشفير، %n حرفًا</numerusform>
+            <numerusform>تم فك التشفير، %n حرف</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>المفتاح ظاهر</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>المفتاح مخفي</translation>
     </message>
 </context>
 </TS>

@@ -615,8 +615,8 @@ Beispiele:
         <translation>Schlüssel, sichtbar</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Schlüssel</translation>
+        <source>Key, %1</source>
+        <translation>Schlüssel, %1</translation>
     </message>
 </context>
 <context>
@@ -624,10 +624,6 @@ Beispiele:
     <message>
         <source>Close the notice (Esc)</source>
         <translation>Hinweis schließen (Esc)</translation>
-    </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Hinweis schließen</translation>
     </message>
 </context>
 <context>
@@ -909,6 +905,62 @@ Beispiele:
     <message>
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Die Feststelltaste ist aktiv: Ein in Großbuchstaben getippter Schlüssel ist ein anderer Schlüssel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Verschlüsselt, %n Zeichen</numerusform>
+            <numerusform>Verschlüsselt, %n Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Entschlüsselt, %n Zeichen</numerusform>
+            <numerusform>Entschlüsselt, %n Zeichen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Schlüssel sichtbar</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Schlüssel verborgen</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>%n Zeichen</numerusform>
+            <numerusform>%n Zeichen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Erstes weggelassenes Zeichen: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Erstes Zeichen, das in keinem Geheimtext vorkommt: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Erste ausgebesserte Stelle: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n Zeichen durch eine einfache Form ersetzt: %1.</numerusform>
+            <numerusform>%n Zeichen durch einfache Formen ersetzt: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1250,13 +1302,6 @@ Beispiele:
         <source>Close the notice (Esc)</source>
         <translation>Hinweis schließen (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%n Zeichen durch eine einfache Form ersetzt.</numerusform>
-            <numerusform>%n Zeichen durch einfache Formen ersetzt.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Replace them and encrypt again</source>
         <translation>Ersetzen und erneut verschlüsseln</translation>
@@ -1303,6 +1348,51 @@ Beispiele:
     <message>
         <source>Move it to the cyphertext box and decrypt</source>
         <translation>Zum Geheimtext verschieben und entschlüsseln</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n Zeichen durch eine einfache Form ersetzt: %1.</numerusform>
+            <numerusform>%n Zeichen durch einfache Formen ersetzt: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Erstes weggelassenes Zeichen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Verschlüsselt, %n Zeichen</numerusform>
+            <numerusform>Verschlüsselt, %n Zeichen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Erste ausgebesserte Stelle: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Erstes Zeichen, das in keinem Geheimtext vorkommt: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Entschlüsselt, %n Zeichen</numerusform>
+            <numerusform>Entschlüsselt, %n Zeichen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Schlüssel sichtbar</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Schlüssel verborgen</translation>
     </message>
 </context>
 </TS>

@@ -606,7 +606,7 @@ Examples:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Key</source>
+        <source>Key, %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -614,10 +614,6 @@ Examples:
     <name>NoticeBanner</name>
     <message>
         <source>Close the notice (Esc)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Close the notice</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -901,6 +897,62 @@ Examples:
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Encrypted, %n character</numerusform>
+            <numerusform>Encrypted, %n characters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Decrypted, %n character</numerusform>
+            <numerusform>Decrypted, %n characters</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>%n character</numerusform>
+            <numerusform>%n characters</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n character replaced by its plain form: %1.</numerusform>
+            <numerusform>%n characters replaced by plain forms: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -1146,13 +1198,6 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%n character replaced by its plain form.</numerusform>
-            <numerusform>%n characters replaced by plain forms.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
             <numerusform>%n typographic quote, dash or ellipsis read as what it replaced</numerusform>
@@ -1293,6 +1338,51 @@ Examples:
     </message>
     <message>
         <source>Move it to the cyphertext box and decrypt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n character replaced by its plain form: %1.</numerusform>
+            <numerusform>%n characters replaced by plain forms: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Encrypted, %n character</numerusform>
+            <numerusform>Encrypted, %n characters</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Decrypted, %n character</numerusform>
+            <numerusform>Decrypted, %n characters</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -615,8 +615,8 @@ Ejemplos:
         <translation>Clave, visible</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Clave</translation>
+        <source>Key, %1</source>
+        <translation>Clave, %1</translation>
     </message>
 </context>
 <context>
@@ -624,10 +624,6 @@ Ejemplos:
     <message>
         <source>Close the notice (Esc)</source>
         <translation>Cerrar el aviso (Esc)</translation>
-    </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Cerrar el aviso</translation>
     </message>
 </context>
 <context>
@@ -909,6 +905,62 @@ Ejemplos:
     <message>
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Bloq Mayús está activado: una clave escrita en mayúsculas es otra clave.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Cifrado, %n carácter</numerusform>
+            <numerusform>Cifrado, %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Descifrado, %n carácter</numerusform>
+            <numerusform>Descifrado, %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Clave visible</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Clave oculta</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>%n carácter</numerusform>
+            <numerusform>%n caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Primer carácter omitido: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Primer carácter que ningún texto cifrado contiene: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Primer lugar reparado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n carácter sustituido por su forma simple: %1.</numerusform>
+            <numerusform>%n caracteres sustituidos por sus formas simples: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1250,13 +1302,6 @@ Ejemplos:
         <source>Close the notice (Esc)</source>
         <translation>Cerrar el aviso (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%n carácter sustituido por su forma simple.</numerusform>
-            <numerusform>%n caracteres sustituidos por sus formas simples.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Replace them and encrypt again</source>
         <translation>Reemplazar y cifrar de nuevo</translation>
@@ -1303,6 +1348,51 @@ Ejemplos:
     <message>
         <source>Move it to the cyphertext box and decrypt</source>
         <translation>Moverlo al texto cifrado y descifrar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n carácter sustituido por su forma simple: %1.</numerusform>
+            <numerusform>%n caracteres sustituidos por sus formas simples: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Primer carácter omitido: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Cifrado, %n carácter</numerusform>
+            <numerusform>Cifrado, %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Primer lugar reparado: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Primer carácter que ningún texto cifrado contiene: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Descifrado, %n carácter</numerusform>
+            <numerusform>Descifrado, %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Clave visible</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Clave oculta</translation>
     </message>
 </context>
 </TS>

@@ -84,15 +84,15 @@
     </message>
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
-        <translation>%1 n’a pas été ouvert : son UTF-16 est abîmé, coupé au milieu d’un caractère.</translation>
+        <translation>%1 n’a pas été ouvert&#xa0;: son UTF-16 est abîmé, coupé au milieu d’un caractère.</translation>
     </message>
     <message>
         <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
-        <translation>%1 n’a pas été ouvert : ce n’est pas un fichier ordinaire mais un périphérique, une FIFO ou un socket, qu’une zone de texte ne lit pas.</translation>
+        <translation>%1 n’a pas été ouvert&#xa0;: ce n’est pas un fichier ordinaire mais un périphérique, une FIFO ou un socket, qu’une zone de texte ne lit pas.</translation>
     </message>
     <message>
         <source>Others could read %1 before; it is now readable by you alone.</source>
-        <translation>D’autres pouvaient lire %1 ; désormais, vous seul pouvez le lire.</translation>
+        <translation>D’autres pouvaient lire %1&#xa0;; désormais, vous seul pouvez le lire.</translation>
     </message>
 </context>
 <context>
@@ -518,11 +518,11 @@ Exemples&#xa0;:
     </message>
     <message>
         <source>cannot write %1: it is the key file</source>
-        <translation>impossible d’écrire %1 : c’est le fichier de clé</translation>
+        <translation>impossible d’écrire %1&#xa0;: c’est le fichier de clé</translation>
     </message>
     <message>
         <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
-        <translation>%1 était lisible par d’autres ; comme il contient le texte en clair, seul son propriétaire peut désormais le lire</translation>
+        <translation>%1 était lisible par d’autres&#xa0;; comme il contient le texte en clair, seul son propriétaire peut désormais le lire</translation>
     </message>
 </context>
 <context>
@@ -615,8 +615,8 @@ Exemples&#xa0;:
         <translation>Clé, affichée</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Clé</translation>
+        <source>Key, %1</source>
+        <translation>Clé, %1</translation>
     </message>
 </context>
 <context>
@@ -624,10 +624,6 @@ Exemples&#xa0;:
     <message>
         <source>Close the notice (Esc)</source>
         <translation>Fermer l’avis (Échap)</translation>
-    </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Fermer l’avis</translation>
     </message>
 </context>
 <context>
@@ -909,6 +905,62 @@ Exemples&#xa0;:
     <message>
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Le verrouillage des majuscules est activé&#xa0;: une clé tapée en majuscules est une autre clé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Chiffré, %n caractère</numerusform>
+            <numerusform>Chiffré, %n caractères</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Déchiffré, %n caractère</numerusform>
+            <numerusform>Déchiffré, %n caractères</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Clé affichée</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Clé masquée</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>%n caractère</numerusform>
+            <numerusform>%n caractères</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Premier caractère omis&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Premier caractère qu’aucun texte chiffré ne contient&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Premier endroit réparé&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n caractère remplacé par sa forme simple&#xa0;: %1.</numerusform>
+            <numerusform>%n caractères remplacés par leurs formes simples&#xa0;: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1250,13 +1302,6 @@ Exemples&#xa0;:
         <source>Close the notice (Esc)</source>
         <translation>Fermer l’avis (Échap)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%n caractère remplacé par sa forme simple.</numerusform>
-            <numerusform>%n caractères remplacés par leur forme simple.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Replace them and encrypt again</source>
         <translation>Remplacer et chiffrer à nouveau</translation>
@@ -1303,6 +1348,51 @@ Exemples&#xa0;:
     <message>
         <source>Move it to the cyphertext box and decrypt</source>
         <translation>Le déplacer vers le texte chiffré et déchiffrer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n caractère remplacé par sa forme simple&#xa0;: %1.</numerusform>
+            <numerusform>%n caractères remplacés par leurs formes simples&#xa0;: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Premier caractère omis&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Chiffré, %n caractère</numerusform>
+            <numerusform>Chiffré, %n caractères</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Premier endroit réparé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Premier caractère qu’aucun texte chiffré ne contient&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Déchiffré, %n caractère</numerusform>
+            <numerusform>Déchiffré, %n caractères</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Clé affichée</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Clé masquée</translation>
     </message>
 </context>
 </TS>

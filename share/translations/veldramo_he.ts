@@ -615,8 +615,8 @@ Examples:
         <translation>מפתח, מוצג</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>מפתח</translation>
+        <source>Key, %1</source>
+        <translation>מפתח, %1</translation>
     </message>
 </context>
 <context>
@@ -624,10 +624,6 @@ Examples:
     <message>
         <source>Close the notice (Esc)</source>
         <translation>סגירת ההודעה (Esc)</translation>
-    </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>סגירת ההודעה</translation>
     </message>
 </context>
 <context>
@@ -909,6 +905,62 @@ Examples:
     <message>
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Caps Lock פעיל: מפתח שהוקלד באותיות גדולות הוא מפתח אחר.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>הוצפן, תו אחד</numerusform>
+            <numerusform>הוצפן, %n תווים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>פוענח, תו אחד</numerusform>
+            <numerusform>פוענח, %n תווים</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>המפתח מוצג</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>המפתח מוסתר</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>ריק</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>תו אחד</numerusform>
+            <numerusform>%n תווים</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>התו הראשון שהושמט: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>התו הראשון שאינו מופיע בשום טקסט מוצפן: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>המקום הראשון שתוקן: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>תו אחד הוחלף בצורתו הפשוטה: %1.</numerusform>
+            <numerusform>%n תווים הוחלפו בצורותיהם הפשוטות: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1250,13 +1302,6 @@ Examples:
         <source>Close the notice (Esc)</source>
         <translation>סגירת ההודעה (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>תו אחד הוחלף בצורתו הפשוטה.</numerusform>
-            <numerusform>%n תווים הוחלפו בצורותיהם הפשוטות.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Replace them and encrypt again</source>
         <translation>החלפה והצפנה מחדש</translation>
@@ -1303,6 +1348,51 @@ Examples:
     <message>
         <source>Move it to the cyphertext box and decrypt</source>
         <translation>העברה לטקסט המוצפן ופענוח</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>תו אחד הוחלף בצורתו הפשוטה: %1.</numerusform>
+            <numerusform>%n תווים הוחלפו בצורותיהם הפשוטות: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>התו הראשון שהושמט: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>הוצפן, תו אחד</numerusform>
+            <numerusform>הוצפן, %n תווים</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>המקום הראשון שתוקן: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>התו הראשון שאינו מופיע בשום טקסט מוצפן: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>פוענח, תו אחד</numerusform>
+            <numerusform>פוענח, %n תווים</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>המפתח מוצג</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>המפתח מוסתר</translation>
     </message>
 </context>
 </TS>

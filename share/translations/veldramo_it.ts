@@ -615,8 +615,8 @@ Esempi:
         <translation>Chiave, visibile</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Chiave</translation>
+        <source>Key, %1</source>
+        <translation>Chiave, %1</translation>
     </message>
 </context>
 <context>
@@ -624,10 +624,6 @@ Esempi:
     <message>
         <source>Close the notice (Esc)</source>
         <translation>Chiudi l’avviso (Esc)</translation>
-    </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Chiudi l’avviso</translation>
     </message>
 </context>
 <context>
@@ -909,6 +905,62 @@ Esempi:
     <message>
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Il blocco maiuscole è attivo: una chiave digitata in maiuscolo è un&apos;altra chiave.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Cifrato, %n carattere</numerusform>
+            <numerusform>Cifrato, %n caratteri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Decifrato, %n carattere</numerusform>
+            <numerusform>Decifrato, %n caratteri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Chiave visibile</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Chiave nascosta</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>%n carattere</numerusform>
+            <numerusform>%n caratteri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Primo carattere omesso: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Primo carattere che nessun testo cifrato contiene: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Primo punto riparato: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n carattere sostituito con la sua forma semplice: %1.</numerusform>
+            <numerusform>%n caratteri sostituiti con le loro forme semplici: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1250,13 +1302,6 @@ Esempi:
         <source>Close the notice (Esc)</source>
         <translation>Chiudi l’avviso (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%n carattere sostituito dalla sua forma semplice.</numerusform>
-            <numerusform>%n caratteri sostituiti dalle loro forme semplici.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Replace them and encrypt again</source>
         <translation>Sostituisci e cifra di nuovo</translation>
@@ -1303,6 +1348,51 @@ Esempi:
     <message>
         <source>Move it to the cyphertext box and decrypt</source>
         <translation>Spostalo nel testo cifrato e decifra</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n carattere sostituito con la sua forma semplice: %1.</numerusform>
+            <numerusform>%n caratteri sostituiti con le loro forme semplici: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Primo carattere omesso: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Cifrato, %n carattere</numerusform>
+            <numerusform>Cifrato, %n caratteri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Primo punto riparato: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Primo carattere che nessun testo cifrato contiene: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Decifrato, %n carattere</numerusform>
+            <numerusform>Decifrato, %n caratteri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Chiave visibile</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Chiave nascosta</translation>
     </message>
 </context>
 </TS>

@@ -584,8 +584,8 @@ Examples:
         <translation>鍵（表示中）</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>鍵</translation>
+        <source>Key, %1</source>
+        <translation>鍵（%1）</translation>
     </message>
 </context>
 <context>
@@ -593,10 +593,6 @@ Examples:
     <message>
         <source>Close the notice (Esc)</source>
         <translation>通知を閉じる (Esc)</translation>
-    </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>通知を閉じる</translation>
     </message>
 </context>
 <context>
@@ -848,6 +844,58 @@ Examples:
     <message>
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Caps Lock がオンです。大文字で入力した鍵は別の鍵になります。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>暗号化しました（%n 文字）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>復号しました（%n 文字）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>鍵を表示しました</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>鍵を隠しました</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>%n 文字</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>最初に省かれた文字：%1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>暗号文には含まれないはずの最初の文字：%1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>最初に修復した箇所：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n 文字を簡単な形に置き換えました：%1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
     </message>
 </context>
 <context>
@@ -1160,12 +1208,6 @@ Examples:
         <source>Close the notice (Esc)</source>
         <translation>通知を閉じる (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%n 文字を単純な形に置き換えました。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Replace them and encrypt again</source>
         <translation>置き換えて再び暗号化</translation>
@@ -1211,6 +1253,48 @@ Examples:
     <message>
         <source>Move it to the cyphertext box and decrypt</source>
         <translation>暗号文の欄に移して復号</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n 文字を簡単な形に置き換えました：%1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>最初に省かれた文字：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>暗号化しました（%n 文字）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>最初に修復した箇所：%1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>暗号文には含まれないはずの最初の文字：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>復号しました（%n 文字）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>鍵を表示しました</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>鍵を隠しました</translation>
     </message>
 </context>
 </TS>

@@ -615,8 +615,8 @@ Voorbeelden:
         <translation>Sleutel, zichtbaar</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Sleutel</translation>
+        <source>Key, %1</source>
+        <translation>Sleutel, %1</translation>
     </message>
 </context>
 <context>
@@ -624,10 +624,6 @@ Voorbeelden:
     <message>
         <source>Close the notice (Esc)</source>
         <translation>Melding sluiten (Esc)</translation>
-    </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Melding sluiten</translation>
     </message>
 </context>
 <context>
@@ -909,6 +905,62 @@ Voorbeelden:
     <message>
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Caps Lock staat aan: een sleutel die in hoofdletters is getypt, is een andere sleutel.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Versleuteld, %n teken</numerusform>
+            <numerusform>Versleuteld, %n tekens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Ontsleuteld, %n teken</numerusform>
+            <numerusform>Ontsleuteld, %n tekens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Sleutel zichtbaar</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Sleutel verborgen</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>%n teken</numerusform>
+            <numerusform>%n tekens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Eerste weggelaten teken: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Eerste teken dat in geen enkele cijfertekst voorkomt: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Eerste herstelde plek: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n teken vervangen door een eenvoudige vorm: %1.</numerusform>
+            <numerusform>%n tekens vervangen door eenvoudige vormen: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1250,13 +1302,6 @@ Voorbeelden:
         <source>Close the notice (Esc)</source>
         <translation>Melding sluiten (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%n teken vervangen door een eenvoudige vorm.</numerusform>
-            <numerusform>%n tekens vervangen door eenvoudige vormen.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Replace them and encrypt again</source>
         <translation>Vervangen en opnieuw versleutelen</translation>
@@ -1303,6 +1348,51 @@ Voorbeelden:
     <message>
         <source>Move it to the cyphertext box and decrypt</source>
         <translation>Naar de cijfertekst verplaatsen en ontsleutelen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n teken vervangen door een eenvoudige vorm: %1.</numerusform>
+            <numerusform>%n tekens vervangen door eenvoudige vormen: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Eerste weggelaten teken: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Versleuteld, %n teken</numerusform>
+            <numerusform>Versleuteld, %n tekens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Eerste herstelde plek: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Eerste teken dat in geen enkele cijfertekst voorkomt: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Ontsleuteld, %n teken</numerusform>
+            <numerusform>Ontsleuteld, %n tekens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Sleutel zichtbaar</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Sleutel verborgen</translation>
     </message>
 </context>
 </TS>

@@ -646,8 +646,8 @@ Przykłady:
         <translation>Klucz, widoczny</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Klucz</translation>
+        <source>Key, %1</source>
+        <translation>Klucz, %1</translation>
     </message>
 </context>
 <context>
@@ -655,10 +655,6 @@ Przykłady:
     <message>
         <source>Close the notice (Esc)</source>
         <translation>Zamknij komunikat (Esc)</translation>
-    </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Zamknij komunikat</translation>
     </message>
 </context>
 <context>
@@ -970,6 +966,66 @@ Przykłady:
     <message>
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Caps Lock jest włączony: klucz wpisany wielkimi literami to inny klucz.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Zaszyfrowano, %n znak</numerusform>
+            <numerusform>Zaszyfrowano, %n znaki</numerusform>
+            <numerusform>Zaszyfrowano, %n znaków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Odszyfrowano, %n znak</numerusform>
+            <numerusform>Odszyfrowano, %n znaki</numerusform>
+            <numerusform>Odszyfrowano, %n znaków</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Klucz widoczny</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Klucz ukryty</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>pusty</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>%n znak</numerusform>
+            <numerusform>%n znaki</numerusform>
+            <numerusform>%n znaków</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Pierwszy pominięty znak: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Pierwszy znak, którego nie zawiera żaden szyfrogram: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Pierwsze naprawione miejsce: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n znak zastąpiono prostą formą: %1.</numerusform>
+            <numerusform>%n znaki zastąpiono prostymi formami: %1.</numerusform>
+            <numerusform>%n znaków zastąpiono prostymi formami: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1340,14 +1396,6 @@ Przykłady:
         <source>Close the notice (Esc)</source>
         <translation>Zamknij komunikat (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%n znak zastąpiono prostą formą.</numerusform>
-            <numerusform>%n znaki zastąpiono prostymi formami.</numerusform>
-            <numerusform>%n znaków zastąpiono prostymi formami.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Replace them and encrypt again</source>
         <translation>Zamień i zaszyfruj ponownie</translation>
@@ -1395,6 +1443,54 @@ Przykłady:
     <message>
         <source>Move it to the cyphertext box and decrypt</source>
         <translation>Przenieś do szyfrogramu i odszyfruj</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n znak zastąpiono prostą formą: %1.</numerusform>
+            <numerusform>%n znaki zastąpiono prostymi formami: %1.</numerusform>
+            <numerusform>%n znaków zastąpiono prostymi formami: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Pierwszy pominięty znak: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Zaszyfrowano, %n znak</numerusform>
+            <numerusform>Zaszyfrowano, %n znaki</numerusform>
+            <numerusform>Zaszyfrowano, %n znaków</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Pierwsze naprawione miejsce: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Pierwszy znak, którego nie zawiera żaden szyfrogram: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Odszyfrowano, %n znak</numerusform>
+            <numerusform>Odszyfrowano, %n znaki</numerusform>
+            <numerusform>Odszyfrowano, %n znaków</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Klucz widoczny</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Klucz ukryty</translation>
     </message>
 </context>
 </TS>

@@ -615,8 +615,8 @@ Exemplos:
         <translation>Chave, visível</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Chave</translation>
+        <source>Key, %1</source>
+        <translation>Chave, %1</translation>
     </message>
 </context>
 <context>
@@ -624,10 +624,6 @@ Exemplos:
     <message>
         <source>Close the notice (Esc)</source>
         <translation>Fechar o aviso (Esc)</translation>
-    </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Fechar o aviso</translation>
     </message>
 </context>
 <context>
@@ -909,6 +905,62 @@ Exemplos:
     <message>
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>O Caps Lock está ativado: uma chave digitada em maiúsculas é outra chave.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Cifrado, %n caractere</numerusform>
+            <numerusform>Cifrado, %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Decifrado, %n caractere</numerusform>
+            <numerusform>Decifrado, %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Chave visível</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Chave oculta</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>%n caractere</numerusform>
+            <numerusform>%n caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Primeiro caractere omitido: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Primeiro caractere que nenhum texto cifrado contém: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Primeiro ponto reparado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n caractere substituído pela sua forma simples: %1.</numerusform>
+            <numerusform>%n caracteres substituídos pelas suas formas simples: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1250,13 +1302,6 @@ Exemplos:
         <source>Close the notice (Esc)</source>
         <translation>Fechar o aviso (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%n caractere substituído pela forma simples.</numerusform>
-            <numerusform>%n caracteres substituídos pelas formas simples.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Replace them and encrypt again</source>
         <translation>Substituir e cifrar de novo</translation>
@@ -1303,6 +1348,51 @@ Exemplos:
     <message>
         <source>Move it to the cyphertext box and decrypt</source>
         <translation>Movê-lo para o texto cifrado e decifrar</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n caractere substituído pela sua forma simples: %1.</numerusform>
+            <numerusform>%n caracteres substituídos pelas suas formas simples: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Primeiro caractere omitido: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Cifrado, %n caractere</numerusform>
+            <numerusform>Cifrado, %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Primeiro ponto reparado: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Primeiro caractere que nenhum texto cifrado contém: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Decifrado, %n caractere</numerusform>
+            <numerusform>Decifrado, %n caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Chave visível</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Chave oculta</translation>
     </message>
 </context>
 </TS>

@@ -646,8 +646,8 @@ Examples:
         <translation>Ключ, показан</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Ключ</translation>
+        <source>Key, %1</source>
+        <translation>Ключ, %1</translation>
     </message>
 </context>
 <context>
@@ -655,10 +655,6 @@ Examples:
     <message>
         <source>Close the notice (Esc)</source>
         <translation>Закрыть уведомление (Esc)</translation>
-    </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Закрыть уведомление</translation>
     </message>
 </context>
 <context>
@@ -970,6 +966,66 @@ Examples:
     <message>
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Включён Caps Lock: ключ, набранный заглавными буквами, — это другой ключ.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Зашифровано, %n символ</numerusform>
+            <numerusform>Зашифровано, %n символа</numerusform>
+            <numerusform>Зашифровано, %n символов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Расшифровано, %n символ</numerusform>
+            <numerusform>Расшифровано, %n символа</numerusform>
+            <numerusform>Расшифровано, %n символов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Ключ показан</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Ключ скрыт</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пуст</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>%n символ</numerusform>
+            <numerusform>%n символа</numerusform>
+            <numerusform>%n символов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Первый пропущенный символ: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Первый символ, которого не бывает в шифртексте: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Первое исправленное место: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n символ заменён простой формой: %1.</numerusform>
+            <numerusform>%n символа заменены простыми формами: %1.</numerusform>
+            <numerusform>%n символов заменены простыми формами: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1340,14 +1396,6 @@ Examples:
         <source>Close the notice (Esc)</source>
         <translation>Закрыть уведомление (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%n символ заменён простой формой.</numerusform>
-            <numerusform>%n символа заменены простыми формами.</numerusform>
-            <numerusform>%n символов заменены простыми формами.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Replace them and encrypt again</source>
         <translation>Заменить и зашифровать снова</translation>
@@ -1395,6 +1443,54 @@ Examples:
     <message>
         <source>Move it to the cyphertext box and decrypt</source>
         <translation>Перенести в шифртекст и расшифровать</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n символ заменён простой формой: %1.</numerusform>
+            <numerusform>%n символа заменены простыми формами: %1.</numerusform>
+            <numerusform>%n символов заменены простыми формами: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Первый пропущенный символ: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Зашифровано, %n символ</numerusform>
+            <numerusform>Зашифровано, %n символа</numerusform>
+            <numerusform>Зашифровано, %n символов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Первое исправленное место: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Первый символ, которого не бывает в шифртексте: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Расшифровано, %n символ</numerusform>
+            <numerusform>Расшифровано, %n символа</numerusform>
+            <numerusform>Расшифровано, %n символов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Ключ показан</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Ключ скрыт</translation>
     </message>
 </context>
 </TS>

@@ -584,8 +584,8 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <translation>Anahtar, görünür</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Anahtar</translation>
+        <source>Key, %1</source>
+        <translation>Anahtar, %1</translation>
     </message>
 </context>
 <context>
@@ -593,10 +593,6 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message>
         <source>Close the notice (Esc)</source>
         <translation>Bildirimi kapat (Esc)</translation>
-    </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Bildirimi kapat</translation>
     </message>
 </context>
 <context>
@@ -848,6 +844,58 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message>
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Caps Lock açık: büyük harflerle yazılmış bir anahtar başka bir anahtardır.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Şifrelendi, %n karakter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Şifre çözüldü, %n karakter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Anahtar görünür</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Anahtar gizlendi</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>boş</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>%n karakter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Çıkarılan ilk karakter: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Hiçbir şifreli metinde bulunmayan ilk karakter: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Onarılan ilk yer: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n karakter sade biçimiyle değiştirildi: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1160,12 +1208,6 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <source>Close the notice (Esc)</source>
         <translation>Bildirimi kapat (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%n karakter yalın biçimiyle değiştirildi.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Replace them and encrypt again</source>
         <translation>Değiştir ve yeniden şifrele</translation>
@@ -1211,6 +1253,48 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message>
         <source>Move it to the cyphertext box and decrypt</source>
         <translation>Şifreli metne taşı ve çöz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n karakter sade biçimiyle değiştirildi: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Çıkarılan ilk karakter: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Şifrelendi, %n karakter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Onarılan ilk yer: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Hiçbir şifreli metinde bulunmayan ilk karakter: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Şifre çözüldü, %n karakter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Anahtar görünür</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Anahtar gizlendi</translation>
     </message>
 </context>
 </TS>

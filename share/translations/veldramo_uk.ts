@@ -646,8 +646,8 @@ Examples:
         <translation>Ключ, показано</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Ключ</translation>
+        <source>Key, %1</source>
+        <translation>Ключ, %1</translation>
     </message>
 </context>
 <context>
@@ -655,10 +655,6 @@ Examples:
     <message>
         <source>Close the notice (Esc)</source>
         <translation>Закрити сповіщення (Esc)</translation>
-    </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Закрити сповіщення</translation>
     </message>
 </context>
 <context>
@@ -970,6 +966,66 @@ Examples:
     <message>
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Увімкнено Caps Lock: ключ, набраний великими літерами, — це інший ключ.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Зашифровано, %n символ</numerusform>
+            <numerusform>Зашифровано, %n символи</numerusform>
+            <numerusform>Зашифровано, %n символів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Розшифровано, %n символ</numerusform>
+            <numerusform>Розшифровано, %n символи</numerusform>
+            <numerusform>Розшифровано, %n символів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Ключ показано</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Ключ приховано</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>порожній</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>%n символ</numerusform>
+            <numerusform>%n символи</numerusform>
+            <numerusform>%n символів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Перший пропущений символ: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Перший символ, якого не буває в шифротексті: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Перше виправлене місце: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n символ замінено простою формою: %1.</numerusform>
+            <numerusform>%n символи замінено простими формами: %1.</numerusform>
+            <numerusform>%n символів замінено простими формами: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1340,14 +1396,6 @@ Examples:
         <source>Close the notice (Esc)</source>
         <translation>Закрити сповіщення (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%n символ замінено простою формою.</numerusform>
-            <numerusform>%n символи замінено простими формами.</numerusform>
-            <numerusform>%n символів замінено простими формами.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Replace them and encrypt again</source>
         <translation>Замінити і зашифрувати знову</translation>
@@ -1395,6 +1443,54 @@ Examples:
     <message>
         <source>Move it to the cyphertext box and decrypt</source>
         <translation>Перенести до шифротексту і розшифрувати</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%n символ замінено простою формою: %1.</numerusform>
+            <numerusform>%n символи замінено простими формами: %1.</numerusform>
+            <numerusform>%n символів замінено простими формами: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Перший пропущений символ: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Зашифровано, %n символ</numerusform>
+            <numerusform>Зашифровано, %n символи</numerusform>
+            <numerusform>Зашифровано, %n символів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Перше виправлене місце: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Перший символ, якого не буває в шифротексті: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>Розшифровано, %n символ</numerusform>
+            <numerusform>Розшифровано, %n символи</numerusform>
+            <numerusform>Розшифровано, %n символів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Ключ показано</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Ключ приховано</translation>
     </message>
 </context>
 </TS>

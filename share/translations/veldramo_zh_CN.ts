@@ -584,8 +584,8 @@ Examples:
         <translation>密钥（已显示）</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>密钥</translation>
+        <source>Key, %1</source>
+        <translation>密钥（%1）</translation>
     </message>
 </context>
 <context>
@@ -593,10 +593,6 @@ Examples:
     <message>
         <source>Close the notice (Esc)</source>
         <translation>关闭通知 (Esc)</translation>
-    </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>关闭通知</translation>
     </message>
 </context>
 <context>
@@ -848,6 +844,58 @@ Examples:
     <message>
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Caps Lock 已打开：用大写字母输入的密钥是另一个密钥。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>已加密，%n 个字符</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>已解密，%n 个字符</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>密钥已显示</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>密钥已隐藏</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s)</source>
+        <translation>
+            <numerusform>%n 个字符</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>第一个被省略的字符：%1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>第一个不应出现在密文中的字符：%1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>第一个修复之处：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>已将 %n 个字符替换为简单形式：%1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
     </message>
 </context>
 <context>
@@ -1160,12 +1208,6 @@ Examples:
         <source>Close the notice (Esc)</source>
         <translation>关闭通知 (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>已将 %n 个字符替换为简单形式。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Replace them and encrypt again</source>
         <translation>替换后重新加密</translation>
@@ -1211,6 +1253,48 @@ Examples:
     <message>
         <source>Move it to the cyphertext box and decrypt</source>
         <translation>移到密文框并解密</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>已将 %n 个字符替换为简单形式：%1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>第一个被省略的字符：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %n character(s)</source>
+        <translation>
+            <numerusform>已加密，%n 个字符</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>第一个修复之处：%1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>第一个不应出现在密文中的字符：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %n character(s)</source>
+        <translation>
+            <numerusform>已解密，%n 个字符</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>密钥已显示</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>密钥已隐藏</translation>
     </message>
 </context>
 </TS>

@@ -148,12 +148,13 @@ class PageTests:
         # Typed for real: the key, Tab, the plaintext, Tab, Enter on Encrypt.
         self.browser.type("txtKey", "river stone")
         self.assertEqual(self.focused(), "txtKey")
-        # Four presses: a fifth would leave the page for the browser's own controls.
+        # Five presses, the eye last: a sixth would leave the page for the browser's own controls.
         order = [self.focused()]
-        for _ in range(4):
+        for _ in range(5):
             self.browser.actions(browsers.keyChord(browsers.TAB))
             order.append(self.focused())
-        self.assertEqual(order, ["txtKey", "txtPlain", "cmdEncrypt", "cmdDecrypt", "txtCypher"])
+        self.assertEqual(order, ["txtKey", "txtPlain", "cmdEncrypt", "cmdDecrypt", "txtCypher",
+                                 "revealKey"])
         self.browser.type("txtPlain", "attack at dawn")
         self.browser.script("document.getElementById('cmdEncrypt').focus()")
         self.browser.actions(browsers.keyChord(browsers.ENTER))
@@ -274,7 +275,9 @@ class PageTests:
         self.assertEqual(self.value("txtPlain"), replacement["text"])
         self.assertEqual(self.value("txtCypher"), self.native.press("encrypt", "k", replacement["text"])["text"])
         parts = self.notices()
-        self.assertEqual(parts[0], f"{replacement['replaced']} characters replaced by plain forms.")
+        forms = ", ".join(f"{chr(character)} ({form})" for character, form in replacement["forms"])
+        self.assertEqual(parts[0], f"{replacement['replaced']} characters replaced by plain forms: {forms}.")
+        self.assertIn("è (e)", forms)
         self.assertTrue(any("1 symbol or emoji (😀)" in part for part in parts), parts)
         # The cyphertext it replaced never left the page: no warning of a key used twice.
         self.assertFalse(any("already encrypted" in part for part in parts), parts)
@@ -297,6 +300,43 @@ class PageTests:
         self.assertEqual(self.value("txtPlain"), "Chere Helene")
         self.assertTrue(any("already encrypted a different message" in part for part in self.notices()),
                         self.notices())
+
+    def spoken(self):
+        """What the page's own live region holds for a screen reader to read out."""
+        return self.browser.script("return document.getElementById('spoken').textContent")
+
+    def testScreenReadersHearWhatNoControlSays(self):
+        region = self.browser.script("""const spoken = document.getElementById('spoken');
+            return [spoken.getAttribute('role'), spoken.getAttribute('aria-live'), spoken.offsetWidth <= 1]""")
+        self.assertEqual(region, ["status", "polite", True])
+        key = "tQ9v Lm2p rain Kz4 umbra 61 jolt"
+        self.set("txtKey", key)
+        self.set("txtPlain", "attack at dawn")
+        self.browser.click("cmdEncrypt")
+        # Nothing to tell, so no notice: the press is heard all the same.
+        self.assertEqual(self.notices(), [])
+        self.assertEqual(self.spoken(), "Encrypted, 14 characters")
+        self.browser.click("cmdDecrypt")
+        self.assertEqual(self.spoken(), "Decrypted, 14 characters")
+        self.browser.actions(browsers.keyChord(browsers.CONTROL, "h"))
+        self.assertEqual(self.spoken(), "Key shown")
+        self.browser.click("revealKey")
+        self.assertEqual(self.spoken(), "Key hidden")
+        # F8 says where it went and why.
+        self.set("txtPlain", "Ch\u00e8re amie")
+        self.browser.click("cmdEncrypt")
+        self.assertNotEqual(self.notices(), [])
+        self.browser.actions(browsers.keyChord(browsers.F8))
+        self.assertEqual(self.focused(), "txtPlain")
+        self.assertEqual(self.spoken(), "First character left out: 1 letter with accents (\u00e8)")
+        # The notice and its buttons come after the cyphertext in the tab order, then the eye.
+        self.browser.script("document.getElementById('txtCypher').focus()")
+        order = []
+        for _ in range(4):
+            self.browser.actions(browsers.keyChord(browsers.TAB))
+            order.append(self.browser.script(
+                "return document.activeElement.id || document.activeElement.classList[0]"))
+        self.assertEqual(order, ["notice", "action", "close", "revealKey"])
 
     def testWarnsOfWhatNoCyphertextHolds(self):
         self.set("txtKey", "k")
@@ -527,6 +567,37 @@ class ChromiumPage(PageTests, unittest.TestCase):
                         return [e.id || e.className || e.tagName,
                                 (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05)]; });
     """
+
+    def testAccessibilityTreeHasTheLiveRegionsAndTheEye(self):
+        """What a screen reader reads through Chromium: its accessibility tree."""
+        self.set("txtKey", "k")
+        self.set("txtPlain", "Ch\u00e8re")
+        self.browser.click("cmdEncrypt")
+        self.browser.actions(browsers.keyChord(browsers.CONTROL, "h"))
+        nodes = self.browser.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        byId = {node["nodeId"]: node for node in nodes}
+
+        def prop(node, name):
+            return next((p["value"].get("value") for p in node.get("properties", [])
+                         if p["name"] == name), None)
+
+        def text(node):
+            words = [node.get("name", {}).get("value", "")] if node["role"]["value"] == "StaticText" else []
+            for child in node.get("childIds", []):
+                if child in byId:
+                    words.append(text(byId[child]))
+            return " ".join(word for word in words if word)
+
+        regions = {text(node): prop(node, "live") for node in nodes
+                   if node["role"]["value"] == "status" and not node.get("ignored")}
+        self.assertTrue(any("Key shown" in words and live == "polite" for words, live in regions.items()), regions)
+        self.assertTrue(any("1 character left out" in words and live == "polite"
+                            for words, live in regions.items()), regions)
+        eye = [node for node in nodes if node["role"]["value"] == "button"
+               and node.get("name", {}).get("value") == "Hide the key"]
+        self.assertEqual(len(eye), 1, [node.get("name") for node in nodes if node["role"]["value"] == "button"])
+        self.assertEqual(prop(eye[0], "pressed"), "true")
+        self.assertTrue(prop(eye[0], "focusable"))
 
     def testContrastInLightAndDark(self):
         for scheme in ["light", "dark"]:
