@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace commandLine {
@@ -223,7 +224,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         else
             replaced.result = textRules::encryptMessage(key.key, text.text);
         progress.reset();
-        const textRules::EncryptResult& encryption = replaced.result;
+        textRules::EncryptResult& encryption = replaced.result;
         tellIfAny(program, CommandLine::keyUnused(encryption.key));
         tellIfAny(program, CommandLine::guessable(encryption.strength));
         tellIfAny(program, CommandLine::replaced(replaced.replaced));
@@ -234,10 +235,10 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
             textRules::judgeEncryptPress(encryption, {});
         if (press.nothingToEncrypt)
             tell(program, CommandLine::nothingToEncrypt());
-        result = encryption.cyphertext;
+        result = std::move(encryption.cyphertext);
         secureWipe(replaced.text);
     } else {
-        const textRules::DecryptResult decryption =
+        textRules::DecryptResult decryption =
             textRules::decryptMessage(key.key, text.text, !parser.isSet(options.exact));
         progress.reset();
         // What a script can trust: written either way, but told by the status.
@@ -260,8 +261,8 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         if (textRules::judgeDecryptPress(decryption, {}, false).nothingToDecrypt)
             tell(program, CommandLine::nothingToDecrypt());
         // Unmended, the plaintext is the cipher's symbols, already the bytes to write.
-        result =
-            decryption.mends.empty() ? decryption.exact : textRules::toUtf8(decryption.plaintext);
+        result = decryption.mends.empty() ? std::move(decryption.exact)
+                                          : textRules::toUtf8(decryption.plaintext);
     }
     secureWipe(key.key);
     secureWipe(text.text);

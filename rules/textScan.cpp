@@ -121,16 +121,34 @@ std::size_t TextScan::count(CharacterKind kind) const {
     return 0;
 }
 
-TextScan scanText(std::u16string_view text) {
+TextScan scanText(std::u16string_view text, TextPath path) {
     TextScan scan;
     scan.symbols.resize(text.size());
     char* kept = scan.symbols.data();
+    const char16_t* const units = text.data();
 
     std::array<LeftOutGroup, kindCount> groups{};
     // Where each distinct character sits in its group's list.
     std::unordered_map<char32_t, std::size_t> seen;
 
+    constexpr std::size_t block = 16;
     for (std::size_t index = 0; index < text.size();) {
+        // A block of symbols alone is kept as it stands.
+        if (path == TextPath::blocks) {
+            while (text.size() - index >= block) {
+                bool symbols = true;
+                for (std::size_t offset = 0; offset < block; ++offset)
+                    symbols &= isSymbol(char32_t{units[index + offset]});
+                if (!symbols)
+                    break;
+                for (std::size_t offset = 0; offset < block; ++offset)
+                    kept[offset] = static_cast<char>(units[index + offset]);
+                kept += block;
+                index += block;
+            }
+            if (index == text.size())
+                break;
+        }
         const char16_t unit = text[index];
         if (isSymbol(static_cast<char32_t>(unit))) {
             *kept++ = static_cast<char>(unit);

@@ -1,5 +1,7 @@
 #include "unicodeText.h"
 
+#include "secureWipe.h"
+
 namespace textRules {
 
 namespace {
@@ -11,16 +13,6 @@ bool isLowSurrogate(char32_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-void appendUtf16(std::u16string& text, char32_t value) {
-    if (value < 0x10000) {
-        text += static_cast<char16_t>(value);
-        return;
-    }
-    value -= 0x10000;
-    text += static_cast<char16_t>(0xD800 + (value >> 10));
-    text += static_cast<char16_t>(0xDC00 + (value & 0x3FF));
-}
-
 } // namespace
 
 CodePoint codePointAt(std::u16string_view text, std::size_t index) {
@@ -30,14 +22,51 @@ CodePoint codePointAt(std::u16string_view text, std::size_t index) {
     return {unit, 1};
 }
 
-std::optional<std::u16string> fromUtf8(std::string_view bytes) {
-    std::u16string text;
-    text.reserve(bytes.size());
+Utf8Decoding decodeUtf8(std::string_view bytes, Utf8Reading reading) {
+    Utf8Decoding decoding;
+    // No character takes more units than bytes, so the text is sized once and cut at the end.
+    decoding.text.resize(bytes.size());
+    // Through plain pointers: a store through a string's own pointer may alias the string, which
+    // keeps the compiler from doing a block's units at a time.
+    const auto* const in = reinterpret_cast<const unsigned char*>(bytes.data());
+    char16_t* const begin = decoding.text.data();
+    char16_t* out = begin;
+    const std::size_t size = bytes.size();
+    // A byte that the block test sends on to the character loop: never, when nothing is done
+    // with it (0x80 is no ASCII and is sent on anyway).
+    const unsigned char carriageReturn = reading.lineFeeds ? '\r' : 0x80;
+    const unsigned char nul = reading.stopAtNul ? 0 : 0x80;
+    constexpr std::size_t block = 16;
     std::size_t index = 0;
-    while (index < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[index]);
+    while (index < size) {
+        // A block of ASCII with no byte to take care of is widened as it stands.
+        if (reading.path == TextPath::blocks) {
+            while (size - index >= block) {
+                bool plain = true;
+                for (std::size_t offset = 0; offset < block; ++offset) {
+                    const unsigned char byte = in[index + offset];
+                    plain &= byte < 0x80 && byte != carriageReturn && byte != nul;
+                }
+                if (!plain)
+                    break;
+                for (std::size_t offset = 0; offset < block; ++offset)
+                    out[offset] = in[index + offset];
+                out += block;
+                index += block;
+            }
+            if (index == size)
+                break;
+        }
+        const unsigned char lead = in[index];
         if (lead < 0x80) {
-            text += static_cast<char16_t>(lead);
+            if (lead == nul)
+                break;
+            if (lead == carriageReturn) {
+                *out++ = u'\n';
+                index += index + 1 < size && in[index + 1] == '\n' ? 2 : 1;
+                continue;
+            }
+            *out++ = lead;
             ++index;
             continue;
         }
@@ -51,23 +80,44 @@ std::optional<std::u16string> fromUtf8(std::string_view bytes) {
         } else if ((lead & 0xF8) == 0xF0) {
             length = 4, value = lead & 0x07, smallest = 0x10000;
         } else {
-            return std::nullopt;
+            break;
         }
-        if (index + length > bytes.size())
-            return std::nullopt;
-        for (std::size_t next = 1; next < length; ++next) {
-            const auto continuation = static_cast<unsigned char>(bytes[index + next]);
-            if ((continuation & 0xC0) != 0x80)
-                return std::nullopt;
+        if (length > size - index)
+            break;
+        bool continued = true;
+        for (std::size_t next = 1; next < length && continued; ++next) {
+            const unsigned char continuation = in[index + next];
+            continued = (continuation & 0xC0) == 0x80;
             value = (value << 6) | (continuation & 0x3F);
         }
         // An overlong form, a surrogate or a value past Unicode's end is no UTF-8.
-        if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-            return std::nullopt;
-        appendUtf16(text, value);
+        if (!continued || value < smallest || value > 0x10FFFF ||
+            (value >= 0xD800 && value <= 0xDFFF))
+            break;
+        if (value < 0x10000) {
+            *out++ = static_cast<char16_t>(value);
+        } else {
+            value -= 0x10000;
+            *out++ = static_cast<char16_t>(0xD800 + (value >> 10));
+            *out++ = static_cast<char16_t>(0xDC00 + (value & 0x3FF));
+        }
         index += length;
     }
-    return text;
+    decoding.text.resize(static_cast<std::size_t>(out - begin));
+    decoding.end = index;
+    return decoding;
+}
+
+std::optional<std::u16string> fromUtf8(std::string_view bytes, TextPath path) {
+    Utf8Reading reading;
+    reading.path = path;
+    Utf8Decoding decoding = decodeUtf8(bytes, reading);
+    if (decoding.end < bytes.size()) {
+        // What was decoded may be part of a key.
+        secureWipe(decoding.text);
+        return std::nullopt;
+    }
+    return std::move(decoding.text);
 }
 
 std::string toUtf8(std::u16string_view text) {
