@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 namespace textRules {
@@ -101,6 +103,38 @@ constexpr Range ranges[] = {
 
 constexpr std::size_t kindCount = static_cast<std::size_t>(CharacterKind::control) + 1;
 
+// The units of symbols alone taken in one go.
+constexpr std::size_t block = 16;
+
+// Whether a block of units is all symbols, tested four at a time in a word: a unit below 0x80 is
+// at least the space when adding 0x60 sets its bit 7, and at most 'z' when adding 5 does not,
+// and neither sum reaches the unit above. (A unit from 0x80 fails the first test, and whatever
+// its sums carry into the unit above does not matter then.)
+bool allSymbols(const char16_t* units) {
+    static_assert(firstSymbol == 0x20 && lastSymbol == 0x7A);
+    constexpr std::uint64_t beyondAscii = 0xFF80FF80FF80FF80;
+    constexpr std::uint64_t bit7 = 0x0080008000800080;
+    constexpr std::uint64_t toSpace = 0x0060006000600060;
+    constexpr std::uint64_t pastZ = 0x0005000500050005;
+    std::uint64_t words[block * sizeof(char16_t) / sizeof(std::uint64_t)];
+    std::memcpy(words, units, sizeof words);
+    std::uint64_t others = 0;
+    for (const std::uint64_t word : words)
+        others |= (word & beyondAscii) | (((word + toSpace) & bit7) ^ bit7) | ((word + pastZ) & bit7);
+    return others == 0;
+}
+
+// A block of symbols as bytes, through arrays of its own, which nothing else can alias, so that
+// the compiler narrows the whole block at once.
+void narrow(const char16_t* units, char* symbols) {
+    char16_t from[block];
+    char to[block];
+    std::memcpy(from, units, sizeof from);
+    for (std::size_t offset = 0; offset < block; ++offset)
+        to[offset] = static_cast<char>(from[offset]);
+    std::memcpy(symbols, to, sizeof to);
+}
+
 } // namespace
 
 CharacterKind kindOf(char32_t character) {
@@ -131,18 +165,13 @@ TextScan scanText(std::u16string_view text, TextPath path) {
     // Where each distinct character sits in its group's list.
     std::unordered_map<char32_t, std::size_t> seen;
 
-    constexpr std::size_t block = 16;
     for (std::size_t index = 0; index < text.size();) {
         // A block of symbols alone is kept as it stands.
         if (path == TextPath::blocks) {
             while (text.size() - index >= block) {
-                bool symbols = true;
-                for (std::size_t offset = 0; offset < block; ++offset)
-                    symbols &= isSymbol(char32_t{units[index + offset]});
-                if (!symbols)
+                if (!allSymbols(units + index))
                     break;
-                for (std::size_t offset = 0; offset < block; ++offset)
-                    kept[offset] = static_cast<char>(units[index + offset]);
+                narrow(units + index, kept);
                 kept += block;
                 index += block;
             }

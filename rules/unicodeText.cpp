@@ -2,6 +2,9 @@
 
 #include "secureWipe.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace textRules {
 
 namespace {
@@ -11,6 +14,40 @@ bool isHighSurrogate(char32_t unit) {
 }
 bool isLowSurrogate(char32_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// The bytes of plain ASCII taken in one go.
+constexpr std::size_t block = 16;
+
+// Eight bytes at a time in a word: a NUL in a word of bytes sets the high bit of its byte in
+// (word - ones) & ~word, and no byte that is not zero does where none below it is.
+constexpr std::uint64_t ones = 0x0101010101010101;
+constexpr std::uint64_t highBits = 0x8080808080808080;
+std::uint64_t zeroBytes(std::uint64_t word) {
+    return (word - ones) & ~word & highBits;
+}
+
+// Whether a block of bytes is ASCII and none of them is the carriage return or the NUL (either
+// may be 0x80, which no ASCII byte is, for none).
+bool plainAscii(const unsigned char* bytes, unsigned char carriageReturn, unsigned char nul) {
+    std::uint64_t words[block / sizeof(std::uint64_t)];
+    std::memcpy(words, bytes, sizeof words);
+    std::uint64_t special = 0;
+    for (const std::uint64_t word : words)
+        special |= (word & highBits) | zeroBytes(word ^ (ones * carriageReturn)) |
+                   zeroBytes(word ^ (ones * nul));
+    return special == 0;
+}
+
+// A block of ASCII as UTF-16, through arrays of its own, which nothing else can alias, so that
+// the compiler widens the whole block at once.
+void widen(const unsigned char* bytes, char16_t* units) {
+    unsigned char from[block];
+    char16_t to[block];
+    std::memcpy(from, bytes, sizeof from);
+    for (std::size_t offset = 0; offset < block; ++offset)
+        to[offset] = from[offset];
+    std::memcpy(units, to, sizeof to);
 }
 
 } // namespace
@@ -36,21 +73,14 @@ Utf8Decoding decodeUtf8(std::string_view bytes, Utf8Reading reading) {
     // with it (0x80 is no ASCII and is sent on anyway).
     const unsigned char carriageReturn = reading.lineFeeds ? '\r' : 0x80;
     const unsigned char nul = reading.stopAtNul ? 0 : 0x80;
-    constexpr std::size_t block = 16;
     std::size_t index = 0;
     while (index < size) {
         // A block of ASCII with no byte to take care of is widened as it stands.
         if (reading.path == TextPath::blocks) {
             while (size - index >= block) {
-                bool plain = true;
-                for (std::size_t offset = 0; offset < block; ++offset) {
-                    const unsigned char byte = in[index + offset];
-                    plain &= byte < 0x80 && byte != carriageReturn && byte != nul;
-                }
-                if (!plain)
+                if (!plainAscii(in + index, carriageReturn, nul))
                     break;
-                for (std::size_t offset = 0; offset < block; ++offset)
-                    out[offset] = in[index + offset];
+                widen(in + index, out);
                 out += block;
                 index += block;
             }
