@@ -18,6 +18,10 @@
 #include <QStringList>
 #include <QTranslator>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -125,7 +129,21 @@ void tellIfAny(Program program, const QString& words) {
         tell(program, words);
 }
 
+// A run holds a few texts as long as the input at a time (its bytes, UTF-16, the symbols, the
+// cyphertext), each freed and the next made. The C library would map each one afresh from the
+// system and give it back when freed, and on Linux every page of a fresh mapping costs a fault
+// when first touched: there they are kept in the heap instead and each reuses the memory of the
+// one before, every one wiped before it is freed as before.
+void keepLargeBuffersInTheHeap() {
+#ifdef __GLIBC__
+    constexpr int largestMapThreshold = 32 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largestMapThreshold);
+    mallopt(M_TRIM_THRESHOLD, 4 * largestMapThreshold);
+#endif
+}
+
 int run(const QCommandLineParser& parser, const Options& options, Program program) {
+    keepLargeBuffersInTheHeap();
     const bool encrypt = parser.isSet(options.encrypt);
     const QStringList inputs = parser.positionalArguments();
     const QString inputPath = inputs.isEmpty() ? QString() : inputs.first();
