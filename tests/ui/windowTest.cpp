@@ -135,6 +135,7 @@ private slots:
     void emptyBoxesEmptyTheOther();
 
     void copiedPlaintextIsMarkedSecret();
+    void keyPastesByKeyAndMenu();
     void secondMessageUnderAKeyWarns_data();
     void secondMessageUnderAKeyWarns();
     void guessableKeysAreNamed_data();
@@ -1175,7 +1176,54 @@ void windowTest::copiedPlaintextIsMarkedSecret() {
         QCOMPARE(copied->text(), QString("meet at noon"));
         QCOMPARE(copied->data("x-kde-passwordManagerHint"),
                  box == plain() ? QByteArray("secret") : QByteArray());
+        // What the platform's clipboard offers is what formats() names: the plaintext as plain
+        // text and its mark, with no rendering of it beside them.
+        if (box == plain())
+            QCOMPARE(copied->formats(),
+                     QStringList({"text/plain", "x-kde-passwordManagerHint"}));
     }
+    // Lines come as lines, as the box's own copy gave them.
+    plain()->setPlainText("first line\nsecond line");
+    plain()->setFocus();
+    plain()->selectAll();
+    QTest::keyClick(plain(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("first line\nsecond line"));
+    QCOMPARE(QApplication::clipboard()->mimeData()->data("text/plain"),
+             QByteArray("first line\nsecond line"));
+}
+
+void windowTest::keyPastesByKeyAndMenu() {
+    // The key box's paste is its own (it wipes what the clipboard gave), by the keyboard and by
+    // the box's menu alike; it pastes where the cursor is, over a selection.
+    QApplication::clipboard()->setText("harbor");
+    key()->setFocus();
+    QTest::keyClicks(key(), "quiet  9");
+    key()->setCursorPosition(6);
+    QTest::keyClick(key(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(key()->text(), QString("quiet harbor 9"));
+    key()->setSelection(0, 5);
+    QTest::keyClick(key(), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(key()->text(), QString("harbor harbor 9"));
+
+    QApplication::clipboard()->setText("lantern");
+    key()->selectAll();
+    bool pasted = false;
+    QTimer::singleShot(0, window.get(), [&pasted] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith("&Paste")) {
+                    menu->close();
+                    action->trigger();
+                    pasted = true;
+                }
+            menu->close();
+        }
+    });
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                key()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(key(), &menuEvent);
+    QVERIFY(pasted);
+    QCOMPARE(key()->text(), QString("lantern"));
 }
 
 void windowTest::secondMessageUnderAKeyWarns_data() {
