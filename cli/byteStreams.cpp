@@ -40,7 +40,9 @@ std::optional<std::string> readAll(const QString& path, QString& error) {
         setBinary(stdin);
         char buffer[1 << 16];
         std::size_t read = 0;
-        while (bytes.size() < enough &&
+        // A terminal's Ctrl+D ends one read with what the line holds, or with nothing: the end
+        // of the input, as cat takes it, where another fread would wait for a second one.
+        while (bytes.size() < enough && !std::feof(stdin) &&
                (read = std::fread(buffer, 1, std::min(sizeof buffer, enough - bytes.size()),
                                   stdin)) > 0)
             bytes.append(buffer, read);

@@ -1,5 +1,6 @@
 #include "boxFiles.h"
 
+#include "cyphertextLayout.h"
 #include "noticeBanner.h"
 #include "press.h"
 #include "textFile.h"
@@ -112,8 +113,8 @@ bool BoxFiles::eventFilter(QObject* watchedObject, QEvent* event) {
         if (event->type() != QEvent::Drop)
             return true;
         if (files.size() > 1)
-            tell(tr("Drop one file at a time: %n files were dropped, and none was opened.", nullptr,
-                    static_cast<int>(files.size())),
+            tell(tr("Drop one file at a time: %Ln files were dropped, and none was opened.",
+                    nullptr, static_cast<int>(files.size())),
                  true, target->box);
         else
             openFile(target->box, files.front());
@@ -202,11 +203,26 @@ bool BoxFiles::openFile(QPlainTextEdit* box, const QString& path) {
         tell(refusalText(*text.refusal, name), true, box);
         return false;
     }
+    if (!box)
+        box = boxFor(path, text.text);
+    if (!box)
+        return false;
     lastFolder = info.absolutePath();
     notice->dismiss();
     replaceUndoably(box, QString::fromStdU16String(text.text));
     box->setFocus();
     return true;
+}
+
+QPlainTextEdit* BoxFiles::boxFor(const QString& path, std::u16string_view text) const {
+    const Holds holds = path.endsWith(QLatin1String(".cyphertext"), Qt::CaseInsensitive) ||
+                                textRules::looksLikeCyphertext(text)
+                            ? Holds::cyphertext
+                            : Holds::plaintext;
+    for (const Watched& each : watched)
+        if (each.holds == holds)
+            return each.box;
+    return nullptr;
 }
 
 bool BoxFiles::saveFile(QPlainTextEdit* box, const QString& path) {

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 class NoticeBanner;
@@ -37,6 +38,8 @@ public:
 
     // Replaces the text of box with the text of the file at path, as one undoable step, or
     // says in a notice why not and leaves box as it was. True when the text was replaced.
+    // With no box, the text goes to the cyphertext box when it reads as a cyphertext (or the
+    // file is named *.cyphertext), else to the plaintext box.
     bool openFile(QPlainTextEdit* box, const QString& path);
     // Saves the text of box to path at once, so that a failure leaves an earlier file whole,
     // and says in a notice why it failed. True when saved.
@@ -61,6 +64,7 @@ private:
     };
 
     void askAndOpen(QPlainTextEdit* box);
+    QPlainTextEdit* boxFor(const QString& path, std::u16string_view text) const;
     void askAndSave(QPlainTextEdit* box);
     const Watched* find(const QObject* boxOrViewport) const;
     QString startFolder() const;

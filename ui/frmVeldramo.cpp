@@ -163,6 +163,11 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     move(screen()->availableGeometry().center() - rect().center());
 }
 
+void frmVeldramo::openGivenFile(const QString& path) {
+    boxFiles->openFile(nullptr, path);
+    txtKey->setFocus();
+}
+
 void frmVeldramo::cmdEncryptClick() {
     if (pressing)
         return;

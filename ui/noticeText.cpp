@@ -38,37 +38,37 @@ QString NoticeText::kindList(const textRules::TextScan& text, bool withLineBreak
         case CharacterKind::lineBreak:
             if (!withLineBreaks)
                 continue;
-            words = tr("%n line break(s)", nullptr, count);
+            words = tr("%Ln line break(s)", nullptr, count);
             break;
         case CharacterKind::tab:
-            words = tr("%n tab(s)", nullptr, count);
+            words = tr("%Ln tab(s)", nullptr, count);
             break;
         case CharacterKind::accentedLetter:
-            words = tr("%n letter(s) with accents", nullptr, count);
+            words = tr("%Ln letter(s) with accents", nullptr, count);
             break;
         case CharacterKind::otherLetter:
-            words = tr("%n letter(s) of other scripts", nullptr, count);
+            words = tr("%Ln letter(s) of other scripts", nullptr, count);
             break;
         case CharacterKind::quotationMark:
-            words = tr("%n quotation mark(s)", nullptr, count);
+            words = tr("%Ln quotation mark(s)", nullptr, count);
             break;
         case CharacterKind::dash:
-            words = tr("%n dash(es)", nullptr, count);
+            words = tr("%Ln dash(es)", nullptr, count);
             break;
         case CharacterKind::space:
-            words = tr("%n special space(s)", nullptr, count);
+            words = tr("%Ln special space(s)", nullptr, count);
             break;
         case CharacterKind::asciiSymbol:
-            words = tr("%n brace(s), bar(s) or tilde(s)", nullptr, count);
+            words = tr("%Ln brace(s), bar(s) or tilde(s)", nullptr, count);
             break;
         case CharacterKind::punctuation:
-            words = tr("%n punctuation mark(s)", nullptr, count);
+            words = tr("%Ln punctuation mark(s)", nullptr, count);
             break;
         case CharacterKind::symbol:
-            words = tr("%n symbol(s) or emoji", nullptr, count);
+            words = tr("%Ln symbol(s) or emoji", nullptr, count);
             break;
         case CharacterKind::control:
-            words = tr("%n invisible character(s)", nullptr, count);
+            words = tr("%Ln invisible character(s)", nullptr, count);
             break;
         }
         // Line breaks and tabs say all there is to say by their name.
@@ -78,7 +78,7 @@ QString NoticeText::kindList(const textRules::TextScan& text, bool withLineBreak
                  ++index)
                 named << shown(group.characters[index].character);
             if (group.characters.size() > namedPerKind)
-                named << tr("and %n more", nullptr,
+                named << tr("and %Ln more", nullptr,
                             asCount(group.characters.size() - namedPerKind));
             words = tr("%1 (%2)").arg(words, named.join(QStringLiteral(" ")));
         }
@@ -107,7 +107,7 @@ QString NoticeText::keyEmptyOnDecrypt(const textRules::KeyCheck& key) {
 QString NoticeText::keyUnused(const textRules::KeyCheck& key) {
     if (!key.usable() || key.unused == 0)
         return QString();
-    return tr("%n of the key's characters is not one the cipher uses; the key works as if it "
+    return tr("%Ln of the key's characters is not one the cipher uses; the key works as if it "
               "were not there.",
               nullptr, asCount(key.unused));
 }
@@ -140,22 +140,22 @@ QString NoticeText::guessTime(double seconds) {
     if (seconds < 1)
         return tr("in an instant");
     if (seconds < minute)
-        return tr("in about %n second(s)", nullptr, about(seconds));
+        return tr("in about %Ln second(s)", nullptr, about(seconds));
     if (seconds < hour)
-        return tr("in about %n minute(s)", nullptr, about(seconds / minute));
+        return tr("in about %Ln minute(s)", nullptr, about(seconds / minute));
     if (seconds < day)
-        return tr("in about %n hour(s)", nullptr, about(seconds / hour));
+        return tr("in about %Ln hour(s)", nullptr, about(seconds / hour));
     if (seconds < month)
-        return tr("in about %n day(s)", nullptr, about(seconds / day));
+        return tr("in about %Ln day(s)", nullptr, about(seconds / day));
     if (seconds < year)
-        return tr("in about %n month(s)", nullptr, about(seconds / month));
-    return tr("in about %n year(s)", nullptr, about(seconds / year));
+        return tr("in about %Ln month(s)", nullptr, about(seconds / month));
+    return tr("in about %Ln year(s)", nullptr, about(seconds / year));
 }
 
 QString NoticeText::leftOut(const textRules::TextScan& plaintext) {
     if (plaintext.leftOut == 0)
         return QString();
-    return tr("%n character(s) left out, which will not come back at the other end: %1.", nullptr,
+    return tr("%Ln character(s) left out, which will not come back at the other end: %1.", nullptr,
               asCount(plaintext.leftOut))
         .arg(kindList(plaintext, true));
 }
@@ -163,7 +163,7 @@ QString NoticeText::leftOut(const textRules::TextScan& plaintext) {
 QString NoticeText::foreign(const textRules::TextScan& cyphertext) {
     if (cyphertext.foreign() == 0)
         return QString();
-    return tr("%n character(s) that no cyphertext holds: %1. From the first of them on, the text "
+    return tr("%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text "
               "is probably garbled; ask for the cyphertext again.",
               nullptr, asCount(cyphertext.foreign()))
         .arg(kindList(cyphertext, false));
@@ -190,31 +190,31 @@ QString NoticeText::mended(const std::vector<textRules::Mend>& mends) {
             continue;
         switch (static_cast<MendKind>(kind)) {
         case MendKind::typographic:
-            items << tr("%n typographic quote, dash or ellipsis read as what it replaced", nullptr,
+            items << tr("%Ln typographic quote, dash or ellipsis read as what it replaced", nullptr,
                         count);
             break;
         case MendKind::lostCharacter:
-            items << tr("%n place(s) where characters were lost, shown as %1", nullptr, count)
+            items << tr("%Ln place(s) where characters were lost, shown as %1", nullptr, count)
                          .arg(mark);
             break;
         case MendKind::extraCharacter:
-            items << tr("%n added character(s) left out", nullptr, count);
+            items << tr("%Ln added character(s) left out", nullptr, count);
             break;
         case MendKind::changedCharacter:
-            items << tr("%n changed character(s), shown as %1", nullptr, count).arg(mark);
+            items << tr("%Ln changed character(s), shown as %1", nullptr, count).arg(mark);
             break;
         case MendKind::wrappedSpace:
-            items << tr("%n space(s) that a line break took put back", nullptr, count);
+            items << tr("%Ln space(s) that a line break took put back", nullptr, count);
             break;
         case MendKind::trimmedSpace:
-            items << tr("%n trimmed space(s) put back", nullptr, count);
+            items << tr("%Ln trimmed space(s) put back", nullptr, count);
             break;
         case MendKind::replyQuote:
-            items << tr("%n reply quote mark(s) left out", nullptr, count);
+            items << tr("%Ln reply quote mark(s) left out", nullptr, count);
             break;
         }
     }
-    return tr("The cyphertext was changed on the way and has been mended in %n place(s): %1. "
+    return tr("The cyphertext was changed on the way and has been mended in %Ln place(s): %1. "
               "Ctrl+Z in the plaintext gives the decryption unmended.",
               nullptr, asCount(mends.size()))
         .arg(items.join(tr("; ")));

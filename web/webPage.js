@@ -42,6 +42,9 @@
     // plural rules name the same classes, so the classes that whole numbers reach, in their
     // usual order, index the forms.
     const pluralRules = new Intl.PluralRules(language);
+    // A count is written as the language writes numbers (12.345 in German, 12 345 in French),
+    // as Qt's %Ln does in the window.
+    const numberFormat = new Intl.NumberFormat(language);
     const pluralOrder = (function () {
         const reached = new Set();
         for (let n = 0; n < 1000; ++n)
@@ -66,7 +69,7 @@
             text = pluralForm(found, n);
         else
             text = source.replace(/\((\w+)\)/g, n === 1 ? "" : "$1");
-        return n === undefined ? text : text.replace(/%n/g, String(n));
+        return n === undefined ? text : text.replace(/%Ln/g, numberFormat.format(n));
     }
 
     const arg = (text, ...values) =>
@@ -87,27 +90,27 @@
     function kindWords(kind, n) {
         switch (kind) {
         case "lineBreak":
-            return qsTr("%n line break(s)", "", n);
+            return qsTr("%Ln line break(s)", "", n);
         case "tab":
-            return qsTr("%n tab(s)", "", n);
+            return qsTr("%Ln tab(s)", "", n);
         case "accentedLetter":
-            return qsTr("%n letter(s) with accents", "", n);
+            return qsTr("%Ln letter(s) with accents", "", n);
         case "otherLetter":
-            return qsTr("%n letter(s) of other scripts", "", n);
+            return qsTr("%Ln letter(s) of other scripts", "", n);
         case "quotationMark":
-            return qsTr("%n quotation mark(s)", "", n);
+            return qsTr("%Ln quotation mark(s)", "", n);
         case "dash":
-            return qsTr("%n dash(es)", "", n);
+            return qsTr("%Ln dash(es)", "", n);
         case "space":
-            return qsTr("%n special space(s)", "", n);
+            return qsTr("%Ln special space(s)", "", n);
         case "asciiSymbol":
-            return qsTr("%n brace(s), bar(s) or tilde(s)", "", n);
+            return qsTr("%Ln brace(s), bar(s) or tilde(s)", "", n);
         case "punctuation":
-            return qsTr("%n punctuation mark(s)", "", n);
+            return qsTr("%Ln punctuation mark(s)", "", n);
         case "control":
-            return qsTr("%n invisible character(s)", "", n);
+            return qsTr("%Ln invisible character(s)", "", n);
         default:
-            return qsTr("%n symbol(s) or emoji", "", n);
+            return qsTr("%Ln symbol(s) or emoji", "", n);
         }
     }
 
@@ -135,7 +138,7 @@
                 const named = group.characters.slice(0, namedPerKind)
                     .map(([codePoint]) => shown(group.kind, codePoint));
                 if (group.characters.length > namedPerKind)
-                    named.push(qsTr("and %n more", "", group.characters.length - namedPerKind));
+                    named.push(qsTr("and %Ln more", "", group.characters.length - namedPerKind));
                 return arg(qsTr("%1 (%2)"), words, named.join(" "));
             })
             .join(qsTr("; "));
@@ -159,7 +162,7 @@
     function keyUnused(key) {
         if (!key.usable || key.unused === 0)
             return "";
-        return qsTr("%n of the key's characters is not one the cipher uses; the key works as if it were not there.", "", key.unused);
+        return qsTr("%Ln of the key's characters is not one the cipher uses; the key works as if it were not there.", "", key.unused);
     }
 
     // One key, one message: two cyphertexts under one key give each other away.
@@ -175,16 +178,16 @@
         if (seconds < 1)
             return qsTr("in an instant");
         if (seconds < minute)
-            return qsTr("in about %n second(s)", "", about(seconds));
+            return qsTr("in about %Ln second(s)", "", about(seconds));
         if (seconds < hour)
-            return qsTr("in about %n minute(s)", "", about(seconds / minute));
+            return qsTr("in about %Ln minute(s)", "", about(seconds / minute));
         if (seconds < day)
-            return qsTr("in about %n hour(s)", "", about(seconds / hour));
+            return qsTr("in about %Ln hour(s)", "", about(seconds / hour));
         if (seconds < month)
-            return qsTr("in about %n day(s)", "", about(seconds / day));
+            return qsTr("in about %Ln day(s)", "", about(seconds / day));
         if (seconds < year)
-            return qsTr("in about %n month(s)", "", about(seconds / month));
-        return qsTr("in about %n year(s)", "", about(seconds / year));
+            return qsTr("in about %Ln month(s)", "", about(seconds / month));
+        return qsTr("in about %Ln year(s)", "", about(seconds / year));
     }
 
     function keyGuessable(strength) {
@@ -196,14 +199,14 @@
     function leftOut(scan) {
         if (scan.leftOut === 0)
             return "";
-        return arg(qsTr("%n character(s) left out, which will not come back at the other end: %1.", "", scan.leftOut),
+        return arg(qsTr("%Ln character(s) left out, which will not come back at the other end: %1.", "", scan.leftOut),
             kindList(scan.groups, true));
     }
 
     function foreign(scan) {
         if (scan.foreign === 0)
             return "";
-        return arg(qsTr("%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.", "", scan.foreign),
+        return arg(qsTr("%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.", "", scan.foreign),
             kindList(scan.groups, false));
     }
 
@@ -212,19 +215,19 @@
         const mark = "\uFFFD";
         switch (kind) {
         case "typographic":
-            return qsTr("%n typographic quote, dash or ellipsis read as what it replaced", "", n);
+            return qsTr("%Ln typographic quote, dash or ellipsis read as what it replaced", "", n);
         case "lostCharacter":
-            return arg(qsTr("%n place(s) where characters were lost, shown as %1", "", n), mark);
+            return arg(qsTr("%Ln place(s) where characters were lost, shown as %1", "", n), mark);
         case "extraCharacter":
-            return qsTr("%n added character(s) left out", "", n);
+            return qsTr("%Ln added character(s) left out", "", n);
         case "changedCharacter":
-            return arg(qsTr("%n changed character(s), shown as %1", "", n), mark);
+            return arg(qsTr("%Ln changed character(s), shown as %1", "", n), mark);
         case "wrappedSpace":
-            return qsTr("%n space(s) that a line break took put back", "", n);
+            return qsTr("%Ln space(s) that a line break took put back", "", n);
         case "trimmedSpace":
-            return qsTr("%n trimmed space(s) put back", "", n);
+            return qsTr("%Ln trimmed space(s) put back", "", n);
         default:
-            return qsTr("%n reply quote mark(s) left out", "", n);
+            return qsTr("%Ln reply quote mark(s) left out", "", n);
         }
     }
     const mendOrder = ["typographic", "lostCharacter", "extraCharacter", "changedCharacter",
@@ -238,7 +241,7 @@
             counts.set(kind, (counts.get(kind) || 0) + 1);
         const list = mendOrder.filter((kind) => counts.has(kind))
             .map((kind) => mendWords(kind, counts.get(kind))).join(qsTr("; "));
-        return arg(qsTr("The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.", "", mends.length), list);
+        return arg(qsTr("The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.", "", mends.length), list);
     }
 
     function noise() {
@@ -394,7 +397,7 @@
             return;
         }
         replaceText(txtCypher, findings.text);
-        const replacedWords = replaced ? qsTr("%n character(s) replaced by plain forms.", "", replaced) : "";
+        const replacedWords = replaced ? qsTr("%Ln character(s) replaced by plain forms.", "", replaced) : "";
         // What the cipher left out of the plaintext will not come back at the other end,
         // unless it has plain forms that the cipher takes.
         const action = findings.replaceable

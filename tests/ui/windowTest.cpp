@@ -1179,8 +1179,7 @@ void windowTest::copiedPlaintextIsMarkedSecret() {
         // What the platform's clipboard offers is what formats() names: the plaintext as plain
         // text and its mark, with no rendering of it beside them.
         if (box == plain())
-            QCOMPARE(copied->formats(),
-                     QStringList({"text/plain", "x-kde-passwordManagerHint"}));
+            QCOMPARE(copied->formats(), QStringList({"text/plain", "x-kde-passwordManagerHint"}));
     }
     // Lines come as lines, as the box's own copy gave them.
     plain()->setPlainText("first line\nsecond line");

@@ -14,19 +14,19 @@
         <translation type="unfinished">Открытый</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>Пропущен %n символ: %1.</numerusform>
-            <numerusform>Пропущено %n символа: %1.</numerusform>
-            <numerusform>Пропущено %n символов: %1.</numerusform>
+            <numerusform>Пропущен %Ln символ: %1.</numerusform>
+            <numerusform>Пропущено %Ln символа: %1.</numerusform>
+            <numerusform>Пропущено %Ln символов: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n табуляция</numerusform>
-            <numerusform>%n табуляции</numerusform>
-            <numerusform>%n табуляций</numerusform>
+            <numerusform>%Ln табуляция</numerusform>
+            <numerusform>%Ln табуляции</numerusform>
+            <numerusform>%Ln табуляций</numerusform>
         </translation>
     </message>
 </context>
