@@ -9,6 +9,7 @@ Usage: commandLine.py --program veldramo --console-program veldramo-cli --engine
 """
 
 import argparse
+import fcntl
 import os
 import pty
 import random
@@ -302,6 +303,47 @@ for program in programs:
     status, out, err = run(program, "--version")
     check(status == 0 and out.decode().split()[-1].count(".") == 2, "--version gives the version")
 
+# The table of arguments (arguments.txt): each program's outcome for each row.
+key_file = write("arguments.key", "river bend 42")
+hello_cyphertext = engine("encrypt", b"river bend 42", b"hello")
+write("arguments-plain.txt", "hello")
+write("arguments-cypher.txt", hello_cyphertext + b"\n")
+placeholders = {"KEY": key_file, "PLAIN": path("arguments-plain.txt"),
+                "CYPHER": path("arguments-cypher.txt")}
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "arguments.txt")) as table:
+    rows = [line.rstrip("\n") for line in table if line.strip() and not line.startswith("#")]
+columns = [(arguments.program, 1)] if arguments.wine else [(arguments.program, 1)] + (
+    [(arguments.console_program, 2)] if arguments.console_program else [])
+for row in rows:
+    cells = [cell.strip() for cell in row.split("|")]
+    options = []
+    for word in cells[0].split():
+        for name, value in placeholders.items():
+            word = word.replace(name, value)
+        options.append(word)
+    says = cells[3]
+    for program, column in columns:
+        expected = cells[2] if arguments.wine else cells[column]
+        label = f"{os.path.basename(program)} {cells[0]!r}"
+        status, out, err = run(program, *options, stdin=b"hello")
+        if expected == "window":
+            # Only the window asks Qt for a platform, which fails here with no display.
+            check(status != 0 and status != 2 and "display" in err,
+                  f"{label}: opens the window ({status}, {err!r})")
+            continue
+        wanted_out = {"cyphertext": hello_cyphertext + b"\n", "plaintext": b"hello\n"}.get(expected)
+        if wanted_out is not None:
+            check(status == 0 and out == wanted_out, f"{label}: {expected} ({status}, {out!r}, {err!r})")
+        elif expected == "version":
+            check(status == 0 and out.decode().split()[-1].count(".") == 2, f"{label}: the version ({out!r})")
+        elif expected == "help":
+            check(status == 0 and "--key-file" in out.decode(), f"{label}: the help ({status})")
+        else:
+            check(status == int(expected) and out == b"",
+                  f"{label}: status {expected} and nothing written, not {status} ({out!r}, {err!r})")
+        if says and expected != "window" and not (program != arguments.program and cells[1] != cells[2]):
+            check(says in err, f"{label}: says {says!r} ({err!r})")
+
 # Translated as the window is, with the window's compiled translations: Qt's own words among them.
 for program in programs:
     german = dict(environment, LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8", LANGUAGE="")
@@ -381,6 +423,59 @@ if not arguments.wine:
     status, out, err, shown, echo_back = prompted(["-e"], [b"\x03"])
     check(status == -signal.SIGINT and out == b"", f"Ctrl+C at the prompt ends the program ({status})")
     check(echo_back, "the terminal echoes again after Ctrl+C at the prompt")
+
+
+def typed_message(options, answers, message):
+    """Runs the program with the terminal as its standard input and error too, as a person at
+    the shell does; types each answer at each prompt, then the message and one Ctrl+D. Gives
+    the status, the output and what the terminal showed."""
+    master, slave = os.openpty()
+    process = subprocess.Popen(command(arguments.program, *options), stdin=slave,
+                               stdout=subprocess.PIPE, stderr=slave, env=environment,
+                               start_new_session=True,
+                               preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
+    os.close(slave)
+    shown = b""
+
+    def wait_for(words, times=1):
+        nonlocal shown
+        deadline = time.monotonic() + 20
+        while shown.count(words) < times and time.monotonic() < deadline:
+            if select.select([master], [], [], 0.2)[0]:
+                shown += os.read(master, 1024)
+
+    for asked, answer in enumerate(answers, 1):
+        wait_for(b"Key", asked)
+        time.sleep(0.2)
+        os.write(master, answer + b"\n")
+    wait_for(b"Ctrl+D")
+    os.write(master, message + b"\n")
+    time.sleep(0.2)
+    os.write(master, b"\x04")
+    try:
+        out, _ = process.communicate(timeout=10)
+        status = process.returncode
+    except subprocess.TimeoutExpired:
+        process.kill()
+        out, _ = process.communicate()
+        status = None
+    os.close(master)
+    return status, out, shown.decode("utf-8", "replace")
+
+
+if not arguments.wine:
+    # A message typed at the terminal: a line says how to end it, and one Ctrl+D does, as cat's.
+    key_file = write("key", "river bend 42")
+    status, out, shown = typed_message(["-e", "-k", key_file], [], b"hello there")
+    check(status == 0 and out.rstrip(b"\n") == engine("encrypt", b"river bend 42", b"hello there"),
+          f"a message typed at the terminal ends at one Ctrl+D ({status}, {shown!r})")
+    check("type the message" in shown, f"a line says how to end the message ({shown!r})")
+    secret = b"tide pool 7"
+    status, out, shown = typed_message(["-e"], [secret, secret], b"hello there")
+    check(status == 0 and out.rstrip(b"\n") == engine("encrypt", secret, b"hello there"),
+          f"after the key prompts, the message typed ends at one Ctrl+D ({status}, {shown!r})")
+    check(shown.find("Key again") < shown.find("Ctrl+D"),
+          f"the line on ending the message comes after the prompts ({shown!r})")
 
 if arguments.wine:
     subprocess.run(["wineserver", "-k"], env=environment)
