@@ -43,6 +43,9 @@ constexpr int boxTopTwips = 1320;
 constexpr int boxHeightTwips = 1695;
 // The margin at the window's edges, also between the buttons and a notice.
 constexpr int marginTwips = 240;
+// The right-hand button's left edge and width: the notice ends where it ends.
+constexpr int rightButtonLeftTwips = 2400;
+constexpr int rightButtonWidthTwips = 1935;
 // A box keeps room for this many lines of text, however small the screen.
 constexpr int fewestBoxLines = 3;
 // The extra selections that mark what a notice speaks of; beyond this many, the first ones.
@@ -406,7 +409,9 @@ void frmVeldramo::placeControls() {
     const int fewestBoxPixels =
         fewestBoxLines * txtPlain->fontMetrics().lineSpacing() + 2 * txtPlain->frameWidth() + 8;
     const int margin = y(marginTwips);
-    const int noticeWidth = x(clientWidthTwips - 2 * marginTwips);
+    // The notice lies under the buttons, from the left edge of the one to the right edge of the
+    // other.
+    const int noticeWidth = x(rightButtonLeftTwips) + x(rightButtonWidthTwips) - x(marginTwips);
     int noticeHeight = notice->isShown() ? notice->neededHeight(noticeWidth) : 0;
     int keyHeight = y(285);
     int captionHeight = y(255);

@@ -957,6 +957,24 @@ void windowTest::noticeReadsInLightAndDarkPalettes() {
     const double contrast = (std::max(text, back) + 0.05) / (std::min(text, back) + 0.05);
     QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
     QVERIFY(notice()->autoFillBackground());
+
+    // Its close button's ink, as painted, against the same background: as much as the text.
+    auto* close = control<QToolButton>("noticeClose");
+    const QImage painted = notice()->grab(close->geometry()).toImage();
+    const QColor background = shown.color(QPalette::Window);
+    double closeContrast = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x) {
+            const double ink = luminance(painted.pixelColor(x, y));
+            const double behind = luminance(background);
+            closeContrast = std::max(closeContrast, (std::max(ink, behind) + 0.05) /
+                                                        (std::min(ink, behind) + 0.05));
+        }
+    QVERIFY2(closeContrast >= 4.5, qPrintable(QString::number(closeContrast)));
+
+    // The strip ends where the buttons end.
+    QCOMPARE(notice()->geometry().left(), encrypt()->geometry().left());
+    QCOMPARE(notice()->geometry().right(), decrypt()->geometry().right());
 }
 
 void windowTest::longPressShowsBusyAndDropsWhatCameMeanwhile() {
