@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "boxFiles.h"
 #include "capsLock.h"
+#include "focusLook.h"
 #include "keyWipe.h"
 #include "longLines.h"
 #include "maskedKey.h"
@@ -131,6 +132,10 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     txtCypher->setAccessibleName(tr("Cyphertext"));
     cmdEncrypt->setAccessibleName(tr("Encrypt"));
     cmdDecrypt->setAccessibleName(tr("Decrypt"));
+
+    auto* focusLook = new FocusLook(this);
+    for (QWidget* box : std::initializer_list<QWidget*>{txtKey, txtPlain, txtCypher})
+        focusLook->watch(box);
 
     setTabOrder(txtKey, txtPlain);
     setTabOrder(txtPlain, cmdEncrypt);

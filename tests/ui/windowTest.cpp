@@ -136,6 +136,7 @@ private slots:
 
     void copiedPlaintextIsMarkedSecret();
     void keyPastesByKeyAndMenu();
+    void everyBoxShowsTheFocus();
     void secondMessageUnderAKeyWarns_data();
     void secondMessageUnderAKeyWarns();
     void guessableKeysAreNamed_data();
@@ -1207,6 +1208,41 @@ void windowTest::copiedPlaintextIsMarkedSecret() {
     QCOMPARE(QApplication::clipboard()->text(), QString("first line\nsecond line"));
     QCOMPARE(QApplication::clipboard()->mimeData()->data("text/plain"),
              QByteArray("first line\nsecond line"));
+}
+
+void windowTest::everyBoxShowsTheFocus() {
+    // Around each box, as painted, the edge looks otherwise while it has the focus; and a
+    // selection it keeps without the focus is painted in another colour than with it.
+    // The three pixels outside the box's edge: nothing of the box's own painting (its cursor,
+    // its frame) lies there.
+    const auto around = [this](QWidget* box) {
+        QImage edge = window->grab(box->geometry().adjusted(-3, -3, 3, 3)).toImage();
+        for (int y = 3; y < edge.height() - 3; ++y)
+            for (int x = 3; x < edge.width() - 3; ++x)
+                edge.setPixel(x, y, 0);
+        return edge;
+    };
+    for (QWidget* box : std::initializer_list<QWidget*>{key(), plain(), cypher()}) {
+        encrypt()->setFocus();
+        QCoreApplication::processEvents();
+        const QImage unfocused = around(box);
+        box->setFocus();
+        QCoreApplication::processEvents();
+        QVERIFY2(around(box) != unfocused, qPrintable(box->objectName()));
+    }
+    plain()->setPlainText("meet at noon");
+    plain()->setFocus();
+    plain()->selectAll();
+    QCoreApplication::processEvents();
+    const QImage active = plain()->viewport()->grab().toImage();
+    key()->setFocus();
+    QCoreApplication::processEvents();
+    const QImage inactive = plain()->viewport()->grab().toImage();
+    QVERIFY(plain()->textCursor().hasSelection());
+    QVERIFY(active != inactive);
+    const QPalette palette = plain()->palette();
+    QVERIFY(palette.color(QPalette::Inactive, QPalette::Highlight) !=
+            palette.color(QPalette::Active, QPalette::Highlight));
 }
 
 void windowTest::keyPastesByKeyAndMenu() {
