@@ -18,7 +18,6 @@
 #include <QPlainTextEdit>
 #include <QSaveFile>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include <memory>
@@ -78,6 +77,24 @@ void BoxFiles::watch(QPlainTextEdit* box, Holds holds) {
     watched.push_back({box, box->viewport(), holds, open, save});
 }
 
+void BoxFiles::refuseFiles(QWidget* keyBox) {
+    refusingBox = keyBox;
+    for (const QKeySequence::StandardKey key : {QKeySequence::Open, QKeySequence::Save}) {
+        auto* refusal = new QAction(keyBox);
+        refusal->setShortcut(key);
+        refusal->setShortcutContext(Qt::WidgetShortcut);
+        connect(refusal, &QAction::triggered, this, &BoxFiles::refuseKeyFile);
+        keyBox->addAction(refusal);
+    }
+    keyBox->installEventFilter(this);
+}
+
+void BoxFiles::refuseKeyFile() {
+    tell(tr("The key is never read from a file nor saved to one, where it would outlive the "
+            "window: type it, or paste it."),
+         true, nullptr);
+}
+
 const BoxFiles::Watched* BoxFiles::find(const QObject* boxOrViewport) const {
     for (const Watched& each : watched)
         if (each.box == boxOrViewport || each.viewport == boxOrViewport)
@@ -86,6 +103,17 @@ const BoxFiles::Watched* BoxFiles::find(const QObject* boxOrViewport) const {
 }
 
 bool BoxFiles::eventFilter(QObject* watchedObject, QEvent* event) {
+    // A file dropped on the key box would type its address into the key.
+    if (watchedObject == refusingBox && refusingBox &&
+        (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+         event->type() == QEvent::Drop) &&
+        !droppedFiles(event).isEmpty()) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        drop->acceptProposedAction();
+        if (event->type() == QEvent::Drop)
+            refuseKeyFile();
+        return true;
+    }
     const Watched* target = find(watchedObject);
     if (!target)
         return QObject::eventFilter(watchedObject, event);
@@ -140,10 +168,11 @@ QStringList BoxFiles::droppedFiles(const QEvent* event) {
 
 void BoxFiles::askAndOpen(QPlainTextEdit* box) {
     const bool plaintext = find(box)->holds == Holds::plaintext;
-    const QString path = askOpen(window,
-                                 plaintext ? tr("Open a Text File as the Plaintext")
-                                           : tr("Open a Text File as the Cyphertext"),
-                                 startFolder(), tr("Text files (*.txt);;All files (*)"));
+    const QString path =
+        askOpen(window,
+                plaintext ? tr("Open a Text File as the Plaintext")
+                          : tr("Open a Text File as the Cyphertext"),
+                startFolder(), tr("Texts and cyphertexts (*.txt *.cyphertext);;All files (*)"));
     if (!path.isEmpty())
         openFile(box, path);
 }
@@ -154,15 +183,17 @@ void BoxFiles::askAndSave(QPlainTextEdit* box) {
     const QString path = askSave(
         window, plaintext ? tr("Save the Plaintext, Not Encrypted") : tr("Save the Cyphertext"),
         QDir(startFolder()).filePath(plaintext ? tr("plaintext.txt") : tr("cyphertext.txt")),
-        tr("Text files (*.txt);;All files (*)"));
+        tr("Texts and cyphertexts (*.txt *.cyphertext);;All files (*)"));
     if (!path.isEmpty())
         saveFile(box, path);
 }
 
 QString BoxFiles::startFolder() const {
-    if (!lastFolder.isEmpty())
+    // The folder last used while it still exists, else the home folder: a documents folder
+    // may not exist, and a dialog started in one that does not names it as the file.
+    if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir())
         return lastFolder;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir::homePath();
 }
 
 bool BoxFiles::openFile(QPlainTextEdit* box, const QString& path) {
@@ -235,7 +266,12 @@ bool BoxFiles::saveFile(QPlainTextEdit* box, const QString& path) {
     // (a full disk, a folder that takes no new files) leaves an earlier file whole.
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
-    const std::string bytes = textRules::encodeTextFile(view(box->toPlainText()));
+    QString text = box->toPlainText();
+    // A cyphertext file ends with a line break, as the command line writes one and as the tools
+    // that read text files expect; every decrypter drops it. A plaintext is saved as it stands.
+    if (!plaintext && !text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    const std::string bytes = textRules::encodeTextFile(view(text));
     bool saved = file.open(QIODevice::WriteOnly);
 #ifdef Q_OS_UNIX
     // A new plaintext file is the message in the clear: no one but its owner reads it. An

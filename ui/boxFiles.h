@@ -35,6 +35,9 @@ public:
     // Gives box its open and save actions, in its menu and on Ctrl+O and Ctrl+S while it has
     // the focus, and takes files dropped on it.
     void watch(QPlainTextEdit* box, Holds holds);
+    // Answers Ctrl+O and Ctrl+S in the key box, and a file dropped on it, with a notice that the
+    // key is never read from a file nor saved to one, where it would outlive the window.
+    void refuseFiles(QWidget* keyBox);
 
     // Replaces the text of box with the text of the file at path, as one undoable step, or
     // says in a notice why not and leaves box as it was. True when the text was replaced.
@@ -74,8 +77,11 @@ private:
     static QString refusalText(textRules::FileRefusal refusal, const QString& name);
     void tell(const QString& text, bool warning, QPlainTextEdit* box);
 
+    void refuseKeyFile();
+
     NoticeBanner* notice;
     QWidget* window;
+    QWidget* refusingBox = nullptr;
     std::vector<Watched> watched;
     // Where the last file was opened or saved, where the next dialog starts.
     QString lastFolder;

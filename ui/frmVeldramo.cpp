@@ -163,6 +163,7 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     boxFiles = new BoxFiles(notice, this);
     boxFiles->watch(txtPlain, BoxFiles::Holds::plaintext);
     boxFiles->watch(txtCypher, BoxFiles::Holds::cyphertext);
+    boxFiles->refuseFiles(txtKey);
 
     connect(cmdEncrypt, &QPushButton::clicked, this, &frmVeldramo::cmdEncryptClick);
     connect(cmdDecrypt, &QPushButton::clicked, this, &frmVeldramo::cmdDecryptClick);
