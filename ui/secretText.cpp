@@ -13,17 +13,15 @@ const QString plainTextType = QStringLiteral("text/plain");
 
 void markSecret(QMimeData* data) {
 #ifdef Q_OS_WIN
-    // Qt's Windows clipboard puts a type named so under the registered clipboard format of
-    // that name. Windows reads the two flags as a DWORD, 0 meaning no; the exclusion needs
-    // only to be there.
-    const auto format = [](const char* name) {
-        return QStringLiteral("application/x-qt-windows-mime;value=\"%1\"")
-            .arg(QLatin1String(name));
-    };
+    // Qt's Windows clipboard registers a type it has no converter for as a clipboard format of
+    // the type's own name; the "application/x-qt-windows-mime;value=..." form is understood only
+    // when reading, and written would register that whole string (as EnumClipboardFormats shows
+    // under wine). So each type is the format's name. Windows reads the two flags as a DWORD, 0
+    // meaning no; the exclusion needs only to be there.
     const QByteArray no(4, '\0');
-    data->setData(format("ExcludeClipboardContentFromMonitorProcessing"), no);
-    data->setData(format("CanIncludeInClipboardHistory"), no);
-    data->setData(format("CanUploadToCloudClipboard"), no);
+    for (const char* format : {"ExcludeClipboardContentFromMonitorProcessing",
+                               "CanIncludeInClipboardHistory", "CanUploadToCloudClipboard"})
+        data->setData(QLatin1String(format), no);
 #else
     data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("secret"));
 #endif
