@@ -41,6 +41,9 @@ if arguments.wine:
     # no output to hold, by a first run whose output nobody reads.
     quiet = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
     subprocess.run(["wineserver", "-p"], env=environment, **quiet)
+    # The prefix made ready (its services started) before any run is judged: under load, a
+    # run that comes while wine is still starting them may fail to start at all.
+    subprocess.run(["wineboot", "--init"], env=environment, timeout=300, **quiet)
     subprocess.run(["wine", arguments.program, "--version"], env=environment, timeout=120, **quiet)
 failures = []
 
@@ -72,8 +75,14 @@ def command(program, *options):
 
 def run(program, *options, stdin=b"", new_session=True):
     """Runs a program with no controlling terminal (a new session), as cron or a pipe would."""
-    done = subprocess.run(command(program, *options), input=stdin, capture_output=True,
-                          env=environment, start_new_session=new_session, timeout=60)
+    for attempt in range(3):
+        done = subprocess.run(command(program, *options), input=stdin, capture_output=True,
+                              env=environment, start_new_session=new_session, timeout=60)
+        # The program says why on every failure; a failure with nothing said and nothing
+        # written is wine's, which could not start it. Run again, a few times at most.
+        if not (arguments.wine and done.returncode != 0 and not done.stdout and not done.stderr):
+            break
+        print(f"wine did not start {os.path.basename(program)} (status {done.returncode}); again")
     return done.returncode, done.stdout, done.stderr.decode("utf-8", "replace")
 
 
@@ -341,7 +350,7 @@ for row in rows:
         else:
             check(status == int(expected) and out == b"",
                   f"{label}: status {expected} and nothing written, not {status} ({out!r}, {err!r})")
-        if says and expected != "window" and not (program != arguments.program and cells[1] != cells[2]):
+        if says and expected.isdigit():
             check(says in err, f"{label}: says {says!r} ({err!r})")
 
 # Translated as the window is, with the window's compiled translations: Qt's own words among them.
