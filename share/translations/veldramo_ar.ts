@@ -31,10 +31,6 @@
         <translation>فتح ملف نصي كنص مشفر</translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>ملفات نصية (*.txt);;كل الملفات (*)</translation>
-    </message>
-    <message>
         <source>Save the Plaintext, Not Encrypted</source>
         <translation>حفظ النص الصريح دون تشفير</translation>
     </message>
@@ -89,6 +85,14 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>لم يُفتح %1: ترميز UTF-16 فيه تالف، مقطوع في منتصف حرف.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>لا يُقرأ المفتاح من ملف أبدًا ولا يُحفظ في ملف، إذ سيبقى فيه بعد إغلاق النافذة: اكتبه أو الصقه.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>النصوص والنصوص المشفرة (*.txt *.cyphertext);;كل الملفات (*)</translation>
     </message>
 </context>
 <context>
@@ -613,6 +617,14 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>تحذير: يبدو النص الصريح أحرفًا عشوائية: الأرجح أن هذا ليس المفتاح الذي شُفّرت به الرسالة، أو أن النص المشفر تغيّر في الطريق (احذف --exact لإصلاحه)</translation>
     </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>اكتب الرسالة، ثم اضغط Ctrl+Z وEnter في سطر مستقل لإنهائها</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>اكتب الرسالة، ثم اضغط Ctrl+D في سطر مستقل لإنهائها</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -1031,6 +1043,10 @@ Examples:
     <message>
         <source>&amp;Redo</source>
         <translation>أ&amp;عد</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>أل&amp;صق</translation>
     </message>
 </context>
 <context>

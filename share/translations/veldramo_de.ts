@@ -27,10 +27,6 @@
         <translation>Textdatei als Geheimtext öffnen</translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>Save the Plaintext, Not Encrypted</source>
         <translation>Klartext unverschlüsselt speichern</translation>
     </message>
@@ -85,6 +81,14 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 wurde nicht geöffnet: Ihr UTF-16 ist beschädigt, mitten in einem Zeichen abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>Der Schlüssel wird nie aus einer Datei gelesen oder in einer gespeichert, wo er das Fenster überdauern würde: Tippen Sie ihn ein oder fügen Sie ihn ein.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>Texte und Geheimtexte (*.txt *.cyphertext);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -493,6 +497,14 @@ Beispiele:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>Warnung: Der Klartext liest sich wie zufällige Zeichen: Höchstwahrscheinlich ist dies nicht der Schlüssel, mit dem die Nachricht verschlüsselt wurde, oder der Geheimtext wurde unterwegs verändert (lassen Sie --exact weg, damit er ausgebessert wird)</translation>
     </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>geben Sie die Nachricht ein und beenden Sie sie mit Strg+Z und Eingabe in einer eigenen Zeile</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>geben Sie die Nachricht ein und beenden Sie sie mit Strg+D in einer eigenen Zeile</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -795,6 +807,10 @@ Beispiele:
     <message>
         <source>&amp;Redo</source>
         <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Einf&amp;ügen</translation>
     </message>
 </context>
 <context>

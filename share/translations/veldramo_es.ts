@@ -27,10 +27,6 @@
         <translation>Abrir un archivo de texto como texto cifrado</translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
-    </message>
-    <message>
         <source>Save the Plaintext, Not Encrypted</source>
         <translation>Guardar el texto en claro, sin cifrar</translation>
     </message>
@@ -85,6 +81,14 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>No se ha abierto %1: su UTF-16 está dañado, cortado a mitad de un carácter.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>La clave nunca se lee de un archivo ni se guarda en uno, donde sobreviviría a la ventana: escríbala o péguela.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>Textos y textos cifrados (*.txt *.cyphertext);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -493,6 +497,14 @@ Ejemplos:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>aviso: el texto en claro parece una serie de caracteres al azar: lo más probable es que esta no sea la clave con la que se cifró el mensaje, o que el texto cifrado se modificara por el camino (omita --exact para que se repare)</translation>
     </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>escriba el mensaje y luego Ctrl+Z e Intro en una línea aparte para terminarlo</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>escriba el mensaje y luego Ctrl+D en una línea aparte para terminarlo</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -795,6 +807,10 @@ Ejemplos:
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
     </message>
 </context>
 <context>

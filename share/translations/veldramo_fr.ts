@@ -27,10 +27,6 @@
         <translation>Ouvrir un fichier texte comme texte chiffré</translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
         <source>Save the Plaintext, Not Encrypted</source>
         <translation>Enregistrer le texte en clair, non chiffré</translation>
     </message>
@@ -86,6 +82,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 n’a pas été ouvert&#xa0;: son UTF-16 est abîmé, coupé au milieu d’un caractère.</translation>
     </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>La clé n’est jamais lue dans un fichier ni enregistrée dans un fichier, où elle survivrait à la fenêtre : tapez-la ou collez-la.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>Textes et textes chiffrés (*.txt *.cyphertext);;Tous les fichiers (*)</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -99,7 +103,7 @@
     <message>
         <source>With neither --encrypt nor --decrypt it opens its window; the standard Qt options, such as -platform NAME, are understood then.
 </source>
-        <translation>Sans --encrypt ni --decrypt, il ouvre sa fenêtre ; les options habituelles de Qt, comme -platform NAME, sont alors comprises.
+        <translation>Sans --encrypt ni --decrypt, il ouvre sa fenêtre&#xa0;; les options habituelles de Qt, comme -platform NAME, sont alors comprises.
 </translation>
     </message>
     <message>
@@ -114,11 +118,11 @@ Examples:
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
         <translation>Chiffre et déchiffre du texte avec un chiffrement par flux de clé tiré d’un jeu de 93 cartes.
 %1
-La clé vient de --key-file, ou sinon d’une invite sur le terminal qui n’affiche pas la saisie (demandée deux fois pour chiffrer) ; jamais de la ligne de commande. INPUT est un texte UTF-8 (ou UTF-16 avec sa marque d’ordre des octets) d’au plus 16 Mio ; sans lui, ou avec -, l’entrée standard est lue. Une clé sert pour un seul message : deux messages chiffrés avec la même clé peuvent être lus ensemble.
+La clé vient de --key-file, ou sinon d’une invite sur le terminal qui n’affiche pas la saisie (demandée deux fois pour chiffrer)&#xa0;; jamais de la ligne de commande. INPUT est un texte UTF-8 (ou UTF-16 avec sa marque d’ordre des octets) d’au plus 16&#xa0;Mio&#xa0;; sans lui, ou avec -, l’entrée standard est lue. Une clé sert pour un seul message&#xa0;: deux messages chiffrés avec la même clé peuvent être lus ensemble.
 
-Code de sortie : 0 terminé, 1 l’entrée n’a pas pu être lue ou n’est pas du texte, ou la sortie n’a pas pu être écrite, 2 aucune clé utilisable ou arguments non compris ; en cas de 1 ou 2, rien n’est écrit.
+Code de sortie&#xa0;: 0 terminé, 1 l’entrée n’a pas pu être lue ou n’est pas du texte, ou la sortie n’a pas pu être écrite, 2 aucune clé utilisable ou arguments non compris&#xa0;; en cas de 1 ou 2, rien n’est écrit.
 
-Exemples :
+Exemples&#xa0;:
   %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
@@ -140,11 +144,11 @@ Exemples :
     </message>
     <message>
         <source>With --decrypt: no mending, the decryption of the cyphertext&apos;s characters as they stand.</source>
-        <translation>Avec --decrypt : aucune réparation, le déchiffrement des caractères du texte chiffré tels qu’ils sont.</translation>
+        <translation>Avec --decrypt&#xa0;: aucune réparation, le déchiffrement des caractères du texte chiffré tels qu’ils sont.</translation>
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation>Avec --encrypt : écrit d’abord les lettres accentuées, les autres écritures et les signes typographiques avec les lettres simples du chiffrement (« Chère » en « Chere »), pour qu’ils ne soient pas omis.</translation>
+        <translation>Avec --encrypt&#xa0;: écrit d’abord les lettres accentuées, les autres écritures et les signes typographiques avec les lettres simples du chiffrement («&#xa0;Chère&#xa0;» en «&#xa0;Chere&#xa0;»), pour qu’ils ne soient pas omis.</translation>
     </message>
     <message>
         <source>Shows this help.</source>
@@ -164,11 +168,11 @@ Exemples :
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation>impossible de lire %1 : %2</translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot read the key file %1: %2</source>
-        <translation>impossible de lire le fichier de clé %1 : %2</translation>
+        <translation>impossible de lire le fichier de clé %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the key file %1</source>
@@ -176,15 +180,15 @@ Exemples :
     </message>
     <message>
         <source>Key: </source>
-        <translation>Clé : </translation>
+        <translation>Clé&#xa0;: </translation>
     </message>
     <message>
         <source>Key again: </source>
-        <translation>Clé, à nouveau : </translation>
+        <translation>Clé, à nouveau&#xa0;: </translation>
     </message>
     <message>
         <source>no key: there is no terminal to ask for it on; give it with --key-file FILE</source>
-        <translation>aucune clé : il n’y a pas de terminal où la demander ; donnez-la avec --key-file FILE</translation>
+        <translation>aucune clé&#xa0;: il n’y a pas de terminal où la demander&#xa0;; donnez-la avec --key-file FILE</translation>
     </message>
     <message>
         <source>no key given</source>
@@ -192,11 +196,11 @@ Exemples :
     </message>
     <message>
         <source>the two keys differ; nothing encrypted</source>
-        <translation>les deux clés diffèrent ; rien n’a été chiffré</translation>
+        <translation>les deux clés diffèrent&#xa0;; rien n’a été chiffré</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d’écrire %1 : %2</translation>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>standard output</source>
@@ -320,30 +324,30 @@ Exemples :
     </message>
     <message>
         <source>nothing encrypted: the key is empty, and without a key anyone with this program can read the message</source>
-        <translation>rien n’a été chiffré : la clé est vide, et sans clé n’importe qui possédant ce programme peut lire le message</translation>
+        <translation>rien n’a été chiffré&#xa0;: la clé est vide, et sans clé n’importe qui possédant ce programme peut lire le message</translation>
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation>rien n’a été chiffré : aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement (les lettres de A à z sans accents, les chiffres, l’espace et la ponctuation courante), donc n’importe qui possédant ce programme pourrait lire le message</translation>
+        <translation>rien n’a été chiffré&#xa0;: aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement (les lettres de A à z sans accents, les chiffres, l’espace et la ponctuation courante), donc n’importe qui possédant ce programme pourrait lire le message</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
-        <translation>avertissement : la clé est vide ; déchiffré comme sans clé</translation>
+        <translation>avertissement&#xa0;: la clé est vide&#xa0;; déchiffré comme sans clé</translation>
     </message>
     <message>
         <source>warning: none of the key&apos;s characters is one the cipher uses; decrypted as if with no key</source>
-        <translation>avertissement : aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement ; déchiffré comme sans clé</translation>
+        <translation>avertissement&#xa0;: aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement&#xa0;; déchiffré comme sans clé</translation>
     </message>
     <message numerus="yes">
         <source>note: %Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>remarque : %Ln caractère de la clé ne fait pas partie de ceux qu’utilise le chiffrement ; la clé fonctionne comme s’il n’y était pas</numerusform>
-            <numerusform>remarque : %Ln caractères de la clé ne font pas partie de ceux qu’utilise le chiffrement ; la clé fonctionne comme s’ils n’y étaient pas</numerusform>
+            <numerusform>remarque&#xa0;: %Ln caractère de la clé ne fait pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’il n’y était pas</numerusform>
+            <numerusform>remarque&#xa0;: %Ln caractères de la clé ne font pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’ils n’y étaient pas</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: the key file %1 is open to other users (permissions %2); make it yours alone with: chmod 600 %1</source>
-        <translation>avertissement : le fichier de clé %1 est accessible à d’autres utilisateurs (droits %2) ; réservez-le à vous seul avec : chmod 600 %1</translation>
+        <translation>avertissement&#xa0;: le fichier de clé %1 est accessible à d’autres utilisateurs (droits %2)&#xa0;; réservez-le à vous seul avec&#xa0;: chmod 600 %1</translation>
     </message>
     <message>
         <source>in an instant</source>
@@ -386,48 +390,48 @@ Exemples :
     </message>
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
-        <translation>avertissement : quiconque détient le texte chiffré pourrait deviner cette clé %1 ; une clé plus longue, faite de plusieurs mots sans rapport entre eux, est bien plus difficile à deviner</translation>
+        <translation>avertissement&#xa0;: quiconque détient le texte chiffré pourrait deviner cette clé %1&#xa0;; une clé plus longue, faite de plusieurs mots sans rapport entre eux, est bien plus difficile à deviner</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation>%1 dépasse %2 Mio, plus qu’un message que ce programme accepte ; rien n’a été écrit</translation>
+        <translation>%1 dépasse %2&#xa0;Mio, plus qu’un message que ce programme accepte&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
         <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation>%1 contient des caractères NUL, ce n’est donc pas du texte (ou c’est de l’UTF-16 sans sa marque d’ordre des octets) ; rien n’a été écrit</translation>
+        <translation>%1 contient des caractères NUL, ce n’est donc pas du texte (ou c’est de l’UTF-16 sans sa marque d’ordre des octets)&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
         <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation>%1 n’est ni en UTF-8 ni en UTF-16 avec une marque d’ordre des octets ; rien n’a été écrit</translation>
+        <translation>%1 n’est ni en UTF-8 ni en UTF-16 avec une marque d’ordre des octets&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
         <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
-        <translation>%1 est de l’UTF-16 endommagé, coupé au milieu d’un caractère ; rien n’a été écrit</translation>
+        <translation>%1 est de l’UTF-16 endommagé, coupé au milieu d’un caractère&#xa0;; rien n’a été écrit</translation>
     </message>
     <message numerus="yes">
         <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>remarque : %Ln caractère omis, qui ne reviendra pas à l’autre bout : %1</numerusform>
-            <numerusform>remarque : %Ln caractères omis, qui ne reviendront pas à l’autre bout : %1</numerusform>
+            <numerusform>remarque&#xa0;: %Ln caractère omis, qui ne reviendra pas à l’autre bout&#xa0;: %1</numerusform>
+            <numerusform>remarque&#xa0;: %Ln caractères omis, qui ne reviendront pas à l’autre bout&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>warning: %Ln character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>avertissement : %Ln caractère qu’aucun texte chiffré ne contient : %1 ; à partir de celui-ci, le texte est probablement altéré, redemandez donc le texte chiffré</numerusform>
-            <numerusform>avertissement : %Ln caractères qu’aucun texte chiffré ne contient : %1 ; à partir du premier d’entre eux, le texte est probablement altéré, redemandez donc le texte chiffré</numerusform>
+            <numerusform>avertissement&#xa0;: %Ln caractère qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; à partir de celui-ci, le texte est probablement altéré, redemandez donc le texte chiffré</numerusform>
+            <numerusform>avertissement&#xa0;: %Ln caractères qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; à partir du premier d’entre eux, le texte est probablement altéré, redemandez donc le texte chiffré</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: %Ln character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>remarque : %Ln caractère écrit avec les lettres simples du chiffrement</numerusform>
-            <numerusform>remarque : %Ln caractères écrits avec les lettres simples du chiffrement</numerusform>
+            <numerusform>remarque&#xa0;: %Ln caractère écrit avec les lettres simples du chiffrement</numerusform>
+            <numerusform>remarque&#xa0;: %Ln caractères écrits avec les lettres simples du chiffrement</numerusform>
         </translation>
     </message>
     <message>
         <source>hint: --replace writes letters with accents, other scripts and typographic marks in plain letters instead of leaving them out</source>
-        <translation>astuce : --replace écrit les lettres accentuées, les autres écritures et les signes typographiques en lettres simples au lieu de les omettre</translation>
+        <translation>astuce&#xa0;: --replace écrit les lettres accentuées, les autres écritures et les signes typographiques en lettres simples au lieu de les omettre</translation>
     </message>
     <message numerus="yes">
         <source>%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
@@ -481,17 +485,25 @@ Exemples :
     <message numerus="yes">
         <source>note: the cyphertext was changed on the way and has been mended in %Ln place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>remarque : le texte chiffré a été modifié en chemin et réparé à %Ln endroit : %1 ; --exact donne le déchiffrement tel quel</numerusform>
-            <numerusform>remarque : le texte chiffré a été modifié en chemin et réparé à %Ln endroits : %1 ; --exact donne le déchiffrement tel quel</numerusform>
+            <numerusform>remarque&#xa0;: le texte chiffré a été modifié en chemin et réparé à %Ln endroit&#xa0;: %1&#xa0;; --exact donne le déchiffrement tel quel</numerusform>
+            <numerusform>remarque&#xa0;: le texte chiffré a été modifié en chemin et réparé à %Ln endroits&#xa0;: %1&#xa0;; --exact donne le déchiffrement tel quel</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters, and no mending helped: most likely this is not the key the message was encrypted with</source>
-        <translation>avertissement : le texte en clair ressemble à des caractères aléatoires, et aucune réparation n’y a remédié : très probablement, ce n’est pas la clé avec laquelle le message a été chiffré</translation>
+        <translation>avertissement&#xa0;: le texte en clair ressemble à des caractères aléatoires, et aucune réparation n’y a remédié&#xa0;: très probablement, ce n’est pas la clé avec laquelle le message a été chiffré</translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
-        <translation>avertissement : le texte en clair ressemble à des caractères aléatoires : très probablement, ce n’est pas la clé avec laquelle le message a été chiffré, ou le texte chiffré a été modifié en chemin (omettez --exact pour le faire réparer)</translation>
+        <translation>avertissement&#xa0;: le texte en clair ressemble à des caractères aléatoires&#xa0;: très probablement, ce n’est pas la clé avec laquelle le message a été chiffré, ou le texte chiffré a été modifié en chemin (omettez --exact pour le faire réparer)</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>tapez le message, puis Ctrl+Z et Entrée seuls sur une ligne pour le terminer</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>tapez le message, puis Ctrl+D seul sur une ligne pour le terminer</translation>
     </message>
 </context>
 <context>
@@ -795,6 +807,10 @@ Exemples :
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
     </message>
 </context>
 <context>

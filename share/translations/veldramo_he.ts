@@ -27,10 +27,6 @@
         <translation>פתיחת קובץ טקסט כטקסט מוצפן</translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>קובצי טקסט (*.txt);;כל הקבצים (*)</translation>
-    </message>
-    <message>
         <source>Save the Plaintext, Not Encrypted</source>
         <translation>שמירת הטקסט הגלוי, ללא הצפנה</translation>
     </message>
@@ -85,6 +81,14 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 לא נפתח: קידוד ה־UTF-16 שלו פגום, קטוע באמצע תו.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>המפתח לעולם אינו נקרא מקובץ ואינו נשמר בקובץ, שבו היה נשאר גם אחרי סגירת החלון: הקלידו אותו או הדביקו אותו.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>טקסטים וטקסטים מוצפנים (*.txt *.cyphertext);;כל הקבצים (*)</translation>
     </message>
 </context>
 <context>
@@ -493,6 +497,14 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>אזהרה: הטקסט הגלוי נראה כתווים אקראיים: ככל הנראה זה אינו המפתח שבו ההודעה הוצפנה, או שהטקסט המוצפן שונה בדרך (השמיטו את --exact כדי שיתוקן)</translation>
     </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>הקלידו את ההודעה, ואז Ctrl+Z ו־Enter בשורה משלהם כדי לסיים אותה</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>הקלידו את ההודעה, ואז Ctrl+D בשורה משלו כדי לסיים אותה</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -795,6 +807,10 @@ Examples:
     <message>
         <source>&amp;Redo</source>
         <translation>בצע &amp;שוב</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>ה&amp;דבק</translation>
     </message>
 </context>
 <context>

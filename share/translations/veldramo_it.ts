@@ -27,10 +27,6 @@
         <translation>Apri un file di testo come testo cifrato</translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>File di testo (*.txt);;Tutti i file (*)</translation>
-    </message>
-    <message>
         <source>Save the Plaintext, Not Encrypted</source>
         <translation>Salva il testo in chiaro, non cifrato</translation>
     </message>
@@ -85,6 +81,14 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 non è stato aperto: il suo UTF-16 è danneggiato, troncato a metà di un carattere.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>La chiave non viene mai letta da un file né salvata in un file, dove sopravvivrebbe alla finestra: digitala o incollala.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>Testi e testi cifrati (*.txt *.cyphertext);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>
@@ -493,6 +497,14 @@ Esempi:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>avviso: il testo in chiaro sembra una sequenza di caratteri casuali: molto probabilmente questa non è la chiave con cui il messaggio è stato cifrato, oppure il testo cifrato è stato modificato lungo il percorso (ometti --exact per farlo riparare)</translation>
     </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>digita il messaggio, poi Ctrl+Z e Invio su una riga a sé per terminarlo</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>digita il messaggio, poi Ctrl+D su una riga a sé per terminarlo</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -795,6 +807,10 @@ Esempi:
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Rifai</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Incolla</translation>
     </message>
 </context>
 <context>

@@ -26,10 +26,6 @@
         <translation>テキストファイルを暗号文として開く</translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>テキストファイル (*.txt);;すべてのファイル (*)</translation>
-    </message>
-    <message>
         <source>Save the Plaintext, Not Encrypted</source>
         <translation>平文を暗号化せずに保存</translation>
     </message>
@@ -84,6 +80,14 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 を開けませんでした。UTF-16 が壊れており、文字の途中で切れています。</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>鍵はファイルから読み込まれることも、ファイルに保存されることもありません。ファイルに置くとウィンドウを閉じた後も残るためです。入力するか、貼り付けてください。</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>テキストと暗号文 (*.txt *.cyphertext);;すべてのファイル (*)</translation>
     </message>
 </context>
 <context>
@@ -463,6 +467,14 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>警告: 平文がでたらめな文字の並びに見えます。メッセージを暗号化した鍵とは違う鍵であるか、暗号文が途中で変更された可能性が高いです（修復するには --exact を外してください）</translation>
     </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>メッセージを入力し、最後に新しい行で Ctrl+Z と Enter を押して終えてください</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>メッセージを入力し、最後に新しい行で Ctrl+D を押して終えてください</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -736,6 +748,10 @@ Examples:
     <message>
         <source>&amp;Redo</source>
         <translation>やり直す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
     </message>
 </context>
 <context>

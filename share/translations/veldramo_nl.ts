@@ -27,10 +27,6 @@
         <translation>Tekstbestand openen als cijfertekst</translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Tekstbestanden (*.txt);;Alle bestanden (*)</translation>
-    </message>
-    <message>
         <source>Save the Plaintext, Not Encrypted</source>
         <translation>Klare tekst onversleuteld opslaan</translation>
     </message>
@@ -85,6 +81,14 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 is niet geopend: de UTF-16 is beschadigd, midden in een teken afgebroken.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>De sleutel wordt nooit uit een bestand gelezen of in een bestand opgeslagen, waar hij het venster zou overleven: typ hem of plak hem.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>Teksten en cijferteksten (*.txt *.cyphertext);;Alle bestanden (*)</translation>
     </message>
 </context>
 <context>
@@ -493,6 +497,14 @@ Voorbeelden:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>waarschuwing: de klare tekst leest als willekeurige tekens: waarschijnlijk is dit niet de sleutel waarmee het bericht is versleuteld, of de cijfertekst is onderweg veranderd (laat --exact weg om hem te laten herstellen)</translation>
     </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>typ het bericht en sluit het af met Ctrl+Z en Enter op een eigen regel</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>typ het bericht en sluit het af met Ctrl+D op een eigen regel</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -795,6 +807,10 @@ Voorbeelden:
     <message>
         <source>&amp;Redo</source>
         <translation>Opnie&amp;uw</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>P&amp;lakken</translation>
     </message>
 </context>
 <context>

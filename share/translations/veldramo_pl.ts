@@ -28,10 +28,6 @@
         <translation>Otwórz plik tekstowy jako szyfrogram</translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Pliki tekstowe (*.txt);;Wszystkie pliki (*)</translation>
-    </message>
-    <message>
         <source>Save the Plaintext, Not Encrypted</source>
         <translation>Zapisz tekst jawny bez szyfrowania</translation>
     </message>
@@ -86,6 +82,14 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>Nie otwarto %1: jego UTF-16 jest uszkodzony, ucięty w połowie znaku.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>Klucz nigdy nie jest odczytywany z pliku ani w nim zapisywany, bo przetrwałby tam zamknięcie okna: wpisz go albo wklej.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>Teksty i szyfrogramy (*.txt *.cyphertext);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
@@ -523,6 +527,14 @@ Przykłady:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>ostrzeżenie: tekst jawny wygląda jak przypadkowe znaki: najpewniej to nie jest klucz, którym zaszyfrowano wiadomość, albo szyfrogram został po drodze zmieniony (pomiń --exact, aby go naprawić)</translation>
     </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>wpisz wiadomość, a potem naciśnij Ctrl+Z i Enter w osobnym wierszu, aby ją zakończyć</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>wpisz wiadomość, a potem naciśnij Ctrl+D w osobnym wierszu, aby ją zakończyć</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -854,6 +866,10 @@ Przykłady:
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Przywróć</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
     </message>
 </context>
 <context>

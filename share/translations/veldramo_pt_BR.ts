@@ -27,10 +27,6 @@
         <translation>Abrir um arquivo de texto como texto cifrado</translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Arquivos de texto (*.txt);;Todos os arquivos (*)</translation>
-    </message>
-    <message>
         <source>Save the Plaintext, Not Encrypted</source>
         <translation>Salvar o texto claro, sem cifrar</translation>
     </message>
@@ -85,6 +81,14 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 não foi aberto: seu UTF-16 está corrompido, cortado no meio de um caractere.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>A chave nunca é lida de um arquivo nem salva em um, onde sobreviveria à janela: digite-a ou cole-a.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>Textos e textos cifrados (*.txt *.cyphertext);;Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
@@ -493,6 +497,14 @@ Exemplos:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>aviso: o texto claro parece uma sequência de caracteres aleatórios: o mais provável é que esta não seja a chave com que a mensagem foi cifrada, ou que o texto cifrado tenha sido alterado no caminho (omita --exact para que seja reparado)</translation>
     </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>digite a mensagem e depois Ctrl+Z e Enter numa linha própria para terminá-la</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>digite a mensagem e depois Ctrl+D numa linha própria para terminá-la</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -795,6 +807,10 @@ Exemplos:
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;olar</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,6 @@
         <translation>Открыть текстовый файл как шифртекст</translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Текстовые файлы (*.txt);;Все файлы (*)</translation>
-    </message>
-    <message>
         <source>Save the Plaintext, Not Encrypted</source>
         <translation>Сохранить открытый текст без шифрования</translation>
     </message>
@@ -86,6 +82,14 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 не открыт: его UTF-16 повреждён, обрезан посреди символа.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>Ключ никогда не читается из файла и не сохраняется в файл, где он пережил бы окно: введите его или вставьте.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>Тексты и шифртексты (*.txt *.cyphertext);;Все файлы (*)</translation>
     </message>
 </context>
 <context>
@@ -523,6 +527,14 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>предупреждение: открытый текст выглядит как случайные символы: скорее всего, это не тот ключ, которым было зашифровано сообщение, или шифртекст был изменён в пути (уберите --exact, чтобы его исправить)</translation>
     </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>введите сообщение, затем нажмите Ctrl+Z и Enter в начале новой строки, чтобы завершить его</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>введите сообщение, затем нажмите Ctrl+D в начале новой строки, чтобы завершить его</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -854,6 +866,10 @@ Examples:
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Повторить действие</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>В&amp;ставить</translation>
     </message>
 </context>
 <context>

@@ -26,10 +26,6 @@
         <translation>Metin Dosyasını Şifreli Metin Olarak Aç</translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Metin dosyaları (*.txt);;Tüm dosyalar (*)</translation>
-    </message>
-    <message>
         <source>Save the Plaintext, Not Encrypted</source>
         <translation>Açık Metni Şifrelemeden Kaydet</translation>
     </message>
@@ -84,6 +80,14 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 açılmadı: UTF-16 kodlaması bozuk, bir karakterin ortasında kesilmiş.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>Anahtar hiçbir zaman bir dosyadan okunmaz ya da bir dosyaya kaydedilmez, çünkü orada pencereden sonra da kalırdı: yazın ya da yapıştırın.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>Metinler ve şifreli metinler (*.txt *.cyphertext);;Tüm dosyalar (*)</translation>
     </message>
 </context>
 <context>
@@ -463,6 +467,14 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>uyarı: açık metin rastgele karakterler gibi görünüyor: büyük olasılıkla bu, iletinin şifrelendiği anahtar değil ya da şifreli metin yolda değiştirildi (onarılması için --exact&apos;i çıkarın)</translation>
     </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>iletiyi yazın, bitirmek için ayrı bir satırda Ctrl+Z ve Enter'a basın</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>iletiyi yazın, bitirmek için ayrı bir satırda Ctrl+D'ye basın</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -736,6 +748,10 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Yinele</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Ya&amp;pıştır</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,6 @@
         <translation>Відкрити текстовий файл як шифротекст</translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Текстові файли (*.txt);;Усі файли (*)</translation>
-    </message>
-    <message>
         <source>Save the Plaintext, Not Encrypted</source>
         <translation>Зберегти відкритий текст без шифрування</translation>
     </message>
@@ -86,6 +82,14 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 не відкрито: його UTF-16 пошкоджено, обрізано посеред символу.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>Ключ ніколи не читається з файлу й не зберігається у файл, де він пережив би вікно: введіть його або вставте.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>Тексти й шифротексти (*.txt *.cyphertext);;Усі файли (*)</translation>
     </message>
 </context>
 <context>
@@ -523,6 +527,14 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>попередження: відкритий текст виглядає як випадкові символи: найімовірніше, це не той ключ, яким зашифровано повідомлення, або шифротекст було змінено дорогою (приберіть --exact, щоб його виправити)</translation>
     </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>введіть повідомлення, потім натисніть Ctrl+Z і Enter на початку нового рядка, щоб завершити його</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>введіть повідомлення, потім натисніть Ctrl+D на початку нового рядка, щоб завершити його</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -854,6 +866,10 @@ Examples:
     <message>
         <source>&amp;Redo</source>
         <translation>П&amp;овторити</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Вставити</translation>
     </message>
 </context>
 <context>

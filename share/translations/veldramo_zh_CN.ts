@@ -26,10 +26,6 @@
         <translation>打开文本文件作为密文</translation>
     </message>
     <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>文本文件 (*.txt);;所有文件 (*)</translation>
-    </message>
-    <message>
         <source>Save the Plaintext, Not Encrypted</source>
         <translation>保存明文（不加密）</translation>
     </message>
@@ -84,6 +80,14 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>未打开 %1：其 UTF-16 已损坏，在字符中间被截断。</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>密钥从不从文件读取，也不保存到文件中，否则它会在窗口关闭后仍然留存：请输入或粘贴密钥。</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>文本和密文 (*.txt *.cyphertext);;所有文件 (*)</translation>
     </message>
 </context>
 <context>
@@ -463,6 +467,14 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>警告：明文看起来像随机字符：这很可能不是加密该消息所用的密钥，或者密文在传递途中被改动过（去掉 --exact 即可进行修复）</translation>
     </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>请输入消息，然后在单独一行按 Ctrl+Z 和 Enter 结束</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>请输入消息，然后在单独一行按 Ctrl+D 结束</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -736,6 +748,10 @@ Examples:
     <message>
         <source>&amp;Redo</source>
         <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
     </message>
 </context>
 <context>
