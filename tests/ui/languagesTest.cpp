@@ -293,6 +293,10 @@ void languagesTest::pluralForms() {
     installTranslations(QLocale(code));
     const std::u16string tabs(static_cast<std::size_t>(count), u'\t');
     const QString said = NoticeText::leftOut(textRules::scanText(tabs));
+    // The count in the language's own digits (Arabic's are Arabic-Indic).
+    const QString written = QLocale(code).toString(count);
+    sentence.replace(QString::number(count), written);
+    kind.replace(QString::number(count), written);
     QVERIFY2(said.contains(sentence), qPrintable(said));
     QVERIFY2(said.endsWith(kind), qPrintable(said));
 }
