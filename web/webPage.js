@@ -80,11 +80,42 @@
     const caption = qsTr("Veldramo Solitaire Encryption Program");
     document.title = caption;
     byId("caption").textContent = caption;
-    byId("Label1").firstElementChild.textContent = qsTr("Key:");
-    byId("Label2").firstElementChild.textContent = qsTr("Plaintext:");
-    byId("Label3").firstElementChild.textContent = qsTr("Cyphertext:");
-    cmdEncrypt.textContent = qsTr("Encrypt");
-    cmdDecrypt.textContent = qsTr("Decrypt");
+    // A caption of the window's, "&Key:" in English, as its translation has it: the letter
+    // after the ampersand is the access key, shown underlined as the window shows it.
+    function windowCaption(source) {
+        const text = table["frmVeldramo\u0005" + source] || source;
+        const at = text.search(/&[^&]/);
+        return {
+            before: (at < 0 ? text : text.slice(0, at)).replace(/&&/g, "&"),
+            key: at < 0 ? "" : text[at + 1],
+            after: at < 0 ? "" : text.slice(at + 2).replace(/&&/g, "&"),
+        };
+    }
+
+    // Writes a caption into element and gives its access key to target.
+    function showCaption(element, target, source) {
+        const caption = windowCaption(source);
+        const key = document.createElement("span");
+        key.className = "accessKey";
+        key.textContent = caption.key;
+        element.replaceChildren(caption.before, key, caption.after);
+        if (caption.key)
+            target.accessKey = caption.key.toLowerCase();
+        return caption.key.toLowerCase();
+    }
+
+    const accessKeys = [
+        showCaption(byId("Label1").firstElementChild, txtKey, "&Key:"),
+        showCaption(byId("Label2").firstElementChild, txtPlain, "&Plaintext:"),
+        showCaption(byId("Label3").firstElementChild, txtCypher, "&Cyphertext:"),
+        showCaption(cmdEncrypt, cmdEncrypt, "&Encrypt"),
+        showCaption(cmdDecrypt, cmdDecrypt, "&Decrypt"),
+        windowCaption("&Replace them and encrypt again").key.toLowerCase(),
+    ];
+    // The eye's access key gives way to a caption's that a translation chose (Ctrl+H still
+    // shows and masks the key).
+    if (accessKeys.includes(byId("revealKey").accessKey))
+        byId("revealKey").removeAttribute("accesskey");
 
     // The window's words for the kinds, so that both faces say the same.
     function kindWords(kind, n) {
@@ -337,7 +368,7 @@
             const button = document.createElement("button");
             button.type = "button";
             button.className = "action";
-            button.textContent = action.words;
+            showCaption(button, button, action.caption);
             button.addEventListener("click", action.run);
             notice.append(button);
         }
@@ -401,7 +432,7 @@
         // What the cipher left out of the plaintext will not come back at the other end,
         // unless it has plain forms that the cipher takes.
         const action = findings.replaceable
-            ? { words: qsTr("Replace them and encrypt again"), run: replaceAndEncrypt }
+            ? { caption: "&Replace them and encrypt again", run: replaceAndEncrypt }
             : null;
         // A reused or guessable key is a warning: the cyphertext may be read by others.
         const reused = keyReused(findings.reuse);

@@ -1102,26 +1102,6 @@ Examples:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – برنامج التشفير Solitaire</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>المفتاح:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>النص الصريح:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>النص المشفر:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>تشفير</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>فك التشفير</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln line break(s)</source>
         <translation>
@@ -1499,10 +1479,6 @@ Examples:
             <numerusform>استُبدل %Ln حرفًا بأشكالها البسيطة.</numerusform>
             <numerusform>استُبدل %Ln حرف بأشكالها البسيطة.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>استبدالها والتشفير من جديد</translation>
     </message>
     <message>
         <source>Hide the key</source>

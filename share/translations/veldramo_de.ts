@@ -866,26 +866,6 @@ Beispiele:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – Solitaire-Verschlüsselungsprogramm</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>Schlüssel:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>Klartext:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>Geheimtext:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Verschlüsseln</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>Entschlüsseln</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln line break(s)</source>
         <translation>
@@ -1143,10 +1123,6 @@ Beispiele:
             <numerusform>%Ln Zeichen durch eine einfache Form ersetzt.</numerusform>
             <numerusform>%Ln Zeichen durch einfache Formen ersetzt.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>Ersetzen und erneut verschlüsseln</translation>
     </message>
     <message>
         <source>Hide the key</source>

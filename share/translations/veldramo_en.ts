@@ -857,26 +857,6 @@ Examples:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>%Ln line break(s)</source>
         <translation>
@@ -1083,10 +1063,6 @@ Examples:
     </message>
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -866,26 +866,6 @@ Ejemplos:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – programa de cifrado Solitaire</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>Clave:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>Texto en claro:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>Texto cifrado:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Cifrar</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>Descifrar</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln line break(s)</source>
         <translation>
@@ -1143,10 +1123,6 @@ Ejemplos:
             <numerusform>%Ln carácter sustituido por su forma simple.</numerusform>
             <numerusform>%Ln caracteres sustituidos por sus formas simples.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>Reemplazar y cifrar de nuevo</translation>
     </message>
     <message>
         <source>Hide the key</source>

@@ -84,7 +84,7 @@
     </message>
     <message>
         <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
-        <translation>La clé n’est jamais lue dans un fichier ni enregistrée dans un fichier, où elle survivrait à la fenêtre : tapez-la ou collez-la.</translation>
+        <translation>La clé n’est jamais lue dans un fichier ni enregistrée dans un fichier, où elle survivrait à la fenêtre&#xa0;: tapez-la ou collez-la.</translation>
     </message>
     <message>
         <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
@@ -866,26 +866,6 @@ Exemples&#xa0;:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – programme de chiffrement Solitaire</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>Clé&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>Texte en clair&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>Texte chiffré&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Chiffrer</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>Déchiffrer</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln line break(s)</source>
         <translation>
@@ -1143,10 +1123,6 @@ Exemples&#xa0;:
             <numerusform>%Ln caractère remplacé par sa forme simple.</numerusform>
             <numerusform>%Ln caractères remplacés par leur forme simple.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>Remplacer et chiffrer à nouveau</translation>
     </message>
     <message>
         <source>Hide the key</source>

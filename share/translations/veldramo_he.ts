@@ -866,26 +866,6 @@ Examples:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – תוכנת ההצפנה Solitaire</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>מפתח:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>טקסט גלוי:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>טקסט מוצפן:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>הצפנה</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>פענוח</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln line break(s)</source>
         <translation>
@@ -1143,10 +1123,6 @@ Examples:
             <numerusform>תו אחד הוחלף בצורתו הפשוטה.</numerusform>
             <numerusform>%Ln תווים הוחלפו בצורותיהם הפשוטות.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>החלפה והצפנה מחדש</translation>
     </message>
     <message>
         <source>Hide the key</source>

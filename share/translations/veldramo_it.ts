@@ -866,26 +866,6 @@ Esempi:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – programma di cifratura Solitaire</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>Chiave:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>Testo in chiaro:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>Testo cifrato:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Cifra</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>Decifra</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln line break(s)</source>
         <translation>
@@ -1143,10 +1123,6 @@ Esempi:
             <numerusform>%Ln carattere sostituito dalla sua forma semplice.</numerusform>
             <numerusform>%Ln caratteri sostituiti dalle loro forme semplici.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>Sostituisci e cifra di nuovo</translation>
     </message>
     <message>
         <source>Hide the key</source>

@@ -807,26 +807,6 @@ Examples:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo ソリティア暗号プログラム</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>鍵:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>平文:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>暗号文:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>暗号化</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>復号</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln line break(s)</source>
         <translation>
@@ -1054,10 +1034,6 @@ Examples:
         <translation>
             <numerusform>%Ln 文字を単純な形に置き換えました。</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>置き換えて再び暗号化</translation>
     </message>
     <message>
         <source>Hide the key</source>

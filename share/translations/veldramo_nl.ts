@@ -866,26 +866,6 @@ Voorbeelden:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – Solitaire-versleutelingsprogramma</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>Sleutel:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>Klare tekst:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>Cijfertekst:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Versleutelen</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>Ontsleutelen</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln line break(s)</source>
         <translation>
@@ -1143,10 +1123,6 @@ Voorbeelden:
             <numerusform>%Ln teken vervangen door een eenvoudige vorm.</numerusform>
             <numerusform>%Ln tekens vervangen door eenvoudige vormen.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>Vervangen en opnieuw versleutelen</translation>
     </message>
     <message>
         <source>Hide the key</source>

@@ -925,26 +925,6 @@ Przykłady:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – program szyfrujący Solitaire</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>Klucz:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>Tekst jawny:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>Szyfrogram:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Zaszyfruj</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>Odszyfruj</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln line break(s)</source>
         <translation>
@@ -1232,10 +1212,6 @@ Przykłady:
             <numerusform>%Ln znaki zastąpiono prostymi formami.</numerusform>
             <numerusform>%Ln znaków zastąpiono prostymi formami.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>Zamień i zaszyfruj ponownie</translation>
     </message>
     <message>
         <source>Hide the key</source>

@@ -866,26 +866,6 @@ Exemplos:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – programa de criptografia Solitaire</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>Chave:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>Texto claro:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>Texto cifrado:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Cifrar</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>Decifrar</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln line break(s)</source>
         <translation>
@@ -1143,10 +1123,6 @@ Exemplos:
             <numerusform>%Ln caractere substituído pela forma simples.</numerusform>
             <numerusform>%Ln caracteres substituídos pelas formas simples.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>Substituir e cifrar de novo</translation>
     </message>
     <message>
         <source>Hide the key</source>

@@ -925,26 +925,6 @@ Examples:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – программа шифрования Solitaire</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>Ключ:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>Открытый текст:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>Шифртекст:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Зашифровать</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>Расшифровать</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln line break(s)</source>
         <translation>
@@ -1232,10 +1212,6 @@ Examples:
             <numerusform>%Ln символа заменены простыми формами.</numerusform>
             <numerusform>%Ln символов заменены простыми формами.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>Заменить и зашифровать снова</translation>
     </message>
     <message>
         <source>Hide the key</source>

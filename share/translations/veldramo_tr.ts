@@ -469,11 +469,11 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     </message>
     <message>
         <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
-        <translation>iletiyi yazın, bitirmek için ayrı bir satırda Ctrl+Z ve Enter'a basın</translation>
+        <translation>iletiyi yazın, bitirmek için ayrı bir satırda Ctrl+Z ve Enter&apos;a basın</translation>
     </message>
     <message>
         <source>type the message, then Ctrl+D on a line of its own to end it</source>
-        <translation>iletiyi yazın, bitirmek için ayrı bir satırda Ctrl+D'ye basın</translation>
+        <translation>iletiyi yazın, bitirmek için ayrı bir satırda Ctrl+D&apos;ye basın</translation>
     </message>
 </context>
 <context>
@@ -807,26 +807,6 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – Solitaire şifreleme programı</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>Anahtar:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>Açık metin:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>Şifreli metin:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Şifrele</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>Şifreyi çöz</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln line break(s)</source>
         <translation>
@@ -1054,10 +1034,6 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <translation>
             <numerusform>%Ln karakter yalın biçimiyle değiştirildi.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>Değiştir ve yeniden şifrele</translation>
     </message>
     <message>
         <source>Hide the key</source>

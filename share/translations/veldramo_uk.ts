@@ -925,26 +925,6 @@ Examples:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – програма шифрування Solitaire</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>Ключ:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>Відкритий текст:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>Шифротекст:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Зашифрувати</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>Розшифрувати</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln line break(s)</source>
         <translation>
@@ -1232,10 +1212,6 @@ Examples:
             <numerusform>%Ln символи замінено простими формами.</numerusform>
             <numerusform>%Ln символів замінено простими формами.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>Замінити і зашифрувати знову</translation>
     </message>
     <message>
         <source>Hide the key</source>

@@ -807,26 +807,6 @@ Examples:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo 纸牌加密程序</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>密钥：</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>明文：</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>密文：</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>加密</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>解密</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln line break(s)</source>
         <translation>
@@ -1054,10 +1034,6 @@ Examples:
         <translation>
             <numerusform>已将 %Ln 个字符替换为简单形式。</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>替换后重新加密</translation>
     </message>
     <message>
         <source>Hide the key</source>

@@ -1,18 +1,11 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <!-- A few of the page's strings in a language with three plural forms, to hold the page's
-     choice of language and of plural form to Linguist's. -->
+     choice of language and of plural form to Linguist's, and of the window's captions, whose
+     access keys the page takes. -->
 <TS version="2.1" language="ru_RU">
 <context>
     <name>webPage</name>
-    <message>
-        <source>Key:</source>
-        <translation>Ключ:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation type="unfinished">Открытый</translation>
-    </message>
     <message numerus="yes">
         <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
@@ -33,7 +26,15 @@
 <context>
     <name>frmVeldramo</name>
     <message>
-        <source>Key:</source>
+        <source>&amp;Key:</source>
+        <translation>Клю&amp;ч:</translation>
+    </message>
+    <message>
+        <source>&amp;Plaintext:</source>
+        <translation type="unfinished">Открытый</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
         <translation>Не отсюда</translation>
     </message>
 </context>
