@@ -28,3 +28,8 @@ Module["press"] = function (press, key, text) {
         Module["_free"](keyPointer);
     }
 };
+
+// Whether the module was built with the key estimator.
+Module["estimatesKeys"] = function () {
+    return Module["_veldramoEstimates"]() !== 0;
+};

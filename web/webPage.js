@@ -7,6 +7,7 @@
     const txtKey = byId("txtKey");
     const txtPlain = byId("txtPlain");
     const txtCypher = byId("txtCypher");
+    const keyNote = byId("keyNote");
     const cmdEncrypt = byId("cmdEncrypt");
     const cmdDecrypt = byId("cmdDecrypt");
     const revealKey = byId("revealKey");
@@ -548,6 +549,13 @@
     cmdEncrypt.disabled = cmdDecrypt.disabled = true;
     createVeldramoEngine().then((module) => {
         engine = module;
+        // Built without the estimator (a dictionary that fits the page's size would miss most
+        // of what the window's finds), the page says so under the key, where the window would
+        // warn of a guessable key after Encrypt.
+        if (!engine.estimatesKeys()) {
+            keyNote.textContent = qsTr("This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.");
+            keyNote.hidden = false;
+        }
         cmdEncrypt.disabled = cmdDecrypt.disabled = false;
         document.body.dataset.ready = "true";
         performance.mark("veldramo-ready");

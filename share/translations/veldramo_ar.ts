@@ -1488,5 +1488,9 @@ Examples:
         <source>Show the key</source>
         <translation>إظهار المفتاح</translation>
     </message>
+    <message>
+        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
+        <translation>لا تقدّر هذه الصفحة مدى سرعة تخمين المفتاح كما يفعل برنامج Veldramo: استخدم مفتاحًا من عدة كلمات لا رابط بينها.</translation>
+    </message>
 </context>
 </TS>

@@ -1132,5 +1132,9 @@ Beispiele:
         <source>Show the key</source>
         <translation>Schlüssel anzeigen</translation>
     </message>
+    <message>
+        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
+        <translation>Diese Seite schätzt nicht, wie schnell ein Schlüssel erraten werden könnte, wie es das Veldramo-Programm tut: Verwenden Sie einen Schlüssel aus mehreren Wörtern, die nichts miteinander zu tun haben.</translation>
+    </message>
 </context>
 </TS>

@@ -1123,5 +1123,9 @@ Examples:
         <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1132,5 +1132,9 @@ Ejemplos:
         <source>Show the key</source>
         <translation>Mostrar la clave</translation>
     </message>
+    <message>
+        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
+        <translation>Esta página no estima en cuánto tiempo podría adivinarse una clave, como sí hace el programa Veldramo: use una clave de varias palabras sin relación entre sí.</translation>
+    </message>
 </context>
 </TS>

@@ -1132,5 +1132,9 @@ Exemples&#xa0;:
         <source>Show the key</source>
         <translation>Afficher la clé</translation>
     </message>
+    <message>
+        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
+        <translation>Cette page n’estime pas en combien de temps une clé pourrait être devinée, comme le fait le programme Veldramo : utilisez une clé de plusieurs mots sans rapport entre eux.</translation>
+    </message>
 </context>
 </TS>

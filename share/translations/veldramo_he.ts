@@ -1132,5 +1132,9 @@ Examples:
         <source>Show the key</source>
         <translation>הצגת המפתח</translation>
     </message>
+    <message>
+        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
+        <translation>הדף הזה אינו מעריך כמה מהר אפשר לנחש מפתח, כפי שתוכנת Veldramo עושה: השתמשו במפתח של כמה מילים שאין קשר ביניהן.</translation>
+    </message>
 </context>
 </TS>

@@ -1132,5 +1132,9 @@ Esempi:
         <source>Show the key</source>
         <translation>Mostra la chiave</translation>
     </message>
+    <message>
+        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
+        <translation>Questa pagina non stima in quanto tempo una chiave potrebbe essere indovinata, come fa il programma Veldramo: usa una chiave di più parole senza legami tra loro.</translation>
+    </message>
 </context>
 </TS>

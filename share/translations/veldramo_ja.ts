@@ -1043,5 +1043,9 @@ Examples:
         <source>Show the key</source>
         <translation>鍵を表示</translation>
     </message>
+    <message>
+        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
+        <translation>このページは、Veldramo プログラムのように鍵がどれほど早く推測されうるかを見積もりません。互いに関係のない複数の単語からなる鍵を使ってください。</translation>
+    </message>
 </context>
 </TS>

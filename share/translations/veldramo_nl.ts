@@ -1132,5 +1132,9 @@ Voorbeelden:
         <source>Show the key</source>
         <translation>Sleutel tonen</translation>
     </message>
+    <message>
+        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
+        <translation>Deze pagina schat niet in hoe snel een sleutel geraden zou kunnen worden, zoals het programma Veldramo dat doet: gebruik een sleutel van meerdere woorden die niets met elkaar te maken hebben.</translation>
+    </message>
 </context>
 </TS>

@@ -1221,5 +1221,9 @@ Przykłady:
         <source>Show the key</source>
         <translation>Pokaż klucz</translation>
     </message>
+    <message>
+        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
+        <translation>Ta strona nie szacuje, jak szybko można by odgadnąć klucz, tak jak robi to program Veldramo: użyj klucza z kilku niezwiązanych ze sobą słów.</translation>
+    </message>
 </context>
 </TS>

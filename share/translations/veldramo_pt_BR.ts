@@ -1132,5 +1132,9 @@ Exemplos:
         <source>Show the key</source>
         <translation>Mostrar a chave</translation>
     </message>
+    <message>
+        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
+        <translation>Esta página não estima em quanto tempo uma chave poderia ser adivinhada, como faz o programa Veldramo: use uma chave de várias palavras sem relação entre si.</translation>
+    </message>
 </context>
 </TS>

@@ -1221,5 +1221,9 @@ Examples:
         <source>Show the key</source>
         <translation>Показать ключ</translation>
     </message>
+    <message>
+        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
+        <translation>Эта страница не оценивает, как скоро можно подобрать ключ, как это делает программа Veldramo: используйте ключ из нескольких не связанных между собой слов.</translation>
+    </message>
 </context>
 </TS>

@@ -1043,5 +1043,9 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <source>Show the key</source>
         <translation>Anahtarı göster</translation>
     </message>
+    <message>
+        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
+        <translation>Bu sayfa, Veldramo programının yaptığı gibi bir anahtarın ne kadar sürede tahmin edilebileceğini kestirmez: birbiriyle ilgisiz birkaç sözcükten oluşan bir anahtar kullanın.</translation>
+    </message>
 </context>
 </TS>

@@ -1221,5 +1221,9 @@ Examples:
         <source>Show the key</source>
         <translation>Показати ключ</translation>
     </message>
+    <message>
+        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
+        <translation>Ця сторінка не оцінює, як скоро можна дібрати ключ, як це робить програма Veldramo: використовуйте ключ із кількох не пов’язаних між собою слів.</translation>
+    </message>
 </context>
 </TS>

@@ -1043,5 +1043,9 @@ Examples:
         <source>Show the key</source>
         <translation>显示密钥</translation>
     </message>
+    <message>
+        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
+        <translation>本页面不像 Veldramo 程序那样估算密钥多快会被猜出：请使用由几个互不相关的词组成的密钥。</translation>
+    </message>
 </context>
 </TS>

@@ -29,6 +29,8 @@ parser.add_argument("--engine", required=True)
 parser.add_argument("--wine", action="store_true")
 parser.add_argument("--objdump", help="with --known-dlls: the program may import no other DLL")
 parser.add_argument("--known-dlls", help="Windows' KnownDLLs, comma-separated")
+parser.add_argument("--estimate", action="store_true",
+                    help="the program is built with the key estimate (zxcvbn)")
 arguments = parser.parse_args()
 
 environment = {k: v for k, v in os.environ.items()
@@ -196,12 +198,17 @@ status, out, err = run(arguments.program, "-e", "-k", key_file,
                        stdin="\ufeffMeet me at noon".encode("utf-16-be"))
 check(status == 0 and out.rstrip(b"\n") == engine("encrypt", b"river bend 42", b"Meet me at noon"),
       f"UTF-16 key file and input ({err})")
-# Guessable keys are warned of on encrypt, where the rules' estimator is built in.
-if not arguments.wine:
-    for key, warned in (("password", True), ("Gq7#vX2!pL9@wR4$zK8", False)):
+# Guessable keys are warned of on encrypt, where the rules' estimator is built in, with the
+# same verdict on every system: the words below are what Debian's libzxcvbn gives on Linux
+# (ZxcvbnMatch: "summer2024" 14.25 bits, "river bend 42" 47.47, the last two above 85).
+if arguments.estimate:
+    for key, said in (("password", "could be guessed in an instant"),
+                      ("summer2024", "could be guessed in an instant"),
+                      ("river bend 42", "could be guessed in about 5 hours"),
+                      ("amber heron quarry 1987 tide", None), ("Gq7#vX2!pL9@wR4$zK8", None)):
         status, out, err = run(arguments.program, "-e", "-k", write("key", key), stdin=b"hello")
-        check(status == 0 and ("could be guessed" in err) == warned,
-              f"the key {key!r} is {'' if warned else 'not '}warned of as guessable ({err})")
+        check(status == 0 and (said in err if said else "could be guessed" not in err),
+              f"the key {key!r}: {said or 'no warning'} ({err})")
 
 # The engine's known answer: with an empty key "abc" encrypts to "e_m". Decrypting is still
 # allowed, with a warning, since someone may have sent such a cyphertext.

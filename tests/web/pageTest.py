@@ -187,6 +187,15 @@ class PageTests:
         self.browser.actions(browsers.keyChord(*self.browser.accessKeyModifiers, "r"))
         self.assertEqual(self.value("txtPlain"), "Chere")
 
+    def testSaysThatItHasNoKeyEstimate(self):
+        # The page is built without the estimator, and says so under the key box, before any
+        # press; Encrypt with a guessable key then warns of nothing it cannot know.
+        note = self.browser.script("""const note = document.getElementById('keyNote');
+            return [note.hidden, note.textContent, note.getBoundingClientRect().height > 0]""")
+        self.assertEqual(note[0], False)
+        self.assertIn("does not estimate how soon a key could be guessed", note[1])
+        self.assertTrue(note[2])
+
     def testKeyFocusRingLiesAboveTheEye(self):
         # Reached by the keyboard, the key box shows its ring whole: the eye beside it would
         # cover the ring's right edge unless the box is painted above it.
