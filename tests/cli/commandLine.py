@@ -367,6 +367,12 @@ for program in programs:
                           start_new_session=True, timeout=60)
     check(done.returncode == 2 and "Unbekannte Option" in done.stderr.decode(),
           f"{program} speaks German under LANG=de_DE.UTF-8 ({done.stderr!r})")
+    # Counts as German writes numbers.
+    done = subprocess.run(command(program, "-e", "-k", write("key", "river bend 42")),
+                          input=b"\t" * 12345, capture_output=True, env=german,
+                          start_new_session=True, timeout=60)
+    check(done.returncode == 0 and "12.345" in done.stderr.decode(),
+          f"{program} writes 12.345 under LANG=de_DE.UTF-8 ({done.stderr!r})")
 
 if arguments.console_program and not arguments.wine and shutil.which("readelf"):
     needed = subprocess.run(["readelf", "-d", arguments.console_program], capture_output=True,
