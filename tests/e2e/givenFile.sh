@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window started with a file, as a desktop's "open with" starts it, in a real X server: a
 # letter opens in the plaintext box and a cyphertext in the cyphertext box, read back through
-# the clipboard; the copied plaintext offers the X clipboard plain text and the mark for
+# the clipboard; Ctrl+O in the key box opens no dialog but a notice; the copied plaintext offers the X clipboard plain text and the mark for
 # clipboard managers, and nothing rendered beside them. A typo among the arguments opens no
 # window at all.
 # Usage: givenFile.sh VELDRAMO ENGINE_ENCRYPT
@@ -38,6 +38,20 @@ copyBox() {
 letter="$work/letter.txt"
 printf 'Meet me at the old mill, nine sharp!\n' >"$letter"
 openWith "$letter"
+# Ctrl+O in the key box, where the focus is, opens no dialog: a notice says the key is never
+# read from a file, and the window grows to show it.
+height() { xdotool getwindowgeometry --shell "$window" | sed -n 's/^HEIGHT=//p'; }
+before=$(height)
+xdotool key ctrl+o
+sleep 0.5
+[ "$(height)" -gt "$before" ] || { echo "Ctrl+O in the key box brought no notice" >&2; exit 1; }
+if [ "$(xdotool search --onlyvisible --name . 2>/dev/null | wc -l)" -gt 1 ] &&
+    xdotool search --onlyvisible --name 'Open' >/dev/null 2>&1; then
+    echo "Ctrl+O in the key box opened a file dialog" >&2
+    exit 1
+fi
+xdotool key Escape
+sleep 0.3
 # The key box has the focus, ready for the key; Tab leads to the plaintext box.
 plain=$(copyBox 1)
 [ "$plain" = 'Meet me at the old mill, nine sharp!' ] ||
