@@ -1,7 +1,5 @@
 #include "cyphertextLayout.h"
 
-#include "textModel.h"
-
 namespace textRules {
 
 namespace {
@@ -39,27 +37,6 @@ std::string layOutCyphertext(std::string_view symbols) {
     }
     laidOut.append(symbols.substr(start));
     return laidOut;
-}
-
-bool looksLikeCyphertext(std::u16string_view text) {
-    std::size_t lineLength = 0;
-    std::size_t symbols = 0;
-    long score = 0;
-    std::int16_t previous = 0;
-    for (const char16_t character : text) {
-        if (character == u'\n') {
-            lineLength = 0;
-            continue;
-        }
-        if (!isSymbol(static_cast<char32_t>(character)) || ++lineLength > layoutLineLength)
-            return false;
-        const auto value = symbolValue(static_cast<char>(character));
-        score += symbolScore(previous, value);
-        previous = value;
-        ++symbols;
-    }
-    // A message scores about +3 bits a symbol, random symbols about -5.
-    return symbols > 0 && score < 0;
 }
 
 } // namespace textRules

@@ -19,10 +19,4 @@ inline constexpr std::size_t layoutLineLength = 64;
 // it; the mender restores a leading one.
 std::string layOutCyphertext(std::string_view symbols);
 
-// Whether a text reads as a cyphertext rather than a message: nothing but the cipher's symbols
-// and line breaks (a trailing one too), no line longer than the layout makes, and the symbols
-// random to the text model. A file that a desktop opens with the program goes into the box this
-// picks; a wrong guess costs only a move to the other box.
-bool looksLikeCyphertext(std::u16string_view text);
-
 } // namespace textRules

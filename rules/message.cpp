@@ -99,4 +99,11 @@ DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cypher
     return result;
 }
 
+bool readsAsMessage(const DecryptResult& result) {
+    if (result.reading == Reading::noise)
+        return false;
+    // A foreign character dropped may have taken a symbol's place, and only a reading tells.
+    return result.cyphertext.foreign() == 0 || result.reading == Reading::text;
+}
+
 } // namespace textRules

@@ -83,6 +83,14 @@
         <translation>%1 n’a pas été ouvert&#xa0;: son UTF-16 est abîmé, coupé au milieu d’un caractère.</translation>
     </message>
     <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 n’a pas été ouvert&#xa0;: ce n’est pas un fichier ordinaire mais un périphérique, une FIFO ou un socket, qu’une zone de texte ne lit pas.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>D’autres pouvaient lire %1&#xa0;; désormais, vous seul pouvez le lire.</translation>
+    </message>
+    <message>
         <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
         <translation>La clé n’est jamais lue dans un fichier ni enregistrée dans un fichier, où elle survivrait à la fenêtre&#xa0;: tapez-la ou collez-la.</translation>
     </message>
@@ -105,26 +113,6 @@
 </source>
         <translation>Sans --encrypt ni --decrypt, il ouvre sa fenêtre&#xa0;; les options habituelles de Qt, comme -platform NAME, sont alors comprises.
 </translation>
-    </message>
-    <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>Chiffre et déchiffre du texte avec un chiffrement par flux de clé tiré d’un jeu de 93 cartes.
-%1
-La clé vient de --key-file, ou sinon d’une invite sur le terminal qui n’affiche pas la saisie (demandée deux fois pour chiffrer)&#xa0;; jamais de la ligne de commande. INPUT est un texte UTF-8 (ou UTF-16 avec sa marque d’ordre des octets) d’au plus 16&#xa0;Mio&#xa0;; sans lui, ou avec -, l’entrée standard est lue. Une clé sert pour un seul message&#xa0;: deux messages chiffrés avec la même clé peuvent être lus ensemble.
-
-Code de sortie&#xa0;: 0 terminé, 1 l’entrée n’a pas pu être lue ou n’est pas du texte, ou la sortie n’a pas pu être écrite, 2 aucune clé utilisable ou arguments non compris&#xa0;; en cas de 1 ou 2, rien n’est écrit.
-
-Exemples&#xa0;:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message>
         <source>Encrypts INPUT into a cyphertext.</source>
@@ -498,12 +486,110 @@ Exemples&#xa0;:
         <translation>avertissement&#xa0;: le texte en clair ressemble à des caractères aléatoires&#xa0;: très probablement, ce n’est pas la clé avec laquelle le message a été chiffré, ou le texte chiffré a été modifié en chemin (omettez --exact pour le faire réparer)</translation>
     </message>
     <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>Chiffre et déchiffre du texte avec un chiffrement par flux de clé tiré d’un jeu de 93 cartes.
+%1
+La clé vient de --key-file, ou sinon d’une invite sur le terminal qui n’affiche pas la saisie (demandée deux fois pour chiffrer)&#xa0;; jamais de la ligne de commande. INPUT est un texte UTF-8 (ou UTF-16 avec sa marque d’ordre des octets) d’au plus 16&#xa0;Mio&#xa0;; sans lui, ou avec -, l’entrée standard est lue. Une clé sert pour un seul message&#xa0;: deux messages chiffrés avec la même clé peuvent être lus ensemble.
+
+Code de sortie&#xa0;: 0 terminé, 1 l’entrée n’a pas pu être lue ou n’est pas du texte, ou la sortie n’a pas pu être écrite, 2 aucune clé utilisable ou arguments non compris, 3 déchiffré, mais le texte en clair ne se lit pas, en tout ou en partie, comme du texte (sans doute pas la clé de l’expéditeur, ou un dommage qui n’a pas pu être réparé)&#xa0;; en cas de 1 ou 2, rien n’est écrit.
+
+Exemples&#xa0;:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %Ln character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>remarque&#xa0;: %Ln caractère qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; omis, et le reste se lit comme du texte</numerusform>
+            <numerusform>remarque&#xa0;: %Ln caractères qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; omis, et le reste se lit comme du texte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>remarque&#xa0;: l’entrée ne contient rien à chiffrer&#xa0;; le texte chiffré est vide</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>remarque&#xa0;: l’entrée ne contient rien à déchiffrer&#xa0;; le texte en clair est vide</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>impossible d’écrire %1&#xa0;: c’est le fichier de clé</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>%1 était lisible par d’autres&#xa0;; comme il contient le texte en clair, seul son propriétaire peut désormais le lire</translation>
+    </message>
+    <message>
         <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
         <translation>tapez le message, puis Ctrl+Z et Entrée seuls sur une ligne pour le terminer</translation>
     </message>
     <message>
         <source>type the message, then Ctrl+D on a line of its own to end it</source>
         <translation>tapez le message, puis Ctrl+D seul sur une ligne pour le terminer</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>plus d’espace disponible sur le périphérique</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>le quota de disque est épuisé</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>le système de fichiers est en lecture seule</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>aucun fichier ou dossier de ce nom</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>une partie du chemin n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>erreur d’entrée-sortie sur le périphérique</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>le fichier dépasserait la taille que permet le système de fichiers</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>aucun programme ne le lit</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>le programme qui le lisait s’est terminé</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>il a été remplacé par un autre type de fichier pendant l’écriture</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>il était fermé au démarrage du programme</translation>
     </message>
 </context>
 <context>
@@ -797,6 +883,37 @@ Exemples&#xa0;:
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>Le résultat ne se lit pas comme du texte&#xa0;: la clé n’est probablement pas celle de l’expéditeur, ou le texte chiffré ne lui est pas destiné.</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%Ln caractère qu’aucun texte chiffré ne contient&#xa0;: %1. Il a été omis, et le reste se lit comme du texte.</numerusform>
+            <numerusform>%Ln caractères qu’aucun texte chiffré ne contient&#xa0;: %1. Ils ont été omis, et le reste se lit comme du texte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Il n’y avait rien à chiffrer dans la zone du texte en clair.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Il n’y avait rien à déchiffrer dans la zone du texte chiffré.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z dans la zone du texte en clair rétablit ce qu’elle contenait.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z dans la zone du texte chiffré rétablit ce qu’elle contenait.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Ce que contenait la zone du texte en clair ressemble à un texte chiffré&#xa0;: il a peut-être été collé dans la mauvaise zone.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Le verrouillage des majuscules est activé&#xa0;: une clé tapée en majuscules est une autre clé.</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -858,6 +975,10 @@ Exemples&#xa0;:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>&amp;Remplacer et chiffrer à nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>Le dé&amp;placer vers le texte chiffré et déchiffrer</translation>
     </message>
 </context>
 <context>
@@ -1132,9 +1253,44 @@ Exemples&#xa0;:
         <source>Show the key</source>
         <translation>Afficher la clé</translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%Ln caractère qu’aucun texte chiffré ne contient&#xa0;: %1. Il a été omis, et le reste se lit comme du texte.</numerusform>
+            <numerusform>%Ln caractères qu’aucun texte chiffré ne contient&#xa0;: %1. Ils ont été omis, et le reste se lit comme du texte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Il n’y avait rien à chiffrer dans la zone du texte en clair.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Il n’y avait rien à déchiffrer dans la zone du texte chiffré.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z dans la zone du texte en clair rétablit ce qu’elle contenait.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z dans la zone du texte chiffré rétablit ce qu’elle contenait.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Ce que contenait la zone du texte en clair ressemble à un texte chiffré&#xa0;: il a peut-être été collé dans la mauvaise zone.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Le verrouillage des majuscules est activé&#xa0;: une clé tapée en majuscules est une autre clé.</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>Le déplacer vers le texte chiffré et déchiffrer</translation>
+    </message>
     <message>
         <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
-        <translation>Cette page n’estime pas en combien de temps une clé pourrait être devinée, comme le fait le programme Veldramo : utilisez une clé de plusieurs mots sans rapport entre eux.</translation>
+        <translation>Cette page n’estime pas en combien de temps une clé pourrait être devinée, comme le fait le programme Veldramo&#xa0;: utilisez une clé de plusieurs mots sans rapport entre eux.</translation>
     </message>
 </context>
 </TS>

@@ -456,32 +456,4 @@ TEST(Layout, KeepsTheSymbolsInShortLinesThatMailAndChatLeaveAlone) {
     }
 }
 
-TEST(Layout, TellsACyphertextFromAMessage) {
-    // Each message, and its cyphertext as the layout gives it, with the trailing line break a
-    // saved file ends with.
-    for (const Message& message : messages) {
-        SCOPED_TRACE(message.language);
-        EXPECT_FALSE(looksLikeCyphertext(fromSymbols(message.text)));
-        const std::string laidOut = layOutCyphertext(encrypt(message.text, key));
-        EXPECT_TRUE(looksLikeCyphertext(fromSymbols(laidOut)));
-        EXPECT_TRUE(looksLikeCyphertext(fromSymbols(laidOut + "\n")));
-    }
-    struct Case {
-        const char16_t* text;
-        bool cyphertext;
-        const char* why;
-    };
-    const Case cases[] = {
-        {u"", false, "nothing to judge"},
-        {u"\n\n", false, "line breaks alone"},
-        {u"K(Vr\"7xq#Lp0:Z", true, "random symbols, one short line"},
-        {u"K(Vr\"7xq#Lp0:Z\u00e9", false, "a letter the cipher has not"},
-        {u"K(Vr\"7xq#Lp0:Z\tQ", false, "a tab"},
-        {u"K(Vr\"7xq#Lp0:ZK(Vr\"7xq#Lp0:ZK(Vr\"7xq#Lp0:ZK(Vr\"7xq#Lp0:ZK(Vr\"7xq#Lp0:Z", false,
-         "a line longer than the layout's"},
-    };
-    for (const Case& each : cases)
-        EXPECT_EQ(looksLikeCyphertext(each.text), each.cyphertext) << each.why;
-}
-
 } // namespace
