@@ -397,6 +397,7 @@
             const button = document.createElement("button");
             button.type = "button";
             button.className = "action";
+            // The window's caption, with its access key.
             showCaption(button, button, action.caption);
             button.addEventListener("click", action.run);
             notice.append(button);
@@ -530,7 +531,7 @@
             subjects.push(txtPlain);
         // What looks like a cyphertext in the plaintext's box moves to its own and is decrypted.
         const action = mistake.cyphertextInPlaintextBox
-            ? { words: qsTr("Move it to the cyphertext box and decrypt"), run: (event) => moveToCyphertextBox(before, event) }
+            ? { caption: "&Move it to the cyphertext box and decrypt", run: (event) => moveToCyphertextBox(before, event) }
             : null;
         const warning = !findings.key.usable || mistake.replacedText;
         const scan = findings.scan;
@@ -634,7 +635,7 @@
         // of what the window's finds), the page says so under the key, where the window would
         // warn of a guessable key after Encrypt.
         if (!engine.estimatesKeys()) {
-            keyNote.textContent = qsTr("This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.");
+            keyNote.textContent = qsTr("This page does not estimate how soon a key could be guessed: use several unrelated words.");
             keyNote.hidden = false;
         }
         cmdEncrypt.disabled = cmdDecrypt.disabled = false;

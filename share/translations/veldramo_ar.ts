@@ -1653,12 +1653,8 @@ Examples:
         <translation>مفتاح Caps Lock مفعَّل: المفتاح المكتوب بالأحرف الكبيرة مفتاح آخر.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>انقله إلى النص المشفر وفك تشفيره</translation>
-    </message>
-    <message>
-        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
-        <translation>لا تقدّر هذه الصفحة مدى سرعة تخمين المفتاح كما يفعل برنامج Veldramo: استخدم مفتاحًا من عدة كلمات لا رابط بينها.</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>لا تقدّر هذه الصفحة مدى سرعة تخمين المفتاح: استخدم عدة كلمات لا رابط بينها.</translation>
     </message>
 </context>
 </TS>

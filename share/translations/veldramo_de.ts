@@ -1285,12 +1285,8 @@ Beispiele:
         <translation>Die Feststelltaste ist aktiv: Ein in Großbuchstaben getippter Schlüssel ist ein anderer Schlüssel.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>Zum Geheimtext verschieben und entschlüsseln</translation>
-    </message>
-    <message>
-        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
-        <translation>Diese Seite schätzt nicht, wie schnell ein Schlüssel erraten werden könnte, wie es das Veldramo-Programm tut: Verwenden Sie einen Schlüssel aus mehreren Wörtern, die nichts miteinander zu tun haben.</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>Diese Seite schätzt nicht, wie schnell ein Schlüssel erraten werden könnte: Verwenden Sie mehrere Wörter, die nichts miteinander zu tun haben.</translation>
     </message>
 </context>
 </TS>

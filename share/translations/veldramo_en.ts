@@ -1276,11 +1276,7 @@ Examples:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

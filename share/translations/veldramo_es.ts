@@ -1285,12 +1285,8 @@ Ejemplos:
         <translation>Bloq Mayús está activado: una clave escrita en mayúsculas es otra clave.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>Moverlo al texto cifrado y descifrar</translation>
-    </message>
-    <message>
-        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
-        <translation>Esta página no estima en cuánto tiempo podría adivinarse una clave, como sí hace el programa Veldramo: use una clave de varias palabras sin relación entre sí.</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>Esta página no estima en cuánto tiempo podría adivinarse una clave: use varias palabras sin relación entre sí.</translation>
     </message>
 </context>
 </TS>

@@ -1285,12 +1285,8 @@ Exemples&#xa0;:
         <translation>Le verrouillage des majuscules est activé&#xa0;: une clé tapée en majuscules est une autre clé.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>Le déplacer vers le texte chiffré et déchiffrer</translation>
-    </message>
-    <message>
-        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
-        <translation>Cette page n’estime pas en combien de temps une clé pourrait être devinée, comme le fait le programme Veldramo&#xa0;: utilisez une clé de plusieurs mots sans rapport entre eux.</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>Cette page n’estime pas en combien de temps une clé pourrait être devinée&#xa0;: utilisez plusieurs mots sans rapport entre eux.</translation>
     </message>
 </context>
 </TS>

@@ -1285,12 +1285,8 @@ Examples:
         <translation>Caps Lock פעיל: מפתח שהוקלד באותיות גדולות הוא מפתח אחר.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>העברה לטקסט המוצפן ופענוח</translation>
-    </message>
-    <message>
-        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
-        <translation>הדף הזה אינו מעריך כמה מהר אפשר לנחש מפתח, כפי שתוכנת Veldramo עושה: השתמשו במפתח של כמה מילים שאין קשר ביניהן.</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>הדף הזה אינו מעריך כמה מהר אפשר לנחש מפתח: השתמשו בכמה מילים שאין קשר ביניהן.</translation>
     </message>
 </context>
 </TS>

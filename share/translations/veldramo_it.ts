@@ -1285,12 +1285,8 @@ Esempi:
         <translation>Il blocco maiuscole è attivo: una chiave digitata in maiuscolo è un&apos;altra chiave.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>Spostalo nel testo cifrato e decifra</translation>
-    </message>
-    <message>
-        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
-        <translation>Questa pagina non stima in quanto tempo una chiave potrebbe essere indovinata, come fa il programma Veldramo: usa una chiave di più parole senza legami tra loro.</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>Questa pagina non stima in quanto tempo una chiave potrebbe essere indovinata: usa più parole senza legami tra loro.</translation>
     </message>
 </context>
 </TS>

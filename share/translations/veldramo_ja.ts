@@ -1193,12 +1193,8 @@ Examples:
         <translation>Caps Lock がオンです。大文字で入力した鍵は別の鍵になります。</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>暗号文の欄に移して復号</translation>
-    </message>
-    <message>
-        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
-        <translation>このページは、Veldramo プログラムのように鍵がどれほど早く推測されうるかを見積もりません。互いに関係のない複数の単語からなる鍵を使ってください。</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>このページは、鍵がどれほど早く推測されうるかを見積もりません。互いに関係のない複数の単語を使ってください。</translation>
     </message>
 </context>
 </TS>

@@ -1285,12 +1285,8 @@ Voorbeelden:
         <translation>Caps Lock staat aan: een sleutel die in hoofdletters is getypt, is een andere sleutel.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>Naar de cijfertekst verplaatsen en ontsleutelen</translation>
-    </message>
-    <message>
-        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
-        <translation>Deze pagina schat niet in hoe snel een sleutel geraden zou kunnen worden, zoals het programma Veldramo dat doet: gebruik een sleutel van meerdere woorden die niets met elkaar te maken hebben.</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>Deze pagina schat niet in hoe snel een sleutel geraden zou kunnen worden: gebruik meerdere woorden die niets met elkaar te maken hebben.</translation>
     </message>
 </context>
 </TS>

@@ -1377,12 +1377,8 @@ Przykłady:
         <translation>Caps Lock jest włączony: klucz wpisany wielkimi literami to inny klucz.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>Przenieś do szyfrogramu i odszyfruj</translation>
-    </message>
-    <message>
-        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
-        <translation>Ta strona nie szacuje, jak szybko można by odgadnąć klucz, tak jak robi to program Veldramo: użyj klucza z kilku niezwiązanych ze sobą słów.</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>Ta strona nie szacuje, jak szybko można by odgadnąć klucz: użyj kilku niezwiązanych ze sobą słów.</translation>
     </message>
 </context>
 </TS>

@@ -1285,12 +1285,8 @@ Exemplos:
         <translation>O Caps Lock está ativado: uma chave digitada em maiúsculas é outra chave.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>Movê-lo para o texto cifrado e decifrar</translation>
-    </message>
-    <message>
-        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
-        <translation>Esta página não estima em quanto tempo uma chave poderia ser adivinhada, como faz o programa Veldramo: use uma chave de várias palavras sem relação entre si.</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>Esta página não estima em quanto tempo uma chave poderia ser adivinhada: use várias palavras sem relação entre si.</translation>
     </message>
 </context>
 </TS>

@@ -1377,12 +1377,8 @@ Examples:
         <translation>Включён Caps Lock: ключ, набранный заглавными буквами, — это другой ключ.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>Перенести в шифртекст и расшифровать</translation>
-    </message>
-    <message>
-        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
-        <translation>Эта страница не оценивает, как скоро можно подобрать ключ, как это делает программа Veldramo: используйте ключ из нескольких не связанных между собой слов.</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>Эта страница не оценивает, как скоро можно подобрать ключ: используйте несколько не связанных между собой слов.</translation>
     </message>
 </context>
 </TS>

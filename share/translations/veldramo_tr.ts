@@ -1193,12 +1193,8 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <translation>Caps Lock açık: büyük harflerle yazılmış bir anahtar başka bir anahtardır.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>Şifreli metne taşı ve çöz</translation>
-    </message>
-    <message>
-        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
-        <translation>Bu sayfa, Veldramo programının yaptığı gibi bir anahtarın ne kadar sürede tahmin edilebileceğini kestirmez: birbiriyle ilgisiz birkaç sözcükten oluşan bir anahtar kullanın.</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>Bu sayfa bir anahtarın ne kadar sürede tahmin edilebileceğini kestirmez: birbiriyle ilgisiz birkaç sözcük kullanın.</translation>
     </message>
 </context>
 </TS>

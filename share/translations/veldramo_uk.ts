@@ -1377,12 +1377,8 @@ Examples:
         <translation>Увімкнено Caps Lock: ключ, набраний великими літерами, — це інший ключ.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>Перенести до шифротексту і розшифрувати</translation>
-    </message>
-    <message>
-        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
-        <translation>Ця сторінка не оцінює, як скоро можна дібрати ключ, як це робить програма Veldramo: використовуйте ключ із кількох не пов’язаних між собою слів.</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>Ця сторінка не оцінює, як скоро можна дібрати ключ: використовуйте кілька не пов’язаних між собою слів.</translation>
     </message>
 </context>
 </TS>

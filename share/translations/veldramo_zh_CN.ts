@@ -1193,12 +1193,8 @@ Examples:
         <translation>Caps Lock 已打开：用大写字母输入的密钥是另一个密钥。</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>移到密文框并解密</translation>
-    </message>
-    <message>
-        <source>This page does not estimate how soon a key could be guessed, as the Veldramo program does: use a key of several unrelated words.</source>
-        <translation>本页面不像 Veldramo 程序那样估算密钥多快会被猜出：请使用由几个互不相关的词组成的密钥。</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>本页面不估算密钥多快会被猜出：请使用几个互不相关的词。</translation>
     </message>
 </context>
 </TS>
