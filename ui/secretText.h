@@ -17,7 +17,7 @@ void markSecret(QMimeData* data);
 // A secret text as the clipboard offers it: text/plain and the marks, nothing else. Qt's
 // text boxes hand the clipboard a data object of their own kind whose formats() names only
 // text/plain, text/html and text/markdown, and renders those two from the document when asked:
-// formats added to it with setData are never offered, so the marks never reached a clipboard
+// formats added to it with setData are never offered, so marks set on it reach no clipboard
 // manager, and every rendering is one more copy of the secret left in memory unwiped. Here
 // the text is held in the two forms the clipboard asks for (UTF-16 for this program, UTF-8
 // for the others), both handed out without a copy and both wiped when the clipboard, the
