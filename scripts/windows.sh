@@ -149,7 +149,10 @@ buildZxcvbn() {
     mkdir -p "$zxcvbnPrefix/include" "$zxcvbnPrefix/lib" "$work/msvc"
     # On Windows it includes an MSVC precompiled header, which has nothing in it for gcc.
     : >"$work/msvc/stdafx.h"
-    x86_64-w64-mingw32-gcc-posix -O2 -fstack-protector-strong -I"$tree" -I"$work/msvc" \
+    # With its build folder mapped to a fixed name, so the library is the same bytes from any
+    # cache folder.
+    x86_64-w64-mingw32-gcc-posix -O2 -fstack-protector-strong -ffile-prefix-map="$work=/zxcvbn-build" \
+        -I"$tree" -I"$work/msvc" \
         -c "$tree/zxcvbn.c" \
         -o "$work/zxcvbn.o" 2>>"$work/build.log" || { cat "$work/build.log" >&2; exit 1; }
     x86_64-w64-mingw32-ar rcs "$zxcvbnPrefix/lib/libzxcvbn.a" "$work/zxcvbn.o"
