@@ -296,7 +296,8 @@ ReadBytes readAll(const QString& path, bool regularOnly) {
         // Through the C library: a pipe's end reads as its end, not as an error.
         setBinary(stdin);
         std::size_t read = 0;
-        while (bytes.size() < enough &&
+        // The console's end of input ends one read: another fread would wait for a second one.
+        while (bytes.size() < enough && !std::feof(stdin) &&
                (read = std::fread(piece, 1, std::min(sizeof piece, enough - bytes.size()), stdin)) >
                    0)
             appendWiping(bytes, piece, read);

@@ -4,6 +4,7 @@
 #include "announcer.h"
 #include "boxFiles.h"
 #include "capsLock.h"
+#include "focusLook.h"
 #include "keyWipe.h"
 #include "longLines.h"
 #include "maskedKey.h"
@@ -47,6 +48,9 @@ constexpr int boxTopTwips = 1320;
 constexpr int boxHeightTwips = 1695;
 // The margin at the window's edges, also between the buttons and a notice.
 constexpr int marginTwips = 240;
+// The right-hand button's left edge and width: the notice ends where it ends.
+constexpr int rightButtonLeftTwips = 2400;
+constexpr int rightButtonWidthTwips = 1935;
 // A box keeps room for this many lines of text, however small the screen.
 constexpr int fewestBoxLines = 3;
 // The extra selections that mark what a notice speaks of; beyond this many, the first ones.
@@ -156,6 +160,10 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     cmdEncrypt->setAccessibleName(tr("Encrypt"));
     cmdDecrypt->setAccessibleName(tr("Decrypt"));
 
+    auto* focusLook = new FocusLook(this);
+    for (QWidget* box : std::initializer_list<QWidget*>{txtKey, txtPlain, txtCypher})
+        focusLook->watch(box);
+
     setTabOrder(txtKey, txtPlain);
     setTabOrder(txtPlain, cmdEncrypt);
     setTabOrder(cmdEncrypt, cmdDecrypt);
@@ -204,6 +212,7 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     boxFiles = new BoxFiles(notice, this);
     boxFiles->watch(txtPlain, BoxFiles::Holds::plaintext);
     boxFiles->watch(txtCypher, BoxFiles::Holds::cyphertext);
+    boxFiles->refuseFiles(txtKey);
     // A cyphertext copied, dragged or saved out may travel: encrypting again with plain forms
     // then makes a second message under the key, and the watch keeps the first.
     static_cast<TravellingTextEdit*>(txtCypher)->textLeft = [this] { reuseWatch.cyphertextLeft(); };
@@ -214,6 +223,11 @@ frmVeldramo::frmVeldramo(QWidget* parent)
 
     placeControls();
     move(screen()->availableGeometry().center() - rect().center());
+}
+
+void frmVeldramo::openGivenFile(const QString& path) {
+    boxFiles->openFile(nullptr, path);
+    txtKey->setFocus();
 }
 
 void frmVeldramo::cmdEncryptClick() {
@@ -527,7 +541,9 @@ void frmVeldramo::placeControls() {
     const int fewestBoxPixels =
         fewestBoxLines * txtPlain->fontMetrics().lineSpacing() + 2 * txtPlain->frameWidth() + 8;
     const int margin = y(marginTwips);
-    const int noticeWidth = x(clientWidthTwips - 2 * marginTwips);
+    // The notice lies under the buttons, from the left edge of the one to the right edge of the
+    // other.
+    const int noticeWidth = x(rightButtonLeftTwips) + x(rightButtonWidthTwips) - x(marginTwips);
     int noticeHeight = notice->isShown() ? notice->neededHeight(noticeWidth) : 0;
     int keyHeight = y(285);
     int captionHeight = y(255);

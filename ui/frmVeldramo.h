@@ -29,6 +29,11 @@ class frmVeldramo : public QWidget {
 public:
     explicit frmVeldramo(QWidget* parent = nullptr);
 
+    // Opens the file that the program was started with into the box its text belongs in, the
+    // cyphertext box when it reads as a cyphertext, else the plaintext box; the focus stays in
+    // the key box, which is what the user fills in next.
+    void openGivenFile(const QString& path);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

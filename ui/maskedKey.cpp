@@ -2,6 +2,7 @@
 
 #include "accessibility.h"
 #include "noticeText.h"
+#include "keyWipe.h"
 #include "wipeText.h"
 
 #include <QAction>
@@ -104,10 +105,17 @@ bool MaskedKey::eventFilter(QObject* watched, QEvent* event) {
         // The box's own menu, without Undo and Redo.
         std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
         // Qt's line box names its actions only by their (translated) text.
-        for (QAction* action : menu->actions())
+        for (QAction* action : menu->actions()) {
             if (action->text().startsWith(QLineEdit::tr("&Undo")) ||
                 action->text().startsWith(QLineEdit::tr("&Redo")))
                 menu->removeAction(action);
+            // Its paste as the keyboard's, wiping what the clipboard gave.
+            auto* keyWipe = box->findChild<KeyWipe*>(QStringLiteral("keyWipe"));
+            if (keyWipe && action->text().startsWith(QLineEdit::tr("&Paste"))) {
+                disconnect(action, &QAction::triggered, box, nullptr);
+                connect(action, &QAction::triggered, keyWipe, [keyWipe] { keyWipe->paste(); });
+            }
+        }
         menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }

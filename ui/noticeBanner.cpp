@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -26,6 +27,20 @@ QColor mixed(const QColor& base, const QColor& accent, double share) {
         static_cast<float>(base.blueF() * (1 - share) + accent.blueF() * share));
 }
 
+// The close button's cross, in the notice's own text colour: the style's title-bar icon is
+// drawn for a title bar, and in grey on a dark notice it all but disappears (1.75:1).
+QIcon crossIcon(const QColor& ink) {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ink, 3.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(9, 9), QPointF(23, 23));
+    painter.drawLine(QPointF(23, 9), QPointF(9, 23));
+    painter.end();
+    return QIcon(pixmap);
+}
+
 } // namespace
 
 NoticeBanner::NoticeBanner(QWidget* window)
@@ -40,7 +55,6 @@ NoticeBanner::NoticeBanner(QWidget* window)
     message->installEventFilter(this);
     closeButton->setObjectName("noticeClose");
     closeButton->setAutoRaise(true);
-    closeButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     closeButton->setToolTip(tr("Close the notice (Esc)"));
     // Its name says the key too, so that a screen reader names Esc with the button.
     closeButton->setAccessibleName(closeButton->toolTip());
@@ -201,4 +215,5 @@ void NoticeBanner::paintColours() {
     colouring = true;
     setPalette(palette);
     colouring = false;
+    closeButton->setIcon(crossIcon(palette.color(QPalette::WindowText)));
 }

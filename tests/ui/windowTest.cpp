@@ -144,6 +144,8 @@ private slots:
     void emptyBoxesEmptyTheOther();
 
     void copiedPlaintextIsMarkedSecret();
+    void keyPastesByKeyAndMenu();
+    void everyBoxShowsTheFocus();
     void secondMessageUnderAKeyWarns_data();
     void secondMessageUnderAKeyWarns();
     void guessableKeysAreNamed_data();
@@ -1046,6 +1048,24 @@ void windowTest::noticeReadsInLightAndDarkPalettes() {
     const double contrast = (std::max(text, back) + 0.05) / (std::min(text, back) + 0.05);
     QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
     QVERIFY(notice()->autoFillBackground());
+
+    // Its close button's ink, as painted, against the same background: as much as the text.
+    auto* close = control<QToolButton>("noticeClose");
+    const QImage painted = notice()->grab(close->geometry()).toImage();
+    const QColor background = shown.color(QPalette::Window);
+    double closeContrast = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x) {
+            const double ink = luminance(painted.pixelColor(x, y));
+            const double behind = luminance(background);
+            closeContrast = std::max(closeContrast, (std::max(ink, behind) + 0.05) /
+                                                        (std::min(ink, behind) + 0.05));
+        }
+    QVERIFY2(closeContrast >= 4.5, qPrintable(QString::number(closeContrast)));
+
+    // The strip ends where the buttons end.
+    QCOMPARE(notice()->geometry().left(), encrypt()->geometry().left());
+    QCOMPARE(notice()->geometry().right(), decrypt()->geometry().right());
 }
 
 void windowTest::longPressShowsBusyAndDropsWhatCameMeanwhile() {
@@ -1415,7 +1435,88 @@ void windowTest::copiedPlaintextIsMarkedSecret() {
         QCOMPARE(copied->text(), QString("meet at noon"));
         QCOMPARE(copied->data("x-kde-passwordManagerHint"),
                  box == plain() ? QByteArray("secret") : QByteArray());
+        // What the platform's clipboard offers is what formats() names: the plaintext as plain
+        // text and its mark, with no rendering of it beside them.
+        if (box == plain())
+            QCOMPARE(copied->formats(), QStringList({"text/plain", "x-kde-passwordManagerHint"}));
     }
+    // Lines come as lines, as the box's own copy gave them.
+    plain()->setPlainText("first line\nsecond line");
+    plain()->setFocus();
+    plain()->selectAll();
+    QTest::keyClick(plain(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("first line\nsecond line"));
+    QCOMPARE(QApplication::clipboard()->mimeData()->data("text/plain"),
+             QByteArray("first line\nsecond line"));
+}
+
+void windowTest::everyBoxShowsTheFocus() {
+    // Around each box, as painted, the edge looks otherwise while it has the focus; and a
+    // selection it keeps without the focus is painted in another colour than with it.
+    // The three pixels outside the box's edge: nothing of the box's own painting (its cursor,
+    // its frame) lies there.
+    const auto around = [this](QWidget* box) {
+        QImage edge = window->grab(box->geometry().adjusted(-3, -3, 3, 3)).toImage();
+        for (int y = 3; y < edge.height() - 3; ++y)
+            for (int x = 3; x < edge.width() - 3; ++x)
+                edge.setPixel(x, y, 0);
+        return edge;
+    };
+    for (QWidget* box : std::initializer_list<QWidget*>{key(), plain(), cypher()}) {
+        encrypt()->setFocus();
+        QCoreApplication::processEvents();
+        const QImage unfocused = around(box);
+        box->setFocus();
+        QCoreApplication::processEvents();
+        QVERIFY2(around(box) != unfocused, qPrintable(box->objectName()));
+    }
+    plain()->setPlainText("meet at noon");
+    plain()->setFocus();
+    plain()->selectAll();
+    QCoreApplication::processEvents();
+    const QImage active = plain()->viewport()->grab().toImage();
+    key()->setFocus();
+    QCoreApplication::processEvents();
+    const QImage inactive = plain()->viewport()->grab().toImage();
+    QVERIFY(plain()->textCursor().hasSelection());
+    QVERIFY(active != inactive);
+    const QPalette palette = plain()->palette();
+    QVERIFY(palette.color(QPalette::Inactive, QPalette::Highlight) !=
+            palette.color(QPalette::Active, QPalette::Highlight));
+}
+
+void windowTest::keyPastesByKeyAndMenu() {
+    // The key box's paste is its own (it wipes what the clipboard gave), by the keyboard and by
+    // the box's menu alike; it pastes where the cursor is, over a selection.
+    QApplication::clipboard()->setText("harbor");
+    key()->setFocus();
+    QTest::keyClicks(key(), "quiet  9");
+    key()->setCursorPosition(6);
+    QTest::keyClick(key(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(key()->text(), QString("quiet harbor 9"));
+    key()->setSelection(0, 5);
+    QTest::keyClick(key(), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(key()->text(), QString("harbor harbor 9"));
+
+    QApplication::clipboard()->setText("lantern");
+    key()->selectAll();
+    bool pasted = false;
+    QTimer::singleShot(0, window.get(), [&pasted] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith("&Paste")) {
+                    menu->close();
+                    action->trigger();
+                    pasted = true;
+                }
+            menu->close();
+        }
+    });
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                key()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(key(), &menuEvent);
+    QVERIFY(pasted);
+    QCOMPARE(key()->text(), QString("lantern"));
 }
 
 void windowTest::secondMessageUnderAKeyWarns_data() {

@@ -171,6 +171,50 @@ class PageTests:
         self.assertEqual(self.value("txtCypher"),
                          self.native.press("encrypt", "river stone", "retreat")["text"])
 
+    def testAccessKeysAreShownAndTheOfferHasOne(self):
+        # Each caption shows its access key underlined, as the window does.
+        shown = self.browser.script("""return ['Label1', 'Label2', 'Label3', 'cmdEncrypt', 'cmdDecrypt']
+            .map(id => { const key = document.getElementById(id).querySelector('.accessKey');
+                         return key.textContent + ' ' + getComputedStyle(key).textDecorationLine; })""")
+        self.assertEqual(shown, ["K underline", "P underline", "C underline", "E underline",
+                                 "D underline"])
+        # The offer to replace has one too, and it presses the offer.
+        self.set("txtKey", "river stone")
+        self.set("txtPlain", "Chère")
+        self.browser.click("cmdEncrypt")
+        offer = self.browser.script("""const button = document.querySelector('#notices .action');
+            return [button.accessKey, button.querySelector('.accessKey').textContent]""")
+        self.assertEqual(offer, ["r", "R"])
+        self.browser.actions(browsers.keyChord(*self.browser.accessKeyModifiers, "r"))
+        self.assertEqual(self.value("txtPlain"), "Chere")
+
+    def testSaysThatItHasNoKeyEstimate(self):
+        # The page is built without the estimator, and says so under the key box, before any
+        # press; Encrypt with a guessable key then warns of nothing it cannot know.
+        note = self.browser.script("""const note = document.getElementById('keyNote');
+            return [note.hidden, note.textContent, note.getBoundingClientRect().height > 0]""")
+        self.assertEqual(note[0], False)
+        self.assertIn("does not estimate how soon a key could be guessed", note[1])
+        self.assertTrue(note[2])
+
+    def testKeyFocusRingLiesAboveTheEye(self):
+        # Reached by the keyboard, the key box shows its ring whole: the eye beside it would
+        # cover the ring's right edge unless the box is painted above it.
+        self.browser.script("document.getElementById('cmdEncrypt').focus()")
+        self.browser.actions(browsers.keyChord(browsers.SHIFT, browsers.TAB))
+        self.browser.actions(browsers.keyChord(browsers.SHIFT, browsers.TAB))
+        self.assertEqual(self.focused(), "txtKey")
+        layers = self.browser.script("""const key = document.getElementById('txtKey');
+            const eye = document.getElementById('revealKey');
+            const style = getComputedStyle(key);
+            const box = key.getBoundingClientRect(), eyeBox = eye.getBoundingClientRect();
+            // A point of the ring over the eye, and what lies on top there.
+            const x = box.right + parseFloat(style.outlineOffset) + 1, y = box.top + box.height / 2;
+            return [key.matches(':focus-visible'), style.outlineStyle, eyeBox.left <= x,
+                    Number(style.zIndex) > Number(getComputedStyle(eye).zIndex || 0) ||
+                    (style.zIndex !== 'auto' && getComputedStyle(eye).zIndex === 'auto')]""")
+        self.assertEqual(layers, [True, "solid", True, True])
+
     def testUndoTakesBackWhatAPressWrote(self):
         self.browser.type("txtCypher", "typed before")
         self.set("txtKey", "river stone")
@@ -655,12 +699,14 @@ class ChromiumPage(PageTests, unittest.TestCase):
                     russian.script("document.getElementById('cmdDecrypt').focus()")
                     russian.actions(browsers.keyChord("\ue038"))
                     leads.append(russian.script("return document.activeElement.id"))
-                labels = russian.script("""return [document.documentElement.lang, ...['Label1', 'Label2']
-                    .map(id => document.getElementById(id).textContent)]""")
+                labels = russian.script("""return [document.documentElement.lang, ...['Label1', 'Label2',
+                    'cmdEncrypt'].map(id => document.getElementById(id).textContent),
+                    ...['txtKey', 'txtPlain'].map(id => document.getElementById(id).accessKey)]""")
             finally:
                 russian.quit()
-        # An unfinished translation, or one of the window's own context, is not the page's.
-        self.assertEqual(labels, ["ru", "Ключ:", "Plaintext:"])
+        # The window's captions with the access keys their translation chose; an unfinished
+        # translation, or a window's string that is no caption, is not the page's.
+        self.assertEqual(labels, ["ru", "Ключ:", "Plaintext:", "Encrypt", "ч", "p"])
         self.assertEqual(words, ["Пропущен 1 символ: 1 табуляция.", "Пропущено 3 символа: 3 табуляции.",
                                  "Пропущено 5 символов: 5 табуляций.", "Пропущен 21 символ: 21 табуляция."])
         self.assertEqual(leads, ["txtPlain"] * 4)
