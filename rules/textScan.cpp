@@ -162,12 +162,18 @@ TextScan scanText(std::u16string_view text, TextPath path) {
     const char16_t* const units = text.data();
 
     std::array<LeftOutGroup, kindCount> groups{};
-    // Where each distinct character sits in its group's list.
-    std::unordered_map<char32_t, std::size_t> seen;
+    // Each distinct character's kind and where it sits in its group's list: a character met
+    // again is not looked up in the ranges again.
+    struct Seen {
+        CharacterKind kind;
+        std::size_t where;
+    };
+    std::unordered_map<char32_t, Seen> seen;
 
     for (std::size_t index = 0; index < text.size();) {
-        // A block of symbols alone is kept as it stands.
-        if (path == TextPath::blocks) {
+        // A block of symbols alone is kept as it stands; looked for only where a symbol is, so
+        // that a text in another script pays nothing for it.
+        if (path == TextPath::blocks && isSymbol(char32_t{units[index]})) {
             while (text.size() - index >= block) {
                 if (!allSymbols(units + index))
                     break;
@@ -188,14 +194,19 @@ TextScan scanText(std::u16string_view text, TextPath path) {
         // "\r\n" is one line break.
         if (point.value == U'\r' && index + 1 < text.size() && text[index + 1] == u'\n')
             point.units = 2;
-        const CharacterKind kind = kindOf(point.value);
+        auto found = seen.find(point.value);
+        if (found == seen.end()) {
+            const CharacterKind kind = kindOf(point.value);
+            std::vector<LeftOutCharacter>& characters =
+                groups[static_cast<std::size_t>(kind)].characters;
+            found = seen.emplace(point.value, Seen{kind, characters.size()}).first;
+            characters.push_back({point.value, 0});
+        }
+        const CharacterKind kind = found->second.kind;
         LeftOutGroup& group = groups[static_cast<std::size_t>(kind)];
         ++group.count;
         ++scan.leftOut;
-        const auto [where, isNew] = seen.try_emplace(point.value, group.characters.size());
-        if (isNew)
-            group.characters.push_back({point.value, 0});
-        ++group.characters[where->second].count;
+        ++group.characters[found->second.where].count;
         if (kind != CharacterKind::lineBreak) {
             if (scan.places.size() < placeLimit)
                 scan.places.push_back({index, point.units});

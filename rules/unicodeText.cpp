@@ -75,8 +75,9 @@ Utf8Decoding decodeUtf8(std::string_view bytes, Utf8Reading reading) {
     const unsigned char nul = reading.stopAtNul ? 0 : 0x80;
     std::size_t index = 0;
     while (index < size) {
-        // A block of ASCII with no byte to take care of is widened as it stands.
-        if (reading.path == TextPath::blocks) {
+        // A block of ASCII with no byte to take care of is widened as it stands; looked for
+        // only where ASCII is, so that a text in another script pays nothing for it.
+        if (reading.path == TextPath::blocks && in[index] < 0x80) {
             while (size - index >= block) {
                 if (!plainAscii(in + index, carriageReturn, nul))
                     break;
