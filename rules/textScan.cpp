@@ -120,7 +120,8 @@ bool allSymbols(const char16_t* units) {
     std::memcpy(words, units, sizeof words);
     std::uint64_t others = 0;
     for (const std::uint64_t word : words)
-        others |= (word & beyondAscii) | (((word + toSpace) & bit7) ^ bit7) | ((word + pastZ) & bit7);
+        others |=
+            (word & beyondAscii) | (((word + toSpace) & bit7) ^ bit7) | ((word + pastZ) & bit7);
     return others == 0;
 }
 

@@ -45,8 +45,7 @@ struct Utf8Decoding {
 Utf8Decoding decodeUtf8(std::string_view bytes, Utf8Reading reading);
 
 // The UTF-16 form of a UTF-8 text, or nothing when the bytes are not UTF-8.
-std::optional<std::u16string> fromUtf8(std::string_view bytes,
-                                       TextPath path = TextPath::blocks);
+std::optional<std::u16string> fromUtf8(std::string_view bytes, TextPath path = TextPath::blocks);
 // The UTF-8 form; a lone surrogate becomes U+FFFD.
 std::string toUtf8(std::u16string_view text);
 // A text of the cipher's symbols (all ASCII) as UTF-16.

@@ -35,7 +35,13 @@ template <typename Text> Text asciiRun(std::mt19937& random) {
 // stops, so those are rarer).
 std::string utf8Bytes(std::mt19937& random) {
     static const std::array<std::string, 14> characters = {
-        "\r"s, "\n"s, "\r\n"s, "\n\r"s, "\0"s, "\t"s, "\x7F"s,
+        "\r"s,
+        "\n"s,
+        "\r\n"s,
+        "\n\r"s,
+        "\0"s,
+        "\t"s,
+        "\x7F"s,
         "\xC3\xA9"s,          // é
         "\xC2\x85"s,          // NEL
         "\xE2\x82\xAC"s,      // €
@@ -127,10 +133,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 // UTF-16 that is mostly symbols, with what the scan leaves out in between.
 std::u16string utf16Text(std::mt19937& random) {
-    static const std::array<std::u16string, 16> others = {
-        u"\n", u"\r", u"\r\n", u"\t", u"{", u"~", u"\x7F", u"\u00E9", u"\u2028", u"\u2019",
-        u"\U0001F600", std::u16string(1, char16_t{0xD800}), std::u16string(1, char16_t{0xDC00}),
-        u"\x1F", u"\u00A0", std::u16string(1, char16_t{0})};
+    static const std::array<std::u16string, 16> others = {u"\n",
+                                                          u"\r",
+                                                          u"\r\n",
+                                                          u"\t",
+                                                          u"{",
+                                                          u"~",
+                                                          u"\x7F",
+                                                          u"\u00E9",
+                                                          u"\u2028",
+                                                          u"\u2019",
+                                                          u"\U0001F600",
+                                                          std::u16string(1, char16_t{0xD800}),
+                                                          std::u16string(1, char16_t{0xDC00}),
+                                                          u"\x1F",
+                                                          u"\u00A0",
+                                                          std::u16string(1, char16_t{0})};
     std::u16string text;
     const int pieces = std::uniform_int_distribution<int>(0, 24)(random);
     for (int piece = 0; piece < pieces; ++piece) {
@@ -157,8 +175,7 @@ TEST(ScanPath, BlocksScanAsCharactersDo) {
         for (std::size_t group = 0; group < plain.groups.size(); ++group) {
             ASSERT_EQ(fast.groups[group].kind, plain.groups[group].kind);
             ASSERT_EQ(fast.groups[group].count, plain.groups[group].count);
-            ASSERT_EQ(fast.groups[group].characters.size(),
-                      plain.groups[group].characters.size());
+            ASSERT_EQ(fast.groups[group].characters.size(), plain.groups[group].characters.size());
             for (std::size_t each = 0; each < plain.groups[group].characters.size(); ++each) {
                 ASSERT_EQ(fast.groups[group].characters[each].character,
                           plain.groups[group].characters[each].character);
