@@ -49,6 +49,18 @@ std::vector<std::unique_ptr<QTranslator>> installTranslations() {
     return installed;
 }
 
+} // namespace
+
+std::string writerLanguage() {
+    // The first of the user's languages (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG), as the
+    // translations are chosen, even where the program does not speak it: a Dane reads English
+    // but writes Aalborg.
+    const QStringList languages = QLocale().uiLanguages();
+    return languages.isEmpty() ? std::string() : languages.front().toStdString();
+}
+
+namespace {
+
 struct Options {
     QCommandLineOption encrypt{{"e", "encrypt"}, QString()};
     QCommandLineOption decrypt{{"d", "decrypt"}, QString()};
@@ -200,7 +212,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     if (encrypt) {
         textRules::ReplacedEncryption replaced;
         if (parser.isSet(options.replace))
-            replaced = textRules::replaceAndEncrypt(key.key, text.text);
+            replaced = textRules::replaceAndEncrypt(key.key, text.text, writerLanguage());
         else
             replaced.result = textRules::encryptMessage(key.key, text.text);
         const textRules::EncryptResult& encryption = replaced.result;

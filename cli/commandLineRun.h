@@ -3,6 +3,7 @@
 // and encrypting or decrypting a file or a pipe with --encrypt and --decrypt.
 
 #include <optional>
+#include <string>
 
 namespace commandLine {
 
@@ -20,5 +21,10 @@ inline constexpr int notReadable = 3;
 // The exit status when the arguments were for the command line; nothing when the window is to
 // open. Creates and destroys a Qt Core application of its own on the way.
 std::optional<int> answer(int argc, char** argv, Program program);
+
+// The language the user writes in, as the plain forms of a replacement follow it: the first of
+// the locale's languages, a BCP 47 tag ("de-DE"). The window asks it too, so that both replace
+// alike under one locale.
+std::string writerLanguage();
 
 } // namespace commandLine

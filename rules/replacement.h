@@ -28,9 +28,18 @@ struct Replacement {
 // has no plain form. An upper-case letter whose form has several letters is written in
 // capitals beside capitals ("ЖУК" gives "ZHUK", "Жук" gives "Zhuk"), and so is a lower-case
 // one between two capitals ("STRAßE" gives "STRASSE").
-Replacement replaceText(std::u16string_view text);
+//
+// The forms follow the writer where a language spells them its own way. language is the
+// writer's, a BCP 47 tag or a locale name ("de-AT", "de_DE.UTF-8"; empty for none): German
+// writes ü ö ä as "ue" "oe" "ae" (Müller, Mueller), Danish and Norwegian å as "aa" (Aalborg),
+// Ukrainian г as "h" (Hnat Holub); a text that holds і, ї, є or ґ is taken as Ukrainian
+// whatever the language. Every writer gets ø as "oe", the Greek pairs that make one sound as
+// that sound (Ευαγγελία, Evangelia), and a word without its ъ and ь (объявление, obyavleniye).
+// The result depends on the text and the language alone, so every face gives the same.
+Replacement replaceText(std::u16string_view text, std::string_view language = {});
 
-// Whether replaceText would change the text; stops at the first change, allocates nothing.
+// Whether replaceText would change the text, in any language; stops at the first change,
+// allocates nothing.
 bool canReplace(std::u16string_view text);
 
 // Whether a character that the scan lists, other than a line break, has a plain form. Whether

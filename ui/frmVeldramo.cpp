@@ -3,6 +3,7 @@
 #include "accessibility.h"
 #include "boxFiles.h"
 #include "capsLock.h"
+#include "commandLineRun.h"
 #include "keyWipe.h"
 #include "longLines.h"
 #include "maskedKey.h"
@@ -316,7 +317,8 @@ void frmVeldramo::replaceAndEncrypt() {
     // The cyphertext made a moment ago is replaced before it could travel: the key still
     // counts one message.
     textRules::ReplacedEncryption replaced =
-        textRules::replaceAndEncrypt(view(txtKey->text()), view(plainText), &reuseWatch);
+        textRules::replaceAndEncrypt(view(txtKey->text()), view(plainText),
+                                     commandLine::writerLanguage(), &reuseWatch);
     wipeText(plainText);
     // The plaintext box then shows exactly what is encrypted; one undo brings the original back.
     QString shown =

@@ -282,8 +282,12 @@ std::string decryptFindings(std::u16string_view key, std::u16string_view cyphert
     return json.raw("}}").take();
 }
 
-std::string replaceFindings(std::u16string_view text) {
-    const textRules::Replacement replacement = textRules::replaceText(text);
+std::string replaceFindings(std::u16string_view text, std::u16string_view language) {
+    // A tag is ASCII; anything else in it names no language the rules know.
+    std::string tag;
+    for (const char16_t unit : language)
+        tag.push_back(unit < 0x80 ? static_cast<char>(unit) : '?');
+    const textRules::Replacement replacement = textRules::replaceText(text, tag);
     JsonWriter json(replacement.text.size());
     json.raw("{\"text\":").text(replacement.text).raw(",\"replaced\":");
     return json.number(replacement.replaced).raw("}").take();

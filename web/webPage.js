@@ -32,6 +32,9 @@
         return "en";
     }
     const language = chooseLanguage(navigator.languages || [navigator.language || "en"]);
+    // The plain forms follow the writer's own language, even one the page does not speak: a
+    // Dane reads English but writes Aalborg.
+    const writerLanguage = (navigator.languages || [])[0] || navigator.language || "";
     const table = translations[language] || {};
     document.documentElement.lang = language;
     // The page is laid out right to left for a language written so, as the window is.
@@ -452,7 +455,7 @@
         // The button goes with its notice; focus stays near, as after a press of Encrypt.
         cmdEncrypt.focus();
         press(() => {
-            const replacement = engine.press("replace", txtKey.value, txtPlain.value);
+            const replacement = engine.press("replace", txtKey.value, txtPlain.value, writerLanguage);
             replaceText(txtPlain, replacement.text);
             encrypt(replacement.replaced);
         }, txtPlain.value.length, event);
