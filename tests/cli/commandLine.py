@@ -177,6 +177,20 @@ check(status == 0 and "--replace" in err, f"without --replace, a hint at it ({er
 status, out, err = run(arguments.program, "-e", "-k", key_file, stdin="emoji 🙂".encode())
 check(status == 0 and "--replace" not in err, f"no hint where nothing has a plain form ({err})")
 
+# The plain forms follow the language of the locale, as the window's and the page's do.
+for locale, words, plain in [
+        ("de_DE.UTF-8", "Müller aus Göteborg", b"Mueller aus Goeteborg"),
+        ("tr_TR.UTF-8", "Gökhan Müller", b"Gokhan Muller"),
+        ("da_DK.UTF-8", "Ærøskøbing og Ålborg", b"Aeroeskoebing og Aalborg"),
+        ("C.UTF-8", "Гнат Голуб з Києва, Ευαγγελία", b"Hnat Holub z Kyyeva, Evangelia")]:
+    writer = dict(environment, LANG=locale, LC_ALL=locale, LANGUAGE="")
+    done = subprocess.run(command(arguments.program, "-e", "--replace", "-k", key_file),
+                          input=words.encode(), capture_output=True, env=writer,
+                          start_new_session=True, timeout=60)
+    check(done.returncode == 0 and
+          done.stdout.rstrip(b"\n") == engine("encrypt", b"river bend 42", plain),
+          f"--replace under {locale} writes {plain!r} ({done.stderr!r})")
+
 # The line break that ends a file's last line is no part of the message; others are.
 key_file = write("key", "river bend 42")
 for data, notes in ((b"hello\n", False), (b"hello\r\n", False), (b"hello\n\n", True), (b"hel\nlo", True)):
