@@ -76,15 +76,15 @@
     </message>
     <message>
         <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
-        <translation>%1 wurde nicht geöffnet: Sie enthält NUL-Zeichen, ist also keine Textdatei (oder UTF-16 ohne Byte-Order-Mark).</translation>
+        <translation>%1 wurde nicht geöffnet: Die Datei enthält NUL-Zeichen, ist also keine Textdatei (oder UTF-16 ohne Byte-Order-Mark).</translation>
     </message>
     <message>
         <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
-        <translation>%1 wurde nicht geöffnet: Sie ist weder in UTF-8 noch in UTF-16 mit Byte-Order-Mark. Speichern Sie sie als UTF-8 und öffnen Sie sie erneut.</translation>
+        <translation>%1 wurde nicht geöffnet: Die Datei ist weder in UTF-8 noch in UTF-16 mit Byte-Order-Mark. Speichern Sie sie als UTF-8 und öffnen Sie sie erneut.</translation>
     </message>
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
-        <translation>%1 wurde nicht geöffnet: Ihr UTF-16 ist beschädigt, mitten in einem Zeichen abgeschnitten.</translation>
+        <translation>%1 wurde nicht geöffnet: Das UTF-16 der Datei ist beschädigt, mitten in einem Zeichen abgeschnitten.</translation>
     </message>
 </context>
 <context>

@@ -651,7 +651,7 @@ Ejemplos:
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation>No se ha cifrado nada: ninguno de los caracteres de la clave es de los que usa el cifrado (las letras de la A a la z sin acentos, las cifras, el espacio y los signos de puntuación habituales), así que la clave no cifraría nada y cualquiera que tenga este programa podría leer el mensaje.</translation>
+        <translation>No se ha cifrado nada: ninguno de los caracteres de la clave es de los que usa el cifrado (las letras de la A a la z sin acentos, las cifras, el espacio y los signos de puntuación habituales), así que la clave no tendría ningún efecto y cualquiera que tenga este programa podría leer el mensaje.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>
@@ -1018,7 +1018,7 @@ Ejemplos:
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation>No se ha cifrado nada: ninguno de los caracteres de la clave es de los que usa el cifrado (las letras de la A a la z sin acentos, las cifras, el espacio y los signos de puntuación habituales), así que la clave no cifraría nada y cualquiera que tenga este programa podría leer el mensaje.</translation>
+        <translation>No se ha cifrado nada: ninguno de los caracteres de la clave es de los que usa el cifrado (las letras de la A a la z sin acentos, las cifras, el espacio y los signos de puntuación habituales), así que la clave no tendría ningún efecto y cualquiera que tenga este programa podría leer el mensaje.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>

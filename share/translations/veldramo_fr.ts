@@ -651,7 +651,7 @@ Exemples&#xa0;:
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation>Rien n’a été chiffré&#xa0;: aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement (les lettres de A à z sans accents, les chiffres, l’espace et la ponctuation courante)&#xa0;; la clé ne chiffrerait donc rien et n’importe qui possédant ce programme pourrait lire le message.</translation>
+        <translation>Rien n’a été chiffré&#xa0;: aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement (les lettres de A à z sans accents, les chiffres, l’espace et la ponctuation courante)&#xa0;; la clé serait donc sans effet et n’importe qui possédant ce programme pourrait lire le message.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>
@@ -1018,7 +1018,7 @@ Exemples&#xa0;:
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation>Rien n’a été chiffré&#xa0;: aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement (les lettres de A à z sans accents, les chiffres, l’espace et la ponctuation courante)&#xa0;; la clé ne chiffrerait donc rien et n’importe qui possédant ce programme pourrait lire le message.</translation>
+        <translation>Rien n’a été chiffré&#xa0;: aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement (les lettres de A à z sans accents, les chiffres, l’espace et la ponctuation courante)&#xa0;; la clé serait donc sans effet et n’importe qui possédant ce programme pourrait lire le message.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>

@@ -196,7 +196,7 @@
     </message>
     <message>
         <source>--exact goes with --decrypt only</source>
-        <translation>--exact בא רק עם --decrypt</translation>
+        <translation>--exact באה רק עם --decrypt</translation>
     </message>
     <message>
         <source>--replace goes with --encrypt only</source>
@@ -412,8 +412,8 @@
     <message numerus="yes">
         <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>מירכאה, קו או שלוש נקודות טיפוגרפיים אחד הוחזר כפי שהוקלד</numerusform>
-            <numerusform>%n מירכאות, קווים או שלוש נקודות טיפוגרפיים הוחזרו כפי שהוקלדו</numerusform>
+            <numerusform>סימן טיפוגרפי אחד (מירכאה, קו או שלוש נקודות) הוחזר כפי שהוקלד</numerusform>
+            <numerusform>%n סימנים טיפוגרפיים (מירכאות, קווים או שלוש נקודות) הוחזרו כפי שהוקלדו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -743,8 +743,8 @@ Examples:
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>מירכאה, קו או שלוש נקודות טיפוגרפיים אחד נקרא כתו שהוא החליף</numerusform>
-            <numerusform>%n מירכאות, קווים או שלוש נקודות טיפוגרפיים נקראו כתווים שהם החליפו</numerusform>
+            <numerusform>סימן טיפוגרפי אחד (מירכאה, קו או שלוש נקודות) נקרא כתו שהוא החליף</numerusform>
+            <numerusform>%n סימנים טיפוגרפיים (מירכאות, קווים או שלוש נקודות) נקראו כתווים שהם החליפו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1106,8 +1106,8 @@ Examples:
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>מירכאה, קו או שלוש נקודות טיפוגרפיים אחד נקרא כתו שהוא החליף</numerusform>
-            <numerusform>%n מירכאות, קווים או שלוש נקודות טיפוגרפיים נקראו כתווים שהם החליפו</numerusform>
+            <numerusform>סימן טיפוגרפי אחד (מירכאה, קו או שלוש נקודות) נקרא כתו שהוא החליף</numerusform>
+            <numerusform>%n סימנים טיפוגרפיים (מירכאות, קווים או שלוש נקודות) נקראו כתווים שהם החליפו</numerusform>
         </translation>
     </message>
     <message numerus="yes">

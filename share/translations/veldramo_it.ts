@@ -72,7 +72,7 @@
     </message>
     <message>
         <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
-        <translation>%1 non è stato aperto: supera %2 MiB, più di un messaggio che la finestra contenga comodamente.</translation>
+        <translation>%1 non è stato aperto: supera %2 MiB, più di quanto la finestra possa contenere comodamente in un messaggio.</translation>
     </message>
     <message>
         <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
@@ -651,7 +651,7 @@ Esempi:
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation>Non è stato cifrato nulla: nessuno dei caratteri della chiave è tra quelli usati dal cifrario (le lettere dalla A alla z senza accenti, le cifre, lo spazio e la punteggiatura comune), quindi la chiave non cifrerebbe nulla e chiunque abbia questo programma potrebbe leggere il messaggio.</translation>
+        <translation>Non è stato cifrato nulla: nessuno dei caratteri della chiave è tra quelli usati dal cifrario (le lettere dalla A alla z senza accenti, le cifre, lo spazio e la punteggiatura comune), quindi la chiave non avrebbe alcun effetto e chiunque abbia questo programma potrebbe leggere il messaggio.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>
@@ -1018,7 +1018,7 @@ Esempi:
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation>Non è stato cifrato nulla: nessuno dei caratteri della chiave è tra quelli usati dal cifrario (le lettere dalla A alla z senza accenti, le cifre, lo spazio e la punteggiatura comune), quindi la chiave non cifrerebbe nulla e chiunque abbia questo programma potrebbe leggere il messaggio.</translation>
+        <translation>Non è stato cifrato nulla: nessuno dei caratteri della chiave è tra quelli usati dal cifrario (le lettere dalla A alla z senza accenti, le cifre, lo spazio e la punteggiatura comune), quindi la chiave non avrebbe alcun effetto e chiunque abbia questo programma potrebbe leggere il messaggio.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>

@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
-        <translation>%1 を開けませんでした。%2 MiB を超えており、このウィンドウで無理なく扱えるメッセージより大きすぎます。</translation>
+        <translation>%1 を開けませんでした。%2 MiB を超えており、このウィンドウで無理なく扱えるメッセージとしては大きすぎます。</translation>
     </message>
     <message>
         <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>

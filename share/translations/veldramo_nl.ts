@@ -651,7 +651,7 @@ Voorbeelden:
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation>Er is niets versleuteld: geen van de tekens van de sleutel wordt door de versleuteling gebruikt (de letters A tot z zonder accenten, de cijfers, de spatie en de gewone leestekens), dus de sleutel zou niets versleutelen en iedereen met dit programma zou het bericht kunnen lezen.</translation>
+        <translation>Er is niets versleuteld: geen van de tekens van de sleutel wordt door de versleuteling gebruikt (de letters A tot z zonder accenten, de cijfers, de spatie en de gewone leestekens), dus de sleutel zou geen enkel effect hebben en iedereen met dit programma zou het bericht kunnen lezen.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>
@@ -1018,7 +1018,7 @@ Voorbeelden:
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation>Er is niets versleuteld: geen van de tekens van de sleutel wordt door de versleuteling gebruikt (de letters A tot z zonder accenten, de cijfers, de spatie en de gewone leestekens), dus de sleutel zou niets versleutelen en iedereen met dit programma zou het bericht kunnen lezen.</translation>
+        <translation>Er is niets versleuteld: geen van de tekens van de sleutel wordt door de versleuteling gebruikt (de letters A tot z zonder accenten, de cijfers, de spatie en de gewone leestekens), dus de sleutel zou geen enkel effect hebben en iedereen met dit programma zou het bericht kunnen lezen.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>

@@ -694,7 +694,7 @@ Przykłady:
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation>Nic nie zostało zaszyfrowane: żaden ze znaków klucza nie należy do tych, których używa szyfr (litery od A do z bez znaków diakrytycznych, cyfry, spacja i zwykłe znaki interpunkcyjne), więc klucz niczego by nie szyfrował i każdy, kto ma ten program, mógłby odczytać wiadomość.</translation>
+        <translation>Nic nie zostało zaszyfrowane: żaden ze znaków klucza nie należy do tych, których używa szyfr (litery od A do z bez znaków diakrytycznych, cyfry, spacja i zwykłe znaki interpunkcyjne), więc klucz nie miałby żadnego wpływu i każdy, kto ma ten program, mógłby odczytać wiadomość.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>
@@ -1091,7 +1091,7 @@ Przykłady:
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation>Nic nie zostało zaszyfrowane: żaden ze znaków klucza nie należy do tych, których używa szyfr (litery od A do z bez znaków diakrytycznych, cyfry, spacja i zwykłe znaki interpunkcyjne), więc klucz niczego by nie szyfrował i każdy, kto ma ten program, mógłby odczytać wiadomość.</translation>
+        <translation>Nic nie zostało zaszyfrowane: żaden ze znaków klucza nie należy do tych, których używa szyfr (litery od A do z bez znaków diakrytycznych, cyfry, spacja i zwykłe znaki interpunkcyjne), więc klucz nie miałby żadnego wpływu i każdy, kto ma ten program, mógłby odczytać wiadomość.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>

@@ -387,8 +387,8 @@
     <message numerus="yes">
         <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>nota: %n caractere omitido, que não chegará do outro lado: %1</numerusform>
-            <numerusform>nota: %n caracteres omitidos, que não chegarão do outro lado: %1</numerusform>
+            <numerusform>nota: %n caractere omitido, que não chegará ao outro lado: %1</numerusform>
+            <numerusform>nota: %n caracteres omitidos, que não chegarão ao outro lado: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -651,7 +651,7 @@ Exemplos:
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation>Nada foi cifrado: nenhum dos caracteres da chave é dos que a cifra usa (as letras de A a z sem acentos, os dígitos, o espaço e a pontuação comum), então a chave não cifraria nada e qualquer pessoa com este programa poderia ler a mensagem.</translation>
+        <translation>Nada foi cifrado: nenhum dos caracteres da chave é dos que a cifra usa (as letras de A a z sem acentos, os dígitos, o espaço e a pontuação comum), então a chave não teria efeito algum e qualquer pessoa com este programa poderia ler a mensagem.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>
@@ -1018,7 +1018,7 @@ Exemplos:
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation>Nada foi cifrado: nenhum dos caracteres da chave é dos que a cifra usa (as letras de A a z sem acentos, os dígitos, o espaço e a pontuação comum), então a chave não cifraria nada e qualquer pessoa com este programa poderia ler a mensagem.</translation>
+        <translation>Nada foi cifrado: nenhum dos caracteres da chave é dos que a cifra usa (as letras de A a z sem acentos, os dígitos, o espaço e a pontuação comum), então a chave não teria efeito algum e qualquer pessoa com este programa poderia ler a mensagem.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>

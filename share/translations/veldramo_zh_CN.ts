@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
-        <translation>警告：持有密文的人可能%1就猜出这个密钥；由几个互不相关的词组成的较长密钥要难猜得多</translation>
+        <translation>警告：持有密文的人可能%1猜出这个密钥；由几个互不相关的词组成的较长密钥要难猜得多</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
