@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation>لم يُشفَّر شيء: لا يوجد بين أحرف المفتاح حرف تستعمله الشفرة (الأحرف من A إلى z دون علامات، والأرقام، والمسافة، وعلامات الترقيم المعتادة)، فيستطيع أي شخص لديه هذا البرنامج قراءة الرسالة</translation>
+        <translation>لم يُشفَّر شيء: لا يوجد بين أحرف المفتاح حرف تستخدمه الشيفرة (الأحرف من A إلى z دون علامات، والأرقام، والمسافة، وعلامات الترقيم المعتادة)، فيستطيع أي شخص لديه هذا البرنامج قراءة الرسالة</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
@@ -364,17 +364,17 @@
     </message>
     <message>
         <source>warning: none of the key&apos;s characters is one the cipher uses; decrypted as if with no key</source>
-        <translation>تحذير: لا تستعمل الشفرة أيًا من أحرف المفتاح؛ فُك التشفير كأنه دون مفتاح</translation>
+        <translation>تحذير: لا تستخدم الشيفرة أيًا من أحرف المفتاح؛ فُك التشفير كأنه دون مفتاح</translation>
     </message>
     <message numerus="yes">
         <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>ملاحظة: %n أحرف من المفتاح لا تستعملها الشفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
-            <numerusform>ملاحظة: حرف واحد من المفتاح لا تستعمله الشفرة؛ يعمل المفتاح كأنه غير موجود</numerusform>
-            <numerusform>ملاحظة: حرفان من المفتاح لا تستعملهما الشفرة؛ يعمل المفتاح كأنهما غير موجودين</numerusform>
-            <numerusform>ملاحظة: %n أحرف من المفتاح لا تستعملها الشفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
-            <numerusform>ملاحظة: %n حرفًا من المفتاح لا تستعملها الشفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
-            <numerusform>ملاحظة: %n حرف من المفتاح لا تستعملها الشفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
+            <numerusform>ملاحظة: %n أحرف من المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
+            <numerusform>ملاحظة: حرف واحد من المفتاح لا تستخدمه الشيفرة؛ يعمل المفتاح كأنه غير موجود</numerusform>
+            <numerusform>ملاحظة: حرفان من المفتاح لا تستخدمهما الشيفرة؛ يعمل المفتاح كأنهما غير موجودين</numerusform>
+            <numerusform>ملاحظة: %n أحرف من المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
+            <numerusform>ملاحظة: %n حرفًا من المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
+            <numerusform>ملاحظة: %n حرف من المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
         </translation>
     </message>
     <message>

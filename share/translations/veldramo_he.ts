@@ -99,7 +99,7 @@
     <message>
         <source>With neither --encrypt nor --decrypt it opens its window; the standard Qt options, such as -platform NAME, are understood then.
 </source>
-        <translation>ללא --encrypt וללא --decrypt התוכנית פותחת את החלון שלה; אז מובנות גם אפשרויות Qt הרגילות, כגון -platform NAME.
+        <translation>ללא --encrypt וללא --decrypt התוכנה פותחת את החלון שלה; אז מובנות גם אפשרויות Qt הרגילות, כגון -platform NAME.
 </translation>
     </message>
     <message>
@@ -300,11 +300,11 @@
     </message>
     <message>
         <source>nothing encrypted: the key is empty, and without a key anyone with this program can read the message</source>
-        <translation>שום דבר לא הוצפן: המפתח ריק, וללא מפתח כל מי שיש לו תוכנית זו יכול לקרוא את ההודעה</translation>
+        <translation>שום דבר לא הוצפן: המפתח ריק, וללא מפתח כל מי שיש לו תוכנה זו יכול לקרוא את ההודעה</translation>
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation>שום דבר לא הוצפן: אף אחד מתווי המפתח אינו מאלה שהצופן משתמש בהם (האותיות A עד z ללא סימנים, הספרות, הרווח וסימני הפיסוק הרגילים), ולכן כל מי שיש לו תוכנית זו יכול היה לקרוא את ההודעה</translation>
+        <translation>שום דבר לא הוצפן: אף אחד מתווי המפתח אינו מאלה שהצופן משתמש בהם (האותיות A עד z ללא סימנים, הספרות, הרווח וסימני הפיסוק הרגילים), ולכן כל מי שיש לו תוכנה זו יכול היה לקרוא את ההודעה</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation>%1 גדול מ־%2 MiB, יותר מהודעה שתוכנית זו מקבלת; שום דבר לא נכתב</translation>
+        <translation>%1 גדול מ־%2 MiB, יותר מהודעה שתוכנה זו מקבלת; שום דבר לא נכתב</translation>
     </message>
     <message>
         <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>

@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation>non è stato cifrato nulla: nessuno dei caratteri della chiave è tra quelli usati dal cifrario (le lettere dalla A alla z senza accenti, le cifre, lo spazio e la punteggiatura consueta), quindi chiunque abbia questo programma potrebbe leggere il messaggio</translation>
+        <translation>non è stato cifrato nulla: nessuno dei caratteri della chiave è tra quelli usati dal cifrario (le lettere dalla A alla z senza accenti, le cifre, lo spazio e la punteggiatura comune), quindi chiunque abbia questo programma potrebbe leggere il messaggio</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>

@@ -125,7 +125,7 @@
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation>Z --encrypt: najpierw zapisuje litery z akcentami, litery innych pism i znaki typograficzne prostymi literami szyfru („Chère” jako „Chere”), aby nie zostały pominięte.</translation>
+        <translation>Z --encrypt: najpierw zapisuje litery ze znakami diakrytycznymi, litery innych pism i znaki typograficzne prostymi literami szyfru („Chère” jako „Chere”), aby nie zostały pominięte.</translation>
     </message>
     <message>
         <source>Shows this help.</source>
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation>nic nie zaszyfrowano: żaden ze znaków klucza nie należy do tych, których używa szyfr (litery od A do z bez akcentów, cyfry, spacja i zwykłe znaki interpunkcyjne), więc każdy, kto ma ten program, mógłby przeczytać wiadomość</translation>
+        <translation>nic nie zaszyfrowano: żaden ze znaków klucza nie należy do tych, których używa szyfr (litery od A do z bez znaków diakrytycznych, cyfry, spacja i zwykłe znaki interpunkcyjne), więc każdy, kto ma ten program, mógłby przeczytać wiadomość</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
@@ -429,7 +429,7 @@
     </message>
     <message>
         <source>hint: --replace writes letters with accents, other scripts and typographic marks in plain letters instead of leaving them out</source>
-        <translation>wskazówka: --replace zapisuje litery z akcentami, litery innych pism i znaki typograficzne prostymi literami zamiast je pomijać</translation>
+        <translation>wskazówka: --replace zapisuje litery ze znakami diakrytycznymi, litery innych pism i znaki typograficzne prostymi literami zamiast je pomijać</translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>

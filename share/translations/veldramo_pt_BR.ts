@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation>nada foi cifrado: nenhum dos caracteres da chave é dos que a cifra usa (as letras de A a z sem acentos, os algarismos, o espaço e a pontuação usual), então qualquer pessoa com este programa poderia ler a mensagem</translation>
+        <translation>nada foi cifrado: nenhum dos caracteres da chave é dos que a cifra usa (as letras de A a z sem acentos, os algarismos, o espaço e a pontuação comum), então qualquer pessoa com este programa poderia ler a mensagem</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>

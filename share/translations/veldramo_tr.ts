@@ -287,11 +287,11 @@
     </message>
     <message>
         <source>nothing encrypted: the key is empty, and without a key anyone with this program can read the message</source>
-        <translation>hiçbir şey şifrelenmedi: anahtar boş ve anahtar olmadan bu programa sahip herkes iletiyi okuyabilir</translation>
+        <translation>hiçbir şey şifrelenmedi: anahtar boş ve anahtar olmadan bu programa sahip herkes mesajı okuyabilir</translation>
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation>hiçbir şey şifrelenmedi: anahtarın karakterlerinden hiçbiri şifrenin kullandıklarından değil (aksansız A&apos;dan z&apos;ye harfler, rakamlar, boşluk ve olağan noktalama işaretleri), bu yüzden bu programa sahip herkes iletiyi okuyabilirdi</translation>
+        <translation>hiçbir şey şifrelenmedi: anahtarın karakterlerinden hiçbiri şifrenin kullandıklarından değil (aksansız A&apos;dan z&apos;ye harfler, rakamlar, boşluk ve olağan noktalama işaretleri), bu yüzden bu programa sahip herkes mesajı okuyabilirdi</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation>%1, %2 MiB&apos;den büyük, bu programın aldığı bir iletiden fazla; hiçbir şey yazılmadı</translation>
+        <translation>%1, %2 MiB&apos;den büyük, bu programın aldığı bir mesajdan fazla; hiçbir şey yazılmadı</translation>
     </message>
     <message>
         <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
@@ -437,11 +437,11 @@
     </message>
     <message>
         <source>warning: the plaintext reads as random characters, and no mending helped: most likely this is not the key the message was encrypted with</source>
-        <translation>uyarı: açık metin rastgele karakterler gibi görünüyor ve hiçbir onarım işe yaramadı: büyük olasılıkla bu, iletinin şifrelendiği anahtar değil</translation>
+        <translation>uyarı: açık metin rastgele karakterler gibi görünüyor ve hiçbir onarım işe yaramadı: büyük olasılıkla bu, mesajın şifrelendiği anahtar değil</translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
-        <translation>uyarı: açık metin rastgele karakterler gibi görünüyor: büyük olasılıkla bu, iletinin şifrelendiği anahtar değil ya da şifreli metin yolda değiştirildi (onarılması için --exact&apos;i çıkarın)</translation>
+        <translation>uyarı: açık metin rastgele karakterler gibi görünüyor: büyük olasılıkla bu, mesajın şifrelendiği anahtar değil ya da şifreli metin yolda değiştirildi (onarılması için --exact&apos;i çıkarın)</translation>
     </message>
     <message>
         <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
@@ -455,7 +455,7 @@ Examples:
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
         <translation>Metni 93 kartlık bir desteden elde edilen anahtar akışlı bir şifreyle şifreler ve şifresini çözer.
 %1
-Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir istemle sorulur (şifrelerken iki kez); asla komut satırından alınmaz. INPUT, en fazla 16 MiB büyüklüğünde UTF-8 metindir (ya da bayt sırası işaretli UTF-16); verilmezse ya da - verilirse standart girdi okunur. Bir anahtar tek bir ileti içindir: aynı anahtarla şifrelenmiş iki ileti birlikte okunabilir.
+Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir istemle sorulur (şifrelerken iki kez); asla komut satırından alınmaz. INPUT, en fazla 16 MiB büyüklüğünde UTF-8 metindir (ya da bayt sırası işaretli UTF-16); verilmezse ya da - verilirse standart girdi okunur. Bir anahtar tek bir mesaj içindir: aynı anahtarla şifrelenmiş iki mesaj birlikte okunabilir.
 
 Çıkış durumu: 0 tamam, 1 girdi okunamadı ya da metin değil veya çıktı yazılamadı, 2 kullanılabilir anahtar yok ya da argümanlar anlaşılmadı, 3 şifre çözüldü, ancak açık metnin tamamı ya da bir kısmı metin gibi okunmuyor (büyük olasılıkla gönderenin anahtarı değil ya da onarılamayan bir hasar); 1 ve 2 durumunda hiçbir şey yazılmaz.
 
