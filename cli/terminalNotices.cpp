@@ -45,7 +45,7 @@ QString CommandLine::kindList(const textRules::TextScan& text, bool withLineBrea
             words = tr("%n tab(s)", nullptr, count);
             break;
         case CharacterKind::accentedLetter:
-            words = tr("%n letter(s) with accents", nullptr, count);
+            words = tr("%n accented or special letter(s)", nullptr, count);
             break;
         case CharacterKind::otherLetter:
             words = tr("%n letter(s) of other scripts", nullptr, count);

@@ -337,15 +337,17 @@ class Pool:
 
 
 def entryTable(name, comment, rows, pool):
-    lines = ["// " + comment, "inline constexpr Entry %s[] = {" % name]
+    lines = ["// " + comment, "inline constexpr BmpEntry %s[] = {" % name]
     for code, form, letterCase in sorted(rows):
-        lines.append("    {0x%04X, %d, %d, %d}," % (code, pool.add(form), len(form), letterCase))
+        assert code < 0x10000
+        lines.append("    {0x%04X, {%d, %d, %d}}," % (code, pool.add(form), len(form), letterCase))
     return lines + ["};", ""]
 
 
 def characterList(name, comment, codes):
-    lines = ["// " + comment, "inline constexpr char32_t %s[] = {" % name]
     codes = sorted(codes)
+    assert codes[-1] < 0x10000
+    lines = ["// " + comment, "inline constexpr char16_t %s[] = {" % name]
     for start in range(0, len(codes), 8):
         lines.append("    " + " ".join("0x%04X," % code for code in codes[start:start + 8]))
     return lines + ["};", ""]
@@ -384,10 +386,21 @@ def main():
         'inline constexpr char source[] = "%s";' % source,
         "",
         "struct Entry {",
-        "    char32_t character;",
         "    std::uint16_t offset; // into forms",
         "    std::uint8_t length;",
         "    std::uint8_t letterCase; // 0 none, 1 lower, 2 upper or title",
+        "};",
+        "",
+        "// Nearly every character with a form lies in the first plane, and 16 bits hold it: the",
+        "// table is a quarter smaller, and the page that carries it too.",
+        "struct BmpEntry {",
+        "    char16_t character;",
+        "    Entry form;",
+        "};",
+        "",
+        "struct WideEntry {",
+        "    char32_t character;",
+        "    Entry form;",
         "};",
         "",
         "// A combining accent after a base letter, written as a letter under a language.",
@@ -398,22 +411,26 @@ def main():
         "    std::uint8_t length;",
         "};",
         "",
-        "// Two letters written as one sound, at the start of a word or not, before a letter that",
-        "// voices it (voicedFollowers) or before anything else.",
+        "// Two letters written as one sound: its forms inside a word and at the start of one",
+        "// (index 2 * wordStart + voiced), each before a letter that voices it (voicedFollowers)",
+        "// or before anything else. Greek lies in the first plane: 16 bits hold its letters.",
         "struct DigraphEntry {",
-        "    char32_t first;",
-        "    char32_t second;",
-        "    std::uint8_t wordStart;",
-        "    std::uint8_t voiced;",
-        "    std::uint16_t offset;",
-        "    std::uint8_t length;",
+        "    char16_t first;",
+        "    char16_t second;",
+        "    std::uint16_t offsets[4];",
+        "    std::uint8_t lengths[4];",
         "};",
         "",
         "// Each table in the order of its characters, for a binary search.",
-        "inline constexpr Entry entries[] = {",
+        "inline constexpr BmpEntry entries[] = {",
     ]
     for code, form, letterCase in rows:
-        lines.append("    {0x%04X, %d, %d, %d}," % (code, pool.add(form), len(form), letterCase))
+        if code < 0x10000:
+            lines.append("    {0x%04X, {%d, %d, %d}}," % (code, pool.add(form), len(form), letterCase))
+    lines += ["};", "", "inline constexpr WideEntry wideEntries[] = {"]
+    for code, form, letterCase in rows:
+        if code >= 0x10000:
+            lines.append("    {0x%04X, {%d, %d, %d}}," % (code, pool.add(form), len(form), letterCase))
     lines += ["};", ""]
     lines += entryTable("germanEntries", "Under German (de-ASCII).", german, pool)
     lines += entryTable("danishNorwegianEntries", "Under Danish and Norwegian.",
@@ -428,9 +445,14 @@ def main():
             lines.append("    {0x%04X, 0x%04X, %d, %d}," % (mark, base, pool.add(form), len(form)))
         lines += ["};", ""]
     lines.append("inline constexpr DigraphEntry digraphs[] = {")
-    for first, second, wordStart, voiced, form in sorted(digraphs):
-        lines.append("    {0x%04X, 0x%04X, %d, %d, %d, %d}," %
-                     (first, second, wordStart, voiced, pool.add(form), len(form)))
+    pairs = {}
+    for first, second, wordStart, voiced, form in digraphs:
+        assert first < 0x10000 and second < 0x10000
+        pairs.setdefault((first, second), [None] * 4)[2 * wordStart + voiced] = form
+    for (first, second), forms in sorted(pairs.items()):
+        lines.append("    {0x%04X, 0x%04X, {%s}, {%s}}," % (
+            first, second, ", ".join(str(pool.add(form)) for form in forms),
+            ", ".join(str(len(form)) for form in forms)))
     lines += ["};", ""]
     lines += characterList("voicedFollowers", "The letters before which αυ reads av.",
                            greekVoicing())

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 #include <iterator>
-#include <tuple>
+#include <utility>
 
 namespace textRules {
 
@@ -18,23 +18,25 @@ using plainFormTable::MarkEntry;
 
 enum class LetterCase : std::uint8_t { none = 0, lower = 1, upper = 2 };
 
-template <std::size_t size>
-const Entry* entryIn(const Entry (&table)[size], char32_t character) {
+template <typename Row, std::size_t size>
+const Entry* entryIn(const Row (&table)[size], char32_t character) {
     const auto* const end = std::end(table);
     const auto* const found =
-        std::lower_bound(std::begin(table), end, character, [](const Entry& entry, char32_t wanted) {
-            return entry.character < wanted;
+        std::lower_bound(std::begin(table), end, character, [](const Row& row, char32_t wanted) {
+            return static_cast<char32_t>(row.character) < wanted;
         });
-    return found != end && found->character == character ? found : nullptr;
+    return found != end && found->character == character ? &found->form : nullptr;
 }
 
 const Entry* entryOf(char32_t character) {
-    return entryIn(plainFormTable::entries, character);
+    return character < 0x10000 ? entryIn(plainFormTable::entries, character)
+                               : entryIn(plainFormTable::wideEntries, character);
 }
 
 template <std::size_t size>
-bool holds(const char32_t (&list)[size], char32_t character) {
-    return std::binary_search(std::begin(list), std::end(list), character);
+bool holds(const char16_t (&list)[size], char32_t character) {
+    return character < 0x10000 && std::binary_search(std::begin(list), std::end(list),
+                                                     static_cast<char16_t>(character));
 }
 
 template <std::size_t size>
@@ -45,25 +47,29 @@ const MarkEntry* markIn(const MarkEntry (&table)[size], char32_t mark, char32_t 
     return nullptr;
 }
 
-const DigraphEntry* digraphOf(char32_t first, char32_t second, bool wordStart, bool voiced) {
-    const DigraphEntry wanted{first, second, static_cast<std::uint8_t>(wordStart),
-                              static_cast<std::uint8_t>(voiced), 0, 0};
-    const auto key = [](const DigraphEntry& entry) {
-        return std::tuple(entry.first, entry.second, entry.wordStart, entry.voiced);
-    };
-    const auto* const end = std::end(plainFormTable::digraphs);
-    const auto* const found =
-        std::lower_bound(std::begin(plainFormTable::digraphs), end, wanted,
-                         [&](const DigraphEntry& a, const DigraphEntry& b) { return key(a) < key(b); });
-    return found != end && key(*found) == key(wanted) ? found : nullptr;
-}
-
 std::string_view formAt(std::uint16_t offset, std::uint8_t length) {
     return {plainFormTable::forms + offset, length};
 }
 
 std::string_view formOf(const Entry& entry) {
     return formAt(entry.offset, entry.length);
+}
+
+// The form of two letters that make one sound, or nothing.
+std::optional<std::string_view> digraphOf(char32_t first, char32_t second, bool wordStart,
+                                          bool voiced) {
+    if (first >= 0x10000 || second >= 0x10000)
+        return std::nullopt;
+    const auto* const end = std::end(plainFormTable::digraphs);
+    const auto* const found = std::lower_bound(
+        std::begin(plainFormTable::digraphs), end, std::pair(first, second),
+        [](const DigraphEntry& entry, std::pair<char32_t, char32_t> wanted) {
+            return std::pair<char32_t, char32_t>(entry.first, entry.second) < wanted;
+        });
+    if (found == end || found->first != first || found->second != second)
+        return std::nullopt;
+    const std::size_t which = 2 * static_cast<std::size_t>(wordStart) + (voiced ? 1 : 0);
+    return formAt(found->offsets[which], found->lengths[which]);
 }
 
 // The languages whose writers spell some plain forms their own way.
@@ -246,8 +252,8 @@ Replacement replaceText(std::u16string_view text, std::string_view language) {
             const std::size_t after = next + second.units;
             const bool voiced = after < text.size() && holds(plainFormTable::voicedFollowers,
                                                              codePointAt(text, after).value);
-            if (const DigraphEntry* digraph = digraphOf(point.value, second.value, !inWord, voiced)) {
-                append(result.text, formAt(digraph->offset, digraph->length), false);
+            if (const auto digraph = digraphOf(point.value, second.value, !inWord, voiced)) {
+                append(result.text, *digraph, false);
                 result.replaced += 2;
                 index = after;
                 continue;

@@ -94,7 +94,7 @@
         case "tab":
             return qsTr("%n tab(s)", "", n);
         case "accentedLetter":
-            return qsTr("%n letter(s) with accents", "", n);
+            return qsTr("%n accented or special letter(s)", "", n);
         case "otherLetter":
             return qsTr("%n letter(s) of other scripts", "", n);
         case "quotationMark":
@@ -126,7 +126,7 @@
         return String.fromCodePoint(codePoint);
     }
 
-    // "2 line breaks; 3 letters with accents (é è ê)"
+    // "2 line breaks; 3 accented or special letters (é ß ø)"
     function kindList(groups, withLineBreaks) {
         return groups
             .filter((group) => withLineBreaks || group.kind !== "lineBreak")

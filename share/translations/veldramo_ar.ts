@@ -233,14 +233,14 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n أحرف بعلامات تشكيل</numerusform>
-            <numerusform>حرف واحد بعلامة تشكيل</numerusform>
-            <numerusform>حرفان بعلامات تشكيل</numerusform>
-            <numerusform>%n أحرف بعلامات تشكيل</numerusform>
-            <numerusform>%n حرفًا بعلامات تشكيل</numerusform>
-            <numerusform>%n حرف بعلامات تشكيل</numerusform>
+            <numerusform>%n أحرف بعلامات تشكيل أو خاصة</numerusform>
+            <numerusform>حرف واحد بعلامة تشكيل أو خاص</numerusform>
+            <numerusform>حرفان بعلامات تشكيل أو خاصان</numerusform>
+            <numerusform>%n أحرف بعلامات تشكيل أو خاصة</numerusform>
+            <numerusform>%n حرفًا بعلامة تشكيل أو خاصًا</numerusform>
+            <numerusform>%n حرف بعلامة تشكيل أو خاص</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -700,14 +700,14 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n أحرف بعلامات تشكيل</numerusform>
-            <numerusform>حرف واحد بعلامة تشكيل</numerusform>
-            <numerusform>حرفان بعلامات تشكيل</numerusform>
-            <numerusform>%n أحرف بعلامات تشكيل</numerusform>
-            <numerusform>%n حرفًا بعلامات تشكيل</numerusform>
-            <numerusform>%n حرف بعلامات تشكيل</numerusform>
+            <numerusform>%n أحرف بعلامات تشكيل أو خاصة</numerusform>
+            <numerusform>حرف واحد بعلامة تشكيل أو خاص</numerusform>
+            <numerusform>حرفان بعلامات تشكيل أو خاصان</numerusform>
+            <numerusform>%n أحرف بعلامات تشكيل أو خاصة</numerusform>
+            <numerusform>%n حرفًا بعلامة تشكيل أو خاصًا</numerusform>
+            <numerusform>%n حرف بعلامة تشكيل أو خاص</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1187,14 +1187,14 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n أحرف بعلامات تشكيل</numerusform>
-            <numerusform>حرف واحد بعلامة تشكيل</numerusform>
-            <numerusform>حرفان بعلامات تشكيل</numerusform>
-            <numerusform>%n أحرف بعلامات تشكيل</numerusform>
-            <numerusform>%n حرفًا بعلامات تشكيل</numerusform>
-            <numerusform>%n حرف بعلامات تشكيل</numerusform>
+            <numerusform>%n أحرف بعلامات تشكيل أو خاصة</numerusform>
+            <numerusform>حرف واحد بعلامة تشكيل أو خاص</numerusform>
+            <numerusform>حرفان بعلامات تشكيل أو خاصان</numerusform>
+            <numerusform>%n أحرف بعلامات تشكيل أو خاصة</numerusform>
+            <numerusform>%n حرفًا بعلامة تشكيل أو خاصًا</numerusform>
+            <numerusform>%n حرف بعلامة تشكيل أو خاص</numerusform>
         </translation>
     </message>
     <message numerus="yes">

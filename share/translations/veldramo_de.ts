@@ -221,10 +221,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n Buchstabe mit Akzent</numerusform>
-            <numerusform>%n Buchstaben mit Akzenten</numerusform>
+            <numerusform>%n Buchstabe mit Akzent oder Sonderbuchstabe</numerusform>
+            <numerusform>%n Buchstaben mit Akzent oder Sonderbuchstaben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -568,10 +568,10 @@ Beispiele:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n Buchstabe mit Akzent</numerusform>
-            <numerusform>%n Buchstaben mit Akzenten</numerusform>
+            <numerusform>%n Buchstabe mit Akzent oder Sonderbuchstabe</numerusform>
+            <numerusform>%n Buchstaben mit Akzent oder Sonderbuchstaben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -935,10 +935,10 @@ Beispiele:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n Buchstabe mit Akzent</numerusform>
-            <numerusform>%n Buchstaben mit Akzenten</numerusform>
+            <numerusform>%n Buchstabe mit Akzent oder Sonderbuchstabe</numerusform>
+            <numerusform>%n Buchstaben mit Akzent oder Sonderbuchstaben</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -153,10 +153,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n letter with accents</numerusform>
-            <numerusform>%n letters with accents</numerusform>
+            <numerusform>%n accented or special letter</numerusform>
+            <numerusform>%n accented or special letters</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -559,10 +559,10 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n letter with accents</numerusform>
-            <numerusform>%n letters with accents</numerusform>
+            <numerusform>%n accented or special letter</numerusform>
+            <numerusform>%n accented or special letters</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -926,10 +926,10 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n letter with accents</numerusform>
-            <numerusform>%n letters with accents</numerusform>
+            <numerusform>%n accented or special letter</numerusform>
+            <numerusform>%n accented or special letters</numerusform>
         </translation>
     </message>
     <message numerus="yes">

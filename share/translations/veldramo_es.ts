@@ -221,10 +221,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n letra con acento</numerusform>
-            <numerusform>%n letras con acento</numerusform>
+            <numerusform>%n letra con acento o especial</numerusform>
+            <numerusform>%n letras con acento o especiales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -568,10 +568,10 @@ Ejemplos:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n letra con acento</numerusform>
-            <numerusform>%n letras con acento</numerusform>
+            <numerusform>%n letra con acento o especial</numerusform>
+            <numerusform>%n letras con acento o especiales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -935,10 +935,10 @@ Ejemplos:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n letra con acento</numerusform>
-            <numerusform>%n letras con acento</numerusform>
+            <numerusform>%n letra con acento o especial</numerusform>
+            <numerusform>%n letras con acento o especiales</numerusform>
         </translation>
     </message>
     <message numerus="yes">

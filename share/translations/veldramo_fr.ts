@@ -221,10 +221,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n lettre accentuée</numerusform>
-            <numerusform>%n lettres accentuées</numerusform>
+            <numerusform>%n lettre accentuée ou spéciale</numerusform>
+            <numerusform>%n lettres accentuées ou spéciales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -568,10 +568,10 @@ Exemples&#xa0;:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n lettre accentuée</numerusform>
-            <numerusform>%n lettres accentuées</numerusform>
+            <numerusform>%n lettre accentuée ou spéciale</numerusform>
+            <numerusform>%n lettres accentuées ou spéciales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -935,10 +935,10 @@ Exemples&#xa0;:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n lettre accentuée</numerusform>
-            <numerusform>%n lettres accentuées</numerusform>
+            <numerusform>%n lettre accentuée ou spéciale</numerusform>
+            <numerusform>%n lettres accentuées ou spéciales</numerusform>
         </translation>
     </message>
     <message numerus="yes">

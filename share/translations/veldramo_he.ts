@@ -221,10 +221,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>אות אחת עם סימן דיאקריטי</numerusform>
-            <numerusform>%n אותיות עם סימנים דיאקריטיים</numerusform>
+            <numerusform>אות אחת עם סימן דיאקריטי או אות מיוחדת</numerusform>
+            <numerusform>%n אותיות עם סימנים דיאקריטיים או אותיות מיוחדות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -568,10 +568,10 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>אות אחת עם סימן דיאקריטי</numerusform>
-            <numerusform>%n אותיות עם סימנים דיאקריטיים</numerusform>
+            <numerusform>אות אחת עם סימן דיאקריטי או אות מיוחדת</numerusform>
+            <numerusform>%n אותיות עם סימנים דיאקריטיים או אותיות מיוחדות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -935,10 +935,10 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>אות אחת עם סימן דיאקריטי</numerusform>
-            <numerusform>%n אותיות עם סימנים דיאקריטיים</numerusform>
+            <numerusform>אות אחת עם סימן דיאקריטי או אות מיוחדת</numerusform>
+            <numerusform>%n אותיות עם סימנים דיאקריטיים או אותיות מיוחדות</numerusform>
         </translation>
     </message>
     <message numerus="yes">

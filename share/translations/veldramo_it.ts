@@ -221,10 +221,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n lettera accentata</numerusform>
-            <numerusform>%n lettere accentate</numerusform>
+            <numerusform>%n lettera accentata o speciale</numerusform>
+            <numerusform>%n lettere accentate o speciali</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -568,10 +568,10 @@ Esempi:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n lettera accentata</numerusform>
-            <numerusform>%n lettere accentate</numerusform>
+            <numerusform>%n lettera accentata o speciale</numerusform>
+            <numerusform>%n lettere accentate o speciali</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -935,10 +935,10 @@ Esempi:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n lettera accentata</numerusform>
-            <numerusform>%n lettere accentate</numerusform>
+            <numerusform>%n lettera accentata o speciale</numerusform>
+            <numerusform>%n lettere accentate o speciali</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -218,9 +218,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>アクセント付きの文字 %n 個</numerusform>
+            <numerusform>アクセント付きの文字または特殊な文字 %n 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -535,9 +535,9 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>アクセント付きの文字 %n 個</numerusform>
+            <numerusform>アクセント付きの文字または特殊な文字 %n 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -872,9 +872,9 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>アクセント付きの文字 %n 個</numerusform>
+            <numerusform>アクセント付きの文字または特殊な文字 %n 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">

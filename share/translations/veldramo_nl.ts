@@ -221,10 +221,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n letter met accent</numerusform>
-            <numerusform>%n letters met accenten</numerusform>
+            <numerusform>%n letter met accent of bijzondere letter</numerusform>
+            <numerusform>%n letters met accent of bijzondere letters</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -568,10 +568,10 @@ Voorbeelden:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n letter met accent</numerusform>
-            <numerusform>%n letters met accenten</numerusform>
+            <numerusform>%n letter met accent of bijzondere letter</numerusform>
+            <numerusform>%n letters met accent of bijzondere letters</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -935,10 +935,10 @@ Voorbeelden:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n letter met accent</numerusform>
-            <numerusform>%n letters met accenten</numerusform>
+            <numerusform>%n letter met accent of bijzondere letter</numerusform>
+            <numerusform>%n letters met accent of bijzondere letters</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -224,11 +224,11 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n litera ze znakiem diakrytycznym</numerusform>
-            <numerusform>%n litery ze znakami diakrytycznymi</numerusform>
-            <numerusform>%n liter ze znakami diakrytycznymi</numerusform>
+            <numerusform>%n litera ze znakiem diakrytycznym lub specjalna</numerusform>
+            <numerusform>%n litery ze znakami diakrytycznymi lub specjalne</numerusform>
+            <numerusform>%n liter ze znakami diakrytycznymi lub specjalnych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -601,11 +601,11 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n litera ze znakiem diakrytycznym</numerusform>
-            <numerusform>%n litery ze znakami diakrytycznymi</numerusform>
-            <numerusform>%n liter ze znakami diakrytycznymi</numerusform>
+            <numerusform>%n litera ze znakiem diakrytycznym lub specjalna</numerusform>
+            <numerusform>%n litery ze znakami diakrytycznymi lub specjalne</numerusform>
+            <numerusform>%n liter ze znakami diakrytycznymi lub specjalnych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -998,11 +998,11 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n litera ze znakiem diakrytycznym</numerusform>
-            <numerusform>%n litery ze znakami diakrytycznymi</numerusform>
-            <numerusform>%n liter ze znakami diakrytycznymi</numerusform>
+            <numerusform>%n litera ze znakiem diakrytycznym lub specjalna</numerusform>
+            <numerusform>%n litery ze znakami diakrytycznymi lub specjalne</numerusform>
+            <numerusform>%n liter ze znakami diakrytycznymi lub specjalnych</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -221,10 +221,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n letra acentuada</numerusform>
-            <numerusform>%n letras acentuadas</numerusform>
+            <numerusform>%n letra acentuada ou especial</numerusform>
+            <numerusform>%n letras acentuadas ou especiais</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -568,10 +568,10 @@ Exemplos:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n letra acentuada</numerusform>
-            <numerusform>%n letras acentuadas</numerusform>
+            <numerusform>%n letra acentuada ou especial</numerusform>
+            <numerusform>%n letras acentuadas ou especiais</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -935,10 +935,10 @@ Exemplos:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n letra acentuada</numerusform>
-            <numerusform>%n letras acentuadas</numerusform>
+            <numerusform>%n letra acentuada ou especial</numerusform>
+            <numerusform>%n letras acentuadas ou especiais</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -224,11 +224,11 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n буква с диакритическим знаком</numerusform>
-            <numerusform>%n буквы с диакритическими знаками</numerusform>
-            <numerusform>%n букв с диакритическими знаками</numerusform>
+            <numerusform>%n буква с диакритическим знаком или особая</numerusform>
+            <numerusform>%n буквы с диакритическими знаками или особые</numerusform>
+            <numerusform>%n букв с диакритическими знаками или особых</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -601,11 +601,11 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n буква с диакритическим знаком</numerusform>
-            <numerusform>%n буквы с диакритическими знаками</numerusform>
-            <numerusform>%n букв с диакритическими знаками</numerusform>
+            <numerusform>%n буква с диакритическим знаком или особая</numerusform>
+            <numerusform>%n буквы с диакритическими знаками или особые</numerusform>
+            <numerusform>%n букв с диакритическими знаками или особых</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -998,11 +998,11 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n буква с диакритическим знаком</numerusform>
-            <numerusform>%n буквы с диакритическими знаками</numerusform>
-            <numerusform>%n букв с диакритическими знаками</numerusform>
+            <numerusform>%n буква с диакритическим знаком или особая</numerusform>
+            <numerusform>%n буквы с диакритическими знаками или особые</numerusform>
+            <numerusform>%n букв с диакритическими знаками или особых</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -218,9 +218,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n aksanlı harf</numerusform>
+            <numerusform>%n aksanlı ya da özel harf</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -535,9 +535,9 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n aksanlı harf</numerusform>
+            <numerusform>%n aksanlı ya da özel harf</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -872,9 +872,9 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n aksanlı harf</numerusform>
+            <numerusform>%n aksanlı ya da özel harf</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -224,11 +224,11 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n літера з діакритичним знаком</numerusform>
-            <numerusform>%n літери з діакритичними знаками</numerusform>
-            <numerusform>%n літер з діакритичними знаками</numerusform>
+            <numerusform>%n літера з діакритичним знаком або особлива</numerusform>
+            <numerusform>%n літери з діакритичними знаками або особливі</numerusform>
+            <numerusform>%n літер з діакритичними знаками або особливих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -601,11 +601,11 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n літера з діакритичним знаком</numerusform>
-            <numerusform>%n літери з діакритичними знаками</numerusform>
-            <numerusform>%n літер з діакритичними знаками</numerusform>
+            <numerusform>%n літера з діакритичним знаком або особлива</numerusform>
+            <numerusform>%n літери з діакритичними знаками або особливі</numerusform>
+            <numerusform>%n літер з діакритичними знаками або особливих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -998,11 +998,11 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n літера з діакритичним знаком</numerusform>
-            <numerusform>%n літери з діакритичними знаками</numerusform>
-            <numerusform>%n літер з діакритичними знаками</numerusform>
+            <numerusform>%n літера з діакритичним знаком або особлива</numerusform>
+            <numerusform>%n літери з діакритичними знаками або особливі</numerusform>
+            <numerusform>%n літер з діакритичними знаками або особливих</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -218,9 +218,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n 个带重音符号的字母</numerusform>
+            <numerusform>%n 个带重音符号的字母或特殊字母</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -535,9 +535,9 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n 个带重音符号的字母</numerusform>
+            <numerusform>%n 个带重音符号的字母或特殊字母</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -872,9 +872,9 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n 个带重音符号的字母</numerusform>
+            <numerusform>%n 个带重音符号的字母或特殊字母</numerusform>
         </translation>
     </message>
     <message numerus="yes">

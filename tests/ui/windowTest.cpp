@@ -510,7 +510,7 @@ void windowTest::noticeSaysWhatWasLeftOut_data() {
     QTest::newRow("a line break, an accent and braces")
         << false << QString::fromUtf8("a\nb\u00e9{c}")
         << "4 characters" + lost +
-               QString::fromUtf8("1 line break; 1 letter with accents (\u00e9); 2 braces, bars or "
+               QString::fromUtf8("1 line break; 1 accented or special letter (\u00e9); 2 braces, bars or "
                                  "tildes ({ }).");
     QTest::newRow("line breaks and tabs by name")
         << false << "a\n\nb\tc\td"
@@ -524,7 +524,7 @@ void windowTest::noticeSaysWhatWasLeftOut_data() {
     QTest::newRow("a French letter's characters, all named")
         << false << QString::fromUtf8("For\u00eat, \u00e2me, \u00e7a \u00aboui\u00bb \U0001F642")
         << "6 characters" + lost +
-               QString::fromUtf8("3 letters with accents (\u00ea \u00e2 \u00e7); 2 quotation marks "
+               QString::fromUtf8("3 accented or special letters (\u00ea \u00e2 \u00e7); 2 quotation marks "
                                  "(\u00ab \u00bb); 1 symbol or emoji (\U0001F642).");
     QTest::newRow("an invisible one by its code")
         << false << QString::fromUtf8("a\u200bb")
@@ -548,13 +548,13 @@ void windowTest::noticeSaysWhatWasLeftOut_data() {
     withAccent.insert(20, QChar(0x00e9));
     QTest::newRow("a character that no cyphertext holds, the rest text")
         << true << withAccent
-        << QString::fromUtf8("1 character that no cyphertext holds: 1 letter with accents "
+        << QString::fromUtf8("1 character that no cyphertext holds: 1 accented or special letter "
                              "(\u00e9). It was left out, and the rest reads as text.");
     // What cannot be mended is warned of.
     QTest::newRow("a character that no cyphertext holds")
         << true << QString::fromUtf8("ab\u00e9cd")
         << QString::fromUtf8(
-               "1 character that no cyphertext holds: 1 letter with accents (\u00e9)") +
+               "1 character that no cyphertext holds: 1 accented or special letter (\u00e9)") +
                garbled;
 }
 

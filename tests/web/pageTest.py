@@ -239,7 +239,7 @@ class PageTests:
         expected = self.native.press("encrypt", "k", text)
         [notice] = self.notices()
         self.assertEqual(notice, "5 characters left out, which will not come back at the other end: "
-                                 "1 line break; 1 tab; 2 letters with accents (é); 1 symbol or emoji (€).")
+                                 "1 line break; 1 tab; 2 accented or special letters (é); 1 symbol or emoji (€).")
         start, length = expected["scan"]["places"][0]
         # Each of them marked in the box, line breaks aside.
         self.assertEqual(self.browser.script(
@@ -291,14 +291,14 @@ class PageTests:
         self.set("txtCypher", "abc\r\ndéf{")
         self.browser.click("cmdDecrypt")
         [notice] = self.notices()
-        self.assertTrue(notice.startswith("2 characters that no cyphertext holds: 1 letter with accents (é); "
+        self.assertTrue(notice.startswith("2 characters that no cyphertext holds: 1 accented or special letter (é); "
                                           "1 brace, bar or tilde ({). From the first"), notice)
         self.assertNotIn("line break", notice)
         # Where the rest reads as text, nothing was garbled.
         cyphertext = self.native.press("encrypt", "k", self.MESSAGE)["text"]
         self.set("txtCypher", cyphertext[:30] + "é" + cyphertext[30:])
         self.browser.click("cmdDecrypt")
-        self.assertEqual(self.notices(), ["1 character that no cyphertext holds: 1 letter with accents (é). "
+        self.assertEqual(self.notices(), ["1 character that no cyphertext holds: 1 accented or special letter (é). "
                                           "It was left out, and the rest reads as text."])
 
     MESSAGE = ("Meet me at the old bridge at noon, and bring the map with you. "
