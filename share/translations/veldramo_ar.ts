@@ -5,11 +5,11 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation>&amp;فتح ملف نصي...</translation>
+        <translation>&amp;فتح ملف نصي…</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation>حفظ في &amp;ملف...</translation>
+        <translation>حفظ في &amp;ملف…</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
@@ -128,7 +128,7 @@
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation>مع --encrypt: يكتب أولًا الأحرف ذات العلامات والكتابات الأخرى والعلامات الطباعية بالأحرف البسيطة للشفرة (&quot;Chère&quot; على أنها &quot;Chere&quot;)، كي لا تُحذف.</translation>
+        <translation>مع --encrypt: يكتب أولًا الأحرف ذات العلامات والكتابات الأخرى والعلامات الطباعية بالأحرف البسيطة للشفرة (”Chère“ على أنها ”Chere“)، كي لا تُحذف.</translation>
     </message>
     <message>
         <source>Shows this help.</source>

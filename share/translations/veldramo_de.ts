@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation>Mit --encrypt: schreibt Buchstaben mit Akzenten, andere Schriften und typografische Zeichen zuerst in den einfachen Buchstaben der Chiffre (&quot;Chère&quot; als &quot;Chere&quot;), damit sie nicht weggelassen werden.</translation>
+        <translation>Mit --encrypt: schreibt Buchstaben mit Akzenten, andere Schriften und typografische Zeichen zuerst in den einfachen Buchstaben der Chiffre („Chère“ als „Chere“), damit sie nicht weggelassen werden.</translation>
     </message>
     <message>
         <source>Shows this help.</source>

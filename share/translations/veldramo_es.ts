@@ -5,11 +5,11 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation>&amp;Abrir un archivo de texto...</translation>
+        <translation>&amp;Abrir un archivo de texto…</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation>&amp;Guardar en un archivo...</translation>
+        <translation>&amp;Guardar en un archivo…</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>

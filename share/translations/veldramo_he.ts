@@ -5,11 +5,11 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation>&amp;פתיחת קובץ טקסט...</translation>
+        <translation>&amp;פתיחת קובץ טקסט…</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation>שמירה ל&amp;קובץ...</translation>
+        <translation>שמירה ל&amp;קובץ…</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation>עם --encrypt: כותבת תחילה אותיות עם סימנים, כתבים אחרים וסימנים טיפוגרפיים באותיות הפשוטות של הצופן (&quot;Chère&quot; כ־&quot;Chere&quot;), כדי שלא יושמטו.</translation>
+        <translation>עם --encrypt: כותבת תחילה אותיות עם סימנים, כתבים אחרים וסימנים טיפוגרפיים באותיות הפשוטות של הצופן (”Chère” כ־”Chere”), כדי שלא יושמטו.</translation>
     </message>
     <message>
         <source>Shows this help.</source>
@@ -272,8 +272,8 @@
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>סמל או אמוג&apos;י אחד</numerusform>
-            <numerusform>%n סמלים או אמוג&apos;ים</numerusform>
+            <numerusform>סמל או אמוג׳י אחד</numerusform>
+            <numerusform>%n סמלים או אמוג׳ים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -619,8 +619,8 @@ Examples:
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>סמל או אמוג&apos;י אחד</numerusform>
-            <numerusform>%n סמלים או אמוג&apos;ים</numerusform>
+            <numerusform>סמל או אמוג׳י אחד</numerusform>
+            <numerusform>%n סמלים או אמוג׳ים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -993,8 +993,8 @@ Examples:
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>סמל או אמוג&apos;י אחד</numerusform>
-            <numerusform>%n סמלים או אמוג&apos;ים</numerusform>
+            <numerusform>סמל או אמוג׳י אחד</numerusform>
+            <numerusform>%n סמלים או אמוג׳ים</numerusform>
         </translation>
     </message>
     <message numerus="yes">

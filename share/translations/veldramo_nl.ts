@@ -5,11 +5,11 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation>&amp;Tekstbestand openen...</translation>
+        <translation>&amp;Tekstbestand openen…</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation>In bestand op&amp;slaan...</translation>
+        <translation>In bestand op&amp;slaan…</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>

@@ -5,11 +5,11 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation>&amp;Otwórz plik tekstowy...</translation>
+        <translation>&amp;Otwórz plik tekstowy…</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation>Zapis&amp;z do pliku...</translation>
+        <translation>Zapis&amp;z do pliku…</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>

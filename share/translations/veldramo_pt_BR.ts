@@ -5,11 +5,11 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation>&amp;Abrir um arquivo de texto...</translation>
+        <translation>&amp;Abrir um arquivo de texto…</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation>Sal&amp;var em um arquivo...</translation>
+        <translation>Sal&amp;var em um arquivo…</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
@@ -124,7 +124,7 @@
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation>Com --encrypt: escreve antes as letras com acento, as de outras escritas e os sinais tipográficos com as letras simples da cifra (&quot;Chère&quot; como &quot;Chere&quot;), para que não sejam omitidos.</translation>
+        <translation>Com --encrypt: escreve antes as letras com acento, as de outras escritas e os sinais tipográficos com as letras simples da cifra (“Chère” como “Chere”), para que não sejam omitidos.</translation>
     </message>
     <message>
         <source>Shows this help.</source>

@@ -5,11 +5,11 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation>Открыть &amp;текстовый файл...</translation>
+        <translation>Открыть &amp;текстовый файл…</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation>Сохранить в &amp;файл...</translation>
+        <translation>Сохранить в &amp;файл…</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>

@@ -5,11 +5,11 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation>Metin dosyası &amp;aç...</translation>
+        <translation>Metin dosyası &amp;aç…</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation>Dosyaya kay&amp;det...</translation>
+        <translation>Dosyaya kay&amp;det…</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
@@ -19,11 +19,11 @@
     </message>
     <message>
         <source>Open a Text File as the Plaintext</source>
-        <translation>Metin Dosyasını Açık Metin Olarak Aç</translation>
+        <translation>Metin dosyasını açık metin olarak aç</translation>
     </message>
     <message>
         <source>Open a Text File as the Cyphertext</source>
-        <translation>Metin Dosyasını Şifreli Metin Olarak Aç</translation>
+        <translation>Metin dosyasını şifreli metin olarak aç</translation>
     </message>
     <message>
         <source>Text files (*.txt);;All files (*)</source>
@@ -31,11 +31,11 @@
     </message>
     <message>
         <source>Save the Plaintext, Not Encrypted</source>
-        <translation>Açık Metni Şifrelemeden Kaydet</translation>
+        <translation>Açık metni şifrelemeden kaydet</translation>
     </message>
     <message>
         <source>Save the Cyphertext</source>
-        <translation>Şifreli Metni Kaydet</translation>
+        <translation>Şifreli metni kaydet</translation>
     </message>
     <message>
         <source>plaintext.txt</source>
@@ -123,7 +123,7 @@
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation>--encrypt ile: aksanlı harfleri, başka yazı sistemlerini ve tipografik işaretleri önce şifrenin yalın harfleriyle yazar (&quot;Chère&quot; yerine &quot;Chere&quot;), böylece çıkarılmazlar.</translation>
+        <translation>--encrypt ile: aksanlı harfleri, başka yazı sistemlerini ve tipografik işaretleri önce şifrenin yalın harfleriyle yazar (“Chère” yerine “Chere”), böylece çıkarılmazlar.</translation>
     </message>
     <message>
         <source>Shows this help.</source>

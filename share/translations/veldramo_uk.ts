@@ -5,11 +5,11 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation>Відкрити &amp;текстовий файл...</translation>
+        <translation>Відкрити &amp;текстовий файл…</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation>Зберегти у &amp;файл...</translation>
+        <translation>Зберегти у &amp;файл…</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>

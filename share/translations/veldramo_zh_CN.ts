@@ -5,11 +5,11 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation>打开文本文件(&amp;O)...</translation>
+        <translation>打开文本文件(&amp;O)…</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation>保存到文件(&amp;S)...</translation>
+        <translation>保存到文件(&amp;S)…</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
