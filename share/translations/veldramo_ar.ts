@@ -1111,7 +1111,7 @@ Examples:
     </message>
     <message>
         <source>Veldramo Solitaire Encryption Program</source>
-        <translation>Veldramo – برنامج التشفير Solitaire</translation>
+        <translation>برنامج التشفير Solitaire – Veldramo</translation>
     </message>
     <message>
         <source>Plaintext</source>
@@ -1142,7 +1142,7 @@ Examples:
     <name>webPage</name>
     <message>
         <source>Veldramo Solitaire Encryption Program</source>
-        <translation>Veldramo – برنامج التشفير Solitaire</translation>
+        <translation>برنامج التشفير Solitaire – Veldramo</translation>
     </message>
     <message>
         <source>Key:</source>

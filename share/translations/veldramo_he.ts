@@ -867,7 +867,7 @@ Examples:
     </message>
     <message>
         <source>Veldramo Solitaire Encryption Program</source>
-        <translation>Veldramo – תוכנת ההצפנה Solitaire</translation>
+        <translation>תוכנת ההצפנה Solitaire – Veldramo</translation>
     </message>
     <message>
         <source>Plaintext</source>
@@ -898,7 +898,7 @@ Examples:
     <name>webPage</name>
     <message>
         <source>Veldramo Solitaire Encryption Program</source>
-        <translation>Veldramo – תוכנת ההצפנה Solitaire</translation>
+        <translation>תוכנת ההצפנה Solitaire – Veldramo</translation>
     </message>
     <message>
         <source>Key:</source>

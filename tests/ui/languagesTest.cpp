@@ -199,6 +199,10 @@ void languagesTest::translated() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(child<QLabel>(window, "Label1")->text(), keyCaption);
+    // A title bar lays a title out by its first strong letter: an Arabic or Hebrew title that
+    // began with the Latin name would read left to right.
+    QCOMPARE(window.windowTitle().isRightToLeft(),
+             QLocale(code).textDirection() == Qt::RightToLeft);
     // Qt's own words, for the boxes' context menus, are carried too.
     QVERIFY(QCoreApplication::translate("QLineEdit", "&Undo") != QStringLiteral("&Undo"));
     QVERIFY(QCoreApplication::translate("QWidgetTextControl", "&Paste") !=
