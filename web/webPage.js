@@ -52,6 +52,8 @@
         return ["zero", "one", "two", "few", "many", "other"].filter((name) => reached.has(name));
     })();
 
+    const numberFormat = new Intl.NumberFormat(language);
+
     function pluralForm(forms, n) {
         const index = pluralOrder.indexOf(pluralRules.select(n));
         return forms[index < 0 || index >= forms.length ? forms.length - 1 : index];
@@ -69,7 +71,10 @@
             text = pluralForm(found, n);
         else
             text = source.replace(/\((\w+)\)/g, n === 1 ? "" : "$1");
-        return n === undefined ? text : text.replace(/%n/g, String(n));
+        // %Ln is the count written as the language writes numbers (12.345, 12 345, ١٢٬٣٤٥), as
+        // Qt writes it in the window.
+        return n === undefined ? text
+            : text.replace(/%Ln/g, numberFormat.format(n)).replace(/%n/g, String(n));
     }
 
     const arg = (text, ...values) =>

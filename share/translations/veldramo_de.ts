@@ -14,8 +14,8 @@
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
         <translation>
-            <numerusform>Bitte nur eine Datei auf einmal ablegen: %n Datei wurde abgelegt, keine geöffnet.</numerusform>
-            <numerusform>Bitte nur eine Datei auf einmal ablegen: %n Dateien wurden abgelegt, keine wurde geöffnet.</numerusform>
+            <numerusform>Bitte nur eine Datei auf einmal ablegen: %Ln Datei wurde abgelegt, keine geöffnet.</numerusform>
+            <numerusform>Bitte nur eine Datei auf einmal ablegen: %Ln Dateien wurden abgelegt, keine wurde geöffnet.</numerusform>
         </translation>
     </message>
     <message>
@@ -209,85 +209,85 @@
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n Zeilenumbruch</numerusform>
-            <numerusform>%n Zeilenumbrüche</numerusform>
+            <numerusform>%Ln Zeilenumbruch</numerusform>
+            <numerusform>%Ln Zeilenumbrüche</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n Tabulator</numerusform>
-            <numerusform>%n Tabulatoren</numerusform>
+            <numerusform>%Ln Tabulator</numerusform>
+            <numerusform>%Ln Tabulatoren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n Buchstabe mit Akzent oder Sonderbuchstabe</numerusform>
-            <numerusform>%n Buchstaben mit Akzent oder Sonderbuchstaben</numerusform>
+            <numerusform>%Ln Buchstabe mit Akzent oder Sonderbuchstabe</numerusform>
+            <numerusform>%Ln Buchstaben mit Akzent oder Sonderbuchstaben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n Buchstabe einer anderen Schrift</numerusform>
-            <numerusform>%n Buchstaben anderer Schriften</numerusform>
+            <numerusform>%Ln Buchstabe einer anderen Schrift</numerusform>
+            <numerusform>%Ln Buchstaben anderer Schriften</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quotation mark(s)</source>
         <translation>
-            <numerusform>%n typografisches Anführungszeichen</numerusform>
-            <numerusform>%n typografische Anführungszeichen</numerusform>
+            <numerusform>%Ln typografisches Anführungszeichen</numerusform>
+            <numerusform>%Ln typografische Anführungszeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n Gedankenstrich</numerusform>
-            <numerusform>%n Gedankenstriche</numerusform>
+            <numerusform>%Ln Gedankenstrich</numerusform>
+            <numerusform>%Ln Gedankenstriche</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n besonderes Leerzeichen</numerusform>
-            <numerusform>%n besondere Leerzeichen</numerusform>
+            <numerusform>%Ln besonderes Leerzeichen</numerusform>
+            <numerusform>%Ln besondere Leerzeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n geschweifte Klammer, senkrechter Strich oder Tilde</numerusform>
-            <numerusform>%n geschweifte Klammern, senkrechte Striche oder Tilden</numerusform>
+            <numerusform>%Ln geschweifte Klammer, senkrechter Strich oder Tilde</numerusform>
+            <numerusform>%Ln geschweifte Klammern, senkrechte Striche oder Tilden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n Satzzeichen</numerusform>
-            <numerusform>%n Satzzeichen</numerusform>
+            <numerusform>%Ln Satzzeichen</numerusform>
+            <numerusform>%Ln Satzzeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n Symbol oder Emoji</numerusform>
-            <numerusform>%n Symbole oder Emojis</numerusform>
+            <numerusform>%Ln Symbol oder Emoji</numerusform>
+            <numerusform>%Ln Symbole oder Emojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n unsichtbares Zeichen</numerusform>
-            <numerusform>%n unsichtbare Zeichen</numerusform>
+            <numerusform>%Ln unsichtbares Zeichen</numerusform>
+            <numerusform>%Ln unsichtbare Zeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>und %n weiteres</numerusform>
-            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %Ln weiteres</numerusform>
+            <numerusform>und %Ln weitere</numerusform>
         </translation>
     </message>
     <message>
@@ -317,8 +317,8 @@
     <message numerus="yes">
         <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>Hinweis: %n Zeichen des Schlüssels wird von der Chiffre nicht verwendet; der Schlüssel wirkt, als wäre es nicht da</numerusform>
-            <numerusform>Hinweis: %n Zeichen des Schlüssels werden von der Chiffre nicht verwendet; der Schlüssel wirkt, als wären sie nicht da</numerusform>
+            <numerusform>Hinweis: %Ln Zeichen des Schlüssels wird von der Chiffre nicht verwendet; der Schlüssel wirkt, als wäre es nicht da</numerusform>
+            <numerusform>Hinweis: %Ln Zeichen des Schlüssels werden von der Chiffre nicht verwendet; der Schlüssel wirkt, als wären sie nicht da</numerusform>
         </translation>
     </message>
     <message>
@@ -332,36 +332,36 @@
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>in etwa %n Sekunde</numerusform>
-            <numerusform>in etwa %n Sekunden</numerusform>
+            <numerusform>in etwa %Ln Sekunde</numerusform>
+            <numerusform>in etwa %Ln Sekunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>in etwa %n Minute</numerusform>
-            <numerusform>in etwa %n Minuten</numerusform>
+            <numerusform>in etwa %Ln Minute</numerusform>
+            <numerusform>in etwa %Ln Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>in etwa %n Stunde</numerusform>
-            <numerusform>in etwa %n Stunden</numerusform>
+            <numerusform>in etwa %Ln Stunde</numerusform>
+            <numerusform>in etwa %Ln Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>in etwa %n Tag</numerusform>
-            <numerusform>in etwa %n Tagen</numerusform>
+            <numerusform>in etwa %Ln Tag</numerusform>
+            <numerusform>in etwa %Ln Tagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>in etwa %n Monat</numerusform>
-            <numerusform>in etwa %n Monaten</numerusform>
+            <numerusform>in etwa %Ln Monat</numerusform>
+            <numerusform>in etwa %Ln Monaten</numerusform>
         </translation>
     </message>
     <message>
@@ -387,22 +387,22 @@
     <message numerus="yes">
         <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>Hinweis: %n Zeichen weggelassen, das am anderen Ende nicht wieder ankommt: %1</numerusform>
-            <numerusform>Hinweis: %n Zeichen weggelassen, die am anderen Ende nicht wieder ankommen: %1</numerusform>
+            <numerusform>Hinweis: %Ln Zeichen weggelassen, das am anderen Ende nicht wieder ankommt: %1</numerusform>
+            <numerusform>Hinweis: %Ln Zeichen weggelassen, die am anderen Ende nicht wieder ankommen: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>Warnung: %n Zeichen, das in keinem Geheimtext vorkommt: %1; ab dem ersten davon ist der Text wahrscheinlich verstümmelt, lassen Sie sich den Geheimtext also noch einmal schicken</numerusform>
-            <numerusform>Warnung: %n Zeichen, die in keinem Geheimtext vorkommen: %1; ab dem ersten davon ist der Text wahrscheinlich verstümmelt, lassen Sie sich den Geheimtext also noch einmal schicken</numerusform>
+            <numerusform>Warnung: %Ln Zeichen, das in keinem Geheimtext vorkommt: %1; ab dem ersten davon ist der Text wahrscheinlich verstümmelt, lassen Sie sich den Geheimtext also noch einmal schicken</numerusform>
+            <numerusform>Warnung: %Ln Zeichen, die in keinem Geheimtext vorkommen: %1; ab dem ersten davon ist der Text wahrscheinlich verstümmelt, lassen Sie sich den Geheimtext also noch einmal schicken</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>Hinweis: %n Zeichen in den einfachen Buchstaben der Chiffre geschrieben</numerusform>
-            <numerusform>Hinweis: %n Zeichen in den einfachen Buchstaben der Chiffre geschrieben</numerusform>
+            <numerusform>Hinweis: %Ln Zeichen in den einfachen Buchstaben der Chiffre geschrieben</numerusform>
+            <numerusform>Hinweis: %Ln Zeichen in den einfachen Buchstaben der Chiffre geschrieben</numerusform>
         </translation>
     </message>
     <message>
@@ -412,57 +412,57 @@
     <message numerus="yes">
         <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>%n typografisches Anführungszeichen, Strich oder Auslassungszeichen wie getippt wiederhergestellt</numerusform>
-            <numerusform>%n typografische Anführungszeichen, Striche oder Auslassungszeichen wie getippt wiederhergestellt</numerusform>
+            <numerusform>%Ln typografisches Anführungszeichen, Strich oder Auslassungszeichen wie getippt wiederhergestellt</numerusform>
+            <numerusform>%Ln typografische Anführungszeichen, Striche oder Auslassungszeichen wie getippt wiederhergestellt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lost character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n verlorenes Zeichen, jeweils gezeigt als %1</numerusform>
-            <numerusform>%n verlorene Zeichen, jeweils gezeigt als %1</numerusform>
+            <numerusform>%Ln verlorenes Zeichen, jeweils gezeigt als %1</numerusform>
+            <numerusform>%Ln verlorene Zeichen, jeweils gezeigt als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>%n hinzugekommenes Zeichen weggelassen</numerusform>
-            <numerusform>%n hinzugekommene Zeichen weggelassen</numerusform>
+            <numerusform>%Ln hinzugekommenes Zeichen weggelassen</numerusform>
+            <numerusform>%Ln hinzugekommene Zeichen weggelassen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n verändertes Zeichen, jeweils gezeigt als %1</numerusform>
-            <numerusform>%n veränderte Zeichen, jeweils gezeigt als %1</numerusform>
+            <numerusform>%Ln verändertes Zeichen, jeweils gezeigt als %1</numerusform>
+            <numerusform>%Ln veränderte Zeichen, jeweils gezeigt als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line wrap took put back</source>
         <translation>
-            <numerusform>%n von einem Zeilenumbruch verschlucktes Leerzeichen wieder eingefügt</numerusform>
-            <numerusform>%n von Zeilenumbrüchen verschluckte Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%Ln von einem Zeilenumbruch verschlucktes Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%Ln von Zeilenumbrüchen verschluckte Leerzeichen wieder eingefügt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n abgeschnittenes Leerzeichen wieder eingefügt</numerusform>
-            <numerusform>%n abgeschnittene Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%Ln abgeschnittenes Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%Ln abgeschnittene Leerzeichen wieder eingefügt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply mark(s) left out</source>
         <translation>
-            <numerusform>%n Zitatzeichen einer Antwort weggelassen</numerusform>
-            <numerusform>%n Zitatzeichen einer Antwort weggelassen</numerusform>
+            <numerusform>%Ln Zitatzeichen einer Antwort weggelassen</numerusform>
+            <numerusform>%Ln Zitatzeichen einer Antwort weggelassen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>Hinweis: Der Geheimtext wurde unterwegs verändert und an %n Stelle ausgebessert: %1; --exact gibt die Entschlüsselung, wie sie ist</numerusform>
-            <numerusform>Hinweis: Der Geheimtext wurde unterwegs verändert und an %n Stellen ausgebessert: %1; --exact gibt die Entschlüsselung, wie sie ist</numerusform>
+            <numerusform>Hinweis: Der Geheimtext wurde unterwegs verändert und an %Ln Stelle ausgebessert: %1; --exact gibt die Entschlüsselung, wie sie ist</numerusform>
+            <numerusform>Hinweis: Der Geheimtext wurde unterwegs verändert und an %Ln Stellen ausgebessert: %1; --exact gibt die Entschlüsselung, wie sie ist</numerusform>
         </translation>
     </message>
     <message>
@@ -496,8 +496,8 @@ Beispiele:
     <message numerus="yes">
         <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>Hinweis: %n Zeichen, das in keinem Geheimtext vorkommt: %1; weggelassen, und der Rest liest sich als Text</numerusform>
-            <numerusform>Hinweis: %n Zeichen, die in keinem Geheimtext vorkommen: %1; weggelassen, und der Rest liest sich als Text</numerusform>
+            <numerusform>Hinweis: %Ln Zeichen, das in keinem Geheimtext vorkommt: %1; weggelassen, und der Rest liest sich als Text</numerusform>
+            <numerusform>Hinweis: %Ln Zeichen, die in keinem Geheimtext vorkommen: %1; weggelassen, und der Rest liest sich als Text</numerusform>
         </translation>
     </message>
     <message>
@@ -556,85 +556,85 @@ Beispiele:
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n Zeilenumbruch</numerusform>
-            <numerusform>%n Zeilenumbrüche</numerusform>
+            <numerusform>%Ln Zeilenumbruch</numerusform>
+            <numerusform>%Ln Zeilenumbrüche</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n Tabulator</numerusform>
-            <numerusform>%n Tabulatoren</numerusform>
+            <numerusform>%Ln Tabulator</numerusform>
+            <numerusform>%Ln Tabulatoren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n Buchstabe mit Akzent oder Sonderbuchstabe</numerusform>
-            <numerusform>%n Buchstaben mit Akzent oder Sonderbuchstaben</numerusform>
+            <numerusform>%Ln Buchstabe mit Akzent oder Sonderbuchstabe</numerusform>
+            <numerusform>%Ln Buchstaben mit Akzent oder Sonderbuchstaben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n Buchstabe einer anderen Schrift</numerusform>
-            <numerusform>%n Buchstaben anderer Schriften</numerusform>
+            <numerusform>%Ln Buchstabe einer anderen Schrift</numerusform>
+            <numerusform>%Ln Buchstaben anderer Schriften</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
         <translation>
-            <numerusform>%n Anführungszeichen</numerusform>
-            <numerusform>%n Anführungszeichen</numerusform>
+            <numerusform>%Ln Anführungszeichen</numerusform>
+            <numerusform>%Ln Anführungszeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n Gedankenstrich</numerusform>
-            <numerusform>%n Gedankenstriche</numerusform>
+            <numerusform>%Ln Gedankenstrich</numerusform>
+            <numerusform>%Ln Gedankenstriche</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n besonderes Leerzeichen</numerusform>
-            <numerusform>%n besondere Leerzeichen</numerusform>
+            <numerusform>%Ln besonderes Leerzeichen</numerusform>
+            <numerusform>%Ln besondere Leerzeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n geschweifte Klammer, senkrechter Strich oder Tilde</numerusform>
-            <numerusform>%n geschweifte Klammern, senkrechte Striche oder Tilden</numerusform>
+            <numerusform>%Ln geschweifte Klammer, senkrechter Strich oder Tilde</numerusform>
+            <numerusform>%Ln geschweifte Klammern, senkrechte Striche oder Tilden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n Satzzeichen</numerusform>
-            <numerusform>%n Satzzeichen</numerusform>
+            <numerusform>%Ln Satzzeichen</numerusform>
+            <numerusform>%Ln Satzzeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n Symbol oder Emoji</numerusform>
-            <numerusform>%n Symbole oder Emojis</numerusform>
+            <numerusform>%Ln Symbol oder Emoji</numerusform>
+            <numerusform>%Ln Symbole oder Emojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n unsichtbares Zeichen</numerusform>
-            <numerusform>%n unsichtbare Zeichen</numerusform>
+            <numerusform>%Ln unsichtbares Zeichen</numerusform>
+            <numerusform>%Ln unsichtbare Zeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>und %n weiteres</numerusform>
-            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %Ln weiteres</numerusform>
+            <numerusform>und %Ln weitere</numerusform>
         </translation>
     </message>
     <message>
@@ -664,22 +664,22 @@ Beispiele:
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n Zeichen des Schlüssels wird von der Chiffre nicht verwendet; der Schlüssel wirkt, als wäre es nicht da.</numerusform>
-            <numerusform>%n Zeichen des Schlüssels werden von der Chiffre nicht verwendet; der Schlüssel wirkt, als wären sie nicht da.</numerusform>
+            <numerusform>%Ln Zeichen des Schlüssels wird von der Chiffre nicht verwendet; der Schlüssel wirkt, als wäre es nicht da.</numerusform>
+            <numerusform>%Ln Zeichen des Schlüssels werden von der Chiffre nicht verwendet; der Schlüssel wirkt, als wären sie nicht da.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n Zeichen weggelassen, das am anderen Ende nicht wieder ankommt: %1.</numerusform>
-            <numerusform>%n Zeichen weggelassen, die am anderen Ende nicht wieder ankommen: %1.</numerusform>
+            <numerusform>%Ln Zeichen weggelassen, das am anderen Ende nicht wieder ankommt: %1.</numerusform>
+            <numerusform>%Ln Zeichen weggelassen, die am anderen Ende nicht wieder ankommen: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n Zeichen, das in keinem Geheimtext vorkommt: %1. Ab dem ersten davon ist der Text wahrscheinlich verstümmelt; lassen Sie sich den Geheimtext noch einmal schicken.</numerusform>
-            <numerusform>%n Zeichen, die in keinem Geheimtext vorkommen: %1. Ab dem ersten davon ist der Text wahrscheinlich verstümmelt; lassen Sie sich den Geheimtext noch einmal schicken.</numerusform>
+            <numerusform>%Ln Zeichen, das in keinem Geheimtext vorkommt: %1. Ab dem ersten davon ist der Text wahrscheinlich verstümmelt; lassen Sie sich den Geheimtext noch einmal schicken.</numerusform>
+            <numerusform>%Ln Zeichen, die in keinem Geheimtext vorkommen: %1. Ab dem ersten davon ist der Text wahrscheinlich verstümmelt; lassen Sie sich den Geheimtext noch einmal schicken.</numerusform>
         </translation>
     </message>
     <message>
@@ -701,99 +701,99 @@ Beispiele:
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>in etwa %n Sekunde</numerusform>
-            <numerusform>in etwa %n Sekunden</numerusform>
+            <numerusform>in etwa %Ln Sekunde</numerusform>
+            <numerusform>in etwa %Ln Sekunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>in etwa %n Minute</numerusform>
-            <numerusform>in etwa %n Minuten</numerusform>
+            <numerusform>in etwa %Ln Minute</numerusform>
+            <numerusform>in etwa %Ln Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>in etwa %n Stunde</numerusform>
-            <numerusform>in etwa %n Stunden</numerusform>
+            <numerusform>in etwa %Ln Stunde</numerusform>
+            <numerusform>in etwa %Ln Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>in etwa %n Tag</numerusform>
-            <numerusform>in etwa %n Tagen</numerusform>
+            <numerusform>in etwa %Ln Tag</numerusform>
+            <numerusform>in etwa %Ln Tagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>in etwa %n Monat</numerusform>
-            <numerusform>in etwa %n Monaten</numerusform>
+            <numerusform>in etwa %Ln Monat</numerusform>
+            <numerusform>in etwa %Ln Monaten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
         <translation>
-            <numerusform>in etwa %n Jahr</numerusform>
-            <numerusform>in etwa %n Jahren</numerusform>
+            <numerusform>in etwa %Ln Jahr</numerusform>
+            <numerusform>in etwa %Ln Jahren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n typografisches Anführungszeichen, Strich oder Auslassungszeichen als das gelesen, was es ersetzte</numerusform>
-            <numerusform>%n typografische Anführungszeichen, Striche oder Auslassungszeichen als das gelesen, was sie ersetzten</numerusform>
+            <numerusform>%Ln typografisches Anführungszeichen, Strich oder Auslassungszeichen als das gelesen, was es ersetzte</numerusform>
+            <numerusform>%Ln typografische Anführungszeichen, Striche oder Auslassungszeichen als das gelesen, was sie ersetzten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n Stelle, an der Zeichen verloren gingen, gezeigt als %1</numerusform>
-            <numerusform>%n Stellen, an denen Zeichen verloren gingen, gezeigt als %1</numerusform>
+            <numerusform>%Ln Stelle, an der Zeichen verloren gingen, gezeigt als %1</numerusform>
+            <numerusform>%Ln Stellen, an denen Zeichen verloren gingen, gezeigt als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>%n hinzugekommenes Zeichen weggelassen</numerusform>
-            <numerusform>%n hinzugekommene Zeichen weggelassen</numerusform>
+            <numerusform>%Ln hinzugekommenes Zeichen weggelassen</numerusform>
+            <numerusform>%Ln hinzugekommene Zeichen weggelassen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n verändertes Zeichen, gezeigt als %1</numerusform>
-            <numerusform>%n veränderte Zeichen, gezeigt als %1</numerusform>
+            <numerusform>%Ln verändertes Zeichen, gezeigt als %1</numerusform>
+            <numerusform>%Ln veränderte Zeichen, gezeigt als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n von einem Zeilenumbruch verschlucktes Leerzeichen wieder eingefügt</numerusform>
-            <numerusform>%n von Zeilenumbrüchen verschluckte Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%Ln von einem Zeilenumbruch verschlucktes Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%Ln von Zeilenumbrüchen verschluckte Leerzeichen wieder eingefügt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n abgeschnittenes Leerzeichen wieder eingefügt</numerusform>
-            <numerusform>%n abgeschnittene Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%Ln abgeschnittenes Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%Ln abgeschnittene Leerzeichen wieder eingefügt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n Zitatzeichen einer Antwort weggelassen</numerusform>
-            <numerusform>%n Zitatzeichen einer Antwort weggelassen</numerusform>
+            <numerusform>%Ln Zitatzeichen einer Antwort weggelassen</numerusform>
+            <numerusform>%Ln Zitatzeichen einer Antwort weggelassen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Der Geheimtext wurde unterwegs verändert und an %n Stelle ausgebessert: %1. Strg+Z im Klartext gibt die Entschlüsselung ohne Ausbesserung.</numerusform>
-            <numerusform>Der Geheimtext wurde unterwegs verändert und an %n Stellen ausgebessert: %1. Strg+Z im Klartext gibt die Entschlüsselung ohne Ausbesserung.</numerusform>
+            <numerusform>Der Geheimtext wurde unterwegs verändert und an %Ln Stelle ausgebessert: %1. Strg+Z im Klartext gibt die Entschlüsselung ohne Ausbesserung.</numerusform>
+            <numerusform>Der Geheimtext wurde unterwegs verändert und an %Ln Stellen ausgebessert: %1. Strg+Z im Klartext gibt die Entschlüsselung ohne Ausbesserung.</numerusform>
         </translation>
     </message>
     <message>
@@ -803,8 +803,8 @@ Beispiele:
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n Zeichen, das in keinem Geheimtext vorkommt: %1. Es wurde weggelassen, und der Rest liest sich als Text.</numerusform>
-            <numerusform>%n Zeichen, die in keinem Geheimtext vorkommen: %1. Sie wurden weggelassen, und der Rest liest sich als Text.</numerusform>
+            <numerusform>%Ln Zeichen, das in keinem Geheimtext vorkommt: %1. Es wurde weggelassen, und der Rest liest sich als Text.</numerusform>
+            <numerusform>%Ln Zeichen, die in keinem Geheimtext vorkommen: %1. Sie wurden weggelassen, und der Rest liest sich als Text.</numerusform>
         </translation>
     </message>
     <message>
@@ -923,85 +923,85 @@ Beispiele:
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n Zeilenumbruch</numerusform>
-            <numerusform>%n Zeilenumbrüche</numerusform>
+            <numerusform>%Ln Zeilenumbruch</numerusform>
+            <numerusform>%Ln Zeilenumbrüche</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n Tabulator</numerusform>
-            <numerusform>%n Tabulatoren</numerusform>
+            <numerusform>%Ln Tabulator</numerusform>
+            <numerusform>%Ln Tabulatoren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n Buchstabe mit Akzent oder Sonderbuchstabe</numerusform>
-            <numerusform>%n Buchstaben mit Akzent oder Sonderbuchstaben</numerusform>
+            <numerusform>%Ln Buchstabe mit Akzent oder Sonderbuchstabe</numerusform>
+            <numerusform>%Ln Buchstaben mit Akzent oder Sonderbuchstaben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n Buchstabe einer anderen Schrift</numerusform>
-            <numerusform>%n Buchstaben anderer Schriften</numerusform>
+            <numerusform>%Ln Buchstabe einer anderen Schrift</numerusform>
+            <numerusform>%Ln Buchstaben anderer Schriften</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
         <translation>
-            <numerusform>%n Anführungszeichen</numerusform>
-            <numerusform>%n Anführungszeichen</numerusform>
+            <numerusform>%Ln Anführungszeichen</numerusform>
+            <numerusform>%Ln Anführungszeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n Gedankenstrich</numerusform>
-            <numerusform>%n Gedankenstriche</numerusform>
+            <numerusform>%Ln Gedankenstrich</numerusform>
+            <numerusform>%Ln Gedankenstriche</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n besonderes Leerzeichen</numerusform>
-            <numerusform>%n besondere Leerzeichen</numerusform>
+            <numerusform>%Ln besonderes Leerzeichen</numerusform>
+            <numerusform>%Ln besondere Leerzeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n geschweifte Klammer, senkrechter Strich oder Tilde</numerusform>
-            <numerusform>%n geschweifte Klammern, senkrechte Striche oder Tilden</numerusform>
+            <numerusform>%Ln geschweifte Klammer, senkrechter Strich oder Tilde</numerusform>
+            <numerusform>%Ln geschweifte Klammern, senkrechte Striche oder Tilden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n Satzzeichen</numerusform>
-            <numerusform>%n Satzzeichen</numerusform>
+            <numerusform>%Ln Satzzeichen</numerusform>
+            <numerusform>%Ln Satzzeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n unsichtbares Zeichen</numerusform>
-            <numerusform>%n unsichtbare Zeichen</numerusform>
+            <numerusform>%Ln unsichtbares Zeichen</numerusform>
+            <numerusform>%Ln unsichtbare Zeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n Symbol oder Emoji</numerusform>
-            <numerusform>%n Symbole oder Emojis</numerusform>
+            <numerusform>%Ln Symbol oder Emoji</numerusform>
+            <numerusform>%Ln Symbole oder Emojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>und %n weiteres</numerusform>
-            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %Ln weiteres</numerusform>
+            <numerusform>und %Ln weitere</numerusform>
         </translation>
     </message>
     <message>
@@ -1031,8 +1031,8 @@ Beispiele:
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n Zeichen des Schlüssels wird von der Chiffre nicht verwendet; der Schlüssel wirkt, als wäre es nicht da.</numerusform>
-            <numerusform>%n Zeichen des Schlüssels werden von der Chiffre nicht verwendet; der Schlüssel wirkt, als wären sie nicht da.</numerusform>
+            <numerusform>%Ln Zeichen des Schlüssels wird von der Chiffre nicht verwendet; der Schlüssel wirkt, als wäre es nicht da.</numerusform>
+            <numerusform>%Ln Zeichen des Schlüssels werden von der Chiffre nicht verwendet; der Schlüssel wirkt, als wären sie nicht da.</numerusform>
         </translation>
     </message>
     <message>
@@ -1046,43 +1046,43 @@ Beispiele:
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>in etwa %n Sekunde</numerusform>
-            <numerusform>in etwa %n Sekunden</numerusform>
+            <numerusform>in etwa %Ln Sekunde</numerusform>
+            <numerusform>in etwa %Ln Sekunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>in etwa %n Minute</numerusform>
-            <numerusform>in etwa %n Minuten</numerusform>
+            <numerusform>in etwa %Ln Minute</numerusform>
+            <numerusform>in etwa %Ln Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>in etwa %n Stunde</numerusform>
-            <numerusform>in etwa %n Stunden</numerusform>
+            <numerusform>in etwa %Ln Stunde</numerusform>
+            <numerusform>in etwa %Ln Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>in etwa %n Tag</numerusform>
-            <numerusform>in etwa %n Tagen</numerusform>
+            <numerusform>in etwa %Ln Tag</numerusform>
+            <numerusform>in etwa %Ln Tagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>in etwa %n Monat</numerusform>
-            <numerusform>in etwa %n Monaten</numerusform>
+            <numerusform>in etwa %Ln Monat</numerusform>
+            <numerusform>in etwa %Ln Monaten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
         <translation>
-            <numerusform>in etwa %n Jahr</numerusform>
-            <numerusform>in etwa %n Jahren</numerusform>
+            <numerusform>in etwa %Ln Jahr</numerusform>
+            <numerusform>in etwa %Ln Jahren</numerusform>
         </translation>
     </message>
     <message>
@@ -1092,71 +1092,71 @@ Beispiele:
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n Zeichen weggelassen, das am anderen Ende nicht wieder ankommt: %1.</numerusform>
-            <numerusform>%n Zeichen weggelassen, die am anderen Ende nicht wieder ankommen: %1.</numerusform>
+            <numerusform>%Ln Zeichen weggelassen, das am anderen Ende nicht wieder ankommt: %1.</numerusform>
+            <numerusform>%Ln Zeichen weggelassen, die am anderen Ende nicht wieder ankommen: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n Zeichen, das in keinem Geheimtext vorkommt: %1. Ab dem ersten davon ist der Text wahrscheinlich verstümmelt; lassen Sie sich den Geheimtext noch einmal schicken.</numerusform>
-            <numerusform>%n Zeichen, die in keinem Geheimtext vorkommen: %1. Ab dem ersten davon ist der Text wahrscheinlich verstümmelt; lassen Sie sich den Geheimtext noch einmal schicken.</numerusform>
+            <numerusform>%Ln Zeichen, das in keinem Geheimtext vorkommt: %1. Ab dem ersten davon ist der Text wahrscheinlich verstümmelt; lassen Sie sich den Geheimtext noch einmal schicken.</numerusform>
+            <numerusform>%Ln Zeichen, die in keinem Geheimtext vorkommen: %1. Ab dem ersten davon ist der Text wahrscheinlich verstümmelt; lassen Sie sich den Geheimtext noch einmal schicken.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n typografisches Anführungszeichen, Strich oder Auslassungszeichen als das gelesen, was es ersetzte</numerusform>
-            <numerusform>%n typografische Anführungszeichen, Striche oder Auslassungszeichen als das gelesen, was sie ersetzten</numerusform>
+            <numerusform>%Ln typografisches Anführungszeichen, Strich oder Auslassungszeichen als das gelesen, was es ersetzte</numerusform>
+            <numerusform>%Ln typografische Anführungszeichen, Striche oder Auslassungszeichen als das gelesen, was sie ersetzten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n Stelle, an der Zeichen verloren gingen, gezeigt als %1</numerusform>
-            <numerusform>%n Stellen, an denen Zeichen verloren gingen, gezeigt als %1</numerusform>
+            <numerusform>%Ln Stelle, an der Zeichen verloren gingen, gezeigt als %1</numerusform>
+            <numerusform>%Ln Stellen, an denen Zeichen verloren gingen, gezeigt als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>%n hinzugekommenes Zeichen weggelassen</numerusform>
-            <numerusform>%n hinzugekommene Zeichen weggelassen</numerusform>
+            <numerusform>%Ln hinzugekommenes Zeichen weggelassen</numerusform>
+            <numerusform>%Ln hinzugekommene Zeichen weggelassen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n verändertes Zeichen, gezeigt als %1</numerusform>
-            <numerusform>%n veränderte Zeichen, gezeigt als %1</numerusform>
+            <numerusform>%Ln verändertes Zeichen, gezeigt als %1</numerusform>
+            <numerusform>%Ln veränderte Zeichen, gezeigt als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n von einem Zeilenumbruch verschlucktes Leerzeichen wieder eingefügt</numerusform>
-            <numerusform>%n von Zeilenumbrüchen verschluckte Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%Ln von einem Zeilenumbruch verschlucktes Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%Ln von Zeilenumbrüchen verschluckte Leerzeichen wieder eingefügt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n abgeschnittenes Leerzeichen wieder eingefügt</numerusform>
-            <numerusform>%n abgeschnittene Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%Ln abgeschnittenes Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%Ln abgeschnittene Leerzeichen wieder eingefügt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n Zitatzeichen einer Antwort weggelassen</numerusform>
-            <numerusform>%n Zitatzeichen einer Antwort weggelassen</numerusform>
+            <numerusform>%Ln Zitatzeichen einer Antwort weggelassen</numerusform>
+            <numerusform>%Ln Zitatzeichen einer Antwort weggelassen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Der Geheimtext wurde unterwegs verändert und an %n Stelle ausgebessert: %1. Strg+Z im Klartext gibt die Entschlüsselung ohne Ausbesserung.</numerusform>
-            <numerusform>Der Geheimtext wurde unterwegs verändert und an %n Stellen ausgebessert: %1. Strg+Z im Klartext gibt die Entschlüsselung ohne Ausbesserung.</numerusform>
+            <numerusform>Der Geheimtext wurde unterwegs verändert und an %Ln Stelle ausgebessert: %1. Strg+Z im Klartext gibt die Entschlüsselung ohne Ausbesserung.</numerusform>
+            <numerusform>Der Geheimtext wurde unterwegs verändert und an %Ln Stellen ausgebessert: %1. Strg+Z im Klartext gibt die Entschlüsselung ohne Ausbesserung.</numerusform>
         </translation>
     </message>
     <message>
@@ -1174,8 +1174,8 @@ Beispiele:
     <message numerus="yes">
         <source>%n character(s) replaced by plain forms.</source>
         <translation>
-            <numerusform>%n Zeichen durch eine einfache Form ersetzt.</numerusform>
-            <numerusform>%n Zeichen durch einfache Formen ersetzt.</numerusform>
+            <numerusform>%Ln Zeichen durch eine einfache Form ersetzt.</numerusform>
+            <numerusform>%Ln Zeichen durch einfache Formen ersetzt.</numerusform>
         </translation>
     </message>
     <message>
@@ -1193,8 +1193,8 @@ Beispiele:
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n Zeichen, das in keinem Geheimtext vorkommt: %1. Es wurde weggelassen, und der Rest liest sich als Text.</numerusform>
-            <numerusform>%n Zeichen, die in keinem Geheimtext vorkommen: %1. Sie wurden weggelassen, und der Rest liest sich als Text.</numerusform>
+            <numerusform>%Ln Zeichen, das in keinem Geheimtext vorkommt: %1. Es wurde weggelassen, und der Rest liest sich als Text.</numerusform>
+            <numerusform>%Ln Zeichen, die in keinem Geheimtext vorkommen: %1. Sie wurden weggelassen, und der Rest liest sich als Text.</numerusform>
         </translation>
     </message>
     <message>

@@ -14,8 +14,8 @@
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
         <translation>
-            <numerusform>Suelte un solo archivo cada vez: se ha soltado %n archivo y no se ha abierto ninguno.</numerusform>
-            <numerusform>Suelte un solo archivo cada vez: se han soltado %n archivos y no se ha abierto ninguno.</numerusform>
+            <numerusform>Suelte un solo archivo cada vez: se ha soltado %Ln archivo y no se ha abierto ninguno.</numerusform>
+            <numerusform>Suelte un solo archivo cada vez: se han soltado %Ln archivos y no se ha abierto ninguno.</numerusform>
         </translation>
     </message>
     <message>
@@ -209,85 +209,85 @@
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n salto de línea</numerusform>
-            <numerusform>%n saltos de línea</numerusform>
+            <numerusform>%Ln salto de línea</numerusform>
+            <numerusform>%Ln saltos de línea</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n tabulación</numerusform>
-            <numerusform>%n tabulaciones</numerusform>
+            <numerusform>%Ln tabulación</numerusform>
+            <numerusform>%Ln tabulaciones</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n letra con acento o especial</numerusform>
-            <numerusform>%n letras con acento o especiales</numerusform>
+            <numerusform>%Ln letra con acento o especial</numerusform>
+            <numerusform>%Ln letras con acento o especiales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n letra de otra escritura</numerusform>
-            <numerusform>%n letras de otras escrituras</numerusform>
+            <numerusform>%Ln letra de otra escritura</numerusform>
+            <numerusform>%Ln letras de otras escrituras</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quotation mark(s)</source>
         <translation>
-            <numerusform>%n comilla tipográfica</numerusform>
-            <numerusform>%n comillas tipográficas</numerusform>
+            <numerusform>%Ln comilla tipográfica</numerusform>
+            <numerusform>%Ln comillas tipográficas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n guion</numerusform>
-            <numerusform>%n guiones</numerusform>
+            <numerusform>%Ln guion</numerusform>
+            <numerusform>%Ln guiones</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n espacio especial</numerusform>
-            <numerusform>%n espacios especiales</numerusform>
+            <numerusform>%Ln espacio especial</numerusform>
+            <numerusform>%Ln espacios especiales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n llave, barra vertical o virgulilla</numerusform>
-            <numerusform>%n llaves, barras verticales o virgulillas</numerusform>
+            <numerusform>%Ln llave, barra vertical o virgulilla</numerusform>
+            <numerusform>%Ln llaves, barras verticales o virgulillas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n signo de puntuación</numerusform>
-            <numerusform>%n signos de puntuación</numerusform>
+            <numerusform>%Ln signo de puntuación</numerusform>
+            <numerusform>%Ln signos de puntuación</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n símbolo o emoji</numerusform>
-            <numerusform>%n símbolos o emojis</numerusform>
+            <numerusform>%Ln símbolo o emoji</numerusform>
+            <numerusform>%Ln símbolos o emojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n carácter invisible</numerusform>
-            <numerusform>%n caracteres invisibles</numerusform>
+            <numerusform>%Ln carácter invisible</numerusform>
+            <numerusform>%Ln caracteres invisibles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>y %n más</numerusform>
-            <numerusform>y %n más</numerusform>
+            <numerusform>y %Ln más</numerusform>
+            <numerusform>y %Ln más</numerusform>
         </translation>
     </message>
     <message>
@@ -317,8 +317,8 @@
     <message numerus="yes">
         <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>nota: %n de los caracteres de la clave no es de los que usa el cifrado; la clave funciona como si no estuviera</numerusform>
-            <numerusform>nota: %n de los caracteres de la clave no son de los que usa el cifrado; la clave funciona como si no estuvieran</numerusform>
+            <numerusform>nota: %Ln de los caracteres de la clave no es de los que usa el cifrado; la clave funciona como si no estuviera</numerusform>
+            <numerusform>nota: %Ln de los caracteres de la clave no son de los que usa el cifrado; la clave funciona como si no estuvieran</numerusform>
         </translation>
     </message>
     <message>
@@ -332,36 +332,36 @@
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n segundo</numerusform>
-            <numerusform>en aproximadamente %n segundos</numerusform>
+            <numerusform>en aproximadamente %Ln segundo</numerusform>
+            <numerusform>en aproximadamente %Ln segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n minuto</numerusform>
-            <numerusform>en aproximadamente %n minutos</numerusform>
+            <numerusform>en aproximadamente %Ln minuto</numerusform>
+            <numerusform>en aproximadamente %Ln minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n hora</numerusform>
-            <numerusform>en aproximadamente %n horas</numerusform>
+            <numerusform>en aproximadamente %Ln hora</numerusform>
+            <numerusform>en aproximadamente %Ln horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n día</numerusform>
-            <numerusform>en aproximadamente %n días</numerusform>
+            <numerusform>en aproximadamente %Ln día</numerusform>
+            <numerusform>en aproximadamente %Ln días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n mes</numerusform>
-            <numerusform>en aproximadamente %n meses</numerusform>
+            <numerusform>en aproximadamente %Ln mes</numerusform>
+            <numerusform>en aproximadamente %Ln meses</numerusform>
         </translation>
     </message>
     <message>
@@ -387,22 +387,22 @@
     <message numerus="yes">
         <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>nota: %n carácter omitido, que no llegará al otro extremo: %1</numerusform>
-            <numerusform>nota: %n caracteres omitidos, que no llegarán al otro extremo: %1</numerusform>
+            <numerusform>nota: %Ln carácter omitido, que no llegará al otro extremo: %1</numerusform>
+            <numerusform>nota: %Ln caracteres omitidos, que no llegarán al otro extremo: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>aviso: %n carácter que ningún texto cifrado contiene: %1; a partir de él, el texto probablemente esté alterado, así que pida de nuevo el texto cifrado</numerusform>
-            <numerusform>aviso: %n caracteres que ningún texto cifrado contiene: %1; a partir del primero de ellos, el texto probablemente esté alterado, así que pida de nuevo el texto cifrado</numerusform>
+            <numerusform>aviso: %Ln carácter que ningún texto cifrado contiene: %1; a partir de él, el texto probablemente esté alterado, así que pida de nuevo el texto cifrado</numerusform>
+            <numerusform>aviso: %Ln caracteres que ningún texto cifrado contiene: %1; a partir del primero de ellos, el texto probablemente esté alterado, así que pida de nuevo el texto cifrado</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>nota: %n carácter escrito con las letras simples del cifrado</numerusform>
-            <numerusform>nota: %n caracteres escritos con las letras simples del cifrado</numerusform>
+            <numerusform>nota: %Ln carácter escrito con las letras simples del cifrado</numerusform>
+            <numerusform>nota: %Ln caracteres escritos con las letras simples del cifrado</numerusform>
         </translation>
     </message>
     <message>
@@ -412,57 +412,57 @@
     <message numerus="yes">
         <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>%n comilla, guion o puntos suspensivos tipográficos repuestos tal como se escribieron</numerusform>
-            <numerusform>%n comillas, guiones o puntos suspensivos tipográficos repuestos tal como se escribieron</numerusform>
+            <numerusform>%Ln comilla, guion o puntos suspensivos tipográficos repuestos tal como se escribieron</numerusform>
+            <numerusform>%Ln comillas, guiones o puntos suspensivos tipográficos repuestos tal como se escribieron</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lost character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n carácter perdido, marcado con %1</numerusform>
-            <numerusform>%n caracteres perdidos, cada uno marcado con %1</numerusform>
+            <numerusform>%Ln carácter perdido, marcado con %1</numerusform>
+            <numerusform>%Ln caracteres perdidos, cada uno marcado con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>%n carácter añadido omitido</numerusform>
-            <numerusform>%n caracteres añadidos omitidos</numerusform>
+            <numerusform>%Ln carácter añadido omitido</numerusform>
+            <numerusform>%Ln caracteres añadidos omitidos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n carácter cambiado, marcado con %1</numerusform>
-            <numerusform>%n caracteres cambiados, cada uno marcado con %1</numerusform>
+            <numerusform>%Ln carácter cambiado, marcado con %1</numerusform>
+            <numerusform>%Ln caracteres cambiados, cada uno marcado con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line wrap took put back</source>
         <translation>
-            <numerusform>%n espacio que se comió un ajuste de línea, repuesto</numerusform>
-            <numerusform>%n espacios que se comieron los ajustes de línea, repuestos</numerusform>
+            <numerusform>%Ln espacio que se comió un ajuste de línea, repuesto</numerusform>
+            <numerusform>%Ln espacios que se comieron los ajustes de línea, repuestos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n espacio recortado, repuesto</numerusform>
-            <numerusform>%n espacios recortados, repuestos</numerusform>
+            <numerusform>%Ln espacio recortado, repuesto</numerusform>
+            <numerusform>%Ln espacios recortados, repuestos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply mark(s) left out</source>
         <translation>
-            <numerusform>%n marca de respuesta omitida</numerusform>
-            <numerusform>%n marcas de respuesta omitidas</numerusform>
+            <numerusform>%Ln marca de respuesta omitida</numerusform>
+            <numerusform>%Ln marcas de respuesta omitidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>nota: el texto cifrado se modificó por el camino y se ha reparado en %n lugar: %1; --exact da el descifrado tal como está</numerusform>
-            <numerusform>nota: el texto cifrado se modificó por el camino y se ha reparado en %n lugares: %1; --exact da el descifrado tal como está</numerusform>
+            <numerusform>nota: el texto cifrado se modificó por el camino y se ha reparado en %Ln lugar: %1; --exact da el descifrado tal como está</numerusform>
+            <numerusform>nota: el texto cifrado se modificó por el camino y se ha reparado en %Ln lugares: %1; --exact da el descifrado tal como está</numerusform>
         </translation>
     </message>
     <message>
@@ -496,8 +496,8 @@ Ejemplos:
     <message numerus="yes">
         <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>nota: %n carácter que ningún texto cifrado contiene: %1; omitido, y el resto se lee como texto</numerusform>
-            <numerusform>nota: %n caracteres que ningún texto cifrado contiene: %1; omitidos, y el resto se lee como texto</numerusform>
+            <numerusform>nota: %Ln carácter que ningún texto cifrado contiene: %1; omitido, y el resto se lee como texto</numerusform>
+            <numerusform>nota: %Ln caracteres que ningún texto cifrado contiene: %1; omitidos, y el resto se lee como texto</numerusform>
         </translation>
     </message>
     <message>
@@ -556,85 +556,85 @@ Ejemplos:
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n salto de línea</numerusform>
-            <numerusform>%n saltos de línea</numerusform>
+            <numerusform>%Ln salto de línea</numerusform>
+            <numerusform>%Ln saltos de línea</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n tabulación</numerusform>
-            <numerusform>%n tabulaciones</numerusform>
+            <numerusform>%Ln tabulación</numerusform>
+            <numerusform>%Ln tabulaciones</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n letra con acento o especial</numerusform>
-            <numerusform>%n letras con acento o especiales</numerusform>
+            <numerusform>%Ln letra con acento o especial</numerusform>
+            <numerusform>%Ln letras con acento o especiales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n letra de otra escritura</numerusform>
-            <numerusform>%n letras de otras escrituras</numerusform>
+            <numerusform>%Ln letra de otra escritura</numerusform>
+            <numerusform>%Ln letras de otras escrituras</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
         <translation>
-            <numerusform>%n comilla</numerusform>
-            <numerusform>%n comillas</numerusform>
+            <numerusform>%Ln comilla</numerusform>
+            <numerusform>%Ln comillas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n guion</numerusform>
-            <numerusform>%n guiones</numerusform>
+            <numerusform>%Ln guion</numerusform>
+            <numerusform>%Ln guiones</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n espacio especial</numerusform>
-            <numerusform>%n espacios especiales</numerusform>
+            <numerusform>%Ln espacio especial</numerusform>
+            <numerusform>%Ln espacios especiales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n llave, barra vertical o virgulilla</numerusform>
-            <numerusform>%n llaves, barras verticales o virgulillas</numerusform>
+            <numerusform>%Ln llave, barra vertical o virgulilla</numerusform>
+            <numerusform>%Ln llaves, barras verticales o virgulillas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n signo de puntuación</numerusform>
-            <numerusform>%n signos de puntuación</numerusform>
+            <numerusform>%Ln signo de puntuación</numerusform>
+            <numerusform>%Ln signos de puntuación</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n símbolo o emoji</numerusform>
-            <numerusform>%n símbolos o emojis</numerusform>
+            <numerusform>%Ln símbolo o emoji</numerusform>
+            <numerusform>%Ln símbolos o emojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n carácter invisible</numerusform>
-            <numerusform>%n caracteres invisibles</numerusform>
+            <numerusform>%Ln carácter invisible</numerusform>
+            <numerusform>%Ln caracteres invisibles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>y %n más</numerusform>
-            <numerusform>y %n más</numerusform>
+            <numerusform>y %Ln más</numerusform>
+            <numerusform>y %Ln más</numerusform>
         </translation>
     </message>
     <message>
@@ -664,22 +664,22 @@ Ejemplos:
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n de los caracteres de la clave no es de los que usa el cifrado; la clave funciona como si no estuviera.</numerusform>
-            <numerusform>%n de los caracteres de la clave no son de los que usa el cifrado; la clave funciona como si no estuvieran.</numerusform>
+            <numerusform>%Ln de los caracteres de la clave no es de los que usa el cifrado; la clave funciona como si no estuviera.</numerusform>
+            <numerusform>%Ln de los caracteres de la clave no son de los que usa el cifrado; la clave funciona como si no estuvieran.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n carácter omitido, que no llegará al otro extremo: %1.</numerusform>
-            <numerusform>%n caracteres omitidos, que no llegarán al otro extremo: %1.</numerusform>
+            <numerusform>%Ln carácter omitido, que no llegará al otro extremo: %1.</numerusform>
+            <numerusform>%Ln caracteres omitidos, que no llegarán al otro extremo: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n carácter que ningún texto cifrado contiene: %1. A partir de él, el texto probablemente esté alterado; pida de nuevo el texto cifrado.</numerusform>
-            <numerusform>%n caracteres que ningún texto cifrado contiene: %1. A partir del primero de ellos, el texto probablemente esté alterado; pida de nuevo el texto cifrado.</numerusform>
+            <numerusform>%Ln carácter que ningún texto cifrado contiene: %1. A partir de él, el texto probablemente esté alterado; pida de nuevo el texto cifrado.</numerusform>
+            <numerusform>%Ln caracteres que ningún texto cifrado contiene: %1. A partir del primero de ellos, el texto probablemente esté alterado; pida de nuevo el texto cifrado.</numerusform>
         </translation>
     </message>
     <message>
@@ -701,99 +701,99 @@ Ejemplos:
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n segundo</numerusform>
-            <numerusform>en aproximadamente %n segundos</numerusform>
+            <numerusform>en aproximadamente %Ln segundo</numerusform>
+            <numerusform>en aproximadamente %Ln segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n minuto</numerusform>
-            <numerusform>en aproximadamente %n minutos</numerusform>
+            <numerusform>en aproximadamente %Ln minuto</numerusform>
+            <numerusform>en aproximadamente %Ln minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n hora</numerusform>
-            <numerusform>en aproximadamente %n horas</numerusform>
+            <numerusform>en aproximadamente %Ln hora</numerusform>
+            <numerusform>en aproximadamente %Ln horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n día</numerusform>
-            <numerusform>en aproximadamente %n días</numerusform>
+            <numerusform>en aproximadamente %Ln día</numerusform>
+            <numerusform>en aproximadamente %Ln días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n mes</numerusform>
-            <numerusform>en aproximadamente %n meses</numerusform>
+            <numerusform>en aproximadamente %Ln mes</numerusform>
+            <numerusform>en aproximadamente %Ln meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n año</numerusform>
-            <numerusform>en aproximadamente %n años</numerusform>
+            <numerusform>en aproximadamente %Ln año</numerusform>
+            <numerusform>en aproximadamente %Ln años</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n comilla, guion o puntos suspensivos tipográficos leídos como lo que sustituían</numerusform>
-            <numerusform>%n comillas, guiones o puntos suspensivos tipográficos leídos como lo que sustituían</numerusform>
+            <numerusform>%Ln comilla, guion o puntos suspensivos tipográficos leídos como lo que sustituían</numerusform>
+            <numerusform>%Ln comillas, guiones o puntos suspensivos tipográficos leídos como lo que sustituían</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n lugar donde se perdieron caracteres, marcado con %1</numerusform>
-            <numerusform>%n lugares donde se perdieron caracteres, marcados con %1</numerusform>
+            <numerusform>%Ln lugar donde se perdieron caracteres, marcado con %1</numerusform>
+            <numerusform>%Ln lugares donde se perdieron caracteres, marcados con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>%n carácter añadido omitido</numerusform>
-            <numerusform>%n caracteres añadidos omitidos</numerusform>
+            <numerusform>%Ln carácter añadido omitido</numerusform>
+            <numerusform>%Ln caracteres añadidos omitidos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n carácter cambiado, marcado con %1</numerusform>
-            <numerusform>%n caracteres cambiados, marcados con %1</numerusform>
+            <numerusform>%Ln carácter cambiado, marcado con %1</numerusform>
+            <numerusform>%Ln caracteres cambiados, marcados con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n espacio que se comió un salto de línea, repuesto</numerusform>
-            <numerusform>%n espacios que se comieron los saltos de línea, repuestos</numerusform>
+            <numerusform>%Ln espacio que se comió un salto de línea, repuesto</numerusform>
+            <numerusform>%Ln espacios que se comieron los saltos de línea, repuestos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n espacio recortado, repuesto</numerusform>
-            <numerusform>%n espacios recortados, repuestos</numerusform>
+            <numerusform>%Ln espacio recortado, repuesto</numerusform>
+            <numerusform>%Ln espacios recortados, repuestos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n marca de cita de respuesta omitida</numerusform>
-            <numerusform>%n marcas de cita de respuesta omitidas</numerusform>
+            <numerusform>%Ln marca de cita de respuesta omitida</numerusform>
+            <numerusform>%Ln marcas de cita de respuesta omitidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>El texto cifrado se modificó por el camino y se ha reparado en %n lugar: %1. Ctrl+Z en el texto en claro devuelve el descifrado sin reparar.</numerusform>
-            <numerusform>El texto cifrado se modificó por el camino y se ha reparado en %n lugares: %1. Ctrl+Z en el texto en claro devuelve el descifrado sin reparar.</numerusform>
+            <numerusform>El texto cifrado se modificó por el camino y se ha reparado en %Ln lugar: %1. Ctrl+Z en el texto en claro devuelve el descifrado sin reparar.</numerusform>
+            <numerusform>El texto cifrado se modificó por el camino y se ha reparado en %Ln lugares: %1. Ctrl+Z en el texto en claro devuelve el descifrado sin reparar.</numerusform>
         </translation>
     </message>
     <message>
@@ -803,8 +803,8 @@ Ejemplos:
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n carácter que ningún texto cifrado contiene: %1. Se omitió, y el resto se lee como texto.</numerusform>
-            <numerusform>%n caracteres que ningún texto cifrado contiene: %1. Se omitieron, y el resto se lee como texto.</numerusform>
+            <numerusform>%Ln carácter que ningún texto cifrado contiene: %1. Se omitió, y el resto se lee como texto.</numerusform>
+            <numerusform>%Ln caracteres que ningún texto cifrado contiene: %1. Se omitieron, y el resto se lee como texto.</numerusform>
         </translation>
     </message>
     <message>
@@ -923,85 +923,85 @@ Ejemplos:
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n salto de línea</numerusform>
-            <numerusform>%n saltos de línea</numerusform>
+            <numerusform>%Ln salto de línea</numerusform>
+            <numerusform>%Ln saltos de línea</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n tabulación</numerusform>
-            <numerusform>%n tabulaciones</numerusform>
+            <numerusform>%Ln tabulación</numerusform>
+            <numerusform>%Ln tabulaciones</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n letra con acento o especial</numerusform>
-            <numerusform>%n letras con acento o especiales</numerusform>
+            <numerusform>%Ln letra con acento o especial</numerusform>
+            <numerusform>%Ln letras con acento o especiales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n letra de otra escritura</numerusform>
-            <numerusform>%n letras de otras escrituras</numerusform>
+            <numerusform>%Ln letra de otra escritura</numerusform>
+            <numerusform>%Ln letras de otras escrituras</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
         <translation>
-            <numerusform>%n comilla</numerusform>
-            <numerusform>%n comillas</numerusform>
+            <numerusform>%Ln comilla</numerusform>
+            <numerusform>%Ln comillas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n guion</numerusform>
-            <numerusform>%n guiones</numerusform>
+            <numerusform>%Ln guion</numerusform>
+            <numerusform>%Ln guiones</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n espacio especial</numerusform>
-            <numerusform>%n espacios especiales</numerusform>
+            <numerusform>%Ln espacio especial</numerusform>
+            <numerusform>%Ln espacios especiales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n llave, barra vertical o virgulilla</numerusform>
-            <numerusform>%n llaves, barras verticales o virgulillas</numerusform>
+            <numerusform>%Ln llave, barra vertical o virgulilla</numerusform>
+            <numerusform>%Ln llaves, barras verticales o virgulillas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n signo de puntuación</numerusform>
-            <numerusform>%n signos de puntuación</numerusform>
+            <numerusform>%Ln signo de puntuación</numerusform>
+            <numerusform>%Ln signos de puntuación</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n carácter invisible</numerusform>
-            <numerusform>%n caracteres invisibles</numerusform>
+            <numerusform>%Ln carácter invisible</numerusform>
+            <numerusform>%Ln caracteres invisibles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n símbolo o emoji</numerusform>
-            <numerusform>%n símbolos o emojis</numerusform>
+            <numerusform>%Ln símbolo o emoji</numerusform>
+            <numerusform>%Ln símbolos o emojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>y %n más</numerusform>
-            <numerusform>y %n más</numerusform>
+            <numerusform>y %Ln más</numerusform>
+            <numerusform>y %Ln más</numerusform>
         </translation>
     </message>
     <message>
@@ -1031,8 +1031,8 @@ Ejemplos:
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n de los caracteres de la clave no es de los que usa el cifrado; la clave funciona como si no estuviera.</numerusform>
-            <numerusform>%n de los caracteres de la clave no son de los que usa el cifrado; la clave funciona como si no estuvieran.</numerusform>
+            <numerusform>%Ln de los caracteres de la clave no es de los que usa el cifrado; la clave funciona como si no estuviera.</numerusform>
+            <numerusform>%Ln de los caracteres de la clave no son de los que usa el cifrado; la clave funciona como si no estuvieran.</numerusform>
         </translation>
     </message>
     <message>
@@ -1046,43 +1046,43 @@ Ejemplos:
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n segundo</numerusform>
-            <numerusform>en aproximadamente %n segundos</numerusform>
+            <numerusform>en aproximadamente %Ln segundo</numerusform>
+            <numerusform>en aproximadamente %Ln segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n minuto</numerusform>
-            <numerusform>en aproximadamente %n minutos</numerusform>
+            <numerusform>en aproximadamente %Ln minuto</numerusform>
+            <numerusform>en aproximadamente %Ln minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n hora</numerusform>
-            <numerusform>en aproximadamente %n horas</numerusform>
+            <numerusform>en aproximadamente %Ln hora</numerusform>
+            <numerusform>en aproximadamente %Ln horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n día</numerusform>
-            <numerusform>en aproximadamente %n días</numerusform>
+            <numerusform>en aproximadamente %Ln día</numerusform>
+            <numerusform>en aproximadamente %Ln días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n mes</numerusform>
-            <numerusform>en aproximadamente %n meses</numerusform>
+            <numerusform>en aproximadamente %Ln mes</numerusform>
+            <numerusform>en aproximadamente %Ln meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n año</numerusform>
-            <numerusform>en aproximadamente %n años</numerusform>
+            <numerusform>en aproximadamente %Ln año</numerusform>
+            <numerusform>en aproximadamente %Ln años</numerusform>
         </translation>
     </message>
     <message>
@@ -1092,71 +1092,71 @@ Ejemplos:
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n carácter omitido, que no llegará al otro extremo: %1.</numerusform>
-            <numerusform>%n caracteres omitidos, que no llegarán al otro extremo: %1.</numerusform>
+            <numerusform>%Ln carácter omitido, que no llegará al otro extremo: %1.</numerusform>
+            <numerusform>%Ln caracteres omitidos, que no llegarán al otro extremo: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n carácter que ningún texto cifrado contiene: %1. A partir de él, el texto probablemente esté alterado; pida de nuevo el texto cifrado.</numerusform>
-            <numerusform>%n caracteres que ningún texto cifrado contiene: %1. A partir del primero de ellos, el texto probablemente esté alterado; pida de nuevo el texto cifrado.</numerusform>
+            <numerusform>%Ln carácter que ningún texto cifrado contiene: %1. A partir de él, el texto probablemente esté alterado; pida de nuevo el texto cifrado.</numerusform>
+            <numerusform>%Ln caracteres que ningún texto cifrado contiene: %1. A partir del primero de ellos, el texto probablemente esté alterado; pida de nuevo el texto cifrado.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n comilla, guion o puntos suspensivos tipográficos leídos como lo que sustituían</numerusform>
-            <numerusform>%n comillas, guiones o puntos suspensivos tipográficos leídos como lo que sustituían</numerusform>
+            <numerusform>%Ln comilla, guion o puntos suspensivos tipográficos leídos como lo que sustituían</numerusform>
+            <numerusform>%Ln comillas, guiones o puntos suspensivos tipográficos leídos como lo que sustituían</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n lugar donde se perdieron caracteres, marcado con %1</numerusform>
-            <numerusform>%n lugares donde se perdieron caracteres, marcados con %1</numerusform>
+            <numerusform>%Ln lugar donde se perdieron caracteres, marcado con %1</numerusform>
+            <numerusform>%Ln lugares donde se perdieron caracteres, marcados con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>%n carácter añadido omitido</numerusform>
-            <numerusform>%n caracteres añadidos omitidos</numerusform>
+            <numerusform>%Ln carácter añadido omitido</numerusform>
+            <numerusform>%Ln caracteres añadidos omitidos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n carácter cambiado, marcado con %1</numerusform>
-            <numerusform>%n caracteres cambiados, marcados con %1</numerusform>
+            <numerusform>%Ln carácter cambiado, marcado con %1</numerusform>
+            <numerusform>%Ln caracteres cambiados, marcados con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n espacio que se comió un salto de línea, repuesto</numerusform>
-            <numerusform>%n espacios que se comieron los saltos de línea, repuestos</numerusform>
+            <numerusform>%Ln espacio que se comió un salto de línea, repuesto</numerusform>
+            <numerusform>%Ln espacios que se comieron los saltos de línea, repuestos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n espacio recortado, repuesto</numerusform>
-            <numerusform>%n espacios recortados, repuestos</numerusform>
+            <numerusform>%Ln espacio recortado, repuesto</numerusform>
+            <numerusform>%Ln espacios recortados, repuestos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n marca de cita de respuesta omitida</numerusform>
-            <numerusform>%n marcas de cita de respuesta omitidas</numerusform>
+            <numerusform>%Ln marca de cita de respuesta omitida</numerusform>
+            <numerusform>%Ln marcas de cita de respuesta omitidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>El texto cifrado se modificó por el camino y se ha reparado en %n lugar: %1. Ctrl+Z en el texto en claro devuelve el descifrado sin reparar.</numerusform>
-            <numerusform>El texto cifrado se modificó por el camino y se ha reparado en %n lugares: %1. Ctrl+Z en el texto en claro devuelve el descifrado sin reparar.</numerusform>
+            <numerusform>El texto cifrado se modificó por el camino y se ha reparado en %Ln lugar: %1. Ctrl+Z en el texto en claro devuelve el descifrado sin reparar.</numerusform>
+            <numerusform>El texto cifrado se modificó por el camino y se ha reparado en %Ln lugares: %1. Ctrl+Z en el texto en claro devuelve el descifrado sin reparar.</numerusform>
         </translation>
     </message>
     <message>
@@ -1174,8 +1174,8 @@ Ejemplos:
     <message numerus="yes">
         <source>%n character(s) replaced by plain forms.</source>
         <translation>
-            <numerusform>%n carácter sustituido por su forma simple.</numerusform>
-            <numerusform>%n caracteres sustituidos por sus formas simples.</numerusform>
+            <numerusform>%Ln carácter sustituido por su forma simple.</numerusform>
+            <numerusform>%Ln caracteres sustituidos por sus formas simples.</numerusform>
         </translation>
     </message>
     <message>
@@ -1193,8 +1193,8 @@ Ejemplos:
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n carácter que ningún texto cifrado contiene: %1. Se omitió, y el resto se lee como texto.</numerusform>
-            <numerusform>%n caracteres que ningún texto cifrado contiene: %1. Se omitieron, y el resto se lee como texto.</numerusform>
+            <numerusform>%Ln carácter que ningún texto cifrado contiene: %1. Se omitió, y el resto se lee como texto.</numerusform>
+            <numerusform>%Ln caracteres que ningún texto cifrado contiene: %1. Se omitieron, y el resto se lee como texto.</numerusform>
         </translation>
     </message>
     <message>

@@ -14,8 +14,8 @@
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
         <translation>
-            <numerusform>Déposez un seul fichier à la fois&#xa0;: %n fichier a été déposé, aucun n’a été ouvert.</numerusform>
-            <numerusform>Déposez un seul fichier à la fois&#xa0;: %n fichiers ont été déposés, aucun n’a été ouvert.</numerusform>
+            <numerusform>Déposez un seul fichier à la fois&#xa0;: %Ln fichier a été déposé, aucun n’a été ouvert.</numerusform>
+            <numerusform>Déposez un seul fichier à la fois&#xa0;: %Ln fichiers ont été déposés, aucun n’a été ouvert.</numerusform>
         </translation>
     </message>
     <message>
@@ -209,85 +209,85 @@
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n saut de ligne</numerusform>
-            <numerusform>%n sauts de ligne</numerusform>
+            <numerusform>%Ln saut de ligne</numerusform>
+            <numerusform>%Ln sauts de ligne</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n tabulation</numerusform>
-            <numerusform>%n tabulations</numerusform>
+            <numerusform>%Ln tabulation</numerusform>
+            <numerusform>%Ln tabulations</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n lettre accentuée ou spéciale</numerusform>
-            <numerusform>%n lettres accentuées ou spéciales</numerusform>
+            <numerusform>%Ln lettre accentuée ou spéciale</numerusform>
+            <numerusform>%Ln lettres accentuées ou spéciales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n lettre d’une autre écriture</numerusform>
-            <numerusform>%n lettres d’autres écritures</numerusform>
+            <numerusform>%Ln lettre d’une autre écriture</numerusform>
+            <numerusform>%Ln lettres d’autres écritures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quotation mark(s)</source>
         <translation>
-            <numerusform>%n guillemet typographique</numerusform>
-            <numerusform>%n guillemets typographiques</numerusform>
+            <numerusform>%Ln guillemet typographique</numerusform>
+            <numerusform>%Ln guillemets typographiques</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n tiret</numerusform>
-            <numerusform>%n tirets</numerusform>
+            <numerusform>%Ln tiret</numerusform>
+            <numerusform>%Ln tirets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n espace spéciale</numerusform>
-            <numerusform>%n espaces spéciales</numerusform>
+            <numerusform>%Ln espace spéciale</numerusform>
+            <numerusform>%Ln espaces spéciales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n accolade, barre verticale ou tilde</numerusform>
-            <numerusform>%n accolades, barres verticales ou tildes</numerusform>
+            <numerusform>%Ln accolade, barre verticale ou tilde</numerusform>
+            <numerusform>%Ln accolades, barres verticales ou tildes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n signe de ponctuation</numerusform>
-            <numerusform>%n signes de ponctuation</numerusform>
+            <numerusform>%Ln signe de ponctuation</numerusform>
+            <numerusform>%Ln signes de ponctuation</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n symbole ou émoji</numerusform>
-            <numerusform>%n symboles ou émojis</numerusform>
+            <numerusform>%Ln symbole ou émoji</numerusform>
+            <numerusform>%Ln symboles ou émojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n caractère invisible</numerusform>
-            <numerusform>%n caractères invisibles</numerusform>
+            <numerusform>%Ln caractère invisible</numerusform>
+            <numerusform>%Ln caractères invisibles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>et %n autre</numerusform>
-            <numerusform>et %n autres</numerusform>
+            <numerusform>et %Ln autre</numerusform>
+            <numerusform>et %Ln autres</numerusform>
         </translation>
     </message>
     <message>
@@ -317,8 +317,8 @@
     <message numerus="yes">
         <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>remarque&#xa0;: %n caractère de la clé ne fait pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’il n’y était pas</numerusform>
-            <numerusform>remarque&#xa0;: %n caractères de la clé ne font pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’ils n’y étaient pas</numerusform>
+            <numerusform>remarque&#xa0;: %Ln caractère de la clé ne fait pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’il n’y était pas</numerusform>
+            <numerusform>remarque&#xa0;: %Ln caractères de la clé ne font pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’ils n’y étaient pas</numerusform>
         </translation>
     </message>
     <message>
@@ -332,36 +332,36 @@
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>en %n seconde environ</numerusform>
-            <numerusform>en %n secondes environ</numerusform>
+            <numerusform>en %Ln seconde environ</numerusform>
+            <numerusform>en %Ln secondes environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>en %n minute environ</numerusform>
-            <numerusform>en %n minutes environ</numerusform>
+            <numerusform>en %Ln minute environ</numerusform>
+            <numerusform>en %Ln minutes environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>en %n heure environ</numerusform>
-            <numerusform>en %n heures environ</numerusform>
+            <numerusform>en %Ln heure environ</numerusform>
+            <numerusform>en %Ln heures environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>en %n jour environ</numerusform>
-            <numerusform>en %n jours environ</numerusform>
+            <numerusform>en %Ln jour environ</numerusform>
+            <numerusform>en %Ln jours environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>en %n mois environ</numerusform>
-            <numerusform>en %n mois environ</numerusform>
+            <numerusform>en %Ln mois environ</numerusform>
+            <numerusform>en %Ln mois environ</numerusform>
         </translation>
     </message>
     <message>
@@ -387,22 +387,22 @@
     <message numerus="yes">
         <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>remarque&#xa0;: %n caractère omis, qui ne reviendra pas à l’autre bout&#xa0;: %1</numerusform>
-            <numerusform>remarque&#xa0;: %n caractères omis, qui ne reviendront pas à l’autre bout&#xa0;: %1</numerusform>
+            <numerusform>remarque&#xa0;: %Ln caractère omis, qui ne reviendra pas à l’autre bout&#xa0;: %1</numerusform>
+            <numerusform>remarque&#xa0;: %Ln caractères omis, qui ne reviendront pas à l’autre bout&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>avertissement&#xa0;: %n caractère qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; à partir de celui-ci, le texte est probablement altéré, redemandez donc le texte chiffré</numerusform>
-            <numerusform>avertissement&#xa0;: %n caractères qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; à partir du premier d’entre eux, le texte est probablement altéré, redemandez donc le texte chiffré</numerusform>
+            <numerusform>avertissement&#xa0;: %Ln caractère qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; à partir de celui-ci, le texte est probablement altéré, redemandez donc le texte chiffré</numerusform>
+            <numerusform>avertissement&#xa0;: %Ln caractères qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; à partir du premier d’entre eux, le texte est probablement altéré, redemandez donc le texte chiffré</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>remarque&#xa0;: %n caractère écrit avec les lettres simples du chiffrement</numerusform>
-            <numerusform>remarque&#xa0;: %n caractères écrits avec les lettres simples du chiffrement</numerusform>
+            <numerusform>remarque&#xa0;: %Ln caractère écrit avec les lettres simples du chiffrement</numerusform>
+            <numerusform>remarque&#xa0;: %Ln caractères écrits avec les lettres simples du chiffrement</numerusform>
         </translation>
     </message>
     <message>
@@ -412,57 +412,57 @@
     <message numerus="yes">
         <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>%n guillemet, tiret ou points de suspension typographique remis tel que saisi</numerusform>
-            <numerusform>%n guillemets, tirets ou points de suspension typographiques remis tels que saisis</numerusform>
+            <numerusform>%Ln guillemet, tiret ou points de suspension typographique remis tel que saisi</numerusform>
+            <numerusform>%Ln guillemets, tirets ou points de suspension typographiques remis tels que saisis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lost character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n caractère perdu, marqué par %1</numerusform>
-            <numerusform>%n caractères perdus, chacun marqué par %1</numerusform>
+            <numerusform>%Ln caractère perdu, marqué par %1</numerusform>
+            <numerusform>%Ln caractères perdus, chacun marqué par %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>%n caractère ajouté omis</numerusform>
-            <numerusform>%n caractères ajoutés omis</numerusform>
+            <numerusform>%Ln caractère ajouté omis</numerusform>
+            <numerusform>%Ln caractères ajoutés omis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n caractère modifié, marqué par %1</numerusform>
-            <numerusform>%n caractères modifiés, chacun marqué par %1</numerusform>
+            <numerusform>%Ln caractère modifié, marqué par %1</numerusform>
+            <numerusform>%Ln caractères modifiés, chacun marqué par %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line wrap took put back</source>
         <translation>
-            <numerusform>%n espace absorbée par un retour à la ligne automatique, remise</numerusform>
-            <numerusform>%n espaces absorbées par des retours à la ligne automatiques, remises</numerusform>
+            <numerusform>%Ln espace absorbée par un retour à la ligne automatique, remise</numerusform>
+            <numerusform>%Ln espaces absorbées par des retours à la ligne automatiques, remises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n espace supprimée en bout de ligne, remise</numerusform>
-            <numerusform>%n espaces supprimées en bout de ligne, remises</numerusform>
+            <numerusform>%Ln espace supprimée en bout de ligne, remise</numerusform>
+            <numerusform>%Ln espaces supprimées en bout de ligne, remises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply mark(s) left out</source>
         <translation>
-            <numerusform>%n marque de réponse omise</numerusform>
-            <numerusform>%n marques de réponse omises</numerusform>
+            <numerusform>%Ln marque de réponse omise</numerusform>
+            <numerusform>%Ln marques de réponse omises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>remarque&#xa0;: le texte chiffré a été modifié en chemin et réparé à %n endroit&#xa0;: %1&#xa0;; --exact donne le déchiffrement tel quel</numerusform>
-            <numerusform>remarque&#xa0;: le texte chiffré a été modifié en chemin et réparé à %n endroits&#xa0;: %1&#xa0;; --exact donne le déchiffrement tel quel</numerusform>
+            <numerusform>remarque&#xa0;: le texte chiffré a été modifié en chemin et réparé à %Ln endroit&#xa0;: %1&#xa0;; --exact donne le déchiffrement tel quel</numerusform>
+            <numerusform>remarque&#xa0;: le texte chiffré a été modifié en chemin et réparé à %Ln endroits&#xa0;: %1&#xa0;; --exact donne le déchiffrement tel quel</numerusform>
         </translation>
     </message>
     <message>
@@ -496,8 +496,8 @@ Exemples&#xa0;:
     <message numerus="yes">
         <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>remarque&#xa0;: %n caractère qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; omis, et le reste se lit comme du texte</numerusform>
-            <numerusform>remarque&#xa0;: %n caractères qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; omis, et le reste se lit comme du texte</numerusform>
+            <numerusform>remarque&#xa0;: %Ln caractère qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; omis, et le reste se lit comme du texte</numerusform>
+            <numerusform>remarque&#xa0;: %Ln caractères qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; omis, et le reste se lit comme du texte</numerusform>
         </translation>
     </message>
     <message>
@@ -556,85 +556,85 @@ Exemples&#xa0;:
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n saut de ligne</numerusform>
-            <numerusform>%n sauts de ligne</numerusform>
+            <numerusform>%Ln saut de ligne</numerusform>
+            <numerusform>%Ln sauts de ligne</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n tabulation</numerusform>
-            <numerusform>%n tabulations</numerusform>
+            <numerusform>%Ln tabulation</numerusform>
+            <numerusform>%Ln tabulations</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n lettre accentuée ou spéciale</numerusform>
-            <numerusform>%n lettres accentuées ou spéciales</numerusform>
+            <numerusform>%Ln lettre accentuée ou spéciale</numerusform>
+            <numerusform>%Ln lettres accentuées ou spéciales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n lettre d’une autre écriture</numerusform>
-            <numerusform>%n lettres d’autres écritures</numerusform>
+            <numerusform>%Ln lettre d’une autre écriture</numerusform>
+            <numerusform>%Ln lettres d’autres écritures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
         <translation>
-            <numerusform>%n guillemet</numerusform>
-            <numerusform>%n guillemets</numerusform>
+            <numerusform>%Ln guillemet</numerusform>
+            <numerusform>%Ln guillemets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n tiret</numerusform>
-            <numerusform>%n tirets</numerusform>
+            <numerusform>%Ln tiret</numerusform>
+            <numerusform>%Ln tirets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n espace spéciale</numerusform>
-            <numerusform>%n espaces spéciales</numerusform>
+            <numerusform>%Ln espace spéciale</numerusform>
+            <numerusform>%Ln espaces spéciales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n accolade, barre verticale ou tilde</numerusform>
-            <numerusform>%n accolades, barres verticales ou tildes</numerusform>
+            <numerusform>%Ln accolade, barre verticale ou tilde</numerusform>
+            <numerusform>%Ln accolades, barres verticales ou tildes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n signe de ponctuation</numerusform>
-            <numerusform>%n signes de ponctuation</numerusform>
+            <numerusform>%Ln signe de ponctuation</numerusform>
+            <numerusform>%Ln signes de ponctuation</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n symbole ou émoji</numerusform>
-            <numerusform>%n symboles ou émojis</numerusform>
+            <numerusform>%Ln symbole ou émoji</numerusform>
+            <numerusform>%Ln symboles ou émojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n caractère invisible</numerusform>
-            <numerusform>%n caractères invisibles</numerusform>
+            <numerusform>%Ln caractère invisible</numerusform>
+            <numerusform>%Ln caractères invisibles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>et %n autre</numerusform>
-            <numerusform>et %n autres</numerusform>
+            <numerusform>et %Ln autre</numerusform>
+            <numerusform>et %Ln autres</numerusform>
         </translation>
     </message>
     <message>
@@ -664,22 +664,22 @@ Exemples&#xa0;:
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n caractère de la clé ne fait pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’il n’y était pas.</numerusform>
-            <numerusform>%n caractères de la clé ne font pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’ils n’y étaient pas.</numerusform>
+            <numerusform>%Ln caractère de la clé ne fait pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’il n’y était pas.</numerusform>
+            <numerusform>%Ln caractères de la clé ne font pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’ils n’y étaient pas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n caractère omis, qui ne reviendra pas à l’autre bout&#xa0;: %1.</numerusform>
-            <numerusform>%n caractères omis, qui ne reviendront pas à l’autre bout&#xa0;: %1.</numerusform>
+            <numerusform>%Ln caractère omis, qui ne reviendra pas à l’autre bout&#xa0;: %1.</numerusform>
+            <numerusform>%Ln caractères omis, qui ne reviendront pas à l’autre bout&#xa0;: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n caractère qu’aucun texte chiffré ne contient&#xa0;: %1. À partir de celui-ci, le texte est probablement altéré&#xa0;; redemandez le texte chiffré.</numerusform>
-            <numerusform>%n caractères qu’aucun texte chiffré ne contient&#xa0;: %1. À partir du premier d’entre eux, le texte est probablement altéré&#xa0;; redemandez le texte chiffré.</numerusform>
+            <numerusform>%Ln caractère qu’aucun texte chiffré ne contient&#xa0;: %1. À partir de celui-ci, le texte est probablement altéré&#xa0;; redemandez le texte chiffré.</numerusform>
+            <numerusform>%Ln caractères qu’aucun texte chiffré ne contient&#xa0;: %1. À partir du premier d’entre eux, le texte est probablement altéré&#xa0;; redemandez le texte chiffré.</numerusform>
         </translation>
     </message>
     <message>
@@ -701,99 +701,99 @@ Exemples&#xa0;:
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>en %n seconde environ</numerusform>
-            <numerusform>en %n secondes environ</numerusform>
+            <numerusform>en %Ln seconde environ</numerusform>
+            <numerusform>en %Ln secondes environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>en %n minute environ</numerusform>
-            <numerusform>en %n minutes environ</numerusform>
+            <numerusform>en %Ln minute environ</numerusform>
+            <numerusform>en %Ln minutes environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>en %n heure environ</numerusform>
-            <numerusform>en %n heures environ</numerusform>
+            <numerusform>en %Ln heure environ</numerusform>
+            <numerusform>en %Ln heures environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>en %n jour environ</numerusform>
-            <numerusform>en %n jours environ</numerusform>
+            <numerusform>en %Ln jour environ</numerusform>
+            <numerusform>en %Ln jours environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>en %n mois environ</numerusform>
-            <numerusform>en %n mois environ</numerusform>
+            <numerusform>en %Ln mois environ</numerusform>
+            <numerusform>en %Ln mois environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
         <translation>
-            <numerusform>en %n an environ</numerusform>
-            <numerusform>en %n ans environ</numerusform>
+            <numerusform>en %Ln an environ</numerusform>
+            <numerusform>en %Ln ans environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n guillemet, tiret ou points de suspension typographique lu comme ce qu’il remplaçait</numerusform>
-            <numerusform>%n guillemets, tirets ou points de suspension typographiques lus comme ce qu’ils remplaçaient</numerusform>
+            <numerusform>%Ln guillemet, tiret ou points de suspension typographique lu comme ce qu’il remplaçait</numerusform>
+            <numerusform>%Ln guillemets, tirets ou points de suspension typographiques lus comme ce qu’ils remplaçaient</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n endroit où des caractères ont été perdus, marqué par %1</numerusform>
-            <numerusform>%n endroits où des caractères ont été perdus, marqués par %1</numerusform>
+            <numerusform>%Ln endroit où des caractères ont été perdus, marqué par %1</numerusform>
+            <numerusform>%Ln endroits où des caractères ont été perdus, marqués par %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>%n caractère ajouté omis</numerusform>
-            <numerusform>%n caractères ajoutés omis</numerusform>
+            <numerusform>%Ln caractère ajouté omis</numerusform>
+            <numerusform>%Ln caractères ajoutés omis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n caractère modifié, marqué par %1</numerusform>
-            <numerusform>%n caractères modifiés, marqués par %1</numerusform>
+            <numerusform>%Ln caractère modifié, marqué par %1</numerusform>
+            <numerusform>%Ln caractères modifiés, marqués par %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n espace absorbée par un saut de ligne, remise</numerusform>
-            <numerusform>%n espaces absorbées par des sauts de ligne, remises</numerusform>
+            <numerusform>%Ln espace absorbée par un saut de ligne, remise</numerusform>
+            <numerusform>%Ln espaces absorbées par des sauts de ligne, remises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n espace supprimée en bout de ligne, remise</numerusform>
-            <numerusform>%n espaces supprimées en bout de ligne, remises</numerusform>
+            <numerusform>%Ln espace supprimée en bout de ligne, remise</numerusform>
+            <numerusform>%Ln espaces supprimées en bout de ligne, remises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n marque de citation de réponse omise</numerusform>
-            <numerusform>%n marques de citation de réponse omises</numerusform>
+            <numerusform>%Ln marque de citation de réponse omise</numerusform>
+            <numerusform>%Ln marques de citation de réponse omises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Le texte chiffré a été modifié en chemin et réparé à %n endroit&#xa0;: %1. Ctrl+Z dans le texte en clair redonne le déchiffrement non réparé.</numerusform>
-            <numerusform>Le texte chiffré a été modifié en chemin et réparé à %n endroits&#xa0;: %1. Ctrl+Z dans le texte en clair redonne le déchiffrement non réparé.</numerusform>
+            <numerusform>Le texte chiffré a été modifié en chemin et réparé à %Ln endroit&#xa0;: %1. Ctrl+Z dans le texte en clair redonne le déchiffrement non réparé.</numerusform>
+            <numerusform>Le texte chiffré a été modifié en chemin et réparé à %Ln endroits&#xa0;: %1. Ctrl+Z dans le texte en clair redonne le déchiffrement non réparé.</numerusform>
         </translation>
     </message>
     <message>
@@ -803,8 +803,8 @@ Exemples&#xa0;:
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n caractère qu’aucun texte chiffré ne contient&#xa0;: %1. Il a été omis, et le reste se lit comme du texte.</numerusform>
-            <numerusform>%n caractères qu’aucun texte chiffré ne contient&#xa0;: %1. Ils ont été omis, et le reste se lit comme du texte.</numerusform>
+            <numerusform>%Ln caractère qu’aucun texte chiffré ne contient&#xa0;: %1. Il a été omis, et le reste se lit comme du texte.</numerusform>
+            <numerusform>%Ln caractères qu’aucun texte chiffré ne contient&#xa0;: %1. Ils ont été omis, et le reste se lit comme du texte.</numerusform>
         </translation>
     </message>
     <message>
@@ -923,85 +923,85 @@ Exemples&#xa0;:
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n saut de ligne</numerusform>
-            <numerusform>%n sauts de ligne</numerusform>
+            <numerusform>%Ln saut de ligne</numerusform>
+            <numerusform>%Ln sauts de ligne</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n tabulation</numerusform>
-            <numerusform>%n tabulations</numerusform>
+            <numerusform>%Ln tabulation</numerusform>
+            <numerusform>%Ln tabulations</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n lettre accentuée ou spéciale</numerusform>
-            <numerusform>%n lettres accentuées ou spéciales</numerusform>
+            <numerusform>%Ln lettre accentuée ou spéciale</numerusform>
+            <numerusform>%Ln lettres accentuées ou spéciales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n lettre d’une autre écriture</numerusform>
-            <numerusform>%n lettres d’autres écritures</numerusform>
+            <numerusform>%Ln lettre d’une autre écriture</numerusform>
+            <numerusform>%Ln lettres d’autres écritures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
         <translation>
-            <numerusform>%n guillemet</numerusform>
-            <numerusform>%n guillemets</numerusform>
+            <numerusform>%Ln guillemet</numerusform>
+            <numerusform>%Ln guillemets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n tiret</numerusform>
-            <numerusform>%n tirets</numerusform>
+            <numerusform>%Ln tiret</numerusform>
+            <numerusform>%Ln tirets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n espace spéciale</numerusform>
-            <numerusform>%n espaces spéciales</numerusform>
+            <numerusform>%Ln espace spéciale</numerusform>
+            <numerusform>%Ln espaces spéciales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n accolade, barre verticale ou tilde</numerusform>
-            <numerusform>%n accolades, barres verticales ou tildes</numerusform>
+            <numerusform>%Ln accolade, barre verticale ou tilde</numerusform>
+            <numerusform>%Ln accolades, barres verticales ou tildes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n signe de ponctuation</numerusform>
-            <numerusform>%n signes de ponctuation</numerusform>
+            <numerusform>%Ln signe de ponctuation</numerusform>
+            <numerusform>%Ln signes de ponctuation</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n caractère invisible</numerusform>
-            <numerusform>%n caractères invisibles</numerusform>
+            <numerusform>%Ln caractère invisible</numerusform>
+            <numerusform>%Ln caractères invisibles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n symbole ou émoji</numerusform>
-            <numerusform>%n symboles ou émojis</numerusform>
+            <numerusform>%Ln symbole ou émoji</numerusform>
+            <numerusform>%Ln symboles ou émojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>et %n autre</numerusform>
-            <numerusform>et %n autres</numerusform>
+            <numerusform>et %Ln autre</numerusform>
+            <numerusform>et %Ln autres</numerusform>
         </translation>
     </message>
     <message>
@@ -1031,8 +1031,8 @@ Exemples&#xa0;:
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n caractère de la clé ne fait pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’il n’y était pas.</numerusform>
-            <numerusform>%n caractères de la clé ne font pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’ils n’y étaient pas.</numerusform>
+            <numerusform>%Ln caractère de la clé ne fait pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’il n’y était pas.</numerusform>
+            <numerusform>%Ln caractères de la clé ne font pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’ils n’y étaient pas.</numerusform>
         </translation>
     </message>
     <message>
@@ -1046,43 +1046,43 @@ Exemples&#xa0;:
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>en %n seconde environ</numerusform>
-            <numerusform>en %n secondes environ</numerusform>
+            <numerusform>en %Ln seconde environ</numerusform>
+            <numerusform>en %Ln secondes environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>en %n minute environ</numerusform>
-            <numerusform>en %n minutes environ</numerusform>
+            <numerusform>en %Ln minute environ</numerusform>
+            <numerusform>en %Ln minutes environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>en %n heure environ</numerusform>
-            <numerusform>en %n heures environ</numerusform>
+            <numerusform>en %Ln heure environ</numerusform>
+            <numerusform>en %Ln heures environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>en %n jour environ</numerusform>
-            <numerusform>en %n jours environ</numerusform>
+            <numerusform>en %Ln jour environ</numerusform>
+            <numerusform>en %Ln jours environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>en %n mois environ</numerusform>
-            <numerusform>en %n mois environ</numerusform>
+            <numerusform>en %Ln mois environ</numerusform>
+            <numerusform>en %Ln mois environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
         <translation>
-            <numerusform>en %n an environ</numerusform>
-            <numerusform>en %n ans environ</numerusform>
+            <numerusform>en %Ln an environ</numerusform>
+            <numerusform>en %Ln ans environ</numerusform>
         </translation>
     </message>
     <message>
@@ -1092,71 +1092,71 @@ Exemples&#xa0;:
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n caractère omis, qui ne reviendra pas à l’autre bout&#xa0;: %1.</numerusform>
-            <numerusform>%n caractères omis, qui ne reviendront pas à l’autre bout&#xa0;: %1.</numerusform>
+            <numerusform>%Ln caractère omis, qui ne reviendra pas à l’autre bout&#xa0;: %1.</numerusform>
+            <numerusform>%Ln caractères omis, qui ne reviendront pas à l’autre bout&#xa0;: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n caractère qu’aucun texte chiffré ne contient&#xa0;: %1. À partir de celui-ci, le texte est probablement altéré&#xa0;; redemandez le texte chiffré.</numerusform>
-            <numerusform>%n caractères qu’aucun texte chiffré ne contient&#xa0;: %1. À partir du premier d’entre eux, le texte est probablement altéré&#xa0;; redemandez le texte chiffré.</numerusform>
+            <numerusform>%Ln caractère qu’aucun texte chiffré ne contient&#xa0;: %1. À partir de celui-ci, le texte est probablement altéré&#xa0;; redemandez le texte chiffré.</numerusform>
+            <numerusform>%Ln caractères qu’aucun texte chiffré ne contient&#xa0;: %1. À partir du premier d’entre eux, le texte est probablement altéré&#xa0;; redemandez le texte chiffré.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n guillemet, tiret ou points de suspension typographique lu comme ce qu’il remplaçait</numerusform>
-            <numerusform>%n guillemets, tirets ou points de suspension typographiques lus comme ce qu’ils remplaçaient</numerusform>
+            <numerusform>%Ln guillemet, tiret ou points de suspension typographique lu comme ce qu’il remplaçait</numerusform>
+            <numerusform>%Ln guillemets, tirets ou points de suspension typographiques lus comme ce qu’ils remplaçaient</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n endroit où des caractères ont été perdus, marqué par %1</numerusform>
-            <numerusform>%n endroits où des caractères ont été perdus, marqués par %1</numerusform>
+            <numerusform>%Ln endroit où des caractères ont été perdus, marqué par %1</numerusform>
+            <numerusform>%Ln endroits où des caractères ont été perdus, marqués par %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>%n caractère ajouté omis</numerusform>
-            <numerusform>%n caractères ajoutés omis</numerusform>
+            <numerusform>%Ln caractère ajouté omis</numerusform>
+            <numerusform>%Ln caractères ajoutés omis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n caractère modifié, marqué par %1</numerusform>
-            <numerusform>%n caractères modifiés, marqués par %1</numerusform>
+            <numerusform>%Ln caractère modifié, marqué par %1</numerusform>
+            <numerusform>%Ln caractères modifiés, marqués par %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n espace absorbée par un saut de ligne, remise</numerusform>
-            <numerusform>%n espaces absorbées par des sauts de ligne, remises</numerusform>
+            <numerusform>%Ln espace absorbée par un saut de ligne, remise</numerusform>
+            <numerusform>%Ln espaces absorbées par des sauts de ligne, remises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n espace supprimée en bout de ligne, remise</numerusform>
-            <numerusform>%n espaces supprimées en bout de ligne, remises</numerusform>
+            <numerusform>%Ln espace supprimée en bout de ligne, remise</numerusform>
+            <numerusform>%Ln espaces supprimées en bout de ligne, remises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n marque de citation de réponse omise</numerusform>
-            <numerusform>%n marques de citation de réponse omises</numerusform>
+            <numerusform>%Ln marque de citation de réponse omise</numerusform>
+            <numerusform>%Ln marques de citation de réponse omises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Le texte chiffré a été modifié en chemin et réparé à %n endroit&#xa0;: %1. Ctrl+Z dans le texte en clair redonne le déchiffrement non réparé.</numerusform>
-            <numerusform>Le texte chiffré a été modifié en chemin et réparé à %n endroits&#xa0;: %1. Ctrl+Z dans le texte en clair redonne le déchiffrement non réparé.</numerusform>
+            <numerusform>Le texte chiffré a été modifié en chemin et réparé à %Ln endroit&#xa0;: %1. Ctrl+Z dans le texte en clair redonne le déchiffrement non réparé.</numerusform>
+            <numerusform>Le texte chiffré a été modifié en chemin et réparé à %Ln endroits&#xa0;: %1. Ctrl+Z dans le texte en clair redonne le déchiffrement non réparé.</numerusform>
         </translation>
     </message>
     <message>
@@ -1174,8 +1174,8 @@ Exemples&#xa0;:
     <message numerus="yes">
         <source>%n character(s) replaced by plain forms.</source>
         <translation>
-            <numerusform>%n caractère remplacé par sa forme simple.</numerusform>
-            <numerusform>%n caractères remplacés par leur forme simple.</numerusform>
+            <numerusform>%Ln caractère remplacé par sa forme simple.</numerusform>
+            <numerusform>%Ln caractères remplacés par leur forme simple.</numerusform>
         </translation>
     </message>
     <message>
@@ -1193,8 +1193,8 @@ Exemples&#xa0;:
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n caractère qu’aucun texte chiffré ne contient&#xa0;: %1. Il a été omis, et le reste se lit comme du texte.</numerusform>
-            <numerusform>%n caractères qu’aucun texte chiffré ne contient&#xa0;: %1. Ils ont été omis, et le reste se lit comme du texte.</numerusform>
+            <numerusform>%Ln caractère qu’aucun texte chiffré ne contient&#xa0;: %1. Il a été omis, et le reste se lit comme du texte.</numerusform>
+            <numerusform>%Ln caractères qu’aucun texte chiffré ne contient&#xa0;: %1. Ils ont été omis, et le reste se lit comme du texte.</numerusform>
         </translation>
     </message>
     <message>

@@ -15,7 +15,7 @@
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
         <translation>
             <numerusform>יש לשחרר קובץ אחד בכל פעם: שוחרר קובץ אחד ולא נפתח דבר.</numerusform>
-            <numerusform>יש לשחרר קובץ אחד בכל פעם: שוחררו %n קבצים ואף אחד מהם לא נפתח.</numerusform>
+            <numerusform>יש לשחרר קובץ אחד בכל פעם: שוחררו %Ln קבצים ואף אחד מהם לא נפתח.</numerusform>
         </translation>
     </message>
     <message>
@@ -210,84 +210,84 @@
         <source>%n line break(s)</source>
         <translation>
             <numerusform>מעבר שורה אחד</numerusform>
-            <numerusform>%n מעברי שורה</numerusform>
+            <numerusform>%Ln מעברי שורה</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
             <numerusform>תו טאב אחד</numerusform>
-            <numerusform>%n תווי טאב</numerusform>
+            <numerusform>%Ln תווי טאב</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
             <numerusform>אות אחת עם סימן דיאקריטי או אות מיוחדת</numerusform>
-            <numerusform>%n אותיות עם סימנים דיאקריטיים או אותיות מיוחדות</numerusform>
+            <numerusform>%Ln אותיות עם סימנים דיאקריטיים או אותיות מיוחדות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
             <numerusform>אות אחת מכתב אחר</numerusform>
-            <numerusform>%n אותיות מכתבים אחרים</numerusform>
+            <numerusform>%Ln אותיות מכתבים אחרים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quotation mark(s)</source>
         <translation>
             <numerusform>מירכאה טיפוגרפית אחת</numerusform>
-            <numerusform>%n מירכאות טיפוגרפיות</numerusform>
+            <numerusform>%Ln מירכאות טיפוגרפיות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
             <numerusform>קו מפריד אחד</numerusform>
-            <numerusform>%n קווים מפרידים</numerusform>
+            <numerusform>%Ln קווים מפרידים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
             <numerusform>רווח מיוחד אחד</numerusform>
-            <numerusform>%n רווחים מיוחדים</numerusform>
+            <numerusform>%Ln רווחים מיוחדים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
             <numerusform>סוגר מסולסל, קו אנכי או טילדה אחד</numerusform>
-            <numerusform>%n סוגריים מסולסלים, קווים אנכיים או טילדות</numerusform>
+            <numerusform>%Ln סוגריים מסולסלים, קווים אנכיים או טילדות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
             <numerusform>סימן פיסוק אחד</numerusform>
-            <numerusform>%n סימני פיסוק</numerusform>
+            <numerusform>%Ln סימני פיסוק</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
             <numerusform>סמל או אמוג׳י אחד</numerusform>
-            <numerusform>%n סמלים או אמוג׳ים</numerusform>
+            <numerusform>%Ln סמלים או אמוג׳ים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
             <numerusform>תו בלתי נראה אחד</numerusform>
-            <numerusform>%n תווים בלתי נראים</numerusform>
+            <numerusform>%Ln תווים בלתי נראים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
             <numerusform>ועוד אחד</numerusform>
-            <numerusform>ועוד %n</numerusform>
+            <numerusform>ועוד %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -318,7 +318,7 @@
         <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
             <numerusform>הערה: תו אחד של המפתח אינו משמש את הצופן; המפתח פועל כאילו אינו קיים</numerusform>
-            <numerusform>הערה: %n מתווי המפתח אינם משמשים את הצופן; המפתח פועל כאילו אינם קיימים</numerusform>
+            <numerusform>הערה: %Ln מתווי המפתח אינם משמשים את הצופן; המפתח פועל כאילו אינם קיימים</numerusform>
         </translation>
     </message>
     <message>
@@ -333,35 +333,35 @@
         <source>in about %n second(s)</source>
         <translation>
             <numerusform>בתוך שנייה בערך</numerusform>
-            <numerusform>בתוך כ־%n שניות</numerusform>
+            <numerusform>בתוך כ־%Ln שניות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
             <numerusform>בתוך דקה בערך</numerusform>
-            <numerusform>בתוך כ־%n דקות</numerusform>
+            <numerusform>בתוך כ־%Ln דקות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
             <numerusform>בתוך שעה בערך</numerusform>
-            <numerusform>בתוך כ־%n שעות</numerusform>
+            <numerusform>בתוך כ־%Ln שעות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
             <numerusform>בתוך יום בערך</numerusform>
-            <numerusform>בתוך כ־%n ימים</numerusform>
+            <numerusform>בתוך כ־%Ln ימים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
             <numerusform>בתוך חודש בערך</numerusform>
-            <numerusform>בתוך כ־%n חודשים</numerusform>
+            <numerusform>בתוך כ־%Ln חודשים</numerusform>
         </translation>
     </message>
     <message>
@@ -388,21 +388,21 @@
         <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
         <translation>
             <numerusform>הערה: הושמט תו אחד, שלא יחזור בצד השני: %1</numerusform>
-            <numerusform>הערה: הושמטו %n תווים, שלא יחזרו בצד השני: %1</numerusform>
+            <numerusform>הערה: הושמטו %Ln תווים, שלא יחזרו בצד השני: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
             <numerusform>אזהרה: תו אחד שאף טקסט מוצפן אינו מכיל: %1; ממנו והלאה הטקסט כנראה משובש, לכן בקשו את הטקסט המוצפן שוב</numerusform>
-            <numerusform>אזהרה: %n תווים שאף טקסט מוצפן אינו מכיל: %1; מהראשון שבהם והלאה הטקסט כנראה משובש, לכן בקשו את הטקסט המוצפן שוב</numerusform>
+            <numerusform>אזהרה: %Ln תווים שאף טקסט מוצפן אינו מכיל: %1; מהראשון שבהם והלאה הטקסט כנראה משובש, לכן בקשו את הטקסט המוצפן שוב</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
         <translation>
             <numerusform>הערה: תו אחד נכתב באותיות הפשוטות של הצופן</numerusform>
-            <numerusform>הערה: %n תווים נכתבו באותיות הפשוטות של הצופן</numerusform>
+            <numerusform>הערה: %Ln תווים נכתבו באותיות הפשוטות של הצופן</numerusform>
         </translation>
     </message>
     <message>
@@ -413,56 +413,56 @@
         <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
             <numerusform>סימן טיפוגרפי אחד (מירכאה, קו או שלוש נקודות) הוחזר כפי שהוקלד</numerusform>
-            <numerusform>%n סימנים טיפוגרפיים (מירכאות, קווים או שלוש נקודות) הוחזרו כפי שהוקלדו</numerusform>
+            <numerusform>%Ln סימנים טיפוגרפיים (מירכאות, קווים או שלוש נקודות) הוחזרו כפי שהוקלדו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lost character(s), each shown as %1</source>
         <translation>
             <numerusform>תו אחד שאבד, מסומן ב־%1</numerusform>
-            <numerusform>%n תווים שאבדו, כל אחד מסומן ב־%1</numerusform>
+            <numerusform>%Ln תווים שאבדו, כל אחד מסומן ב־%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
             <numerusform>תו נוסף אחד הושמט</numerusform>
-            <numerusform>%n תווים נוספים הושמטו</numerusform>
+            <numerusform>%Ln תווים נוספים הושמטו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), each shown as %1</source>
         <translation>
             <numerusform>תו אחד ששונה, מסומן ב־%1</numerusform>
-            <numerusform>%n תווים ששונו, כל אחד מסומן ב־%1</numerusform>
+            <numerusform>%Ln תווים ששונו, כל אחד מסומן ב־%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line wrap took put back</source>
         <translation>
             <numerusform>רווח אחד שגלישת שורה בלעה הוחזר</numerusform>
-            <numerusform>%n רווחים שגלישת שורות בלעה הוחזרו</numerusform>
+            <numerusform>%Ln רווחים שגלישת שורות בלעה הוחזרו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
             <numerusform>רווח אחד שנחתך הוחזר</numerusform>
-            <numerusform>%n רווחים שנחתכו הוחזרו</numerusform>
+            <numerusform>%Ln רווחים שנחתכו הוחזרו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply mark(s) left out</source>
         <translation>
             <numerusform>סימן תשובה אחד הושמט</numerusform>
-            <numerusform>%n סימני תשובה הושמטו</numerusform>
+            <numerusform>%Ln סימני תשובה הושמטו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
             <numerusform>הערה: הטקסט המוצפן שונה בדרך ותוקן במקום אחד: %1; --exact נותנת את הפענוח כפי שהוא</numerusform>
-            <numerusform>הערה: הטקסט המוצפן שונה בדרך ותוקן ב־%n מקומות: %1; --exact נותנת את הפענוח כפי שהוא</numerusform>
+            <numerusform>הערה: הטקסט המוצפן שונה בדרך ותוקן ב־%Ln מקומות: %1; --exact נותנת את הפענוח כפי שהוא</numerusform>
         </translation>
     </message>
     <message>
@@ -497,7 +497,7 @@ Examples:
         <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
             <numerusform>הערה: תו אחד שאף טקסט מוצפן אינו מכיל: %1; הושמט, ושאר הטקסט נקרא כטקסט</numerusform>
-            <numerusform>הערה: %n תווים שאף טקסט מוצפן אינו מכיל: %1; הושמטו, ושאר הטקסט נקרא כטקסט</numerusform>
+            <numerusform>הערה: %Ln תווים שאף טקסט מוצפן אינו מכיל: %1; הושמטו, ושאר הטקסט נקרא כטקסט</numerusform>
         </translation>
     </message>
     <message>
@@ -557,84 +557,84 @@ Examples:
         <source>%n line break(s)</source>
         <translation>
             <numerusform>מעבר שורה אחד</numerusform>
-            <numerusform>%n מעברי שורה</numerusform>
+            <numerusform>%Ln מעברי שורה</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
             <numerusform>תו טאב אחד</numerusform>
-            <numerusform>%n תווי טאב</numerusform>
+            <numerusform>%Ln תווי טאב</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
             <numerusform>אות אחת עם סימן דיאקריטי או אות מיוחדת</numerusform>
-            <numerusform>%n אותיות עם סימנים דיאקריטיים או אותיות מיוחדות</numerusform>
+            <numerusform>%Ln אותיות עם סימנים דיאקריטיים או אותיות מיוחדות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
             <numerusform>אות אחת מכתב אחר</numerusform>
-            <numerusform>%n אותיות מכתבים אחרים</numerusform>
+            <numerusform>%Ln אותיות מכתבים אחרים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
         <translation>
             <numerusform>מירכאה אחת</numerusform>
-            <numerusform>%n מירכאות</numerusform>
+            <numerusform>%Ln מירכאות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
             <numerusform>קו מפריד אחד</numerusform>
-            <numerusform>%n קווים מפרידים</numerusform>
+            <numerusform>%Ln קווים מפרידים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
             <numerusform>רווח מיוחד אחד</numerusform>
-            <numerusform>%n רווחים מיוחדים</numerusform>
+            <numerusform>%Ln רווחים מיוחדים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
             <numerusform>סוגר מסולסל, קו אנכי או טילדה אחד</numerusform>
-            <numerusform>%n סוגריים מסולסלים, קווים אנכיים או טילדות</numerusform>
+            <numerusform>%Ln סוגריים מסולסלים, קווים אנכיים או טילדות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
             <numerusform>סימן פיסוק אחד</numerusform>
-            <numerusform>%n סימני פיסוק</numerusform>
+            <numerusform>%Ln סימני פיסוק</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
             <numerusform>סמל או אמוג׳י אחד</numerusform>
-            <numerusform>%n סמלים או אמוג׳ים</numerusform>
+            <numerusform>%Ln סמלים או אמוג׳ים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
             <numerusform>תו בלתי נראה אחד</numerusform>
-            <numerusform>%n תווים בלתי נראים</numerusform>
+            <numerusform>%Ln תווים בלתי נראים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
             <numerusform>ועוד אחד</numerusform>
-            <numerusform>ועוד %n</numerusform>
+            <numerusform>ועוד %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -665,21 +665,21 @@ Examples:
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
             <numerusform>תו אחד מתווי המפתח אינו תו שהצופן משתמש בו; המפתח פועל כאילו התו הזה לא קיים.</numerusform>
-            <numerusform>%n מתווי המפתח אינם תווים שהצופן משתמש בהם; המפתח פועל כאילו הם לא קיימים.</numerusform>
+            <numerusform>%Ln מתווי המפתח אינם תווים שהצופן משתמש בהם; המפתח פועל כאילו הם לא קיימים.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
             <numerusform>תו אחד הושמט, והוא לא יגיע לצד השני: %1.</numerusform>
-            <numerusform>%n תווים הושמטו, והם לא יגיעו לצד השני: %1.</numerusform>
+            <numerusform>%Ln תווים הושמטו, והם לא יגיעו לצד השני: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
             <numerusform>תו אחד שאינו מופיע בשום טקסט מוצפן: %1. החל ממנו והלאה הטקסט כנראה משובש; יש לבקש את הטקסט המוצפן שוב.</numerusform>
-            <numerusform>%n תווים שאינם מופיעים בשום טקסט מוצפן: %1. החל מהראשון שבהם הטקסט כנראה משובש; יש לבקש את הטקסט המוצפן שוב.</numerusform>
+            <numerusform>%Ln תווים שאינם מופיעים בשום טקסט מוצפן: %1. החל מהראשון שבהם הטקסט כנראה משובש; יש לבקש את הטקסט המוצפן שוב.</numerusform>
         </translation>
     </message>
     <message>
@@ -702,98 +702,98 @@ Examples:
         <source>in about %n second(s)</source>
         <translation>
             <numerusform>בתוך שנייה בערך</numerusform>
-            <numerusform>בתוך כ־%n שניות</numerusform>
+            <numerusform>בתוך כ־%Ln שניות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
             <numerusform>בתוך דקה בערך</numerusform>
-            <numerusform>בתוך כ־%n דקות</numerusform>
+            <numerusform>בתוך כ־%Ln דקות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
             <numerusform>בתוך שעה בערך</numerusform>
-            <numerusform>בתוך כ־%n שעות</numerusform>
+            <numerusform>בתוך כ־%Ln שעות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
             <numerusform>בתוך יום בערך</numerusform>
-            <numerusform>בתוך כ־%n ימים</numerusform>
+            <numerusform>בתוך כ־%Ln ימים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
             <numerusform>בתוך חודש בערך</numerusform>
-            <numerusform>בתוך כ־%n חודשים</numerusform>
+            <numerusform>בתוך כ־%Ln חודשים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
         <translation>
             <numerusform>בתוך שנה בערך</numerusform>
-            <numerusform>בתוך כ־%n שנים</numerusform>
+            <numerusform>בתוך כ־%Ln שנים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
             <numerusform>סימן טיפוגרפי אחד (מירכאה, קו או שלוש נקודות) נקרא כתו שהוא החליף</numerusform>
-            <numerusform>%n סימנים טיפוגרפיים (מירכאות, קווים או שלוש נקודות) נקראו כתווים שהם החליפו</numerusform>
+            <numerusform>%Ln סימנים טיפוגרפיים (מירכאות, קווים או שלוש נקודות) נקראו כתווים שהם החליפו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
         <translation>
             <numerusform>מקום אחד שבו אבדו תווים, מסומן ב־%1</numerusform>
-            <numerusform>%n מקומות שבהם אבדו תווים, מסומנים ב־%1</numerusform>
+            <numerusform>%Ln מקומות שבהם אבדו תווים, מסומנים ב־%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
             <numerusform>תו נוסף אחד הושמט</numerusform>
-            <numerusform>%n תווים נוספים הושמטו</numerusform>
+            <numerusform>%Ln תווים נוספים הושמטו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
         <translation>
             <numerusform>תו אחד ששונה, מסומן ב־%1</numerusform>
-            <numerusform>%n תווים ששונו, מסומנים ב־%1</numerusform>
+            <numerusform>%Ln תווים ששונו, מסומנים ב־%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
         <translation>
             <numerusform>רווח אחד שמעבר שורה בלע הוחזר</numerusform>
-            <numerusform>%n רווחים שמעברי שורה בלעו הוחזרו</numerusform>
+            <numerusform>%Ln רווחים שמעברי שורה בלעו הוחזרו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
             <numerusform>רווח אחד שנחתך הוחזר</numerusform>
-            <numerusform>%n רווחים שנחתכו הוחזרו</numerusform>
+            <numerusform>%Ln רווחים שנחתכו הוחזרו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
         <translation>
             <numerusform>סימן ציטוט תשובה אחד הושמט</numerusform>
-            <numerusform>%n סימני ציטוט תשובה הושמטו</numerusform>
+            <numerusform>%Ln סימני ציטוט תשובה הושמטו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
             <numerusform>הטקסט המוצפן שונה בדרך ותוקן במקום אחד: %1. Ctrl+Z בטקסט הגלוי מחזיר את הפענוח ללא התיקון.</numerusform>
-            <numerusform>הטקסט המוצפן שונה בדרך ותוקן ב־%n מקומות: %1. Ctrl+Z בטקסט הגלוי מחזיר את הפענוח ללא התיקון.</numerusform>
+            <numerusform>הטקסט המוצפן שונה בדרך ותוקן ב־%Ln מקומות: %1. Ctrl+Z בטקסט הגלוי מחזיר את הפענוח ללא התיקון.</numerusform>
         </translation>
     </message>
     <message>
@@ -804,7 +804,7 @@ Examples:
         <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
             <numerusform>תו אחד שאינו מופיע בשום טקסט מוצפן: %1. הוא הושמט, ושאר הטקסט נקרא כטקסט.</numerusform>
-            <numerusform>%n תווים שאינם מופיעים בשום טקסט מוצפן: %1. הם הושמטו, ושאר הטקסט נקרא כטקסט.</numerusform>
+            <numerusform>%Ln תווים שאינם מופיעים בשום טקסט מוצפן: %1. הם הושמטו, ושאר הטקסט נקרא כטקסט.</numerusform>
         </translation>
     </message>
     <message>
@@ -924,84 +924,84 @@ Examples:
         <source>%n line break(s)</source>
         <translation>
             <numerusform>מעבר שורה אחד</numerusform>
-            <numerusform>%n מעברי שורה</numerusform>
+            <numerusform>%Ln מעברי שורה</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
             <numerusform>תו טאב אחד</numerusform>
-            <numerusform>%n תווי טאב</numerusform>
+            <numerusform>%Ln תווי טאב</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
             <numerusform>אות אחת עם סימן דיאקריטי או אות מיוחדת</numerusform>
-            <numerusform>%n אותיות עם סימנים דיאקריטיים או אותיות מיוחדות</numerusform>
+            <numerusform>%Ln אותיות עם סימנים דיאקריטיים או אותיות מיוחדות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
             <numerusform>אות אחת מכתב אחר</numerusform>
-            <numerusform>%n אותיות מכתבים אחרים</numerusform>
+            <numerusform>%Ln אותיות מכתבים אחרים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
         <translation>
             <numerusform>מירכאה אחת</numerusform>
-            <numerusform>%n מירכאות</numerusform>
+            <numerusform>%Ln מירכאות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
             <numerusform>קו מפריד אחד</numerusform>
-            <numerusform>%n קווים מפרידים</numerusform>
+            <numerusform>%Ln קווים מפרידים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
             <numerusform>רווח מיוחד אחד</numerusform>
-            <numerusform>%n רווחים מיוחדים</numerusform>
+            <numerusform>%Ln רווחים מיוחדים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
             <numerusform>סוגר מסולסל, קו אנכי או טילדה אחד</numerusform>
-            <numerusform>%n סוגריים מסולסלים, קווים אנכיים או טילדות</numerusform>
+            <numerusform>%Ln סוגריים מסולסלים, קווים אנכיים או טילדות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
             <numerusform>סימן פיסוק אחד</numerusform>
-            <numerusform>%n סימני פיסוק</numerusform>
+            <numerusform>%Ln סימני פיסוק</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
             <numerusform>תו בלתי נראה אחד</numerusform>
-            <numerusform>%n תווים בלתי נראים</numerusform>
+            <numerusform>%Ln תווים בלתי נראים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
             <numerusform>סמל או אמוג׳י אחד</numerusform>
-            <numerusform>%n סמלים או אמוג׳ים</numerusform>
+            <numerusform>%Ln סמלים או אמוג׳ים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
             <numerusform>ועוד אחד</numerusform>
-            <numerusform>ועוד %n</numerusform>
+            <numerusform>ועוד %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -1032,7 +1032,7 @@ Examples:
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
             <numerusform>תו אחד מתווי המפתח אינו תו שהצופן משתמש בו; המפתח פועל כאילו התו הזה לא קיים.</numerusform>
-            <numerusform>%n מתווי המפתח אינם תווים שהצופן משתמש בהם; המפתח פועל כאילו הם לא קיימים.</numerusform>
+            <numerusform>%Ln מתווי המפתח אינם תווים שהצופן משתמש בהם; המפתח פועל כאילו הם לא קיימים.</numerusform>
         </translation>
     </message>
     <message>
@@ -1047,42 +1047,42 @@ Examples:
         <source>in about %n second(s)</source>
         <translation>
             <numerusform>בתוך שנייה בערך</numerusform>
-            <numerusform>בתוך כ־%n שניות</numerusform>
+            <numerusform>בתוך כ־%Ln שניות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
             <numerusform>בתוך דקה בערך</numerusform>
-            <numerusform>בתוך כ־%n דקות</numerusform>
+            <numerusform>בתוך כ־%Ln דקות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
             <numerusform>בתוך שעה בערך</numerusform>
-            <numerusform>בתוך כ־%n שעות</numerusform>
+            <numerusform>בתוך כ־%Ln שעות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
             <numerusform>בתוך יום בערך</numerusform>
-            <numerusform>בתוך כ־%n ימים</numerusform>
+            <numerusform>בתוך כ־%Ln ימים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
             <numerusform>בתוך חודש בערך</numerusform>
-            <numerusform>בתוך כ־%n חודשים</numerusform>
+            <numerusform>בתוך כ־%Ln חודשים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
         <translation>
             <numerusform>בתוך שנה בערך</numerusform>
-            <numerusform>בתוך כ־%n שנים</numerusform>
+            <numerusform>בתוך כ־%Ln שנים</numerusform>
         </translation>
     </message>
     <message>
@@ -1093,70 +1093,70 @@ Examples:
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
             <numerusform>תו אחד הושמט, והוא לא יגיע לצד השני: %1.</numerusform>
-            <numerusform>%n תווים הושמטו, והם לא יגיעו לצד השני: %1.</numerusform>
+            <numerusform>%Ln תווים הושמטו, והם לא יגיעו לצד השני: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
             <numerusform>תו אחד שאינו מופיע בשום טקסט מוצפן: %1. החל ממנו והלאה הטקסט כנראה משובש; יש לבקש את הטקסט המוצפן שוב.</numerusform>
-            <numerusform>%n תווים שאינם מופיעים בשום טקסט מוצפן: %1. החל מהראשון שבהם הטקסט כנראה משובש; יש לבקש את הטקסט המוצפן שוב.</numerusform>
+            <numerusform>%Ln תווים שאינם מופיעים בשום טקסט מוצפן: %1. החל מהראשון שבהם הטקסט כנראה משובש; יש לבקש את הטקסט המוצפן שוב.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
             <numerusform>סימן טיפוגרפי אחד (מירכאה, קו או שלוש נקודות) נקרא כתו שהוא החליף</numerusform>
-            <numerusform>%n סימנים טיפוגרפיים (מירכאות, קווים או שלוש נקודות) נקראו כתווים שהם החליפו</numerusform>
+            <numerusform>%Ln סימנים טיפוגרפיים (מירכאות, קווים או שלוש נקודות) נקראו כתווים שהם החליפו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
         <translation>
             <numerusform>מקום אחד שבו אבדו תווים, מסומן ב־%1</numerusform>
-            <numerusform>%n מקומות שבהם אבדו תווים, מסומנים ב־%1</numerusform>
+            <numerusform>%Ln מקומות שבהם אבדו תווים, מסומנים ב־%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
             <numerusform>תו נוסף אחד הושמט</numerusform>
-            <numerusform>%n תווים נוספים הושמטו</numerusform>
+            <numerusform>%Ln תווים נוספים הושמטו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
         <translation>
             <numerusform>תו אחד ששונה, מסומן ב־%1</numerusform>
-            <numerusform>%n תווים ששונו, מסומנים ב־%1</numerusform>
+            <numerusform>%Ln תווים ששונו, מסומנים ב־%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
         <translation>
             <numerusform>רווח אחד שמעבר שורה בלע הוחזר</numerusform>
-            <numerusform>%n רווחים שמעברי שורה בלעו הוחזרו</numerusform>
+            <numerusform>%Ln רווחים שמעברי שורה בלעו הוחזרו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
             <numerusform>רווח אחד שנחתך הוחזר</numerusform>
-            <numerusform>%n רווחים שנחתכו הוחזרו</numerusform>
+            <numerusform>%Ln רווחים שנחתכו הוחזרו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
         <translation>
             <numerusform>סימן ציטוט תשובה אחד הושמט</numerusform>
-            <numerusform>%n סימני ציטוט תשובה הושמטו</numerusform>
+            <numerusform>%Ln סימני ציטוט תשובה הושמטו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
             <numerusform>הטקסט המוצפן שונה בדרך ותוקן במקום אחד: %1. Ctrl+Z בטקסט הגלוי מחזיר את הפענוח ללא התיקון.</numerusform>
-            <numerusform>הטקסט המוצפן שונה בדרך ותוקן ב־%n מקומות: %1. Ctrl+Z בטקסט הגלוי מחזיר את הפענוח ללא התיקון.</numerusform>
+            <numerusform>הטקסט המוצפן שונה בדרך ותוקן ב־%Ln מקומות: %1. Ctrl+Z בטקסט הגלוי מחזיר את הפענוח ללא התיקון.</numerusform>
         </translation>
     </message>
     <message>
@@ -1175,7 +1175,7 @@ Examples:
         <source>%n character(s) replaced by plain forms.</source>
         <translation>
             <numerusform>תו אחד הוחלף בצורתו הפשוטה.</numerusform>
-            <numerusform>%n תווים הוחלפו בצורותיהם הפשוטות.</numerusform>
+            <numerusform>%Ln תווים הוחלפו בצורותיהם הפשוטות.</numerusform>
         </translation>
     </message>
     <message>
@@ -1194,7 +1194,7 @@ Examples:
         <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
             <numerusform>תו אחד שאינו מופיע בשום טקסט מוצפן: %1. הוא הושמט, ושאר הטקסט נקרא כטקסט.</numerusform>
-            <numerusform>%n תווים שאינם מופיעים בשום טקסט מוצפן: %1. הם הושמטו, ושאר הטקסט נקרא כטקסט.</numerusform>
+            <numerusform>%Ln תווים שאינם מופיעים בשום טקסט מוצפן: %1. הם הושמטו, ושאר הטקסט נקרא כטקסט.</numerusform>
         </translation>
     </message>
     <message>

@@ -14,8 +14,8 @@
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
         <translation>
-            <numerusform>Rilascia un file alla volta: è stato rilasciato %n file e non ne è stato aperto nessuno.</numerusform>
-            <numerusform>Rilascia un file alla volta: sono stati rilasciati %n file e non ne è stato aperto nessuno.</numerusform>
+            <numerusform>Rilascia un file alla volta: è stato rilasciato %Ln file e non ne è stato aperto nessuno.</numerusform>
+            <numerusform>Rilascia un file alla volta: sono stati rilasciati %Ln file e non ne è stato aperto nessuno.</numerusform>
         </translation>
     </message>
     <message>
@@ -209,85 +209,85 @@
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n interruzione di riga</numerusform>
-            <numerusform>%n interruzioni di riga</numerusform>
+            <numerusform>%Ln interruzione di riga</numerusform>
+            <numerusform>%Ln interruzioni di riga</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n tabulazione</numerusform>
-            <numerusform>%n tabulazioni</numerusform>
+            <numerusform>%Ln tabulazione</numerusform>
+            <numerusform>%Ln tabulazioni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n lettera accentata o speciale</numerusform>
-            <numerusform>%n lettere accentate o speciali</numerusform>
+            <numerusform>%Ln lettera accentata o speciale</numerusform>
+            <numerusform>%Ln lettere accentate o speciali</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n lettera di un’altra scrittura</numerusform>
-            <numerusform>%n lettere di altre scritture</numerusform>
+            <numerusform>%Ln lettera di un’altra scrittura</numerusform>
+            <numerusform>%Ln lettere di altre scritture</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quotation mark(s)</source>
         <translation>
-            <numerusform>%n virgoletta tipografica</numerusform>
-            <numerusform>%n virgolette tipografiche</numerusform>
+            <numerusform>%Ln virgoletta tipografica</numerusform>
+            <numerusform>%Ln virgolette tipografiche</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n trattino</numerusform>
-            <numerusform>%n trattini</numerusform>
+            <numerusform>%Ln trattino</numerusform>
+            <numerusform>%Ln trattini</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n spazio speciale</numerusform>
-            <numerusform>%n spazi speciali</numerusform>
+            <numerusform>%Ln spazio speciale</numerusform>
+            <numerusform>%Ln spazi speciali</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n parentesi graffa, barra verticale o tilde</numerusform>
-            <numerusform>%n parentesi graffe, barre verticali o tilde</numerusform>
+            <numerusform>%Ln parentesi graffa, barra verticale o tilde</numerusform>
+            <numerusform>%Ln parentesi graffe, barre verticali o tilde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n segno di punteggiatura</numerusform>
-            <numerusform>%n segni di punteggiatura</numerusform>
+            <numerusform>%Ln segno di punteggiatura</numerusform>
+            <numerusform>%Ln segni di punteggiatura</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n simbolo o emoji</numerusform>
-            <numerusform>%n simboli o emoji</numerusform>
+            <numerusform>%Ln simbolo o emoji</numerusform>
+            <numerusform>%Ln simboli o emoji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n carattere invisibile</numerusform>
-            <numerusform>%n caratteri invisibili</numerusform>
+            <numerusform>%Ln carattere invisibile</numerusform>
+            <numerusform>%Ln caratteri invisibili</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>e %n altro</numerusform>
-            <numerusform>e altri %n</numerusform>
+            <numerusform>e %Ln altro</numerusform>
+            <numerusform>e altri %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -317,8 +317,8 @@
     <message numerus="yes">
         <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>nota: %n dei caratteri della chiave non è tra quelli usati dal cifrario; la chiave funziona come se non ci fosse</numerusform>
-            <numerusform>nota: %n dei caratteri della chiave non sono tra quelli usati dal cifrario; la chiave funziona come se non ci fossero</numerusform>
+            <numerusform>nota: %Ln dei caratteri della chiave non è tra quelli usati dal cifrario; la chiave funziona come se non ci fosse</numerusform>
+            <numerusform>nota: %Ln dei caratteri della chiave non sono tra quelli usati dal cifrario; la chiave funziona come se non ci fossero</numerusform>
         </translation>
     </message>
     <message>
@@ -332,36 +332,36 @@
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>in circa %n secondo</numerusform>
-            <numerusform>in circa %n secondi</numerusform>
+            <numerusform>in circa %Ln secondo</numerusform>
+            <numerusform>in circa %Ln secondi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>in circa %n minuto</numerusform>
-            <numerusform>in circa %n minuti</numerusform>
+            <numerusform>in circa %Ln minuto</numerusform>
+            <numerusform>in circa %Ln minuti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>in circa %n ora</numerusform>
-            <numerusform>in circa %n ore</numerusform>
+            <numerusform>in circa %Ln ora</numerusform>
+            <numerusform>in circa %Ln ore</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>in circa %n giorno</numerusform>
-            <numerusform>in circa %n giorni</numerusform>
+            <numerusform>in circa %Ln giorno</numerusform>
+            <numerusform>in circa %Ln giorni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>in circa %n mese</numerusform>
-            <numerusform>in circa %n mesi</numerusform>
+            <numerusform>in circa %Ln mese</numerusform>
+            <numerusform>in circa %Ln mesi</numerusform>
         </translation>
     </message>
     <message>
@@ -387,22 +387,22 @@
     <message numerus="yes">
         <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>nota: %n carattere omesso, che non arriverà all’altro capo: %1</numerusform>
-            <numerusform>nota: %n caratteri omessi, che non arriveranno all’altro capo: %1</numerusform>
+            <numerusform>nota: %Ln carattere omesso, che non arriverà all’altro capo: %1</numerusform>
+            <numerusform>nota: %Ln caratteri omessi, che non arriveranno all’altro capo: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>avviso: %n carattere che nessun testo cifrato contiene: %1; da lì in poi il testo è probabilmente alterato, quindi fatti rimandare il testo cifrato</numerusform>
-            <numerusform>avviso: %n caratteri che nessun testo cifrato contiene: %1; dal primo di essi in poi il testo è probabilmente alterato, quindi fatti rimandare il testo cifrato</numerusform>
+            <numerusform>avviso: %Ln carattere che nessun testo cifrato contiene: %1; da lì in poi il testo è probabilmente alterato, quindi fatti rimandare il testo cifrato</numerusform>
+            <numerusform>avviso: %Ln caratteri che nessun testo cifrato contiene: %1; dal primo di essi in poi il testo è probabilmente alterato, quindi fatti rimandare il testo cifrato</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>nota: %n carattere scritto con le lettere semplici del cifrario</numerusform>
-            <numerusform>nota: %n caratteri scritti con le lettere semplici del cifrario</numerusform>
+            <numerusform>nota: %Ln carattere scritto con le lettere semplici del cifrario</numerusform>
+            <numerusform>nota: %Ln caratteri scritti con le lettere semplici del cifrario</numerusform>
         </translation>
     </message>
     <message>
@@ -412,57 +412,57 @@
     <message numerus="yes">
         <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>%n virgoletta, trattino o puntini di sospensione tipografici rimessi come digitati</numerusform>
-            <numerusform>%n virgolette, trattini o puntini di sospensione tipografici rimessi come digitati</numerusform>
+            <numerusform>%Ln virgoletta, trattino o puntini di sospensione tipografici rimessi come digitati</numerusform>
+            <numerusform>%Ln virgolette, trattini o puntini di sospensione tipografici rimessi come digitati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lost character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n carattere perso, indicato con %1</numerusform>
-            <numerusform>%n caratteri persi, ciascuno indicato con %1</numerusform>
+            <numerusform>%Ln carattere perso, indicato con %1</numerusform>
+            <numerusform>%Ln caratteri persi, ciascuno indicato con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>%n carattere aggiunto omesso</numerusform>
-            <numerusform>%n caratteri aggiunti omessi</numerusform>
+            <numerusform>%Ln carattere aggiunto omesso</numerusform>
+            <numerusform>%Ln caratteri aggiunti omessi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n carattere modificato, indicato con %1</numerusform>
-            <numerusform>%n caratteri modificati, ciascuno indicato con %1</numerusform>
+            <numerusform>%Ln carattere modificato, indicato con %1</numerusform>
+            <numerusform>%Ln caratteri modificati, ciascuno indicato con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line wrap took put back</source>
         <translation>
-            <numerusform>%n spazio assorbito da un a capo automatico, ripristinato</numerusform>
-            <numerusform>%n spazi assorbiti dagli a capo automatici, ripristinati</numerusform>
+            <numerusform>%Ln spazio assorbito da un a capo automatico, ripristinato</numerusform>
+            <numerusform>%Ln spazi assorbiti dagli a capo automatici, ripristinati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n spazio tagliato, ripristinato</numerusform>
-            <numerusform>%n spazi tagliati, ripristinati</numerusform>
+            <numerusform>%Ln spazio tagliato, ripristinato</numerusform>
+            <numerusform>%Ln spazi tagliati, ripristinati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply mark(s) left out</source>
         <translation>
-            <numerusform>%n segno di risposta omesso</numerusform>
-            <numerusform>%n segni di risposta omessi</numerusform>
+            <numerusform>%Ln segno di risposta omesso</numerusform>
+            <numerusform>%Ln segni di risposta omessi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>nota: il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %n punto: %1; --exact dà la decifratura così com’è</numerusform>
-            <numerusform>nota: il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %n punti: %1; --exact dà la decifratura così com’è</numerusform>
+            <numerusform>nota: il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %Ln punto: %1; --exact dà la decifratura così com’è</numerusform>
+            <numerusform>nota: il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %Ln punti: %1; --exact dà la decifratura così com’è</numerusform>
         </translation>
     </message>
     <message>
@@ -496,8 +496,8 @@ Esempi:
     <message numerus="yes">
         <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>nota: %n carattere che nessun testo cifrato contiene: %1; omesso, e il resto si legge come testo</numerusform>
-            <numerusform>nota: %n caratteri che nessun testo cifrato contiene: %1; omessi, e il resto si legge come testo</numerusform>
+            <numerusform>nota: %Ln carattere che nessun testo cifrato contiene: %1; omesso, e il resto si legge come testo</numerusform>
+            <numerusform>nota: %Ln caratteri che nessun testo cifrato contiene: %1; omessi, e il resto si legge come testo</numerusform>
         </translation>
     </message>
     <message>
@@ -556,85 +556,85 @@ Esempi:
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n interruzione di riga</numerusform>
-            <numerusform>%n interruzioni di riga</numerusform>
+            <numerusform>%Ln interruzione di riga</numerusform>
+            <numerusform>%Ln interruzioni di riga</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n tabulazione</numerusform>
-            <numerusform>%n tabulazioni</numerusform>
+            <numerusform>%Ln tabulazione</numerusform>
+            <numerusform>%Ln tabulazioni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n lettera accentata o speciale</numerusform>
-            <numerusform>%n lettere accentate o speciali</numerusform>
+            <numerusform>%Ln lettera accentata o speciale</numerusform>
+            <numerusform>%Ln lettere accentate o speciali</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n lettera di un’altra scrittura</numerusform>
-            <numerusform>%n lettere di altre scritture</numerusform>
+            <numerusform>%Ln lettera di un’altra scrittura</numerusform>
+            <numerusform>%Ln lettere di altre scritture</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
         <translation>
-            <numerusform>%n virgoletta</numerusform>
-            <numerusform>%n virgolette</numerusform>
+            <numerusform>%Ln virgoletta</numerusform>
+            <numerusform>%Ln virgolette</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n trattino</numerusform>
-            <numerusform>%n trattini</numerusform>
+            <numerusform>%Ln trattino</numerusform>
+            <numerusform>%Ln trattini</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n spazio speciale</numerusform>
-            <numerusform>%n spazi speciali</numerusform>
+            <numerusform>%Ln spazio speciale</numerusform>
+            <numerusform>%Ln spazi speciali</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n parentesi graffa, barra verticale o tilde</numerusform>
-            <numerusform>%n parentesi graffe, barre verticali o tilde</numerusform>
+            <numerusform>%Ln parentesi graffa, barra verticale o tilde</numerusform>
+            <numerusform>%Ln parentesi graffe, barre verticali o tilde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n segno di punteggiatura</numerusform>
-            <numerusform>%n segni di punteggiatura</numerusform>
+            <numerusform>%Ln segno di punteggiatura</numerusform>
+            <numerusform>%Ln segni di punteggiatura</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n simbolo o emoji</numerusform>
-            <numerusform>%n simboli o emoji</numerusform>
+            <numerusform>%Ln simbolo o emoji</numerusform>
+            <numerusform>%Ln simboli o emoji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n carattere invisibile</numerusform>
-            <numerusform>%n caratteri invisibili</numerusform>
+            <numerusform>%Ln carattere invisibile</numerusform>
+            <numerusform>%Ln caratteri invisibili</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>e %n altro</numerusform>
-            <numerusform>e altri %n</numerusform>
+            <numerusform>e %Ln altro</numerusform>
+            <numerusform>e altri %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -664,22 +664,22 @@ Esempi:
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n dei caratteri della chiave non è tra quelli usati dal cifrario; la chiave funziona come se non ci fosse.</numerusform>
-            <numerusform>%n dei caratteri della chiave non sono tra quelli usati dal cifrario; la chiave funziona come se non ci fossero.</numerusform>
+            <numerusform>%Ln dei caratteri della chiave non è tra quelli usati dal cifrario; la chiave funziona come se non ci fosse.</numerusform>
+            <numerusform>%Ln dei caratteri della chiave non sono tra quelli usati dal cifrario; la chiave funziona come se non ci fossero.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n carattere omesso, che non arriverà all’altro capo: %1.</numerusform>
-            <numerusform>%n caratteri omessi, che non arriveranno all’altro capo: %1.</numerusform>
+            <numerusform>%Ln carattere omesso, che non arriverà all’altro capo: %1.</numerusform>
+            <numerusform>%Ln caratteri omessi, che non arriveranno all’altro capo: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n carattere che nessun testo cifrato contiene: %1. Da quel punto in poi, il testo è probabilmente alterato; richiedi di nuovo il testo cifrato.</numerusform>
-            <numerusform>%n caratteri che nessun testo cifrato contiene: %1. Dal primo di essi in poi, il testo è probabilmente alterato; richiedi di nuovo il testo cifrato.</numerusform>
+            <numerusform>%Ln carattere che nessun testo cifrato contiene: %1. Da quel punto in poi, il testo è probabilmente alterato; richiedi di nuovo il testo cifrato.</numerusform>
+            <numerusform>%Ln caratteri che nessun testo cifrato contiene: %1. Dal primo di essi in poi, il testo è probabilmente alterato; richiedi di nuovo il testo cifrato.</numerusform>
         </translation>
     </message>
     <message>
@@ -701,99 +701,99 @@ Esempi:
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>in circa %n secondo</numerusform>
-            <numerusform>in circa %n secondi</numerusform>
+            <numerusform>in circa %Ln secondo</numerusform>
+            <numerusform>in circa %Ln secondi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>in circa %n minuto</numerusform>
-            <numerusform>in circa %n minuti</numerusform>
+            <numerusform>in circa %Ln minuto</numerusform>
+            <numerusform>in circa %Ln minuti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>in circa %n ora</numerusform>
-            <numerusform>in circa %n ore</numerusform>
+            <numerusform>in circa %Ln ora</numerusform>
+            <numerusform>in circa %Ln ore</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>in circa %n giorno</numerusform>
-            <numerusform>in circa %n giorni</numerusform>
+            <numerusform>in circa %Ln giorno</numerusform>
+            <numerusform>in circa %Ln giorni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>in circa %n mese</numerusform>
-            <numerusform>in circa %n mesi</numerusform>
+            <numerusform>in circa %Ln mese</numerusform>
+            <numerusform>in circa %Ln mesi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
         <translation>
-            <numerusform>in circa %n anno</numerusform>
-            <numerusform>in circa %n anni</numerusform>
+            <numerusform>in circa %Ln anno</numerusform>
+            <numerusform>in circa %Ln anni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n virgoletta, trattino o puntini di sospensione tipografici letti come ciò che sostituivano</numerusform>
-            <numerusform>%n virgolette, trattini o puntini di sospensione tipografici letti come ciò che sostituivano</numerusform>
+            <numerusform>%Ln virgoletta, trattino o puntini di sospensione tipografici letti come ciò che sostituivano</numerusform>
+            <numerusform>%Ln virgolette, trattini o puntini di sospensione tipografici letti come ciò che sostituivano</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n punto in cui sono andati persi dei caratteri, indicato con %1</numerusform>
-            <numerusform>%n punti in cui sono andati persi dei caratteri, indicati con %1</numerusform>
+            <numerusform>%Ln punto in cui sono andati persi dei caratteri, indicato con %1</numerusform>
+            <numerusform>%Ln punti in cui sono andati persi dei caratteri, indicati con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>%n carattere aggiunto omesso</numerusform>
-            <numerusform>%n caratteri aggiunti omessi</numerusform>
+            <numerusform>%Ln carattere aggiunto omesso</numerusform>
+            <numerusform>%Ln caratteri aggiunti omessi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n carattere modificato, indicato con %1</numerusform>
-            <numerusform>%n caratteri modificati, indicati con %1</numerusform>
+            <numerusform>%Ln carattere modificato, indicato con %1</numerusform>
+            <numerusform>%Ln caratteri modificati, indicati con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n spazio assorbito da un a capo, ripristinato</numerusform>
-            <numerusform>%n spazi assorbiti dagli a capo, ripristinati</numerusform>
+            <numerusform>%Ln spazio assorbito da un a capo, ripristinato</numerusform>
+            <numerusform>%Ln spazi assorbiti dagli a capo, ripristinati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n spazio tagliato, ripristinato</numerusform>
-            <numerusform>%n spazi tagliati, ripristinati</numerusform>
+            <numerusform>%Ln spazio tagliato, ripristinato</numerusform>
+            <numerusform>%Ln spazi tagliati, ripristinati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n segno di citazione di risposta omesso</numerusform>
-            <numerusform>%n segni di citazione di risposta omessi</numerusform>
+            <numerusform>%Ln segno di citazione di risposta omesso</numerusform>
+            <numerusform>%Ln segni di citazione di risposta omessi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %n punto: %1. Ctrl+Z nel testo in chiaro restituisce la decifratura non riparata.</numerusform>
-            <numerusform>Il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %n punti: %1. Ctrl+Z nel testo in chiaro restituisce la decifratura non riparata.</numerusform>
+            <numerusform>Il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %Ln punto: %1. Ctrl+Z nel testo in chiaro restituisce la decifratura non riparata.</numerusform>
+            <numerusform>Il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %Ln punti: %1. Ctrl+Z nel testo in chiaro restituisce la decifratura non riparata.</numerusform>
         </translation>
     </message>
     <message>
@@ -803,8 +803,8 @@ Esempi:
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n carattere che nessun testo cifrato contiene: %1. È stato omesso, e il resto si legge come testo.</numerusform>
-            <numerusform>%n caratteri che nessun testo cifrato contiene: %1. Sono stati omessi, e il resto si legge come testo.</numerusform>
+            <numerusform>%Ln carattere che nessun testo cifrato contiene: %1. È stato omesso, e il resto si legge come testo.</numerusform>
+            <numerusform>%Ln caratteri che nessun testo cifrato contiene: %1. Sono stati omessi, e il resto si legge come testo.</numerusform>
         </translation>
     </message>
     <message>
@@ -923,85 +923,85 @@ Esempi:
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n interruzione di riga</numerusform>
-            <numerusform>%n interruzioni di riga</numerusform>
+            <numerusform>%Ln interruzione di riga</numerusform>
+            <numerusform>%Ln interruzioni di riga</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n tabulazione</numerusform>
-            <numerusform>%n tabulazioni</numerusform>
+            <numerusform>%Ln tabulazione</numerusform>
+            <numerusform>%Ln tabulazioni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n lettera accentata o speciale</numerusform>
-            <numerusform>%n lettere accentate o speciali</numerusform>
+            <numerusform>%Ln lettera accentata o speciale</numerusform>
+            <numerusform>%Ln lettere accentate o speciali</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n lettera di un’altra scrittura</numerusform>
-            <numerusform>%n lettere di altre scritture</numerusform>
+            <numerusform>%Ln lettera di un’altra scrittura</numerusform>
+            <numerusform>%Ln lettere di altre scritture</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
         <translation>
-            <numerusform>%n virgoletta</numerusform>
-            <numerusform>%n virgolette</numerusform>
+            <numerusform>%Ln virgoletta</numerusform>
+            <numerusform>%Ln virgolette</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n trattino</numerusform>
-            <numerusform>%n trattini</numerusform>
+            <numerusform>%Ln trattino</numerusform>
+            <numerusform>%Ln trattini</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n spazio speciale</numerusform>
-            <numerusform>%n spazi speciali</numerusform>
+            <numerusform>%Ln spazio speciale</numerusform>
+            <numerusform>%Ln spazi speciali</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n parentesi graffa, barra verticale o tilde</numerusform>
-            <numerusform>%n parentesi graffe, barre verticali o tilde</numerusform>
+            <numerusform>%Ln parentesi graffa, barra verticale o tilde</numerusform>
+            <numerusform>%Ln parentesi graffe, barre verticali o tilde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n segno di punteggiatura</numerusform>
-            <numerusform>%n segni di punteggiatura</numerusform>
+            <numerusform>%Ln segno di punteggiatura</numerusform>
+            <numerusform>%Ln segni di punteggiatura</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n carattere invisibile</numerusform>
-            <numerusform>%n caratteri invisibili</numerusform>
+            <numerusform>%Ln carattere invisibile</numerusform>
+            <numerusform>%Ln caratteri invisibili</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n simbolo o emoji</numerusform>
-            <numerusform>%n simboli o emoji</numerusform>
+            <numerusform>%Ln simbolo o emoji</numerusform>
+            <numerusform>%Ln simboli o emoji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>e %n altro</numerusform>
-            <numerusform>e altri %n</numerusform>
+            <numerusform>e %Ln altro</numerusform>
+            <numerusform>e altri %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -1031,8 +1031,8 @@ Esempi:
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n dei caratteri della chiave non è tra quelli usati dal cifrario; la chiave funziona come se non ci fosse.</numerusform>
-            <numerusform>%n dei caratteri della chiave non sono tra quelli usati dal cifrario; la chiave funziona come se non ci fossero.</numerusform>
+            <numerusform>%Ln dei caratteri della chiave non è tra quelli usati dal cifrario; la chiave funziona come se non ci fosse.</numerusform>
+            <numerusform>%Ln dei caratteri della chiave non sono tra quelli usati dal cifrario; la chiave funziona come se non ci fossero.</numerusform>
         </translation>
     </message>
     <message>
@@ -1046,43 +1046,43 @@ Esempi:
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>in circa %n secondo</numerusform>
-            <numerusform>in circa %n secondi</numerusform>
+            <numerusform>in circa %Ln secondo</numerusform>
+            <numerusform>in circa %Ln secondi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>in circa %n minuto</numerusform>
-            <numerusform>in circa %n minuti</numerusform>
+            <numerusform>in circa %Ln minuto</numerusform>
+            <numerusform>in circa %Ln minuti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>in circa %n ora</numerusform>
-            <numerusform>in circa %n ore</numerusform>
+            <numerusform>in circa %Ln ora</numerusform>
+            <numerusform>in circa %Ln ore</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>in circa %n giorno</numerusform>
-            <numerusform>in circa %n giorni</numerusform>
+            <numerusform>in circa %Ln giorno</numerusform>
+            <numerusform>in circa %Ln giorni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>in circa %n mese</numerusform>
-            <numerusform>in circa %n mesi</numerusform>
+            <numerusform>in circa %Ln mese</numerusform>
+            <numerusform>in circa %Ln mesi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
         <translation>
-            <numerusform>in circa %n anno</numerusform>
-            <numerusform>in circa %n anni</numerusform>
+            <numerusform>in circa %Ln anno</numerusform>
+            <numerusform>in circa %Ln anni</numerusform>
         </translation>
     </message>
     <message>
@@ -1092,71 +1092,71 @@ Esempi:
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n carattere omesso, che non arriverà all’altro capo: %1.</numerusform>
-            <numerusform>%n caratteri omessi, che non arriveranno all’altro capo: %1.</numerusform>
+            <numerusform>%Ln carattere omesso, che non arriverà all’altro capo: %1.</numerusform>
+            <numerusform>%Ln caratteri omessi, che non arriveranno all’altro capo: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n carattere che nessun testo cifrato contiene: %1. Da quel punto in poi, il testo è probabilmente alterato; richiedi di nuovo il testo cifrato.</numerusform>
-            <numerusform>%n caratteri che nessun testo cifrato contiene: %1. Dal primo di essi in poi, il testo è probabilmente alterato; richiedi di nuovo il testo cifrato.</numerusform>
+            <numerusform>%Ln carattere che nessun testo cifrato contiene: %1. Da quel punto in poi, il testo è probabilmente alterato; richiedi di nuovo il testo cifrato.</numerusform>
+            <numerusform>%Ln caratteri che nessun testo cifrato contiene: %1. Dal primo di essi in poi, il testo è probabilmente alterato; richiedi di nuovo il testo cifrato.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n virgoletta, trattino o puntini di sospensione tipografici letti come ciò che sostituivano</numerusform>
-            <numerusform>%n virgolette, trattini o puntini di sospensione tipografici letti come ciò che sostituivano</numerusform>
+            <numerusform>%Ln virgoletta, trattino o puntini di sospensione tipografici letti come ciò che sostituivano</numerusform>
+            <numerusform>%Ln virgolette, trattini o puntini di sospensione tipografici letti come ciò che sostituivano</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n punto in cui sono andati persi dei caratteri, indicato con %1</numerusform>
-            <numerusform>%n punti in cui sono andati persi dei caratteri, indicati con %1</numerusform>
+            <numerusform>%Ln punto in cui sono andati persi dei caratteri, indicato con %1</numerusform>
+            <numerusform>%Ln punti in cui sono andati persi dei caratteri, indicati con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>%n carattere aggiunto omesso</numerusform>
-            <numerusform>%n caratteri aggiunti omessi</numerusform>
+            <numerusform>%Ln carattere aggiunto omesso</numerusform>
+            <numerusform>%Ln caratteri aggiunti omessi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n carattere modificato, indicato con %1</numerusform>
-            <numerusform>%n caratteri modificati, indicati con %1</numerusform>
+            <numerusform>%Ln carattere modificato, indicato con %1</numerusform>
+            <numerusform>%Ln caratteri modificati, indicati con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n spazio assorbito da un a capo, ripristinato</numerusform>
-            <numerusform>%n spazi assorbiti dagli a capo, ripristinati</numerusform>
+            <numerusform>%Ln spazio assorbito da un a capo, ripristinato</numerusform>
+            <numerusform>%Ln spazi assorbiti dagli a capo, ripristinati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n spazio tagliato, ripristinato</numerusform>
-            <numerusform>%n spazi tagliati, ripristinati</numerusform>
+            <numerusform>%Ln spazio tagliato, ripristinato</numerusform>
+            <numerusform>%Ln spazi tagliati, ripristinati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n segno di citazione di risposta omesso</numerusform>
-            <numerusform>%n segni di citazione di risposta omessi</numerusform>
+            <numerusform>%Ln segno di citazione di risposta omesso</numerusform>
+            <numerusform>%Ln segni di citazione di risposta omessi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %n punto: %1. Ctrl+Z nel testo in chiaro restituisce la decifratura non riparata.</numerusform>
-            <numerusform>Il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %n punti: %1. Ctrl+Z nel testo in chiaro restituisce la decifratura non riparata.</numerusform>
+            <numerusform>Il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %Ln punto: %1. Ctrl+Z nel testo in chiaro restituisce la decifratura non riparata.</numerusform>
+            <numerusform>Il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %Ln punti: %1. Ctrl+Z nel testo in chiaro restituisce la decifratura non riparata.</numerusform>
         </translation>
     </message>
     <message>
@@ -1174,8 +1174,8 @@ Esempi:
     <message numerus="yes">
         <source>%n character(s) replaced by plain forms.</source>
         <translation>
-            <numerusform>%n carattere sostituito dalla sua forma semplice.</numerusform>
-            <numerusform>%n caratteri sostituiti dalle loro forme semplici.</numerusform>
+            <numerusform>%Ln carattere sostituito dalla sua forma semplice.</numerusform>
+            <numerusform>%Ln caratteri sostituiti dalle loro forme semplici.</numerusform>
         </translation>
     </message>
     <message>
@@ -1193,8 +1193,8 @@ Esempi:
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n carattere che nessun testo cifrato contiene: %1. È stato omesso, e il resto si legge come testo.</numerusform>
-            <numerusform>%n caratteri che nessun testo cifrato contiene: %1. Sono stati omessi, e il resto si legge come testo.</numerusform>
+            <numerusform>%Ln carattere che nessun testo cifrato contiene: %1. È stato omesso, e il resto si legge come testo.</numerusform>
+            <numerusform>%Ln caratteri che nessun testo cifrato contiene: %1. Sono stati omessi, e il resto si legge come testo.</numerusform>
         </translation>
     </message>
     <message>

@@ -14,7 +14,7 @@
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
         <translation>
-            <numerusform>ファイルは 1 つずつドロップしてください。%n 個のファイルがドロップされたため、どれも開いていません。</numerusform>
+            <numerusform>ファイルは 1 つずつドロップしてください。%Ln 個のファイルがドロップされたため、どれも開いていません。</numerusform>
         </translation>
     </message>
     <message>
@@ -208,73 +208,73 @@
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>改行 %n 個</numerusform>
+            <numerusform>改行 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>タブ %n 個</numerusform>
+            <numerusform>タブ %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>アクセント付きの文字または特殊な文字 %n 個</numerusform>
+            <numerusform>アクセント付きの文字または特殊な文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>ほかの文字体系の文字 %n 個</numerusform>
+            <numerusform>ほかの文字体系の文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quotation mark(s)</source>
         <translation>
-            <numerusform>印刷用の引用符 %n 個</numerusform>
+            <numerusform>印刷用の引用符 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>ダッシュ %n 個</numerusform>
+            <numerusform>ダッシュ %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>特殊な空白 %n 個</numerusform>
+            <numerusform>特殊な空白 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>波括弧・縦線・チルダ %n 個</numerusform>
+            <numerusform>波括弧・縦線・チルダ %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>句読点 %n 個</numerusform>
+            <numerusform>句読点 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>記号・絵文字 %n 個</numerusform>
+            <numerusform>記号・絵文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>不可視文字 %n 個</numerusform>
+            <numerusform>不可視文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>ほか %n 個</numerusform>
+            <numerusform>ほか %Ln 個</numerusform>
         </translation>
     </message>
     <message>
@@ -304,7 +304,7 @@
     <message numerus="yes">
         <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>注意：鍵の文字のうち %n 文字は暗号で使わない文字です。鍵はその文字がないものとして働きます</numerusform>
+            <numerusform>注意：鍵の文字のうち %Ln 文字は暗号で使わない文字です。鍵はその文字がないものとして働きます</numerusform>
         </translation>
     </message>
     <message>
@@ -318,31 +318,31 @@
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>約 %n 秒で</numerusform>
+            <numerusform>約 %Ln 秒で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>約 %n 分で</numerusform>
+            <numerusform>約 %Ln 分で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>約 %n 時間で</numerusform>
+            <numerusform>約 %Ln 時間で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>約 %n 日で</numerusform>
+            <numerusform>約 %Ln 日で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>約 %n か月で</numerusform>
+            <numerusform>約 %Ln か月で</numerusform>
         </translation>
     </message>
     <message>
@@ -368,19 +368,19 @@
     <message numerus="yes">
         <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>注意：%n 文字を省きました。相手側では元に戻りません：%1</numerusform>
+            <numerusform>注意：%Ln 文字を省きました。相手側では元に戻りません：%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>警告：どの暗号文にも含まれない文字が %n 個あります：%1。その最初の文字から先は文字化けしている可能性が高いため、暗号文をもう一度送ってもらってください</numerusform>
+            <numerusform>警告：どの暗号文にも含まれない文字が %Ln 個あります：%1。その最初の文字から先は文字化けしている可能性が高いため、暗号文をもう一度送ってもらってください</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>注意：%n 文字を暗号の単純な文字で書き換えました</numerusform>
+            <numerusform>注意：%Ln 文字を暗号の単純な文字で書き換えました</numerusform>
         </translation>
     </message>
     <message>
@@ -390,49 +390,49 @@
     <message numerus="yes">
         <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>入力どおりに戻した印刷用の引用符・ダッシュ・三点リーダー %n 個</numerusform>
+            <numerusform>入力どおりに戻した印刷用の引用符・ダッシュ・三点リーダー %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lost character(s), each shown as %1</source>
         <translation>
-            <numerusform>失われた文字 %n 個（それぞれ %1 で表示）</numerusform>
+            <numerusform>失われた文字 %Ln 個（それぞれ %1 で表示）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>省いた余分な文字 %n 個</numerusform>
+            <numerusform>省いた余分な文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), each shown as %1</source>
         <translation>
-            <numerusform>変わってしまった文字 %n 個（それぞれ %1 で表示）</numerusform>
+            <numerusform>変わってしまった文字 %Ln 個（それぞれ %1 で表示）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line wrap took put back</source>
         <translation>
-            <numerusform>行の折り返しで失われて元に戻した空白 %n 個</numerusform>
+            <numerusform>行の折り返しで失われて元に戻した空白 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>切り詰められて元に戻した空白 %n 個</numerusform>
+            <numerusform>切り詰められて元に戻した空白 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply mark(s) left out</source>
         <translation>
-            <numerusform>省いた返信記号 %n 個</numerusform>
+            <numerusform>省いた返信記号 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>注意：暗号文は途中で変更されていたため、%n か所を修復しました：%1。--exact を付けると修復前の復号結果になります</numerusform>
+            <numerusform>注意：暗号文は途中で変更されていたため、%Ln か所を修復しました：%1。--exact を付けると修復前の復号結果になります</numerusform>
         </translation>
     </message>
     <message>
@@ -466,7 +466,7 @@ Examples:
     <message numerus="yes">
         <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>注意：どの暗号文にも含まれない文字が %n 個あります：%1。省きましたが、残りは文章として読めます</numerusform>
+            <numerusform>注意：どの暗号文にも含まれない文字が %Ln 個あります：%1。省きましたが、残りは文章として読めます</numerusform>
         </translation>
     </message>
     <message>
@@ -525,73 +525,73 @@ Examples:
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>改行 %n 個</numerusform>
+            <numerusform>改行 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>タブ %n 個</numerusform>
+            <numerusform>タブ %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>アクセント付きの文字または特殊な文字 %n 個</numerusform>
+            <numerusform>アクセント付きの文字または特殊な文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>ほかの文字体系の文字 %n 個</numerusform>
+            <numerusform>ほかの文字体系の文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
         <translation>
-            <numerusform>引用符 %n 個</numerusform>
+            <numerusform>引用符 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>ダッシュ %n 個</numerusform>
+            <numerusform>ダッシュ %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>特殊な空白 %n 個</numerusform>
+            <numerusform>特殊な空白 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>波括弧・縦線・チルダ %n 個</numerusform>
+            <numerusform>波括弧・縦線・チルダ %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>句読点 %n 個</numerusform>
+            <numerusform>句読点 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>記号・絵文字 %n 個</numerusform>
+            <numerusform>記号・絵文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>不可視文字 %n 個</numerusform>
+            <numerusform>不可視文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>ほか %n 個</numerusform>
+            <numerusform>ほか %Ln 個</numerusform>
         </translation>
     </message>
     <message>
@@ -621,19 +621,19 @@ Examples:
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>鍵のうち %n 文字は、この暗号が使わない文字です。鍵はそれらの文字がないものとして働きます。</numerusform>
+            <numerusform>鍵のうち %Ln 文字は、この暗号が使わない文字です。鍵はそれらの文字がないものとして働きます。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n 文字が省かれ、相手側には届きません：%1。</numerusform>
+            <numerusform>%Ln 文字が省かれ、相手側には届きません：%1。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>暗号文には含まれないはずの文字が %n 文字あります：%1。その最初の文字以降は文章が崩れている可能性が高いため、暗号文をもう一度送ってもらってください。</numerusform>
+            <numerusform>暗号文には含まれないはずの文字が %Ln 文字あります：%1。その最初の文字以降は文章が崩れている可能性が高いため、暗号文をもう一度送ってもらってください。</numerusform>
         </translation>
     </message>
     <message>
@@ -655,85 +655,85 @@ Examples:
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>約 %n 秒で</numerusform>
+            <numerusform>約 %Ln 秒で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>約 %n 分で</numerusform>
+            <numerusform>約 %Ln 分で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>約 %n 時間で</numerusform>
+            <numerusform>約 %Ln 時間で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>約 %n 日で</numerusform>
+            <numerusform>約 %Ln 日で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>約 %n か月で</numerusform>
+            <numerusform>約 %Ln か月で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
         <translation>
-            <numerusform>約 %n 年で</numerusform>
+            <numerusform>約 %Ln 年で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>元の文字として読み取った印刷用の引用符・ダッシュ・三点リーダー %n 個</numerusform>
+            <numerusform>元の文字として読み取った印刷用の引用符・ダッシュ・三点リーダー %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>文字が失われた箇所 %n か所（%1 で表示）</numerusform>
+            <numerusform>文字が失われた箇所 %Ln か所（%1 で表示）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>省いた余分な文字 %n 個</numerusform>
+            <numerusform>省いた余分な文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
         <translation>
-            <numerusform>変わってしまった文字 %n 個（%1 で表示）</numerusform>
+            <numerusform>変わってしまった文字 %Ln 個（%1 で表示）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
         <translation>
-            <numerusform>改行で失われて元に戻した空白 %n 個</numerusform>
+            <numerusform>改行で失われて元に戻した空白 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>切り詰められて元に戻した空白 %n 個</numerusform>
+            <numerusform>切り詰められて元に戻した空白 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
         <translation>
-            <numerusform>省いた返信の引用記号 %n 個</numerusform>
+            <numerusform>省いた返信の引用記号 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>暗号文は途中で変更されていたため、%n か所を修復しました：%1。平文で Ctrl+Z を押すと、修復前の復号結果に戻ります。</numerusform>
+            <numerusform>暗号文は途中で変更されていたため、%Ln か所を修復しました：%1。平文で Ctrl+Z を押すと、修復前の復号結果に戻ります。</numerusform>
         </translation>
     </message>
     <message>
@@ -743,7 +743,7 @@ Examples:
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>暗号文には含まれないはずの文字が %n 文字あります：%1。これらは省きましたが、残りは文章として読めます。</numerusform>
+            <numerusform>暗号文には含まれないはずの文字が %Ln 文字あります：%1。これらは省きましたが、残りは文章として読めます。</numerusform>
         </translation>
     </message>
     <message>
@@ -862,73 +862,73 @@ Examples:
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>改行 %n 個</numerusform>
+            <numerusform>改行 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>タブ %n 個</numerusform>
+            <numerusform>タブ %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>アクセント付きの文字または特殊な文字 %n 個</numerusform>
+            <numerusform>アクセント付きの文字または特殊な文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>ほかの文字体系の文字 %n 個</numerusform>
+            <numerusform>ほかの文字体系の文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
         <translation>
-            <numerusform>引用符 %n 個</numerusform>
+            <numerusform>引用符 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>ダッシュ %n 個</numerusform>
+            <numerusform>ダッシュ %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>特殊な空白 %n 個</numerusform>
+            <numerusform>特殊な空白 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>波括弧・縦線・チルダ %n 個</numerusform>
+            <numerusform>波括弧・縦線・チルダ %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>句読点 %n 個</numerusform>
+            <numerusform>句読点 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>不可視文字 %n 個</numerusform>
+            <numerusform>不可視文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>記号・絵文字 %n 個</numerusform>
+            <numerusform>記号・絵文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>ほか %n 個</numerusform>
+            <numerusform>ほか %Ln 個</numerusform>
         </translation>
     </message>
     <message>
@@ -958,7 +958,7 @@ Examples:
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>鍵のうち %n 文字は、この暗号が使わない文字です。鍵はそれらの文字がないものとして働きます。</numerusform>
+            <numerusform>鍵のうち %Ln 文字は、この暗号が使わない文字です。鍵はそれらの文字がないものとして働きます。</numerusform>
         </translation>
     </message>
     <message>
@@ -972,37 +972,37 @@ Examples:
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>約 %n 秒で</numerusform>
+            <numerusform>約 %Ln 秒で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>約 %n 分で</numerusform>
+            <numerusform>約 %Ln 分で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>約 %n 時間で</numerusform>
+            <numerusform>約 %Ln 時間で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>約 %n 日で</numerusform>
+            <numerusform>約 %Ln 日で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>約 %n か月で</numerusform>
+            <numerusform>約 %Ln か月で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
         <translation>
-            <numerusform>約 %n 年で</numerusform>
+            <numerusform>約 %Ln 年で</numerusform>
         </translation>
     </message>
     <message>
@@ -1012,61 +1012,61 @@ Examples:
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n 文字が省かれ、相手側には届きません：%1。</numerusform>
+            <numerusform>%Ln 文字が省かれ、相手側には届きません：%1。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>暗号文には含まれないはずの文字が %n 文字あります：%1。その最初の文字以降は文章が崩れている可能性が高いため、暗号文をもう一度送ってもらってください。</numerusform>
+            <numerusform>暗号文には含まれないはずの文字が %Ln 文字あります：%1。その最初の文字以降は文章が崩れている可能性が高いため、暗号文をもう一度送ってもらってください。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>元の文字として読み取った印刷用の引用符・ダッシュ・三点リーダー %n 個</numerusform>
+            <numerusform>元の文字として読み取った印刷用の引用符・ダッシュ・三点リーダー %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>文字が失われた箇所 %n か所（%1 で表示）</numerusform>
+            <numerusform>文字が失われた箇所 %Ln か所（%1 で表示）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>省いた余分な文字 %n 個</numerusform>
+            <numerusform>省いた余分な文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
         <translation>
-            <numerusform>変わってしまった文字 %n 個（%1 で表示）</numerusform>
+            <numerusform>変わってしまった文字 %Ln 個（%1 で表示）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
         <translation>
-            <numerusform>改行で失われて元に戻した空白 %n 個</numerusform>
+            <numerusform>改行で失われて元に戻した空白 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>切り詰められて元に戻した空白 %n 個</numerusform>
+            <numerusform>切り詰められて元に戻した空白 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
         <translation>
-            <numerusform>省いた返信の引用記号 %n 個</numerusform>
+            <numerusform>省いた返信の引用記号 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>暗号文は途中で変更されていたため、%n か所を修復しました：%1。平文で Ctrl+Z を押すと、修復前の復号結果に戻ります。</numerusform>
+            <numerusform>暗号文は途中で変更されていたため、%Ln か所を修復しました：%1。平文で Ctrl+Z を押すと、修復前の復号結果に戻ります。</numerusform>
         </translation>
     </message>
     <message>
@@ -1084,7 +1084,7 @@ Examples:
     <message numerus="yes">
         <source>%n character(s) replaced by plain forms.</source>
         <translation>
-            <numerusform>%n 文字を単純な形に置き換えました。</numerusform>
+            <numerusform>%Ln 文字を単純な形に置き換えました。</numerusform>
         </translation>
     </message>
     <message>
@@ -1102,7 +1102,7 @@ Examples:
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>暗号文には含まれないはずの文字が %n 文字あります：%1。これらは省きましたが、残りは文章として読めます。</numerusform>
+            <numerusform>暗号文には含まれないはずの文字が %Ln 文字あります：%1。これらは省きましたが、残りは文章として読めます。</numerusform>
         </translation>
     </message>
     <message>

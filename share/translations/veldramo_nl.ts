@@ -14,8 +14,8 @@
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
         <translation>
-            <numerusform>Zet één bestand tegelijk neer: er is %n bestand neergezet en er is niets geopend.</numerusform>
-            <numerusform>Zet één bestand tegelijk neer: er zijn %n bestanden neergezet en er is niets geopend.</numerusform>
+            <numerusform>Zet één bestand tegelijk neer: er is %Ln bestand neergezet en er is niets geopend.</numerusform>
+            <numerusform>Zet één bestand tegelijk neer: er zijn %Ln bestanden neergezet en er is niets geopend.</numerusform>
         </translation>
     </message>
     <message>
@@ -209,85 +209,85 @@
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n regeleinde</numerusform>
-            <numerusform>%n regeleinden</numerusform>
+            <numerusform>%Ln regeleinde</numerusform>
+            <numerusform>%Ln regeleinden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n tab</numerusform>
-            <numerusform>%n tabs</numerusform>
+            <numerusform>%Ln tab</numerusform>
+            <numerusform>%Ln tabs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n letter met accent of bijzondere letter</numerusform>
-            <numerusform>%n letters met accent of bijzondere letters</numerusform>
+            <numerusform>%Ln letter met accent of bijzondere letter</numerusform>
+            <numerusform>%Ln letters met accent of bijzondere letters</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n letter uit een ander schrift</numerusform>
-            <numerusform>%n letters uit andere schriften</numerusform>
+            <numerusform>%Ln letter uit een ander schrift</numerusform>
+            <numerusform>%Ln letters uit andere schriften</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quotation mark(s)</source>
         <translation>
-            <numerusform>%n typografisch aanhalingsteken</numerusform>
-            <numerusform>%n typografische aanhalingstekens</numerusform>
+            <numerusform>%Ln typografisch aanhalingsteken</numerusform>
+            <numerusform>%Ln typografische aanhalingstekens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n streepje</numerusform>
-            <numerusform>%n streepjes</numerusform>
+            <numerusform>%Ln streepje</numerusform>
+            <numerusform>%Ln streepjes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n bijzondere spatie</numerusform>
-            <numerusform>%n bijzondere spaties</numerusform>
+            <numerusform>%Ln bijzondere spatie</numerusform>
+            <numerusform>%Ln bijzondere spaties</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n accolade, verticale streep of tilde</numerusform>
-            <numerusform>%n accolades, verticale strepen of tildes</numerusform>
+            <numerusform>%Ln accolade, verticale streep of tilde</numerusform>
+            <numerusform>%Ln accolades, verticale strepen of tildes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n leesteken</numerusform>
-            <numerusform>%n leestekens</numerusform>
+            <numerusform>%Ln leesteken</numerusform>
+            <numerusform>%Ln leestekens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n symbool of emoji</numerusform>
-            <numerusform>%n symbolen of emoji’s</numerusform>
+            <numerusform>%Ln symbool of emoji</numerusform>
+            <numerusform>%Ln symbolen of emoji’s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n onzichtbaar teken</numerusform>
-            <numerusform>%n onzichtbare tekens</numerusform>
+            <numerusform>%Ln onzichtbaar teken</numerusform>
+            <numerusform>%Ln onzichtbare tekens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>en nog %n</numerusform>
-            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %Ln</numerusform>
+            <numerusform>en nog %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -317,8 +317,8 @@
     <message numerus="yes">
         <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>opmerking: %n teken van de sleutel wordt niet door het cijfer gebruikt; de sleutel werkt alsof het er niet was</numerusform>
-            <numerusform>opmerking: %n tekens van de sleutel worden niet door het cijfer gebruikt; de sleutel werkt alsof ze er niet waren</numerusform>
+            <numerusform>opmerking: %Ln teken van de sleutel wordt niet door het cijfer gebruikt; de sleutel werkt alsof het er niet was</numerusform>
+            <numerusform>opmerking: %Ln tekens van de sleutel worden niet door het cijfer gebruikt; de sleutel werkt alsof ze er niet waren</numerusform>
         </translation>
     </message>
     <message>
@@ -332,36 +332,36 @@
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>in ongeveer %n seconde</numerusform>
-            <numerusform>in ongeveer %n seconden</numerusform>
+            <numerusform>in ongeveer %Ln seconde</numerusform>
+            <numerusform>in ongeveer %Ln seconden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>in ongeveer %n minuut</numerusform>
-            <numerusform>in ongeveer %n minuten</numerusform>
+            <numerusform>in ongeveer %Ln minuut</numerusform>
+            <numerusform>in ongeveer %Ln minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>in ongeveer %n uur</numerusform>
-            <numerusform>in ongeveer %n uur</numerusform>
+            <numerusform>in ongeveer %Ln uur</numerusform>
+            <numerusform>in ongeveer %Ln uur</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>in ongeveer %n dag</numerusform>
-            <numerusform>in ongeveer %n dagen</numerusform>
+            <numerusform>in ongeveer %Ln dag</numerusform>
+            <numerusform>in ongeveer %Ln dagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>in ongeveer %n maand</numerusform>
-            <numerusform>in ongeveer %n maanden</numerusform>
+            <numerusform>in ongeveer %Ln maand</numerusform>
+            <numerusform>in ongeveer %Ln maanden</numerusform>
         </translation>
     </message>
     <message>
@@ -387,22 +387,22 @@
     <message numerus="yes">
         <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>opmerking: %n teken weggelaten, dat aan de andere kant niet terugkomt: %1</numerusform>
-            <numerusform>opmerking: %n tekens weggelaten, die aan de andere kant niet terugkomen: %1</numerusform>
+            <numerusform>opmerking: %Ln teken weggelaten, dat aan de andere kant niet terugkomt: %1</numerusform>
+            <numerusform>opmerking: %Ln tekens weggelaten, die aan de andere kant niet terugkomen: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>waarschuwing: %n teken dat geen cijfertekst bevat: %1; vanaf het eerste ervan is de tekst waarschijnlijk verminkt, vraag de cijfertekst dus opnieuw</numerusform>
-            <numerusform>waarschuwing: %n tekens die geen cijfertekst bevat: %1; vanaf het eerste ervan is de tekst waarschijnlijk verminkt, vraag de cijfertekst dus opnieuw</numerusform>
+            <numerusform>waarschuwing: %Ln teken dat geen cijfertekst bevat: %1; vanaf het eerste ervan is de tekst waarschijnlijk verminkt, vraag de cijfertekst dus opnieuw</numerusform>
+            <numerusform>waarschuwing: %Ln tekens die geen cijfertekst bevat: %1; vanaf het eerste ervan is de tekst waarschijnlijk verminkt, vraag de cijfertekst dus opnieuw</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>opmerking: %n teken in de eenvoudige letters van het cijfer geschreven</numerusform>
-            <numerusform>opmerking: %n tekens in de eenvoudige letters van het cijfer geschreven</numerusform>
+            <numerusform>opmerking: %Ln teken in de eenvoudige letters van het cijfer geschreven</numerusform>
+            <numerusform>opmerking: %Ln tekens in de eenvoudige letters van het cijfer geschreven</numerusform>
         </translation>
     </message>
     <message>
@@ -412,57 +412,57 @@
     <message numerus="yes">
         <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>%n typografisch aanhalingsteken, streepje of beletselteken teruggezet zoals getypt</numerusform>
-            <numerusform>%n typografische aanhalingstekens, streepjes of beletseltekens teruggezet zoals getypt</numerusform>
+            <numerusform>%Ln typografisch aanhalingsteken, streepje of beletselteken teruggezet zoals getypt</numerusform>
+            <numerusform>%Ln typografische aanhalingstekens, streepjes of beletseltekens teruggezet zoals getypt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lost character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n verloren teken, getoond als %1</numerusform>
-            <numerusform>%n verloren tekens, elk getoond als %1</numerusform>
+            <numerusform>%Ln verloren teken, getoond als %1</numerusform>
+            <numerusform>%Ln verloren tekens, elk getoond als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>%n toegevoegd teken weggelaten</numerusform>
-            <numerusform>%n toegevoegde tekens weggelaten</numerusform>
+            <numerusform>%Ln toegevoegd teken weggelaten</numerusform>
+            <numerusform>%Ln toegevoegde tekens weggelaten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n gewijzigd teken, getoond als %1</numerusform>
-            <numerusform>%n gewijzigde tekens, elk getoond als %1</numerusform>
+            <numerusform>%Ln gewijzigd teken, getoond als %1</numerusform>
+            <numerusform>%Ln gewijzigde tekens, elk getoond als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line wrap took put back</source>
         <translation>
-            <numerusform>%n spatie die een automatische regelafbreking opslokte, teruggezet</numerusform>
-            <numerusform>%n spaties die automatische regelafbrekingen opslokten, teruggezet</numerusform>
+            <numerusform>%Ln spatie die een automatische regelafbreking opslokte, teruggezet</numerusform>
+            <numerusform>%Ln spaties die automatische regelafbrekingen opslokten, teruggezet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n afgeknipte spatie teruggezet</numerusform>
-            <numerusform>%n afgeknipte spaties teruggezet</numerusform>
+            <numerusform>%Ln afgeknipte spatie teruggezet</numerusform>
+            <numerusform>%Ln afgeknipte spaties teruggezet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply mark(s) left out</source>
         <translation>
-            <numerusform>%n antwoordteken weggelaten</numerusform>
-            <numerusform>%n antwoordtekens weggelaten</numerusform>
+            <numerusform>%Ln antwoordteken weggelaten</numerusform>
+            <numerusform>%Ln antwoordtekens weggelaten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>opmerking: de cijfertekst is onderweg veranderd en op %n plek hersteld: %1; --exact geeft de ontsleuteling zoals ze is</numerusform>
-            <numerusform>opmerking: de cijfertekst is onderweg veranderd en op %n plekken hersteld: %1; --exact geeft de ontsleuteling zoals ze is</numerusform>
+            <numerusform>opmerking: de cijfertekst is onderweg veranderd en op %Ln plek hersteld: %1; --exact geeft de ontsleuteling zoals ze is</numerusform>
+            <numerusform>opmerking: de cijfertekst is onderweg veranderd en op %Ln plekken hersteld: %1; --exact geeft de ontsleuteling zoals ze is</numerusform>
         </translation>
     </message>
     <message>
@@ -496,8 +496,8 @@ Voorbeelden:
     <message numerus="yes">
         <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>opmerking: %n teken dat geen cijfertekst bevat: %1; weggelaten, en de rest leest als tekst</numerusform>
-            <numerusform>opmerking: %n tekens die geen cijfertekst bevat: %1; weggelaten, en de rest leest als tekst</numerusform>
+            <numerusform>opmerking: %Ln teken dat geen cijfertekst bevat: %1; weggelaten, en de rest leest als tekst</numerusform>
+            <numerusform>opmerking: %Ln tekens die geen cijfertekst bevat: %1; weggelaten, en de rest leest als tekst</numerusform>
         </translation>
     </message>
     <message>
@@ -556,85 +556,85 @@ Voorbeelden:
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n regeleinde</numerusform>
-            <numerusform>%n regeleinden</numerusform>
+            <numerusform>%Ln regeleinde</numerusform>
+            <numerusform>%Ln regeleinden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n tab</numerusform>
-            <numerusform>%n tabs</numerusform>
+            <numerusform>%Ln tab</numerusform>
+            <numerusform>%Ln tabs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n letter met accent of bijzondere letter</numerusform>
-            <numerusform>%n letters met accent of bijzondere letters</numerusform>
+            <numerusform>%Ln letter met accent of bijzondere letter</numerusform>
+            <numerusform>%Ln letters met accent of bijzondere letters</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n letter uit een ander schrift</numerusform>
-            <numerusform>%n letters uit andere schriften</numerusform>
+            <numerusform>%Ln letter uit een ander schrift</numerusform>
+            <numerusform>%Ln letters uit andere schriften</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
         <translation>
-            <numerusform>%n aanhalingsteken</numerusform>
-            <numerusform>%n aanhalingstekens</numerusform>
+            <numerusform>%Ln aanhalingsteken</numerusform>
+            <numerusform>%Ln aanhalingstekens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n streepje</numerusform>
-            <numerusform>%n streepjes</numerusform>
+            <numerusform>%Ln streepje</numerusform>
+            <numerusform>%Ln streepjes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n bijzondere spatie</numerusform>
-            <numerusform>%n bijzondere spaties</numerusform>
+            <numerusform>%Ln bijzondere spatie</numerusform>
+            <numerusform>%Ln bijzondere spaties</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n accolade, verticale streep of tilde</numerusform>
-            <numerusform>%n accolades, verticale strepen of tildes</numerusform>
+            <numerusform>%Ln accolade, verticale streep of tilde</numerusform>
+            <numerusform>%Ln accolades, verticale strepen of tildes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n leesteken</numerusform>
-            <numerusform>%n leestekens</numerusform>
+            <numerusform>%Ln leesteken</numerusform>
+            <numerusform>%Ln leestekens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n symbool of emoji</numerusform>
-            <numerusform>%n symbolen of emoji’s</numerusform>
+            <numerusform>%Ln symbool of emoji</numerusform>
+            <numerusform>%Ln symbolen of emoji’s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n onzichtbaar teken</numerusform>
-            <numerusform>%n onzichtbare tekens</numerusform>
+            <numerusform>%Ln onzichtbaar teken</numerusform>
+            <numerusform>%Ln onzichtbare tekens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>en nog %n</numerusform>
-            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %Ln</numerusform>
+            <numerusform>en nog %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -664,22 +664,22 @@ Voorbeelden:
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n van de tekens van de sleutel wordt niet door de versleuteling gebruikt; de sleutel werkt alsof dat teken er niet was.</numerusform>
-            <numerusform>%n van de tekens van de sleutel worden niet door de versleuteling gebruikt; de sleutel werkt alsof ze er niet waren.</numerusform>
+            <numerusform>%Ln van de tekens van de sleutel wordt niet door de versleuteling gebruikt; de sleutel werkt alsof dat teken er niet was.</numerusform>
+            <numerusform>%Ln van de tekens van de sleutel worden niet door de versleuteling gebruikt; de sleutel werkt alsof ze er niet waren.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n teken weggelaten, dat aan de andere kant niet terugkomt: %1.</numerusform>
-            <numerusform>%n tekens weggelaten, die aan de andere kant niet terugkomen: %1.</numerusform>
+            <numerusform>%Ln teken weggelaten, dat aan de andere kant niet terugkomt: %1.</numerusform>
+            <numerusform>%Ln tekens weggelaten, die aan de andere kant niet terugkomen: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n teken dat in geen enkele cijfertekst voorkomt: %1. Vanaf dat teken is de tekst waarschijnlijk verminkt; vraag de cijfertekst opnieuw op.</numerusform>
-            <numerusform>%n tekens die in geen enkele cijfertekst voorkomen: %1. Vanaf het eerste daarvan is de tekst waarschijnlijk verminkt; vraag de cijfertekst opnieuw op.</numerusform>
+            <numerusform>%Ln teken dat in geen enkele cijfertekst voorkomt: %1. Vanaf dat teken is de tekst waarschijnlijk verminkt; vraag de cijfertekst opnieuw op.</numerusform>
+            <numerusform>%Ln tekens die in geen enkele cijfertekst voorkomen: %1. Vanaf het eerste daarvan is de tekst waarschijnlijk verminkt; vraag de cijfertekst opnieuw op.</numerusform>
         </translation>
     </message>
     <message>
@@ -701,99 +701,99 @@ Voorbeelden:
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>in ongeveer %n seconde</numerusform>
-            <numerusform>in ongeveer %n seconden</numerusform>
+            <numerusform>in ongeveer %Ln seconde</numerusform>
+            <numerusform>in ongeveer %Ln seconden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>in ongeveer %n minuut</numerusform>
-            <numerusform>in ongeveer %n minuten</numerusform>
+            <numerusform>in ongeveer %Ln minuut</numerusform>
+            <numerusform>in ongeveer %Ln minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>in ongeveer %n uur</numerusform>
-            <numerusform>in ongeveer %n uur</numerusform>
+            <numerusform>in ongeveer %Ln uur</numerusform>
+            <numerusform>in ongeveer %Ln uur</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>in ongeveer %n dag</numerusform>
-            <numerusform>in ongeveer %n dagen</numerusform>
+            <numerusform>in ongeveer %Ln dag</numerusform>
+            <numerusform>in ongeveer %Ln dagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>in ongeveer %n maand</numerusform>
-            <numerusform>in ongeveer %n maanden</numerusform>
+            <numerusform>in ongeveer %Ln maand</numerusform>
+            <numerusform>in ongeveer %Ln maanden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
         <translation>
-            <numerusform>in ongeveer %n jaar</numerusform>
-            <numerusform>in ongeveer %n jaar</numerusform>
+            <numerusform>in ongeveer %Ln jaar</numerusform>
+            <numerusform>in ongeveer %Ln jaar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n typografisch aanhalingsteken, streepje of beletselteken gelezen als wat het verving</numerusform>
-            <numerusform>%n typografische aanhalingstekens, streepjes of beletseltekens gelezen als wat ze vervingen</numerusform>
+            <numerusform>%Ln typografisch aanhalingsteken, streepje of beletselteken gelezen als wat het verving</numerusform>
+            <numerusform>%Ln typografische aanhalingstekens, streepjes of beletseltekens gelezen als wat ze vervingen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n plek waar tekens verloren gingen, getoond als %1</numerusform>
-            <numerusform>%n plekken waar tekens verloren gingen, getoond als %1</numerusform>
+            <numerusform>%Ln plek waar tekens verloren gingen, getoond als %1</numerusform>
+            <numerusform>%Ln plekken waar tekens verloren gingen, getoond als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>%n toegevoegd teken weggelaten</numerusform>
-            <numerusform>%n toegevoegde tekens weggelaten</numerusform>
+            <numerusform>%Ln toegevoegd teken weggelaten</numerusform>
+            <numerusform>%Ln toegevoegde tekens weggelaten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n gewijzigd teken, getoond als %1</numerusform>
-            <numerusform>%n gewijzigde tekens, getoond als %1</numerusform>
+            <numerusform>%Ln gewijzigd teken, getoond als %1</numerusform>
+            <numerusform>%Ln gewijzigde tekens, getoond als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n spatie die een regeleinde opslokte, teruggezet</numerusform>
-            <numerusform>%n spaties die regeleinden opslokten, teruggezet</numerusform>
+            <numerusform>%Ln spatie die een regeleinde opslokte, teruggezet</numerusform>
+            <numerusform>%Ln spaties die regeleinden opslokten, teruggezet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n afgeknipte spatie teruggezet</numerusform>
-            <numerusform>%n afgeknipte spaties teruggezet</numerusform>
+            <numerusform>%Ln afgeknipte spatie teruggezet</numerusform>
+            <numerusform>%Ln afgeknipte spaties teruggezet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n citaatteken van een antwoord weggelaten</numerusform>
-            <numerusform>%n citaattekens van een antwoord weggelaten</numerusform>
+            <numerusform>%Ln citaatteken van een antwoord weggelaten</numerusform>
+            <numerusform>%Ln citaattekens van een antwoord weggelaten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>De cijfertekst is onderweg veranderd en op %n plek hersteld: %1. Ctrl+Z in de klare tekst geeft de ontsleuteling zonder herstel.</numerusform>
-            <numerusform>De cijfertekst is onderweg veranderd en op %n plekken hersteld: %1. Ctrl+Z in de klare tekst geeft de ontsleuteling zonder herstel.</numerusform>
+            <numerusform>De cijfertekst is onderweg veranderd en op %Ln plek hersteld: %1. Ctrl+Z in de klare tekst geeft de ontsleuteling zonder herstel.</numerusform>
+            <numerusform>De cijfertekst is onderweg veranderd en op %Ln plekken hersteld: %1. Ctrl+Z in de klare tekst geeft de ontsleuteling zonder herstel.</numerusform>
         </translation>
     </message>
     <message>
@@ -803,8 +803,8 @@ Voorbeelden:
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n teken dat in geen enkele cijfertekst voorkomt: %1. Het is weggelaten, en de rest leest als tekst.</numerusform>
-            <numerusform>%n tekens die in geen enkele cijfertekst voorkomen: %1. Ze zijn weggelaten, en de rest leest als tekst.</numerusform>
+            <numerusform>%Ln teken dat in geen enkele cijfertekst voorkomt: %1. Het is weggelaten, en de rest leest als tekst.</numerusform>
+            <numerusform>%Ln tekens die in geen enkele cijfertekst voorkomen: %1. Ze zijn weggelaten, en de rest leest als tekst.</numerusform>
         </translation>
     </message>
     <message>
@@ -923,85 +923,85 @@ Voorbeelden:
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n regeleinde</numerusform>
-            <numerusform>%n regeleinden</numerusform>
+            <numerusform>%Ln regeleinde</numerusform>
+            <numerusform>%Ln regeleinden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n tab</numerusform>
-            <numerusform>%n tabs</numerusform>
+            <numerusform>%Ln tab</numerusform>
+            <numerusform>%Ln tabs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n letter met accent of bijzondere letter</numerusform>
-            <numerusform>%n letters met accent of bijzondere letters</numerusform>
+            <numerusform>%Ln letter met accent of bijzondere letter</numerusform>
+            <numerusform>%Ln letters met accent of bijzondere letters</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n letter uit een ander schrift</numerusform>
-            <numerusform>%n letters uit andere schriften</numerusform>
+            <numerusform>%Ln letter uit een ander schrift</numerusform>
+            <numerusform>%Ln letters uit andere schriften</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
         <translation>
-            <numerusform>%n aanhalingsteken</numerusform>
-            <numerusform>%n aanhalingstekens</numerusform>
+            <numerusform>%Ln aanhalingsteken</numerusform>
+            <numerusform>%Ln aanhalingstekens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n streepje</numerusform>
-            <numerusform>%n streepjes</numerusform>
+            <numerusform>%Ln streepje</numerusform>
+            <numerusform>%Ln streepjes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n bijzondere spatie</numerusform>
-            <numerusform>%n bijzondere spaties</numerusform>
+            <numerusform>%Ln bijzondere spatie</numerusform>
+            <numerusform>%Ln bijzondere spaties</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n accolade, verticale streep of tilde</numerusform>
-            <numerusform>%n accolades, verticale strepen of tildes</numerusform>
+            <numerusform>%Ln accolade, verticale streep of tilde</numerusform>
+            <numerusform>%Ln accolades, verticale strepen of tildes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n leesteken</numerusform>
-            <numerusform>%n leestekens</numerusform>
+            <numerusform>%Ln leesteken</numerusform>
+            <numerusform>%Ln leestekens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n onzichtbaar teken</numerusform>
-            <numerusform>%n onzichtbare tekens</numerusform>
+            <numerusform>%Ln onzichtbaar teken</numerusform>
+            <numerusform>%Ln onzichtbare tekens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n symbool of emoji</numerusform>
-            <numerusform>%n symbolen of emoji’s</numerusform>
+            <numerusform>%Ln symbool of emoji</numerusform>
+            <numerusform>%Ln symbolen of emoji’s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>en nog %n</numerusform>
-            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %Ln</numerusform>
+            <numerusform>en nog %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -1031,8 +1031,8 @@ Voorbeelden:
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n van de tekens van de sleutel wordt niet door de versleuteling gebruikt; de sleutel werkt alsof dat teken er niet was.</numerusform>
-            <numerusform>%n van de tekens van de sleutel worden niet door de versleuteling gebruikt; de sleutel werkt alsof ze er niet waren.</numerusform>
+            <numerusform>%Ln van de tekens van de sleutel wordt niet door de versleuteling gebruikt; de sleutel werkt alsof dat teken er niet was.</numerusform>
+            <numerusform>%Ln van de tekens van de sleutel worden niet door de versleuteling gebruikt; de sleutel werkt alsof ze er niet waren.</numerusform>
         </translation>
     </message>
     <message>
@@ -1046,43 +1046,43 @@ Voorbeelden:
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>in ongeveer %n seconde</numerusform>
-            <numerusform>in ongeveer %n seconden</numerusform>
+            <numerusform>in ongeveer %Ln seconde</numerusform>
+            <numerusform>in ongeveer %Ln seconden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>in ongeveer %n minuut</numerusform>
-            <numerusform>in ongeveer %n minuten</numerusform>
+            <numerusform>in ongeveer %Ln minuut</numerusform>
+            <numerusform>in ongeveer %Ln minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>in ongeveer %n uur</numerusform>
-            <numerusform>in ongeveer %n uur</numerusform>
+            <numerusform>in ongeveer %Ln uur</numerusform>
+            <numerusform>in ongeveer %Ln uur</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>in ongeveer %n dag</numerusform>
-            <numerusform>in ongeveer %n dagen</numerusform>
+            <numerusform>in ongeveer %Ln dag</numerusform>
+            <numerusform>in ongeveer %Ln dagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>in ongeveer %n maand</numerusform>
-            <numerusform>in ongeveer %n maanden</numerusform>
+            <numerusform>in ongeveer %Ln maand</numerusform>
+            <numerusform>in ongeveer %Ln maanden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
         <translation>
-            <numerusform>in ongeveer %n jaar</numerusform>
-            <numerusform>in ongeveer %n jaar</numerusform>
+            <numerusform>in ongeveer %Ln jaar</numerusform>
+            <numerusform>in ongeveer %Ln jaar</numerusform>
         </translation>
     </message>
     <message>
@@ -1092,71 +1092,71 @@ Voorbeelden:
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n teken weggelaten, dat aan de andere kant niet terugkomt: %1.</numerusform>
-            <numerusform>%n tekens weggelaten, die aan de andere kant niet terugkomen: %1.</numerusform>
+            <numerusform>%Ln teken weggelaten, dat aan de andere kant niet terugkomt: %1.</numerusform>
+            <numerusform>%Ln tekens weggelaten, die aan de andere kant niet terugkomen: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n teken dat in geen enkele cijfertekst voorkomt: %1. Vanaf dat teken is de tekst waarschijnlijk verminkt; vraag de cijfertekst opnieuw op.</numerusform>
-            <numerusform>%n tekens die in geen enkele cijfertekst voorkomen: %1. Vanaf het eerste daarvan is de tekst waarschijnlijk verminkt; vraag de cijfertekst opnieuw op.</numerusform>
+            <numerusform>%Ln teken dat in geen enkele cijfertekst voorkomt: %1. Vanaf dat teken is de tekst waarschijnlijk verminkt; vraag de cijfertekst opnieuw op.</numerusform>
+            <numerusform>%Ln tekens die in geen enkele cijfertekst voorkomen: %1. Vanaf het eerste daarvan is de tekst waarschijnlijk verminkt; vraag de cijfertekst opnieuw op.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n typografisch aanhalingsteken, streepje of beletselteken gelezen als wat het verving</numerusform>
-            <numerusform>%n typografische aanhalingstekens, streepjes of beletseltekens gelezen als wat ze vervingen</numerusform>
+            <numerusform>%Ln typografisch aanhalingsteken, streepje of beletselteken gelezen als wat het verving</numerusform>
+            <numerusform>%Ln typografische aanhalingstekens, streepjes of beletseltekens gelezen als wat ze vervingen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n plek waar tekens verloren gingen, getoond als %1</numerusform>
-            <numerusform>%n plekken waar tekens verloren gingen, getoond als %1</numerusform>
+            <numerusform>%Ln plek waar tekens verloren gingen, getoond als %1</numerusform>
+            <numerusform>%Ln plekken waar tekens verloren gingen, getoond als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>%n toegevoegd teken weggelaten</numerusform>
-            <numerusform>%n toegevoegde tekens weggelaten</numerusform>
+            <numerusform>%Ln toegevoegd teken weggelaten</numerusform>
+            <numerusform>%Ln toegevoegde tekens weggelaten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n gewijzigd teken, getoond als %1</numerusform>
-            <numerusform>%n gewijzigde tekens, getoond als %1</numerusform>
+            <numerusform>%Ln gewijzigd teken, getoond als %1</numerusform>
+            <numerusform>%Ln gewijzigde tekens, getoond als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n spatie die een regeleinde opslokte, teruggezet</numerusform>
-            <numerusform>%n spaties die regeleinden opslokten, teruggezet</numerusform>
+            <numerusform>%Ln spatie die een regeleinde opslokte, teruggezet</numerusform>
+            <numerusform>%Ln spaties die regeleinden opslokten, teruggezet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n afgeknipte spatie teruggezet</numerusform>
-            <numerusform>%n afgeknipte spaties teruggezet</numerusform>
+            <numerusform>%Ln afgeknipte spatie teruggezet</numerusform>
+            <numerusform>%Ln afgeknipte spaties teruggezet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n citaatteken van een antwoord weggelaten</numerusform>
-            <numerusform>%n citaattekens van een antwoord weggelaten</numerusform>
+            <numerusform>%Ln citaatteken van een antwoord weggelaten</numerusform>
+            <numerusform>%Ln citaattekens van een antwoord weggelaten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>De cijfertekst is onderweg veranderd en op %n plek hersteld: %1. Ctrl+Z in de klare tekst geeft de ontsleuteling zonder herstel.</numerusform>
-            <numerusform>De cijfertekst is onderweg veranderd en op %n plekken hersteld: %1. Ctrl+Z in de klare tekst geeft de ontsleuteling zonder herstel.</numerusform>
+            <numerusform>De cijfertekst is onderweg veranderd en op %Ln plek hersteld: %1. Ctrl+Z in de klare tekst geeft de ontsleuteling zonder herstel.</numerusform>
+            <numerusform>De cijfertekst is onderweg veranderd en op %Ln plekken hersteld: %1. Ctrl+Z in de klare tekst geeft de ontsleuteling zonder herstel.</numerusform>
         </translation>
     </message>
     <message>
@@ -1174,8 +1174,8 @@ Voorbeelden:
     <message numerus="yes">
         <source>%n character(s) replaced by plain forms.</source>
         <translation>
-            <numerusform>%n teken vervangen door een eenvoudige vorm.</numerusform>
-            <numerusform>%n tekens vervangen door eenvoudige vormen.</numerusform>
+            <numerusform>%Ln teken vervangen door een eenvoudige vorm.</numerusform>
+            <numerusform>%Ln tekens vervangen door eenvoudige vormen.</numerusform>
         </translation>
     </message>
     <message>
@@ -1193,8 +1193,8 @@ Voorbeelden:
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n teken dat in geen enkele cijfertekst voorkomt: %1. Het is weggelaten, en de rest leest als tekst.</numerusform>
-            <numerusform>%n tekens die in geen enkele cijfertekst voorkomen: %1. Ze zijn weggelaten, en de rest leest als tekst.</numerusform>
+            <numerusform>%Ln teken dat in geen enkele cijfertekst voorkomt: %1. Het is weggelaten, en de rest leest als tekst.</numerusform>
+            <numerusform>%Ln tekens die in geen enkele cijfertekst voorkomen: %1. Ze zijn weggelaten, en de rest leest als tekst.</numerusform>
         </translation>
     </message>
     <message>

@@ -14,8 +14,8 @@
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
         <translation>
-            <numerusform>Solte um arquivo por vez: %n arquivo foi solto e nenhum foi aberto.</numerusform>
-            <numerusform>Solte um arquivo por vez: %n arquivos foram soltos e nenhum foi aberto.</numerusform>
+            <numerusform>Solte um arquivo por vez: %Ln arquivo foi solto e nenhum foi aberto.</numerusform>
+            <numerusform>Solte um arquivo por vez: %Ln arquivos foram soltos e nenhum foi aberto.</numerusform>
         </translation>
     </message>
     <message>
@@ -209,85 +209,85 @@
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n quebra de linha</numerusform>
-            <numerusform>%n quebras de linha</numerusform>
+            <numerusform>%Ln quebra de linha</numerusform>
+            <numerusform>%Ln quebras de linha</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n tabulação</numerusform>
-            <numerusform>%n tabulações</numerusform>
+            <numerusform>%Ln tabulação</numerusform>
+            <numerusform>%Ln tabulações</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n letra acentuada ou especial</numerusform>
-            <numerusform>%n letras acentuadas ou especiais</numerusform>
+            <numerusform>%Ln letra acentuada ou especial</numerusform>
+            <numerusform>%Ln letras acentuadas ou especiais</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n letra de outra escrita</numerusform>
-            <numerusform>%n letras de outras escritas</numerusform>
+            <numerusform>%Ln letra de outra escrita</numerusform>
+            <numerusform>%Ln letras de outras escritas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quotation mark(s)</source>
         <translation>
-            <numerusform>%n aspa tipográfica</numerusform>
-            <numerusform>%n aspas tipográficas</numerusform>
+            <numerusform>%Ln aspa tipográfica</numerusform>
+            <numerusform>%Ln aspas tipográficas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n travessão</numerusform>
-            <numerusform>%n travessões</numerusform>
+            <numerusform>%Ln travessão</numerusform>
+            <numerusform>%Ln travessões</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n espaço especial</numerusform>
-            <numerusform>%n espaços especiais</numerusform>
+            <numerusform>%Ln espaço especial</numerusform>
+            <numerusform>%Ln espaços especiais</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n sinal de chaves, barra vertical ou til</numerusform>
-            <numerusform>%n sinais de chaves, barras verticais ou tis</numerusform>
+            <numerusform>%Ln sinal de chaves, barra vertical ou til</numerusform>
+            <numerusform>%Ln sinais de chaves, barras verticais ou tis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n sinal de pontuação</numerusform>
-            <numerusform>%n sinais de pontuação</numerusform>
+            <numerusform>%Ln sinal de pontuação</numerusform>
+            <numerusform>%Ln sinais de pontuação</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n símbolo ou emoji</numerusform>
-            <numerusform>%n símbolos ou emojis</numerusform>
+            <numerusform>%Ln símbolo ou emoji</numerusform>
+            <numerusform>%Ln símbolos ou emojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n caractere invisível</numerusform>
-            <numerusform>%n caracteres invisíveis</numerusform>
+            <numerusform>%Ln caractere invisível</numerusform>
+            <numerusform>%Ln caracteres invisíveis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>e mais %n</numerusform>
-            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %Ln</numerusform>
+            <numerusform>e mais %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -317,8 +317,8 @@
     <message numerus="yes">
         <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>nota: %n dos caracteres da chave não é dos que a cifra usa; a chave funciona como se ele não estivesse lá</numerusform>
-            <numerusform>nota: %n dos caracteres da chave não são dos que a cifra usa; a chave funciona como se eles não estivessem lá</numerusform>
+            <numerusform>nota: %Ln dos caracteres da chave não é dos que a cifra usa; a chave funciona como se ele não estivesse lá</numerusform>
+            <numerusform>nota: %Ln dos caracteres da chave não são dos que a cifra usa; a chave funciona como se eles não estivessem lá</numerusform>
         </translation>
     </message>
     <message>
@@ -332,36 +332,36 @@
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>em cerca de %n segundo</numerusform>
-            <numerusform>em cerca de %n segundos</numerusform>
+            <numerusform>em cerca de %Ln segundo</numerusform>
+            <numerusform>em cerca de %Ln segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>em cerca de %n minuto</numerusform>
-            <numerusform>em cerca de %n minutos</numerusform>
+            <numerusform>em cerca de %Ln minuto</numerusform>
+            <numerusform>em cerca de %Ln minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>em cerca de %n hora</numerusform>
-            <numerusform>em cerca de %n horas</numerusform>
+            <numerusform>em cerca de %Ln hora</numerusform>
+            <numerusform>em cerca de %Ln horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>em cerca de %n dia</numerusform>
-            <numerusform>em cerca de %n dias</numerusform>
+            <numerusform>em cerca de %Ln dia</numerusform>
+            <numerusform>em cerca de %Ln dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>em cerca de %n mês</numerusform>
-            <numerusform>em cerca de %n meses</numerusform>
+            <numerusform>em cerca de %Ln mês</numerusform>
+            <numerusform>em cerca de %Ln meses</numerusform>
         </translation>
     </message>
     <message>
@@ -387,22 +387,22 @@
     <message numerus="yes">
         <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>nota: %n caractere omitido, que não chegará ao outro lado: %1</numerusform>
-            <numerusform>nota: %n caracteres omitidos, que não chegarão ao outro lado: %1</numerusform>
+            <numerusform>nota: %Ln caractere omitido, que não chegará ao outro lado: %1</numerusform>
+            <numerusform>nota: %Ln caracteres omitidos, que não chegarão ao outro lado: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>aviso: %n caractere que nenhum texto cifrado contém: %1; a partir dele, o texto provavelmente está corrompido, então peça o texto cifrado de novo</numerusform>
-            <numerusform>aviso: %n caracteres que nenhum texto cifrado contém: %1; a partir do primeiro deles, o texto provavelmente está corrompido, então peça o texto cifrado de novo</numerusform>
+            <numerusform>aviso: %Ln caractere que nenhum texto cifrado contém: %1; a partir dele, o texto provavelmente está corrompido, então peça o texto cifrado de novo</numerusform>
+            <numerusform>aviso: %Ln caracteres que nenhum texto cifrado contém: %1; a partir do primeiro deles, o texto provavelmente está corrompido, então peça o texto cifrado de novo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>nota: %n caractere escrito com as letras simples da cifra</numerusform>
-            <numerusform>nota: %n caracteres escritos com as letras simples da cifra</numerusform>
+            <numerusform>nota: %Ln caractere escrito com as letras simples da cifra</numerusform>
+            <numerusform>nota: %Ln caracteres escritos com as letras simples da cifra</numerusform>
         </translation>
     </message>
     <message>
@@ -412,57 +412,57 @@
     <message numerus="yes">
         <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>%n aspa, travessão ou reticências tipográficos repostos como digitados</numerusform>
-            <numerusform>%n aspas, travessões ou reticências tipográficos repostos como digitados</numerusform>
+            <numerusform>%Ln aspa, travessão ou reticências tipográficos repostos como digitados</numerusform>
+            <numerusform>%Ln aspas, travessões ou reticências tipográficos repostos como digitados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lost character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n caractere perdido, marcado com %1</numerusform>
-            <numerusform>%n caracteres perdidos, cada um marcado com %1</numerusform>
+            <numerusform>%Ln caractere perdido, marcado com %1</numerusform>
+            <numerusform>%Ln caracteres perdidos, cada um marcado com %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>%n caractere acrescentado omitido</numerusform>
-            <numerusform>%n caracteres acrescentados omitidos</numerusform>
+            <numerusform>%Ln caractere acrescentado omitido</numerusform>
+            <numerusform>%Ln caracteres acrescentados omitidos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n caractere alterado, marcado com %1</numerusform>
-            <numerusform>%n caracteres alterados, cada um marcado com %1</numerusform>
+            <numerusform>%Ln caractere alterado, marcado com %1</numerusform>
+            <numerusform>%Ln caracteres alterados, cada um marcado com %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line wrap took put back</source>
         <translation>
-            <numerusform>%n espaço engolido por uma quebra automática de linha, reposto</numerusform>
-            <numerusform>%n espaços engolidos por quebras automáticas de linha, repostos</numerusform>
+            <numerusform>%Ln espaço engolido por uma quebra automática de linha, reposto</numerusform>
+            <numerusform>%Ln espaços engolidos por quebras automáticas de linha, repostos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n espaço cortado, reposto</numerusform>
-            <numerusform>%n espaços cortados, repostos</numerusform>
+            <numerusform>%Ln espaço cortado, reposto</numerusform>
+            <numerusform>%Ln espaços cortados, repostos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply mark(s) left out</source>
         <translation>
-            <numerusform>%n marca de resposta omitida</numerusform>
-            <numerusform>%n marcas de resposta omitidas</numerusform>
+            <numerusform>%Ln marca de resposta omitida</numerusform>
+            <numerusform>%Ln marcas de resposta omitidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>nota: o texto cifrado foi alterado no caminho e reparado em %n lugar: %1; --exact dá a decifração como está</numerusform>
-            <numerusform>nota: o texto cifrado foi alterado no caminho e reparado em %n lugares: %1; --exact dá a decifração como está</numerusform>
+            <numerusform>nota: o texto cifrado foi alterado no caminho e reparado em %Ln lugar: %1; --exact dá a decifração como está</numerusform>
+            <numerusform>nota: o texto cifrado foi alterado no caminho e reparado em %Ln lugares: %1; --exact dá a decifração como está</numerusform>
         </translation>
     </message>
     <message>
@@ -496,8 +496,8 @@ Exemplos:
     <message numerus="yes">
         <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>nota: %n caractere que nenhum texto cifrado contém: %1; omitido, e o resto se lê como texto</numerusform>
-            <numerusform>nota: %n caracteres que nenhum texto cifrado contém: %1; omitidos, e o resto se lê como texto</numerusform>
+            <numerusform>nota: %Ln caractere que nenhum texto cifrado contém: %1; omitido, e o resto se lê como texto</numerusform>
+            <numerusform>nota: %Ln caracteres que nenhum texto cifrado contém: %1; omitidos, e o resto se lê como texto</numerusform>
         </translation>
     </message>
     <message>
@@ -556,85 +556,85 @@ Exemplos:
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n quebra de linha</numerusform>
-            <numerusform>%n quebras de linha</numerusform>
+            <numerusform>%Ln quebra de linha</numerusform>
+            <numerusform>%Ln quebras de linha</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n tabulação</numerusform>
-            <numerusform>%n tabulações</numerusform>
+            <numerusform>%Ln tabulação</numerusform>
+            <numerusform>%Ln tabulações</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n letra acentuada ou especial</numerusform>
-            <numerusform>%n letras acentuadas ou especiais</numerusform>
+            <numerusform>%Ln letra acentuada ou especial</numerusform>
+            <numerusform>%Ln letras acentuadas ou especiais</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n letra de outra escrita</numerusform>
-            <numerusform>%n letras de outras escritas</numerusform>
+            <numerusform>%Ln letra de outra escrita</numerusform>
+            <numerusform>%Ln letras de outras escritas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
         <translation>
-            <numerusform>%n aspa</numerusform>
-            <numerusform>%n aspas</numerusform>
+            <numerusform>%Ln aspa</numerusform>
+            <numerusform>%Ln aspas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n travessão</numerusform>
-            <numerusform>%n travessões</numerusform>
+            <numerusform>%Ln travessão</numerusform>
+            <numerusform>%Ln travessões</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n espaço especial</numerusform>
-            <numerusform>%n espaços especiais</numerusform>
+            <numerusform>%Ln espaço especial</numerusform>
+            <numerusform>%Ln espaços especiais</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n sinal de chaves, barra vertical ou til</numerusform>
-            <numerusform>%n sinais de chaves, barras verticais ou tis</numerusform>
+            <numerusform>%Ln sinal de chaves, barra vertical ou til</numerusform>
+            <numerusform>%Ln sinais de chaves, barras verticais ou tis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n sinal de pontuação</numerusform>
-            <numerusform>%n sinais de pontuação</numerusform>
+            <numerusform>%Ln sinal de pontuação</numerusform>
+            <numerusform>%Ln sinais de pontuação</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n símbolo ou emoji</numerusform>
-            <numerusform>%n símbolos ou emojis</numerusform>
+            <numerusform>%Ln símbolo ou emoji</numerusform>
+            <numerusform>%Ln símbolos ou emojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n caractere invisível</numerusform>
-            <numerusform>%n caracteres invisíveis</numerusform>
+            <numerusform>%Ln caractere invisível</numerusform>
+            <numerusform>%Ln caracteres invisíveis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>e mais %n</numerusform>
-            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %Ln</numerusform>
+            <numerusform>e mais %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -664,22 +664,22 @@ Exemplos:
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n dos caracteres da chave não é dos que a cifra usa; a chave funciona como se ele não estivesse lá.</numerusform>
-            <numerusform>%n dos caracteres da chave não são dos que a cifra usa; a chave funciona como se eles não estivessem lá.</numerusform>
+            <numerusform>%Ln dos caracteres da chave não é dos que a cifra usa; a chave funciona como se ele não estivesse lá.</numerusform>
+            <numerusform>%Ln dos caracteres da chave não são dos que a cifra usa; a chave funciona como se eles não estivessem lá.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n caractere omitido, que não chegará ao outro lado: %1.</numerusform>
-            <numerusform>%n caracteres omitidos, que não chegarão ao outro lado: %1.</numerusform>
+            <numerusform>%Ln caractere omitido, que não chegará ao outro lado: %1.</numerusform>
+            <numerusform>%Ln caracteres omitidos, que não chegarão ao outro lado: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n caractere que nenhum texto cifrado contém: %1. A partir dele, o texto provavelmente está corrompido; peça o texto cifrado de novo.</numerusform>
-            <numerusform>%n caracteres que nenhum texto cifrado contém: %1. A partir do primeiro deles, o texto provavelmente está corrompido; peça o texto cifrado de novo.</numerusform>
+            <numerusform>%Ln caractere que nenhum texto cifrado contém: %1. A partir dele, o texto provavelmente está corrompido; peça o texto cifrado de novo.</numerusform>
+            <numerusform>%Ln caracteres que nenhum texto cifrado contém: %1. A partir do primeiro deles, o texto provavelmente está corrompido; peça o texto cifrado de novo.</numerusform>
         </translation>
     </message>
     <message>
@@ -701,99 +701,99 @@ Exemplos:
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>em cerca de %n segundo</numerusform>
-            <numerusform>em cerca de %n segundos</numerusform>
+            <numerusform>em cerca de %Ln segundo</numerusform>
+            <numerusform>em cerca de %Ln segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>em cerca de %n minuto</numerusform>
-            <numerusform>em cerca de %n minutos</numerusform>
+            <numerusform>em cerca de %Ln minuto</numerusform>
+            <numerusform>em cerca de %Ln minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>em cerca de %n hora</numerusform>
-            <numerusform>em cerca de %n horas</numerusform>
+            <numerusform>em cerca de %Ln hora</numerusform>
+            <numerusform>em cerca de %Ln horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>em cerca de %n dia</numerusform>
-            <numerusform>em cerca de %n dias</numerusform>
+            <numerusform>em cerca de %Ln dia</numerusform>
+            <numerusform>em cerca de %Ln dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>em cerca de %n mês</numerusform>
-            <numerusform>em cerca de %n meses</numerusform>
+            <numerusform>em cerca de %Ln mês</numerusform>
+            <numerusform>em cerca de %Ln meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
         <translation>
-            <numerusform>em cerca de %n ano</numerusform>
-            <numerusform>em cerca de %n anos</numerusform>
+            <numerusform>em cerca de %Ln ano</numerusform>
+            <numerusform>em cerca de %Ln anos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n aspa, travessão ou reticências tipográficos lidos como o que substituíam</numerusform>
-            <numerusform>%n aspas, travessões ou reticências tipográficos lidos como o que substituíam</numerusform>
+            <numerusform>%Ln aspa, travessão ou reticências tipográficos lidos como o que substituíam</numerusform>
+            <numerusform>%Ln aspas, travessões ou reticências tipográficos lidos como o que substituíam</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n lugar onde caracteres se perderam, marcado com %1</numerusform>
-            <numerusform>%n lugares onde caracteres se perderam, marcados com %1</numerusform>
+            <numerusform>%Ln lugar onde caracteres se perderam, marcado com %1</numerusform>
+            <numerusform>%Ln lugares onde caracteres se perderam, marcados com %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>%n caractere acrescentado omitido</numerusform>
-            <numerusform>%n caracteres acrescentados omitidos</numerusform>
+            <numerusform>%Ln caractere acrescentado omitido</numerusform>
+            <numerusform>%Ln caracteres acrescentados omitidos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n caractere alterado, marcado com %1</numerusform>
-            <numerusform>%n caracteres alterados, marcados com %1</numerusform>
+            <numerusform>%Ln caractere alterado, marcado com %1</numerusform>
+            <numerusform>%Ln caracteres alterados, marcados com %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n espaço engolido por uma quebra de linha, reposto</numerusform>
-            <numerusform>%n espaços engolidos por quebras de linha, repostos</numerusform>
+            <numerusform>%Ln espaço engolido por uma quebra de linha, reposto</numerusform>
+            <numerusform>%Ln espaços engolidos por quebras de linha, repostos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n espaço cortado, reposto</numerusform>
-            <numerusform>%n espaços cortados, repostos</numerusform>
+            <numerusform>%Ln espaço cortado, reposto</numerusform>
+            <numerusform>%Ln espaços cortados, repostos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n marca de citação de resposta omitida</numerusform>
-            <numerusform>%n marcas de citação de resposta omitidas</numerusform>
+            <numerusform>%Ln marca de citação de resposta omitida</numerusform>
+            <numerusform>%Ln marcas de citação de resposta omitidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>O texto cifrado foi alterado no caminho e reparado em %n lugar: %1. Ctrl+Z no texto claro devolve a decifração sem reparo.</numerusform>
-            <numerusform>O texto cifrado foi alterado no caminho e reparado em %n lugares: %1. Ctrl+Z no texto claro devolve a decifração sem reparo.</numerusform>
+            <numerusform>O texto cifrado foi alterado no caminho e reparado em %Ln lugar: %1. Ctrl+Z no texto claro devolve a decifração sem reparo.</numerusform>
+            <numerusform>O texto cifrado foi alterado no caminho e reparado em %Ln lugares: %1. Ctrl+Z no texto claro devolve a decifração sem reparo.</numerusform>
         </translation>
     </message>
     <message>
@@ -803,8 +803,8 @@ Exemplos:
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n caractere que nenhum texto cifrado contém: %1. Ele foi omitido, e o resto se lê como texto.</numerusform>
-            <numerusform>%n caracteres que nenhum texto cifrado contém: %1. Eles foram omitidos, e o resto se lê como texto.</numerusform>
+            <numerusform>%Ln caractere que nenhum texto cifrado contém: %1. Ele foi omitido, e o resto se lê como texto.</numerusform>
+            <numerusform>%Ln caracteres que nenhum texto cifrado contém: %1. Eles foram omitidos, e o resto se lê como texto.</numerusform>
         </translation>
     </message>
     <message>
@@ -923,85 +923,85 @@ Exemplos:
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n quebra de linha</numerusform>
-            <numerusform>%n quebras de linha</numerusform>
+            <numerusform>%Ln quebra de linha</numerusform>
+            <numerusform>%Ln quebras de linha</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n tabulação</numerusform>
-            <numerusform>%n tabulações</numerusform>
+            <numerusform>%Ln tabulação</numerusform>
+            <numerusform>%Ln tabulações</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n letra acentuada ou especial</numerusform>
-            <numerusform>%n letras acentuadas ou especiais</numerusform>
+            <numerusform>%Ln letra acentuada ou especial</numerusform>
+            <numerusform>%Ln letras acentuadas ou especiais</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n letra de outra escrita</numerusform>
-            <numerusform>%n letras de outras escritas</numerusform>
+            <numerusform>%Ln letra de outra escrita</numerusform>
+            <numerusform>%Ln letras de outras escritas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
         <translation>
-            <numerusform>%n aspa</numerusform>
-            <numerusform>%n aspas</numerusform>
+            <numerusform>%Ln aspa</numerusform>
+            <numerusform>%Ln aspas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n travessão</numerusform>
-            <numerusform>%n travessões</numerusform>
+            <numerusform>%Ln travessão</numerusform>
+            <numerusform>%Ln travessões</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n espaço especial</numerusform>
-            <numerusform>%n espaços especiais</numerusform>
+            <numerusform>%Ln espaço especial</numerusform>
+            <numerusform>%Ln espaços especiais</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n sinal de chaves, barra vertical ou til</numerusform>
-            <numerusform>%n sinais de chaves, barras verticais ou tis</numerusform>
+            <numerusform>%Ln sinal de chaves, barra vertical ou til</numerusform>
+            <numerusform>%Ln sinais de chaves, barras verticais ou tis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n sinal de pontuação</numerusform>
-            <numerusform>%n sinais de pontuação</numerusform>
+            <numerusform>%Ln sinal de pontuação</numerusform>
+            <numerusform>%Ln sinais de pontuação</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n caractere invisível</numerusform>
-            <numerusform>%n caracteres invisíveis</numerusform>
+            <numerusform>%Ln caractere invisível</numerusform>
+            <numerusform>%Ln caracteres invisíveis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n símbolo ou emoji</numerusform>
-            <numerusform>%n símbolos ou emojis</numerusform>
+            <numerusform>%Ln símbolo ou emoji</numerusform>
+            <numerusform>%Ln símbolos ou emojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>e mais %n</numerusform>
-            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %Ln</numerusform>
+            <numerusform>e mais %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -1031,8 +1031,8 @@ Exemplos:
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n dos caracteres da chave não é dos que a cifra usa; a chave funciona como se ele não estivesse lá.</numerusform>
-            <numerusform>%n dos caracteres da chave não são dos que a cifra usa; a chave funciona como se eles não estivessem lá.</numerusform>
+            <numerusform>%Ln dos caracteres da chave não é dos que a cifra usa; a chave funciona como se ele não estivesse lá.</numerusform>
+            <numerusform>%Ln dos caracteres da chave não são dos que a cifra usa; a chave funciona como se eles não estivessem lá.</numerusform>
         </translation>
     </message>
     <message>
@@ -1046,43 +1046,43 @@ Exemplos:
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>em cerca de %n segundo</numerusform>
-            <numerusform>em cerca de %n segundos</numerusform>
+            <numerusform>em cerca de %Ln segundo</numerusform>
+            <numerusform>em cerca de %Ln segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>em cerca de %n minuto</numerusform>
-            <numerusform>em cerca de %n minutos</numerusform>
+            <numerusform>em cerca de %Ln minuto</numerusform>
+            <numerusform>em cerca de %Ln minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>em cerca de %n hora</numerusform>
-            <numerusform>em cerca de %n horas</numerusform>
+            <numerusform>em cerca de %Ln hora</numerusform>
+            <numerusform>em cerca de %Ln horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>em cerca de %n dia</numerusform>
-            <numerusform>em cerca de %n dias</numerusform>
+            <numerusform>em cerca de %Ln dia</numerusform>
+            <numerusform>em cerca de %Ln dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>em cerca de %n mês</numerusform>
-            <numerusform>em cerca de %n meses</numerusform>
+            <numerusform>em cerca de %Ln mês</numerusform>
+            <numerusform>em cerca de %Ln meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
         <translation>
-            <numerusform>em cerca de %n ano</numerusform>
-            <numerusform>em cerca de %n anos</numerusform>
+            <numerusform>em cerca de %Ln ano</numerusform>
+            <numerusform>em cerca de %Ln anos</numerusform>
         </translation>
     </message>
     <message>
@@ -1092,71 +1092,71 @@ Exemplos:
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n caractere omitido, que não chegará ao outro lado: %1.</numerusform>
-            <numerusform>%n caracteres omitidos, que não chegarão ao outro lado: %1.</numerusform>
+            <numerusform>%Ln caractere omitido, que não chegará ao outro lado: %1.</numerusform>
+            <numerusform>%Ln caracteres omitidos, que não chegarão ao outro lado: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n caractere que nenhum texto cifrado contém: %1. A partir dele, o texto provavelmente está corrompido; peça o texto cifrado de novo.</numerusform>
-            <numerusform>%n caracteres que nenhum texto cifrado contém: %1. A partir do primeiro deles, o texto provavelmente está corrompido; peça o texto cifrado de novo.</numerusform>
+            <numerusform>%Ln caractere que nenhum texto cifrado contém: %1. A partir dele, o texto provavelmente está corrompido; peça o texto cifrado de novo.</numerusform>
+            <numerusform>%Ln caracteres que nenhum texto cifrado contém: %1. A partir do primeiro deles, o texto provavelmente está corrompido; peça o texto cifrado de novo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n aspa, travessão ou reticências tipográficos lidos como o que substituíam</numerusform>
-            <numerusform>%n aspas, travessões ou reticências tipográficos lidos como o que substituíam</numerusform>
+            <numerusform>%Ln aspa, travessão ou reticências tipográficos lidos como o que substituíam</numerusform>
+            <numerusform>%Ln aspas, travessões ou reticências tipográficos lidos como o que substituíam</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n lugar onde caracteres se perderam, marcado com %1</numerusform>
-            <numerusform>%n lugares onde caracteres se perderam, marcados com %1</numerusform>
+            <numerusform>%Ln lugar onde caracteres se perderam, marcado com %1</numerusform>
+            <numerusform>%Ln lugares onde caracteres se perderam, marcados com %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>%n caractere acrescentado omitido</numerusform>
-            <numerusform>%n caracteres acrescentados omitidos</numerusform>
+            <numerusform>%Ln caractere acrescentado omitido</numerusform>
+            <numerusform>%Ln caracteres acrescentados omitidos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n caractere alterado, marcado com %1</numerusform>
-            <numerusform>%n caracteres alterados, marcados com %1</numerusform>
+            <numerusform>%Ln caractere alterado, marcado com %1</numerusform>
+            <numerusform>%Ln caracteres alterados, marcados com %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n espaço engolido por uma quebra de linha, reposto</numerusform>
-            <numerusform>%n espaços engolidos por quebras de linha, repostos</numerusform>
+            <numerusform>%Ln espaço engolido por uma quebra de linha, reposto</numerusform>
+            <numerusform>%Ln espaços engolidos por quebras de linha, repostos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n espaço cortado, reposto</numerusform>
-            <numerusform>%n espaços cortados, repostos</numerusform>
+            <numerusform>%Ln espaço cortado, reposto</numerusform>
+            <numerusform>%Ln espaços cortados, repostos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n marca de citação de resposta omitida</numerusform>
-            <numerusform>%n marcas de citação de resposta omitidas</numerusform>
+            <numerusform>%Ln marca de citação de resposta omitida</numerusform>
+            <numerusform>%Ln marcas de citação de resposta omitidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>O texto cifrado foi alterado no caminho e reparado em %n lugar: %1. Ctrl+Z no texto claro devolve a decifração sem reparo.</numerusform>
-            <numerusform>O texto cifrado foi alterado no caminho e reparado em %n lugares: %1. Ctrl+Z no texto claro devolve a decifração sem reparo.</numerusform>
+            <numerusform>O texto cifrado foi alterado no caminho e reparado em %Ln lugar: %1. Ctrl+Z no texto claro devolve a decifração sem reparo.</numerusform>
+            <numerusform>O texto cifrado foi alterado no caminho e reparado em %Ln lugares: %1. Ctrl+Z no texto claro devolve a decifração sem reparo.</numerusform>
         </translation>
     </message>
     <message>
@@ -1174,8 +1174,8 @@ Exemplos:
     <message numerus="yes">
         <source>%n character(s) replaced by plain forms.</source>
         <translation>
-            <numerusform>%n caractere substituído pela forma simples.</numerusform>
-            <numerusform>%n caracteres substituídos pelas formas simples.</numerusform>
+            <numerusform>%Ln caractere substituído pela forma simples.</numerusform>
+            <numerusform>%Ln caracteres substituídos pelas formas simples.</numerusform>
         </translation>
     </message>
     <message>
@@ -1193,8 +1193,8 @@ Exemplos:
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n caractere que nenhum texto cifrado contém: %1. Ele foi omitido, e o resto se lê como texto.</numerusform>
-            <numerusform>%n caracteres que nenhum texto cifrado contém: %1. Eles foram omitidos, e o resto se lê como texto.</numerusform>
+            <numerusform>%Ln caractere que nenhum texto cifrado contém: %1. Ele foi omitido, e o resto se lê como texto.</numerusform>
+            <numerusform>%Ln caracteres que nenhum texto cifrado contém: %1. Eles foram omitidos, e o resto se lê como texto.</numerusform>
         </translation>
     </message>
     <message>

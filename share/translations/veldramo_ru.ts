@@ -14,9 +14,9 @@
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
         <translation>
-            <numerusform>Перетаскивайте по одному файлу: перетащен %n файл, ни один не открыт.</numerusform>
-            <numerusform>Перетаскивайте по одному файлу: перетащено %n файла, ни один не открыт.</numerusform>
-            <numerusform>Перетаскивайте по одному файлу: перетащено %n файлов, ни один не открыт.</numerusform>
+            <numerusform>Перетаскивайте по одному файлу: перетащен %Ln файл, ни один не открыт.</numerusform>
+            <numerusform>Перетаскивайте по одному файлу: перетащено %Ln файла, ни один не открыт.</numerusform>
+            <numerusform>Перетаскивайте по одному файлу: перетащено %Ln файлов, ни один не открыт.</numerusform>
         </translation>
     </message>
     <message>
@@ -210,97 +210,97 @@
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n перевод строки</numerusform>
-            <numerusform>%n перевода строки</numerusform>
-            <numerusform>%n переводов строки</numerusform>
+            <numerusform>%Ln перевод строки</numerusform>
+            <numerusform>%Ln перевода строки</numerusform>
+            <numerusform>%Ln переводов строки</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n табуляция</numerusform>
-            <numerusform>%n табуляции</numerusform>
-            <numerusform>%n табуляций</numerusform>
+            <numerusform>%Ln табуляция</numerusform>
+            <numerusform>%Ln табуляции</numerusform>
+            <numerusform>%Ln табуляций</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n буква с диакритическим знаком или особая</numerusform>
-            <numerusform>%n буквы с диакритическими знаками или особые</numerusform>
-            <numerusform>%n букв с диакритическими знаками или особых</numerusform>
+            <numerusform>%Ln буква с диакритическим знаком или особая</numerusform>
+            <numerusform>%Ln буквы с диакритическими знаками или особые</numerusform>
+            <numerusform>%Ln букв с диакритическими знаками или особых</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n буква другой письменности</numerusform>
-            <numerusform>%n буквы других письменностей</numerusform>
-            <numerusform>%n букв других письменностей</numerusform>
+            <numerusform>%Ln буква другой письменности</numerusform>
+            <numerusform>%Ln буквы других письменностей</numerusform>
+            <numerusform>%Ln букв других письменностей</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quotation mark(s)</source>
         <translation>
-            <numerusform>%n типографская кавычка</numerusform>
-            <numerusform>%n типографские кавычки</numerusform>
-            <numerusform>%n типографских кавычек</numerusform>
+            <numerusform>%Ln типографская кавычка</numerusform>
+            <numerusform>%Ln типографские кавычки</numerusform>
+            <numerusform>%Ln типографских кавычек</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n тире</numerusform>
-            <numerusform>%n тире</numerusform>
-            <numerusform>%n тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n особый пробел</numerusform>
-            <numerusform>%n особых пробела</numerusform>
-            <numerusform>%n особых пробелов</numerusform>
+            <numerusform>%Ln особый пробел</numerusform>
+            <numerusform>%Ln особых пробела</numerusform>
+            <numerusform>%Ln особых пробелов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n фигурная скобка, вертикальная черта или тильда</numerusform>
-            <numerusform>%n фигурные скобки, вертикальные черты или тильды</numerusform>
-            <numerusform>%n фигурных скобок, вертикальных черт или тильд</numerusform>
+            <numerusform>%Ln фигурная скобка, вертикальная черта или тильда</numerusform>
+            <numerusform>%Ln фигурные скобки, вертикальные черты или тильды</numerusform>
+            <numerusform>%Ln фигурных скобок, вертикальных черт или тильд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n знак препинания</numerusform>
-            <numerusform>%n знака препинания</numerusform>
-            <numerusform>%n знаков препинания</numerusform>
+            <numerusform>%Ln знак препинания</numerusform>
+            <numerusform>%Ln знака препинания</numerusform>
+            <numerusform>%Ln знаков препинания</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n символ или эмодзи</numerusform>
-            <numerusform>%n символа или эмодзи</numerusform>
-            <numerusform>%n символов или эмодзи</numerusform>
+            <numerusform>%Ln символ или эмодзи</numerusform>
+            <numerusform>%Ln символа или эмодзи</numerusform>
+            <numerusform>%Ln символов или эмодзи</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n невидимый символ</numerusform>
-            <numerusform>%n невидимых символа</numerusform>
-            <numerusform>%n невидимых символов</numerusform>
+            <numerusform>%Ln невидимый символ</numerusform>
+            <numerusform>%Ln невидимых символа</numerusform>
+            <numerusform>%Ln невидимых символов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>и ещё %n</numerusform>
-            <numerusform>и ещё %n</numerusform>
-            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %Ln</numerusform>
+            <numerusform>и ещё %Ln</numerusform>
+            <numerusform>и ещё %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -330,9 +330,9 @@
     <message numerus="yes">
         <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>примечание: %n символ ключа не используется шифром; ключ работает так, будто его нет</numerusform>
-            <numerusform>примечание: %n символа ключа не используются шифром; ключ работает так, будто их нет</numerusform>
-            <numerusform>примечание: %n символов ключа не используются шифром; ключ работает так, будто их нет</numerusform>
+            <numerusform>примечание: %Ln символ ключа не используется шифром; ключ работает так, будто его нет</numerusform>
+            <numerusform>примечание: %Ln символа ключа не используются шифром; ключ работает так, будто их нет</numerusform>
+            <numerusform>примечание: %Ln символов ключа не используются шифром; ключ работает так, будто их нет</numerusform>
         </translation>
     </message>
     <message>
@@ -346,41 +346,41 @@
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>примерно за %n секунду</numerusform>
-            <numerusform>примерно за %n секунды</numerusform>
-            <numerusform>примерно за %n секунд</numerusform>
+            <numerusform>примерно за %Ln секунду</numerusform>
+            <numerusform>примерно за %Ln секунды</numerusform>
+            <numerusform>примерно за %Ln секунд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>примерно за %n минуту</numerusform>
-            <numerusform>примерно за %n минуты</numerusform>
-            <numerusform>примерно за %n минут</numerusform>
+            <numerusform>примерно за %Ln минуту</numerusform>
+            <numerusform>примерно за %Ln минуты</numerusform>
+            <numerusform>примерно за %Ln минут</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>примерно за %n час</numerusform>
-            <numerusform>примерно за %n часа</numerusform>
-            <numerusform>примерно за %n часов</numerusform>
+            <numerusform>примерно за %Ln час</numerusform>
+            <numerusform>примерно за %Ln часа</numerusform>
+            <numerusform>примерно за %Ln часов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>примерно за %n день</numerusform>
-            <numerusform>примерно за %n дня</numerusform>
-            <numerusform>примерно за %n дней</numerusform>
+            <numerusform>примерно за %Ln день</numerusform>
+            <numerusform>примерно за %Ln дня</numerusform>
+            <numerusform>примерно за %Ln дней</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>примерно за %n месяц</numerusform>
-            <numerusform>примерно за %n месяца</numerusform>
-            <numerusform>примерно за %n месяцев</numerusform>
+            <numerusform>примерно за %Ln месяц</numerusform>
+            <numerusform>примерно за %Ln месяца</numerusform>
+            <numerusform>примерно за %Ln месяцев</numerusform>
         </translation>
     </message>
     <message>
@@ -406,25 +406,25 @@
     <message numerus="yes">
         <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>примечание: пропущен %n символ, который не дойдёт до получателя: %1</numerusform>
-            <numerusform>примечание: пропущено %n символа, которые не дойдут до получателя: %1</numerusform>
-            <numerusform>примечание: пропущено %n символов, которые не дойдут до получателя: %1</numerusform>
+            <numerusform>примечание: пропущен %Ln символ, который не дойдёт до получателя: %1</numerusform>
+            <numerusform>примечание: пропущено %Ln символа, которые не дойдут до получателя: %1</numerusform>
+            <numerusform>примечание: пропущено %Ln символов, которые не дойдут до получателя: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>предупреждение: %n символ, которого не бывает в шифртексте: %1; начиная с первого из них текст, вероятно, искажён, так что попросите прислать шифртекст ещё раз</numerusform>
-            <numerusform>предупреждение: %n символа, которых не бывает в шифртексте: %1; начиная с первого из них текст, вероятно, искажён, так что попросите прислать шифртекст ещё раз</numerusform>
-            <numerusform>предупреждение: %n символов, которых не бывает в шифртексте: %1; начиная с первого из них текст, вероятно, искажён, так что попросите прислать шифртекст ещё раз</numerusform>
+            <numerusform>предупреждение: %Ln символ, которого не бывает в шифртексте: %1; начиная с первого из них текст, вероятно, искажён, так что попросите прислать шифртекст ещё раз</numerusform>
+            <numerusform>предупреждение: %Ln символа, которых не бывает в шифртексте: %1; начиная с первого из них текст, вероятно, искажён, так что попросите прислать шифртекст ещё раз</numerusform>
+            <numerusform>предупреждение: %Ln символов, которых не бывает в шифртексте: %1; начиная с первого из них текст, вероятно, искажён, так что попросите прислать шифртекст ещё раз</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>примечание: %n символ записан простыми буквами шифра</numerusform>
-            <numerusform>примечание: %n символа записаны простыми буквами шифра</numerusform>
-            <numerusform>примечание: %n символов записаны простыми буквами шифра</numerusform>
+            <numerusform>примечание: %Ln символ записан простыми буквами шифра</numerusform>
+            <numerusform>примечание: %Ln символа записаны простыми буквами шифра</numerusform>
+            <numerusform>примечание: %Ln символов записаны простыми буквами шифра</numerusform>
         </translation>
     </message>
     <message>
@@ -434,65 +434,65 @@
     <message numerus="yes">
         <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>возвращён как был набран %n типографский знак (кавычка, тире или многоточие)</numerusform>
-            <numerusform>возвращено как были набраны %n типографских знака (кавычки, тире или многоточия)</numerusform>
-            <numerusform>возвращено как были набраны %n типографских знаков (кавычки, тире или многоточия)</numerusform>
+            <numerusform>возвращён как был набран %Ln типографский знак (кавычка, тире или многоточие)</numerusform>
+            <numerusform>возвращено как были набраны %Ln типографских знака (кавычки, тире или многоточия)</numerusform>
+            <numerusform>возвращено как были набраны %Ln типографских знаков (кавычки, тире или многоточия)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lost character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n потерянный символ отмечен знаком %1</numerusform>
-            <numerusform>%n потерянных символа, каждый отмечен знаком %1</numerusform>
-            <numerusform>%n потерянных символов, каждый отмечен знаком %1</numerusform>
+            <numerusform>%Ln потерянный символ отмечен знаком %1</numerusform>
+            <numerusform>%Ln потерянных символа, каждый отмечен знаком %1</numerusform>
+            <numerusform>%Ln потерянных символов, каждый отмечен знаком %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>пропущен %n лишний символ</numerusform>
-            <numerusform>пропущено %n лишних символа</numerusform>
-            <numerusform>пропущено %n лишних символов</numerusform>
+            <numerusform>пропущен %Ln лишний символ</numerusform>
+            <numerusform>пропущено %Ln лишних символа</numerusform>
+            <numerusform>пропущено %Ln лишних символов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n изменённый символ отмечен знаком %1</numerusform>
-            <numerusform>%n изменённых символа, каждый отмечен знаком %1</numerusform>
-            <numerusform>%n изменённых символов, каждый отмечен знаком %1</numerusform>
+            <numerusform>%Ln изменённый символ отмечен знаком %1</numerusform>
+            <numerusform>%Ln изменённых символа, каждый отмечен знаком %1</numerusform>
+            <numerusform>%Ln изменённых символов, каждый отмечен знаком %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line wrap took put back</source>
         <translation>
-            <numerusform>возвращён %n пробел, съеденный переносом строки</numerusform>
-            <numerusform>возвращено %n пробела, съеденных переносами строк</numerusform>
-            <numerusform>возвращено %n пробелов, съеденных переносами строк</numerusform>
+            <numerusform>возвращён %Ln пробел, съеденный переносом строки</numerusform>
+            <numerusform>возвращено %Ln пробела, съеденных переносами строк</numerusform>
+            <numerusform>возвращено %Ln пробелов, съеденных переносами строк</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>возвращён %n обрезанный пробел</numerusform>
-            <numerusform>возвращено %n обрезанных пробела</numerusform>
-            <numerusform>возвращено %n обрезанных пробелов</numerusform>
+            <numerusform>возвращён %Ln обрезанный пробел</numerusform>
+            <numerusform>возвращено %Ln обрезанных пробела</numerusform>
+            <numerusform>возвращено %Ln обрезанных пробелов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply mark(s) left out</source>
         <translation>
-            <numerusform>пропущен %n знак ответа</numerusform>
-            <numerusform>пропущено %n знака ответа</numerusform>
-            <numerusform>пропущено %n знаков ответа</numerusform>
+            <numerusform>пропущен %Ln знак ответа</numerusform>
+            <numerusform>пропущено %Ln знака ответа</numerusform>
+            <numerusform>пропущено %Ln знаков ответа</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>примечание: шифртекст был изменён в пути и исправлен в %n месте: %1; --exact даёт расшифровку как она есть</numerusform>
-            <numerusform>примечание: шифртекст был изменён в пути и исправлен в %n местах: %1; --exact даёт расшифровку как она есть</numerusform>
-            <numerusform>примечание: шифртекст был изменён в пути и исправлен в %n местах: %1; --exact даёт расшифровку как она есть</numerusform>
+            <numerusform>примечание: шифртекст был изменён в пути и исправлен в %Ln месте: %1; --exact даёт расшифровку как она есть</numerusform>
+            <numerusform>примечание: шифртекст был изменён в пути и исправлен в %Ln местах: %1; --exact даёт расшифровку как она есть</numerusform>
+            <numerusform>примечание: шифртекст был изменён в пути и исправлен в %Ln местах: %1; --exact даёт расшифровку как она есть</numerusform>
         </translation>
     </message>
     <message>
@@ -526,9 +526,9 @@ Examples:
     <message numerus="yes">
         <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>примечание: %n символ, которого не бывает в шифртексте: %1; пропущен, а остальное читается как текст</numerusform>
-            <numerusform>примечание: %n символа, которых не бывает в шифртексте: %1; пропущены, а остальное читается как текст</numerusform>
-            <numerusform>примечание: %n символов, которых не бывает в шифртексте: %1; пропущены, а остальное читается как текст</numerusform>
+            <numerusform>примечание: %Ln символ, которого не бывает в шифртексте: %1; пропущен, а остальное читается как текст</numerusform>
+            <numerusform>примечание: %Ln символа, которых не бывает в шифртексте: %1; пропущены, а остальное читается как текст</numerusform>
+            <numerusform>примечание: %Ln символов, которых не бывает в шифртексте: %1; пропущены, а остальное читается как текст</numerusform>
         </translation>
     </message>
     <message>
@@ -587,97 +587,97 @@ Examples:
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n перевод строки</numerusform>
-            <numerusform>%n перевода строки</numerusform>
-            <numerusform>%n переводов строки</numerusform>
+            <numerusform>%Ln перевод строки</numerusform>
+            <numerusform>%Ln перевода строки</numerusform>
+            <numerusform>%Ln переводов строки</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n табуляция</numerusform>
-            <numerusform>%n табуляции</numerusform>
-            <numerusform>%n табуляций</numerusform>
+            <numerusform>%Ln табуляция</numerusform>
+            <numerusform>%Ln табуляции</numerusform>
+            <numerusform>%Ln табуляций</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n буква с диакритическим знаком или особая</numerusform>
-            <numerusform>%n буквы с диакритическими знаками или особые</numerusform>
-            <numerusform>%n букв с диакритическими знаками или особых</numerusform>
+            <numerusform>%Ln буква с диакритическим знаком или особая</numerusform>
+            <numerusform>%Ln буквы с диакритическими знаками или особые</numerusform>
+            <numerusform>%Ln букв с диакритическими знаками или особых</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n буква другой письменности</numerusform>
-            <numerusform>%n буквы других письменностей</numerusform>
-            <numerusform>%n букв других письменностей</numerusform>
+            <numerusform>%Ln буква другой письменности</numerusform>
+            <numerusform>%Ln буквы других письменностей</numerusform>
+            <numerusform>%Ln букв других письменностей</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
         <translation>
-            <numerusform>%n кавычка</numerusform>
-            <numerusform>%n кавычки</numerusform>
-            <numerusform>%n кавычек</numerusform>
+            <numerusform>%Ln кавычка</numerusform>
+            <numerusform>%Ln кавычки</numerusform>
+            <numerusform>%Ln кавычек</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n тире</numerusform>
-            <numerusform>%n тире</numerusform>
-            <numerusform>%n тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n особый пробел</numerusform>
-            <numerusform>%n особых пробела</numerusform>
-            <numerusform>%n особых пробелов</numerusform>
+            <numerusform>%Ln особый пробел</numerusform>
+            <numerusform>%Ln особых пробела</numerusform>
+            <numerusform>%Ln особых пробелов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n фигурная скобка, вертикальная черта или тильда</numerusform>
-            <numerusform>%n фигурные скобки, вертикальные черты или тильды</numerusform>
-            <numerusform>%n фигурных скобок, вертикальных черт или тильд</numerusform>
+            <numerusform>%Ln фигурная скобка, вертикальная черта или тильда</numerusform>
+            <numerusform>%Ln фигурные скобки, вертикальные черты или тильды</numerusform>
+            <numerusform>%Ln фигурных скобок, вертикальных черт или тильд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n знак препинания</numerusform>
-            <numerusform>%n знака препинания</numerusform>
-            <numerusform>%n знаков препинания</numerusform>
+            <numerusform>%Ln знак препинания</numerusform>
+            <numerusform>%Ln знака препинания</numerusform>
+            <numerusform>%Ln знаков препинания</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n символ или эмодзи</numerusform>
-            <numerusform>%n символа или эмодзи</numerusform>
-            <numerusform>%n символов или эмодзи</numerusform>
+            <numerusform>%Ln символ или эмодзи</numerusform>
+            <numerusform>%Ln символа или эмодзи</numerusform>
+            <numerusform>%Ln символов или эмодзи</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n невидимый символ</numerusform>
-            <numerusform>%n невидимых символа</numerusform>
-            <numerusform>%n невидимых символов</numerusform>
+            <numerusform>%Ln невидимый символ</numerusform>
+            <numerusform>%Ln невидимых символа</numerusform>
+            <numerusform>%Ln невидимых символов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>и ещё %n</numerusform>
-            <numerusform>и ещё %n</numerusform>
-            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %Ln</numerusform>
+            <numerusform>и ещё %Ln</numerusform>
+            <numerusform>и ещё %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -707,25 +707,25 @@ Examples:
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n символ ключа не используется шифром; ключ работает так, как будто его нет.</numerusform>
-            <numerusform>%n символа ключа не используются шифром; ключ работает так, как будто их нет.</numerusform>
-            <numerusform>%n символов ключа не используются шифром; ключ работает так, как будто их нет.</numerusform>
+            <numerusform>%Ln символ ключа не используется шифром; ключ работает так, как будто его нет.</numerusform>
+            <numerusform>%Ln символа ключа не используются шифром; ключ работает так, как будто их нет.</numerusform>
+            <numerusform>%Ln символов ключа не используются шифром; ключ работает так, как будто их нет.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>Пропущен %n символ, который не дойдёт до получателя: %1.</numerusform>
-            <numerusform>Пропущено %n символа, которые не дойдут до получателя: %1.</numerusform>
-            <numerusform>Пропущено %n символов, которые не дойдут до получателя: %1.</numerusform>
+            <numerusform>Пропущен %Ln символ, который не дойдёт до получателя: %1.</numerusform>
+            <numerusform>Пропущено %Ln символа, которые не дойдут до получателя: %1.</numerusform>
+            <numerusform>Пропущено %Ln символов, которые не дойдут до получателя: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n символ, которого не бывает в шифртексте: %1. Начиная с него, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
-            <numerusform>%n символа, которых не бывает в шифртексте: %1. Начиная с первого из них, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
-            <numerusform>%n символов, которых не бывает в шифртексте: %1. Начиная с первого из них, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
+            <numerusform>%Ln символ, которого не бывает в шифртексте: %1. Начиная с него, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
+            <numerusform>%Ln символа, которых не бывает в шифртексте: %1. Начиная с первого из них, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
+            <numerusform>%Ln символов, которых не бывает в шифртексте: %1. Начиная с первого из них, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
         </translation>
     </message>
     <message>
@@ -747,113 +747,113 @@ Examples:
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>примерно за %n секунду</numerusform>
-            <numerusform>примерно за %n секунды</numerusform>
-            <numerusform>примерно за %n секунд</numerusform>
+            <numerusform>примерно за %Ln секунду</numerusform>
+            <numerusform>примерно за %Ln секунды</numerusform>
+            <numerusform>примерно за %Ln секунд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>примерно за %n минуту</numerusform>
-            <numerusform>примерно за %n минуты</numerusform>
-            <numerusform>примерно за %n минут</numerusform>
+            <numerusform>примерно за %Ln минуту</numerusform>
+            <numerusform>примерно за %Ln минуты</numerusform>
+            <numerusform>примерно за %Ln минут</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>примерно за %n час</numerusform>
-            <numerusform>примерно за %n часа</numerusform>
-            <numerusform>примерно за %n часов</numerusform>
+            <numerusform>примерно за %Ln час</numerusform>
+            <numerusform>примерно за %Ln часа</numerusform>
+            <numerusform>примерно за %Ln часов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>примерно за %n день</numerusform>
-            <numerusform>примерно за %n дня</numerusform>
-            <numerusform>примерно за %n дней</numerusform>
+            <numerusform>примерно за %Ln день</numerusform>
+            <numerusform>примерно за %Ln дня</numerusform>
+            <numerusform>примерно за %Ln дней</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>примерно за %n месяц</numerusform>
-            <numerusform>примерно за %n месяца</numerusform>
-            <numerusform>примерно за %n месяцев</numerusform>
+            <numerusform>примерно за %Ln месяц</numerusform>
+            <numerusform>примерно за %Ln месяца</numerusform>
+            <numerusform>примерно за %Ln месяцев</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
         <translation>
-            <numerusform>примерно за %n год</numerusform>
-            <numerusform>примерно за %n года</numerusform>
-            <numerusform>примерно за %n лет</numerusform>
+            <numerusform>примерно за %Ln год</numerusform>
+            <numerusform>примерно за %Ln года</numerusform>
+            <numerusform>примерно за %Ln лет</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n типографский знак (кавычка, тире или многоточие) прочитан как заменённый им символ</numerusform>
-            <numerusform>%n типографских знака (кавычки, тире или многоточия) прочитаны как заменённые ими символы</numerusform>
-            <numerusform>%n типографских знаков (кавычки, тире или многоточия) прочитаны как заменённые ими символы</numerusform>
+            <numerusform>%Ln типографский знак (кавычка, тире или многоточие) прочитан как заменённый им символ</numerusform>
+            <numerusform>%Ln типографских знака (кавычки, тире или многоточия) прочитаны как заменённые ими символы</numerusform>
+            <numerusform>%Ln типографских знаков (кавычки, тире или многоточия) прочитаны как заменённые ими символы</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n место, где потерялись символы, отмечено знаком %1</numerusform>
-            <numerusform>%n места, где потерялись символы, отмечены знаком %1</numerusform>
-            <numerusform>%n мест, где потерялись символы, отмечены знаком %1</numerusform>
+            <numerusform>%Ln место, где потерялись символы, отмечено знаком %1</numerusform>
+            <numerusform>%Ln места, где потерялись символы, отмечены знаком %1</numerusform>
+            <numerusform>%Ln мест, где потерялись символы, отмечены знаком %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>пропущен %n лишний символ</numerusform>
-            <numerusform>пропущено %n лишних символа</numerusform>
-            <numerusform>пропущено %n лишних символов</numerusform>
+            <numerusform>пропущен %Ln лишний символ</numerusform>
+            <numerusform>пропущено %Ln лишних символа</numerusform>
+            <numerusform>пропущено %Ln лишних символов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n изменённый символ отмечен знаком %1</numerusform>
-            <numerusform>%n изменённых символа отмечены знаком %1</numerusform>
-            <numerusform>%n изменённых символов отмечены знаком %1</numerusform>
+            <numerusform>%Ln изменённый символ отмечен знаком %1</numerusform>
+            <numerusform>%Ln изменённых символа отмечены знаком %1</numerusform>
+            <numerusform>%Ln изменённых символов отмечены знаком %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
         <translation>
-            <numerusform>возвращён %n пробел, съеденный переводом строки</numerusform>
-            <numerusform>возвращено %n пробела, съеденных переводами строк</numerusform>
-            <numerusform>возвращено %n пробелов, съеденных переводами строк</numerusform>
+            <numerusform>возвращён %Ln пробел, съеденный переводом строки</numerusform>
+            <numerusform>возвращено %Ln пробела, съеденных переводами строк</numerusform>
+            <numerusform>возвращено %Ln пробелов, съеденных переводами строк</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>возвращён %n обрезанный пробел</numerusform>
-            <numerusform>возвращено %n обрезанных пробела</numerusform>
-            <numerusform>возвращено %n обрезанных пробелов</numerusform>
+            <numerusform>возвращён %Ln обрезанный пробел</numerusform>
+            <numerusform>возвращено %Ln обрезанных пробела</numerusform>
+            <numerusform>возвращено %Ln обрезанных пробелов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
         <translation>
-            <numerusform>пропущен %n знак цитирования ответа</numerusform>
-            <numerusform>пропущено %n знака цитирования ответа</numerusform>
-            <numerusform>пропущено %n знаков цитирования ответа</numerusform>
+            <numerusform>пропущен %Ln знак цитирования ответа</numerusform>
+            <numerusform>пропущено %Ln знака цитирования ответа</numerusform>
+            <numerusform>пропущено %Ln знаков цитирования ответа</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Шифртекст был изменён в пути и исправлен в %n месте: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
-            <numerusform>Шифртекст был изменён в пути и исправлен в %n местах: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
-            <numerusform>Шифртекст был изменён в пути и исправлен в %n местах: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
+            <numerusform>Шифртекст был изменён в пути и исправлен в %Ln месте: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
+            <numerusform>Шифртекст был изменён в пути и исправлен в %Ln местах: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
+            <numerusform>Шифртекст был изменён в пути и исправлен в %Ln местах: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
         </translation>
     </message>
     <message>
@@ -863,9 +863,9 @@ Examples:
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n символ, которого не бывает в шифртексте: %1. Он пропущен, а остальное читается как текст.</numerusform>
-            <numerusform>%n символа, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
-            <numerusform>%n символов, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
+            <numerusform>%Ln символ, которого не бывает в шифртексте: %1. Он пропущен, а остальное читается как текст.</numerusform>
+            <numerusform>%Ln символа, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
+            <numerusform>%Ln символов, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
         </translation>
     </message>
     <message>
@@ -984,97 +984,97 @@ Examples:
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n перевод строки</numerusform>
-            <numerusform>%n перевода строки</numerusform>
-            <numerusform>%n переводов строки</numerusform>
+            <numerusform>%Ln перевод строки</numerusform>
+            <numerusform>%Ln перевода строки</numerusform>
+            <numerusform>%Ln переводов строки</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n табуляция</numerusform>
-            <numerusform>%n табуляции</numerusform>
-            <numerusform>%n табуляций</numerusform>
+            <numerusform>%Ln табуляция</numerusform>
+            <numerusform>%Ln табуляции</numerusform>
+            <numerusform>%Ln табуляций</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n буква с диакритическим знаком или особая</numerusform>
-            <numerusform>%n буквы с диакритическими знаками или особые</numerusform>
-            <numerusform>%n букв с диакритическими знаками или особых</numerusform>
+            <numerusform>%Ln буква с диакритическим знаком или особая</numerusform>
+            <numerusform>%Ln буквы с диакритическими знаками или особые</numerusform>
+            <numerusform>%Ln букв с диакритическими знаками или особых</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n буква другой письменности</numerusform>
-            <numerusform>%n буквы других письменностей</numerusform>
-            <numerusform>%n букв других письменностей</numerusform>
+            <numerusform>%Ln буква другой письменности</numerusform>
+            <numerusform>%Ln буквы других письменностей</numerusform>
+            <numerusform>%Ln букв других письменностей</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
         <translation>
-            <numerusform>%n кавычка</numerusform>
-            <numerusform>%n кавычки</numerusform>
-            <numerusform>%n кавычек</numerusform>
+            <numerusform>%Ln кавычка</numerusform>
+            <numerusform>%Ln кавычки</numerusform>
+            <numerusform>%Ln кавычек</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n тире</numerusform>
-            <numerusform>%n тире</numerusform>
-            <numerusform>%n тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n особый пробел</numerusform>
-            <numerusform>%n особых пробела</numerusform>
-            <numerusform>%n особых пробелов</numerusform>
+            <numerusform>%Ln особый пробел</numerusform>
+            <numerusform>%Ln особых пробела</numerusform>
+            <numerusform>%Ln особых пробелов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n фигурная скобка, вертикальная черта или тильда</numerusform>
-            <numerusform>%n фигурные скобки, вертикальные черты или тильды</numerusform>
-            <numerusform>%n фигурных скобок, вертикальных черт или тильд</numerusform>
+            <numerusform>%Ln фигурная скобка, вертикальная черта или тильда</numerusform>
+            <numerusform>%Ln фигурные скобки, вертикальные черты или тильды</numerusform>
+            <numerusform>%Ln фигурных скобок, вертикальных черт или тильд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n знак препинания</numerusform>
-            <numerusform>%n знака препинания</numerusform>
-            <numerusform>%n знаков препинания</numerusform>
+            <numerusform>%Ln знак препинания</numerusform>
+            <numerusform>%Ln знака препинания</numerusform>
+            <numerusform>%Ln знаков препинания</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n невидимый символ</numerusform>
-            <numerusform>%n невидимых символа</numerusform>
-            <numerusform>%n невидимых символов</numerusform>
+            <numerusform>%Ln невидимый символ</numerusform>
+            <numerusform>%Ln невидимых символа</numerusform>
+            <numerusform>%Ln невидимых символов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n символ или эмодзи</numerusform>
-            <numerusform>%n символа или эмодзи</numerusform>
-            <numerusform>%n символов или эмодзи</numerusform>
+            <numerusform>%Ln символ или эмодзи</numerusform>
+            <numerusform>%Ln символа или эмодзи</numerusform>
+            <numerusform>%Ln символов или эмодзи</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>и ещё %n</numerusform>
-            <numerusform>и ещё %n</numerusform>
-            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %Ln</numerusform>
+            <numerusform>и ещё %Ln</numerusform>
+            <numerusform>и ещё %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -1104,9 +1104,9 @@ Examples:
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n символ ключа не используется шифром; ключ работает так, как будто его нет.</numerusform>
-            <numerusform>%n символа ключа не используются шифром; ключ работает так, как будто их нет.</numerusform>
-            <numerusform>%n символов ключа не используются шифром; ключ работает так, как будто их нет.</numerusform>
+            <numerusform>%Ln символ ключа не используется шифром; ключ работает так, как будто его нет.</numerusform>
+            <numerusform>%Ln символа ключа не используются шифром; ключ работает так, как будто их нет.</numerusform>
+            <numerusform>%Ln символов ключа не используются шифром; ключ работает так, как будто их нет.</numerusform>
         </translation>
     </message>
     <message>
@@ -1120,49 +1120,49 @@ Examples:
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>примерно за %n секунду</numerusform>
-            <numerusform>примерно за %n секунды</numerusform>
-            <numerusform>примерно за %n секунд</numerusform>
+            <numerusform>примерно за %Ln секунду</numerusform>
+            <numerusform>примерно за %Ln секунды</numerusform>
+            <numerusform>примерно за %Ln секунд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>примерно за %n минуту</numerusform>
-            <numerusform>примерно за %n минуты</numerusform>
-            <numerusform>примерно за %n минут</numerusform>
+            <numerusform>примерно за %Ln минуту</numerusform>
+            <numerusform>примерно за %Ln минуты</numerusform>
+            <numerusform>примерно за %Ln минут</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>примерно за %n час</numerusform>
-            <numerusform>примерно за %n часа</numerusform>
-            <numerusform>примерно за %n часов</numerusform>
+            <numerusform>примерно за %Ln час</numerusform>
+            <numerusform>примерно за %Ln часа</numerusform>
+            <numerusform>примерно за %Ln часов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>примерно за %n день</numerusform>
-            <numerusform>примерно за %n дня</numerusform>
-            <numerusform>примерно за %n дней</numerusform>
+            <numerusform>примерно за %Ln день</numerusform>
+            <numerusform>примерно за %Ln дня</numerusform>
+            <numerusform>примерно за %Ln дней</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>примерно за %n месяц</numerusform>
-            <numerusform>примерно за %n месяца</numerusform>
-            <numerusform>примерно за %n месяцев</numerusform>
+            <numerusform>примерно за %Ln месяц</numerusform>
+            <numerusform>примерно за %Ln месяца</numerusform>
+            <numerusform>примерно за %Ln месяцев</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
         <translation>
-            <numerusform>примерно за %n год</numerusform>
-            <numerusform>примерно за %n года</numerusform>
-            <numerusform>примерно за %n лет</numerusform>
+            <numerusform>примерно за %Ln год</numerusform>
+            <numerusform>примерно за %Ln года</numerusform>
+            <numerusform>примерно за %Ln лет</numerusform>
         </translation>
     </message>
     <message>
@@ -1172,81 +1172,81 @@ Examples:
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>Пропущен %n символ, который не дойдёт до получателя: %1.</numerusform>
-            <numerusform>Пропущено %n символа, которые не дойдут до получателя: %1.</numerusform>
-            <numerusform>Пропущено %n символов, которые не дойдут до получателя: %1.</numerusform>
+            <numerusform>Пропущен %Ln символ, который не дойдёт до получателя: %1.</numerusform>
+            <numerusform>Пропущено %Ln символа, которые не дойдут до получателя: %1.</numerusform>
+            <numerusform>Пропущено %Ln символов, которые не дойдут до получателя: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n символ, которого не бывает в шифртексте: %1. Начиная с него, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
-            <numerusform>%n символа, которых не бывает в шифртексте: %1. Начиная с первого из них, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
-            <numerusform>%n символов, которых не бывает в шифртексте: %1. Начиная с первого из них, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
+            <numerusform>%Ln символ, которого не бывает в шифртексте: %1. Начиная с него, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
+            <numerusform>%Ln символа, которых не бывает в шифртексте: %1. Начиная с первого из них, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
+            <numerusform>%Ln символов, которых не бывает в шифртексте: %1. Начиная с первого из них, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n типографский знак (кавычка, тире или многоточие) прочитан как заменённый им символ</numerusform>
-            <numerusform>%n типографских знака (кавычки, тире или многоточия) прочитаны как заменённые ими символы</numerusform>
-            <numerusform>%n типографских знаков (кавычки, тире или многоточия) прочитаны как заменённые ими символы</numerusform>
+            <numerusform>%Ln типографский знак (кавычка, тире или многоточие) прочитан как заменённый им символ</numerusform>
+            <numerusform>%Ln типографских знака (кавычки, тире или многоточия) прочитаны как заменённые ими символы</numerusform>
+            <numerusform>%Ln типографских знаков (кавычки, тире или многоточия) прочитаны как заменённые ими символы</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n место, где потерялись символы, отмечено знаком %1</numerusform>
-            <numerusform>%n места, где потерялись символы, отмечены знаком %1</numerusform>
-            <numerusform>%n мест, где потерялись символы, отмечены знаком %1</numerusform>
+            <numerusform>%Ln место, где потерялись символы, отмечено знаком %1</numerusform>
+            <numerusform>%Ln места, где потерялись символы, отмечены знаком %1</numerusform>
+            <numerusform>%Ln мест, где потерялись символы, отмечены знаком %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>пропущен %n лишний символ</numerusform>
-            <numerusform>пропущено %n лишних символа</numerusform>
-            <numerusform>пропущено %n лишних символов</numerusform>
+            <numerusform>пропущен %Ln лишний символ</numerusform>
+            <numerusform>пропущено %Ln лишних символа</numerusform>
+            <numerusform>пропущено %Ln лишних символов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n изменённый символ отмечен знаком %1</numerusform>
-            <numerusform>%n изменённых символа отмечены знаком %1</numerusform>
-            <numerusform>%n изменённых символов отмечены знаком %1</numerusform>
+            <numerusform>%Ln изменённый символ отмечен знаком %1</numerusform>
+            <numerusform>%Ln изменённых символа отмечены знаком %1</numerusform>
+            <numerusform>%Ln изменённых символов отмечены знаком %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
         <translation>
-            <numerusform>возвращён %n пробел, съеденный переводом строки</numerusform>
-            <numerusform>возвращено %n пробела, съеденных переводами строк</numerusform>
-            <numerusform>возвращено %n пробелов, съеденных переводами строк</numerusform>
+            <numerusform>возвращён %Ln пробел, съеденный переводом строки</numerusform>
+            <numerusform>возвращено %Ln пробела, съеденных переводами строк</numerusform>
+            <numerusform>возвращено %Ln пробелов, съеденных переводами строк</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>возвращён %n обрезанный пробел</numerusform>
-            <numerusform>возвращено %n обрезанных пробела</numerusform>
-            <numerusform>возвращено %n обрезанных пробелов</numerusform>
+            <numerusform>возвращён %Ln обрезанный пробел</numerusform>
+            <numerusform>возвращено %Ln обрезанных пробела</numerusform>
+            <numerusform>возвращено %Ln обрезанных пробелов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
         <translation>
-            <numerusform>пропущен %n знак цитирования ответа</numerusform>
-            <numerusform>пропущено %n знака цитирования ответа</numerusform>
-            <numerusform>пропущено %n знаков цитирования ответа</numerusform>
+            <numerusform>пропущен %Ln знак цитирования ответа</numerusform>
+            <numerusform>пропущено %Ln знака цитирования ответа</numerusform>
+            <numerusform>пропущено %Ln знаков цитирования ответа</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Шифртекст был изменён в пути и исправлен в %n месте: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
-            <numerusform>Шифртекст был изменён в пути и исправлен в %n местах: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
-            <numerusform>Шифртекст был изменён в пути и исправлен в %n местах: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
+            <numerusform>Шифртекст был изменён в пути и исправлен в %Ln месте: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
+            <numerusform>Шифртекст был изменён в пути и исправлен в %Ln местах: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
+            <numerusform>Шифртекст был изменён в пути и исправлен в %Ln местах: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
         </translation>
     </message>
     <message>
@@ -1264,9 +1264,9 @@ Examples:
     <message numerus="yes">
         <source>%n character(s) replaced by plain forms.</source>
         <translation>
-            <numerusform>%n символ заменён простой формой.</numerusform>
-            <numerusform>%n символа заменены простыми формами.</numerusform>
-            <numerusform>%n символов заменены простыми формами.</numerusform>
+            <numerusform>%Ln символ заменён простой формой.</numerusform>
+            <numerusform>%Ln символа заменены простыми формами.</numerusform>
+            <numerusform>%Ln символов заменены простыми формами.</numerusform>
         </translation>
     </message>
     <message>
@@ -1284,9 +1284,9 @@ Examples:
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n символ, которого не бывает в шифртексте: %1. Он пропущен, а остальное читается как текст.</numerusform>
-            <numerusform>%n символа, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
-            <numerusform>%n символов, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
+            <numerusform>%Ln символ, которого не бывает в шифртексте: %1. Он пропущен, а остальное читается как текст.</numerusform>
+            <numerusform>%Ln символа, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
+            <numerusform>%Ln символов, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
         </translation>
     </message>
     <message>

@@ -14,7 +14,7 @@
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
         <translation>
-            <numerusform>Her seferinde tek bir dosya bırakın: %n dosya bırakıldı ve hiçbiri açılmadı.</numerusform>
+            <numerusform>Her seferinde tek bir dosya bırakın: %Ln dosya bırakıldı ve hiçbiri açılmadı.</numerusform>
         </translation>
     </message>
     <message>
@@ -208,73 +208,73 @@
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n satır sonu</numerusform>
+            <numerusform>%Ln satır sonu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n sekme</numerusform>
+            <numerusform>%Ln sekme</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n aksanlı ya da özel harf</numerusform>
+            <numerusform>%Ln aksanlı ya da özel harf</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>başka yazı sistemlerinden %n harf</numerusform>
+            <numerusform>başka yazı sistemlerinden %Ln harf</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quotation mark(s)</source>
         <translation>
-            <numerusform>%n tipografik tırnak işareti</numerusform>
+            <numerusform>%Ln tipografik tırnak işareti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n tire</numerusform>
+            <numerusform>%Ln tire</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n özel boşluk</numerusform>
+            <numerusform>%Ln özel boşluk</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n süslü parantez, dikey çizgi veya tilde</numerusform>
+            <numerusform>%Ln süslü parantez, dikey çizgi veya tilde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n noktalama işareti</numerusform>
+            <numerusform>%Ln noktalama işareti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n simge veya emoji</numerusform>
+            <numerusform>%Ln simge veya emoji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n görünmez karakter</numerusform>
+            <numerusform>%Ln görünmez karakter</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>ve %n tane daha</numerusform>
+            <numerusform>ve %Ln tane daha</numerusform>
         </translation>
     </message>
     <message>
@@ -304,7 +304,7 @@
     <message numerus="yes">
         <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>not: anahtarın %n karakteri şifrenin kullandıklarından değil; anahtar, bu karakterler yokmuş gibi çalışır</numerusform>
+            <numerusform>not: anahtarın %Ln karakteri şifrenin kullandıklarından değil; anahtar, bu karakterler yokmuş gibi çalışır</numerusform>
         </translation>
     </message>
     <message>
@@ -318,31 +318,31 @@
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>yaklaşık %n saniyede</numerusform>
+            <numerusform>yaklaşık %Ln saniyede</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>yaklaşık %n dakikada</numerusform>
+            <numerusform>yaklaşık %Ln dakikada</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>yaklaşık %n saatte</numerusform>
+            <numerusform>yaklaşık %Ln saatte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>yaklaşık %n günde</numerusform>
+            <numerusform>yaklaşık %Ln günde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>yaklaşık %n ayda</numerusform>
+            <numerusform>yaklaşık %Ln ayda</numerusform>
         </translation>
     </message>
     <message>
@@ -368,19 +368,19 @@
     <message numerus="yes">
         <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>not: öbür uçta geri gelmeyecek %n karakter çıkarıldı: %1</numerusform>
+            <numerusform>not: öbür uçta geri gelmeyecek %Ln karakter çıkarıldı: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>uyarı: hiçbir şifreli metinde bulunmayan %n karakter: %1; ilkinden itibaren metin büyük olasılıkla bozuk, şifreli metni yeniden isteyin</numerusform>
+            <numerusform>uyarı: hiçbir şifreli metinde bulunmayan %Ln karakter: %1; ilkinden itibaren metin büyük olasılıkla bozuk, şifreli metni yeniden isteyin</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>not: %n karakter şifrenin yalın harfleriyle yazıldı</numerusform>
+            <numerusform>not: %Ln karakter şifrenin yalın harfleriyle yazıldı</numerusform>
         </translation>
     </message>
     <message>
@@ -390,49 +390,49 @@
     <message numerus="yes">
         <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>%n tipografik tırnak, tire veya üç nokta yazıldığı gibi geri kondu</numerusform>
+            <numerusform>%Ln tipografik tırnak, tire veya üç nokta yazıldığı gibi geri kondu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lost character(s), each shown as %1</source>
         <translation>
-            <numerusform>kaybolan %n karakter, her biri %1 olarak gösterildi</numerusform>
+            <numerusform>kaybolan %Ln karakter, her biri %1 olarak gösterildi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>eklenmiş %n karakter çıkarıldı</numerusform>
+            <numerusform>eklenmiş %Ln karakter çıkarıldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), each shown as %1</source>
         <translation>
-            <numerusform>değiştirilmiş %n karakter, her biri %1 olarak gösterildi</numerusform>
+            <numerusform>değiştirilmiş %Ln karakter, her biri %1 olarak gösterildi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line wrap took put back</source>
         <translation>
-            <numerusform>satır kaydırmanın yuttuğu %n boşluk geri kondu</numerusform>
+            <numerusform>satır kaydırmanın yuttuğu %Ln boşluk geri kondu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>kırpılmış %n boşluk geri kondu</numerusform>
+            <numerusform>kırpılmış %Ln boşluk geri kondu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply mark(s) left out</source>
         <translation>
-            <numerusform>%n yanıt işareti çıkarıldı</numerusform>
+            <numerusform>%Ln yanıt işareti çıkarıldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>not: şifreli metin yolda değiştirilmiş ve %n yerde onarıldı: %1; --exact şifre çözümünü olduğu gibi verir</numerusform>
+            <numerusform>not: şifreli metin yolda değiştirilmiş ve %Ln yerde onarıldı: %1; --exact şifre çözümünü olduğu gibi verir</numerusform>
         </translation>
     </message>
     <message>
@@ -466,7 +466,7 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message numerus="yes">
         <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>not: hiçbir şifreli metinde bulunmayan %n karakter: %1; çıkarıldı ve geri kalanı metin gibi okunuyor</numerusform>
+            <numerusform>not: hiçbir şifreli metinde bulunmayan %Ln karakter: %1; çıkarıldı ve geri kalanı metin gibi okunuyor</numerusform>
         </translation>
     </message>
     <message>
@@ -525,73 +525,73 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n satır sonu</numerusform>
+            <numerusform>%Ln satır sonu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n sekme</numerusform>
+            <numerusform>%Ln sekme</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n aksanlı ya da özel harf</numerusform>
+            <numerusform>%Ln aksanlı ya da özel harf</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>başka yazı sistemlerinden %n harf</numerusform>
+            <numerusform>başka yazı sistemlerinden %Ln harf</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
         <translation>
-            <numerusform>%n tırnak işareti</numerusform>
+            <numerusform>%Ln tırnak işareti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n tire</numerusform>
+            <numerusform>%Ln tire</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n özel boşluk</numerusform>
+            <numerusform>%Ln özel boşluk</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n süslü parantez, dikey çizgi veya tilde</numerusform>
+            <numerusform>%Ln süslü parantez, dikey çizgi veya tilde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n noktalama işareti</numerusform>
+            <numerusform>%Ln noktalama işareti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n simge veya emoji</numerusform>
+            <numerusform>%Ln simge veya emoji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n görünmez karakter</numerusform>
+            <numerusform>%Ln görünmez karakter</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>ve %n tane daha</numerusform>
+            <numerusform>ve %Ln tane daha</numerusform>
         </translation>
     </message>
     <message>
@@ -621,19 +621,19 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>Anahtarın %n karakteri şifrenin kullandığı karakterlerden değil; anahtar, bu karakterler yokmuş gibi çalışır.</numerusform>
+            <numerusform>Anahtarın %Ln karakteri şifrenin kullandığı karakterlerden değil; anahtar, bu karakterler yokmuş gibi çalışır.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n karakter çıkarıldı; bunlar karşı tarafa ulaşmayacak: %1.</numerusform>
+            <numerusform>%Ln karakter çıkarıldı; bunlar karşı tarafa ulaşmayacak: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>Hiçbir şifreli metinde bulunmayan %n karakter var: %1. Bunların ilkinden itibaren metin büyük olasılıkla bozuk; şifreli metni yeniden isteyin.</numerusform>
+            <numerusform>Hiçbir şifreli metinde bulunmayan %Ln karakter var: %1. Bunların ilkinden itibaren metin büyük olasılıkla bozuk; şifreli metni yeniden isteyin.</numerusform>
         </translation>
     </message>
     <message>
@@ -655,85 +655,85 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>yaklaşık %n saniyede</numerusform>
+            <numerusform>yaklaşık %Ln saniyede</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>yaklaşık %n dakikada</numerusform>
+            <numerusform>yaklaşık %Ln dakikada</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>yaklaşık %n saatte</numerusform>
+            <numerusform>yaklaşık %Ln saatte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>yaklaşık %n günde</numerusform>
+            <numerusform>yaklaşık %Ln günde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>yaklaşık %n ayda</numerusform>
+            <numerusform>yaklaşık %Ln ayda</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
         <translation>
-            <numerusform>yaklaşık %n yılda</numerusform>
+            <numerusform>yaklaşık %Ln yılda</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>yerini aldığı karakter olarak okunan %n tipografik tırnak, tire veya üç nokta</numerusform>
+            <numerusform>yerini aldığı karakter olarak okunan %Ln tipografik tırnak, tire veya üç nokta</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>karakterlerin kaybolduğu %n yer, %1 olarak gösterildi</numerusform>
+            <numerusform>karakterlerin kaybolduğu %Ln yer, %1 olarak gösterildi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>eklenmiş %n karakter çıkarıldı</numerusform>
+            <numerusform>eklenmiş %Ln karakter çıkarıldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
         <translation>
-            <numerusform>değiştirilmiş %n karakter, %1 olarak gösterildi</numerusform>
+            <numerusform>değiştirilmiş %Ln karakter, %1 olarak gösterildi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
         <translation>
-            <numerusform>satır sonunun yuttuğu %n boşluk geri kondu</numerusform>
+            <numerusform>satır sonunun yuttuğu %Ln boşluk geri kondu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>kırpılmış %n boşluk geri kondu</numerusform>
+            <numerusform>kırpılmış %Ln boşluk geri kondu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n yanıt alıntı işareti çıkarıldı</numerusform>
+            <numerusform>%Ln yanıt alıntı işareti çıkarıldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Şifreli metin yolda değiştirilmiş ve %n yerde onarıldı: %1. Açık metinde Ctrl+Z, şifre çözümünü onarılmamış hâliyle verir.</numerusform>
+            <numerusform>Şifreli metin yolda değiştirilmiş ve %Ln yerde onarıldı: %1. Açık metinde Ctrl+Z, şifre çözümünü onarılmamış hâliyle verir.</numerusform>
         </translation>
     </message>
     <message>
@@ -743,7 +743,7 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>Hiçbir şifreli metinde bulunmayan %n karakter var: %1. Bunlar çıkarıldı ve geri kalanı metin gibi okunuyor.</numerusform>
+            <numerusform>Hiçbir şifreli metinde bulunmayan %Ln karakter var: %1. Bunlar çıkarıldı ve geri kalanı metin gibi okunuyor.</numerusform>
         </translation>
     </message>
     <message>
@@ -862,73 +862,73 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n satır sonu</numerusform>
+            <numerusform>%Ln satır sonu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n sekme</numerusform>
+            <numerusform>%Ln sekme</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n aksanlı ya da özel harf</numerusform>
+            <numerusform>%Ln aksanlı ya da özel harf</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>başka yazı sistemlerinden %n harf</numerusform>
+            <numerusform>başka yazı sistemlerinden %Ln harf</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
         <translation>
-            <numerusform>%n tırnak işareti</numerusform>
+            <numerusform>%Ln tırnak işareti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n tire</numerusform>
+            <numerusform>%Ln tire</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n özel boşluk</numerusform>
+            <numerusform>%Ln özel boşluk</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n süslü parantez, dikey çizgi veya tilde</numerusform>
+            <numerusform>%Ln süslü parantez, dikey çizgi veya tilde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n noktalama işareti</numerusform>
+            <numerusform>%Ln noktalama işareti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n görünmez karakter</numerusform>
+            <numerusform>%Ln görünmez karakter</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n simge veya emoji</numerusform>
+            <numerusform>%Ln simge veya emoji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>ve %n tane daha</numerusform>
+            <numerusform>ve %Ln tane daha</numerusform>
         </translation>
     </message>
     <message>
@@ -958,7 +958,7 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>Anahtarın %n karakteri şifrenin kullandığı karakterlerden değil; anahtar, bu karakterler yokmuş gibi çalışır.</numerusform>
+            <numerusform>Anahtarın %Ln karakteri şifrenin kullandığı karakterlerden değil; anahtar, bu karakterler yokmuş gibi çalışır.</numerusform>
         </translation>
     </message>
     <message>
@@ -972,37 +972,37 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>yaklaşık %n saniyede</numerusform>
+            <numerusform>yaklaşık %Ln saniyede</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>yaklaşık %n dakikada</numerusform>
+            <numerusform>yaklaşık %Ln dakikada</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>yaklaşık %n saatte</numerusform>
+            <numerusform>yaklaşık %Ln saatte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>yaklaşık %n günde</numerusform>
+            <numerusform>yaklaşık %Ln günde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>yaklaşık %n ayda</numerusform>
+            <numerusform>yaklaşık %Ln ayda</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
         <translation>
-            <numerusform>yaklaşık %n yılda</numerusform>
+            <numerusform>yaklaşık %Ln yılda</numerusform>
         </translation>
     </message>
     <message>
@@ -1012,61 +1012,61 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n karakter çıkarıldı; bunlar karşı tarafa ulaşmayacak: %1.</numerusform>
+            <numerusform>%Ln karakter çıkarıldı; bunlar karşı tarafa ulaşmayacak: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>Hiçbir şifreli metinde bulunmayan %n karakter var: %1. Bunların ilkinden itibaren metin büyük olasılıkla bozuk; şifreli metni yeniden isteyin.</numerusform>
+            <numerusform>Hiçbir şifreli metinde bulunmayan %Ln karakter var: %1. Bunların ilkinden itibaren metin büyük olasılıkla bozuk; şifreli metni yeniden isteyin.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>yerini aldığı karakter olarak okunan %n tipografik tırnak, tire veya üç nokta</numerusform>
+            <numerusform>yerini aldığı karakter olarak okunan %Ln tipografik tırnak, tire veya üç nokta</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>karakterlerin kaybolduğu %n yer, %1 olarak gösterildi</numerusform>
+            <numerusform>karakterlerin kaybolduğu %Ln yer, %1 olarak gösterildi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>eklenmiş %n karakter çıkarıldı</numerusform>
+            <numerusform>eklenmiş %Ln karakter çıkarıldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
         <translation>
-            <numerusform>değiştirilmiş %n karakter, %1 olarak gösterildi</numerusform>
+            <numerusform>değiştirilmiş %Ln karakter, %1 olarak gösterildi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
         <translation>
-            <numerusform>satır sonunun yuttuğu %n boşluk geri kondu</numerusform>
+            <numerusform>satır sonunun yuttuğu %Ln boşluk geri kondu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>kırpılmış %n boşluk geri kondu</numerusform>
+            <numerusform>kırpılmış %Ln boşluk geri kondu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n yanıt alıntı işareti çıkarıldı</numerusform>
+            <numerusform>%Ln yanıt alıntı işareti çıkarıldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Şifreli metin yolda değiştirilmiş ve %n yerde onarıldı: %1. Açık metinde Ctrl+Z, şifre çözümünü onarılmamış hâliyle verir.</numerusform>
+            <numerusform>Şifreli metin yolda değiştirilmiş ve %Ln yerde onarıldı: %1. Açık metinde Ctrl+Z, şifre çözümünü onarılmamış hâliyle verir.</numerusform>
         </translation>
     </message>
     <message>
@@ -1084,7 +1084,7 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message numerus="yes">
         <source>%n character(s) replaced by plain forms.</source>
         <translation>
-            <numerusform>%n karakter yalın biçimiyle değiştirildi.</numerusform>
+            <numerusform>%Ln karakter yalın biçimiyle değiştirildi.</numerusform>
         </translation>
     </message>
     <message>
@@ -1102,7 +1102,7 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>Hiçbir şifreli metinde bulunmayan %n karakter var: %1. Bunlar çıkarıldı ve geri kalanı metin gibi okunuyor.</numerusform>
+            <numerusform>Hiçbir şifreli metinde bulunmayan %Ln karakter var: %1. Bunlar çıkarıldı ve geri kalanı metin gibi okunuyor.</numerusform>
         </translation>
     </message>
     <message>

@@ -14,9 +14,9 @@
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
         <translation>
-            <numerusform>Перетягуйте по одному файлу: перетягнуто %n файл, жоден не відкрито.</numerusform>
-            <numerusform>Перетягуйте по одному файлу: перетягнуто %n файли, жоден не відкрито.</numerusform>
-            <numerusform>Перетягуйте по одному файлу: перетягнуто %n файлів, жоден не відкрито.</numerusform>
+            <numerusform>Перетягуйте по одному файлу: перетягнуто %Ln файл, жоден не відкрито.</numerusform>
+            <numerusform>Перетягуйте по одному файлу: перетягнуто %Ln файли, жоден не відкрито.</numerusform>
+            <numerusform>Перетягуйте по одному файлу: перетягнуто %Ln файлів, жоден не відкрито.</numerusform>
         </translation>
     </message>
     <message>
@@ -210,97 +210,97 @@
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n розрив рядка</numerusform>
-            <numerusform>%n розриви рядка</numerusform>
-            <numerusform>%n розривів рядка</numerusform>
+            <numerusform>%Ln розрив рядка</numerusform>
+            <numerusform>%Ln розриви рядка</numerusform>
+            <numerusform>%Ln розривів рядка</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n табуляція</numerusform>
-            <numerusform>%n табуляції</numerusform>
-            <numerusform>%n табуляцій</numerusform>
+            <numerusform>%Ln табуляція</numerusform>
+            <numerusform>%Ln табуляції</numerusform>
+            <numerusform>%Ln табуляцій</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n літера з діакритичним знаком або особлива</numerusform>
-            <numerusform>%n літери з діакритичними знаками або особливі</numerusform>
-            <numerusform>%n літер з діакритичними знаками або особливих</numerusform>
+            <numerusform>%Ln літера з діакритичним знаком або особлива</numerusform>
+            <numerusform>%Ln літери з діакритичними знаками або особливі</numerusform>
+            <numerusform>%Ln літер з діакритичними знаками або особливих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n літера іншої писемності</numerusform>
-            <numerusform>%n літери інших писемностей</numerusform>
-            <numerusform>%n літер інших писемностей</numerusform>
+            <numerusform>%Ln літера іншої писемності</numerusform>
+            <numerusform>%Ln літери інших писемностей</numerusform>
+            <numerusform>%Ln літер інших писемностей</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quotation mark(s)</source>
         <translation>
-            <numerusform>%n типографська лапка</numerusform>
-            <numerusform>%n типографські лапки</numerusform>
-            <numerusform>%n типографських лапок</numerusform>
+            <numerusform>%Ln типографська лапка</numerusform>
+            <numerusform>%Ln типографські лапки</numerusform>
+            <numerusform>%Ln типографських лапок</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n тире</numerusform>
-            <numerusform>%n тире</numerusform>
-            <numerusform>%n тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n особливий пробіл</numerusform>
-            <numerusform>%n особливі пробіли</numerusform>
-            <numerusform>%n особливих пробілів</numerusform>
+            <numerusform>%Ln особливий пробіл</numerusform>
+            <numerusform>%Ln особливі пробіли</numerusform>
+            <numerusform>%Ln особливих пробілів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n фігурна дужка, вертикальна риска або тильда</numerusform>
-            <numerusform>%n фігурні дужки, вертикальні риски або тильди</numerusform>
-            <numerusform>%n фігурних дужок, вертикальних рисок або тильд</numerusform>
+            <numerusform>%Ln фігурна дужка, вертикальна риска або тильда</numerusform>
+            <numerusform>%Ln фігурні дужки, вертикальні риски або тильди</numerusform>
+            <numerusform>%Ln фігурних дужок, вертикальних рисок або тильд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n розділовий знак</numerusform>
-            <numerusform>%n розділові знаки</numerusform>
-            <numerusform>%n розділових знаків</numerusform>
+            <numerusform>%Ln розділовий знак</numerusform>
+            <numerusform>%Ln розділові знаки</numerusform>
+            <numerusform>%Ln розділових знаків</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n символ або емодзі</numerusform>
-            <numerusform>%n символи або емодзі</numerusform>
-            <numerusform>%n символів або емодзі</numerusform>
+            <numerusform>%Ln символ або емодзі</numerusform>
+            <numerusform>%Ln символи або емодзі</numerusform>
+            <numerusform>%Ln символів або емодзі</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n невидимий символ</numerusform>
-            <numerusform>%n невидимі символи</numerusform>
-            <numerusform>%n невидимих символів</numerusform>
+            <numerusform>%Ln невидимий символ</numerusform>
+            <numerusform>%Ln невидимі символи</numerusform>
+            <numerusform>%Ln невидимих символів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>і ще %n</numerusform>
-            <numerusform>і ще %n</numerusform>
-            <numerusform>і ще %n</numerusform>
+            <numerusform>і ще %Ln</numerusform>
+            <numerusform>і ще %Ln</numerusform>
+            <numerusform>і ще %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -330,9 +330,9 @@
     <message numerus="yes">
         <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>примітка: %n символ ключа не використовується шифром; ключ працює так, ніби його немає</numerusform>
-            <numerusform>примітка: %n символи ключа не використовуються шифром; ключ працює так, ніби їх немає</numerusform>
-            <numerusform>примітка: %n символів ключа не використовуються шифром; ключ працює так, ніби їх немає</numerusform>
+            <numerusform>примітка: %Ln символ ключа не використовується шифром; ключ працює так, ніби його немає</numerusform>
+            <numerusform>примітка: %Ln символи ключа не використовуються шифром; ключ працює так, ніби їх немає</numerusform>
+            <numerusform>примітка: %Ln символів ключа не використовуються шифром; ключ працює так, ніби їх немає</numerusform>
         </translation>
     </message>
     <message>
@@ -346,41 +346,41 @@
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>приблизно за %n секунду</numerusform>
-            <numerusform>приблизно за %n секунди</numerusform>
-            <numerusform>приблизно за %n секунд</numerusform>
+            <numerusform>приблизно за %Ln секунду</numerusform>
+            <numerusform>приблизно за %Ln секунди</numerusform>
+            <numerusform>приблизно за %Ln секунд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>приблизно за %n хвилину</numerusform>
-            <numerusform>приблизно за %n хвилини</numerusform>
-            <numerusform>приблизно за %n хвилин</numerusform>
+            <numerusform>приблизно за %Ln хвилину</numerusform>
+            <numerusform>приблизно за %Ln хвилини</numerusform>
+            <numerusform>приблизно за %Ln хвилин</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>приблизно за %n годину</numerusform>
-            <numerusform>приблизно за %n години</numerusform>
-            <numerusform>приблизно за %n годин</numerusform>
+            <numerusform>приблизно за %Ln годину</numerusform>
+            <numerusform>приблизно за %Ln години</numerusform>
+            <numerusform>приблизно за %Ln годин</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>приблизно за %n день</numerusform>
-            <numerusform>приблизно за %n дні</numerusform>
-            <numerusform>приблизно за %n днів</numerusform>
+            <numerusform>приблизно за %Ln день</numerusform>
+            <numerusform>приблизно за %Ln дні</numerusform>
+            <numerusform>приблизно за %Ln днів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>приблизно за %n місяць</numerusform>
-            <numerusform>приблизно за %n місяці</numerusform>
-            <numerusform>приблизно за %n місяців</numerusform>
+            <numerusform>приблизно за %Ln місяць</numerusform>
+            <numerusform>приблизно за %Ln місяці</numerusform>
+            <numerusform>приблизно за %Ln місяців</numerusform>
         </translation>
     </message>
     <message>
@@ -406,25 +406,25 @@
     <message numerus="yes">
         <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>примітка: пропущено %n символ, який не дійде до одержувача: %1</numerusform>
-            <numerusform>примітка: пропущено %n символи, які не дійдуть до одержувача: %1</numerusform>
-            <numerusform>примітка: пропущено %n символів, які не дійдуть до одержувача: %1</numerusform>
+            <numerusform>примітка: пропущено %Ln символ, який не дійде до одержувача: %1</numerusform>
+            <numerusform>примітка: пропущено %Ln символи, які не дійдуть до одержувача: %1</numerusform>
+            <numerusform>примітка: пропущено %Ln символів, які не дійдуть до одержувача: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>попередження: %n символ, якого не буває в шифротексті: %1; починаючи з першого з них текст, імовірно, спотворено, тож попросіть надіслати шифротекст ще раз</numerusform>
-            <numerusform>попередження: %n символи, яких не буває в шифротексті: %1; починаючи з першого з них текст, імовірно, спотворено, тож попросіть надіслати шифротекст ще раз</numerusform>
-            <numerusform>попередження: %n символів, яких не буває в шифротексті: %1; починаючи з першого з них текст, імовірно, спотворено, тож попросіть надіслати шифротекст ще раз</numerusform>
+            <numerusform>попередження: %Ln символ, якого не буває в шифротексті: %1; починаючи з першого з них текст, імовірно, спотворено, тож попросіть надіслати шифротекст ще раз</numerusform>
+            <numerusform>попередження: %Ln символи, яких не буває в шифротексті: %1; починаючи з першого з них текст, імовірно, спотворено, тож попросіть надіслати шифротекст ще раз</numerusform>
+            <numerusform>попередження: %Ln символів, яких не буває в шифротексті: %1; починаючи з першого з них текст, імовірно, спотворено, тож попросіть надіслати шифротекст ще раз</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>примітка: %n символ записано простими літерами шифру</numerusform>
-            <numerusform>примітка: %n символи записано простими літерами шифру</numerusform>
-            <numerusform>примітка: %n символів записано простими літерами шифру</numerusform>
+            <numerusform>примітка: %Ln символ записано простими літерами шифру</numerusform>
+            <numerusform>примітка: %Ln символи записано простими літерами шифру</numerusform>
+            <numerusform>примітка: %Ln символів записано простими літерами шифру</numerusform>
         </translation>
     </message>
     <message>
@@ -434,65 +434,65 @@
     <message numerus="yes">
         <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>повернуто %n типографський знак (лапки, тире або три крапки) таким, як його набрано</numerusform>
-            <numerusform>повернуто %n типографські знаки (лапки, тире або три крапки) такими, як їх набрано</numerusform>
-            <numerusform>повернуто %n типографських знаків (лапки, тире або три крапки) такими, як їх набрано</numerusform>
+            <numerusform>повернуто %Ln типографський знак (лапки, тире або три крапки) таким, як його набрано</numerusform>
+            <numerusform>повернуто %Ln типографські знаки (лапки, тире або три крапки) такими, як їх набрано</numerusform>
+            <numerusform>повернуто %Ln типографських знаків (лапки, тире або три крапки) такими, як їх набрано</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lost character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n втрачений символ позначено як %1</numerusform>
-            <numerusform>%n втрачені символи, кожен позначено як %1</numerusform>
-            <numerusform>%n втрачених символів, кожен позначено як %1</numerusform>
+            <numerusform>%Ln втрачений символ позначено як %1</numerusform>
+            <numerusform>%Ln втрачені символи, кожен позначено як %1</numerusform>
+            <numerusform>%Ln втрачених символів, кожен позначено як %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>пропущено %n зайвий символ</numerusform>
-            <numerusform>пропущено %n зайві символи</numerusform>
-            <numerusform>пропущено %n зайвих символів</numerusform>
+            <numerusform>пропущено %Ln зайвий символ</numerusform>
+            <numerusform>пропущено %Ln зайві символи</numerusform>
+            <numerusform>пропущено %Ln зайвих символів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n змінений символ позначено як %1</numerusform>
-            <numerusform>%n змінені символи, кожен позначено як %1</numerusform>
-            <numerusform>%n змінених символів, кожен позначено як %1</numerusform>
+            <numerusform>%Ln змінений символ позначено як %1</numerusform>
+            <numerusform>%Ln змінені символи, кожен позначено як %1</numerusform>
+            <numerusform>%Ln змінених символів, кожен позначено як %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line wrap took put back</source>
         <translation>
-            <numerusform>повернуто %n пробіл, поглинутий перенесенням рядка</numerusform>
-            <numerusform>повернуто %n пробіли, поглинуті перенесеннями рядків</numerusform>
-            <numerusform>повернуто %n пробілів, поглинутих перенесеннями рядків</numerusform>
+            <numerusform>повернуто %Ln пробіл, поглинутий перенесенням рядка</numerusform>
+            <numerusform>повернуто %Ln пробіли, поглинуті перенесеннями рядків</numerusform>
+            <numerusform>повернуто %Ln пробілів, поглинутих перенесеннями рядків</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>повернуто %n обрізаний пробіл</numerusform>
-            <numerusform>повернуто %n обрізані пробіли</numerusform>
-            <numerusform>повернуто %n обрізаних пробілів</numerusform>
+            <numerusform>повернуто %Ln обрізаний пробіл</numerusform>
+            <numerusform>повернуто %Ln обрізані пробіли</numerusform>
+            <numerusform>повернуто %Ln обрізаних пробілів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply mark(s) left out</source>
         <translation>
-            <numerusform>пропущено %n знак відповіді</numerusform>
-            <numerusform>пропущено %n знаки відповіді</numerusform>
-            <numerusform>пропущено %n знаків відповіді</numerusform>
+            <numerusform>пропущено %Ln знак відповіді</numerusform>
+            <numerusform>пропущено %Ln знаки відповіді</numerusform>
+            <numerusform>пропущено %Ln знаків відповіді</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>примітка: шифротекст було змінено дорогою і виправлено в %n місці: %1; --exact дає розшифрування таким, як воно є</numerusform>
-            <numerusform>примітка: шифротекст було змінено дорогою і виправлено в %n місцях: %1; --exact дає розшифрування таким, як воно є</numerusform>
-            <numerusform>примітка: шифротекст було змінено дорогою і виправлено в %n місцях: %1; --exact дає розшифрування таким, як воно є</numerusform>
+            <numerusform>примітка: шифротекст було змінено дорогою і виправлено в %Ln місці: %1; --exact дає розшифрування таким, як воно є</numerusform>
+            <numerusform>примітка: шифротекст було змінено дорогою і виправлено в %Ln місцях: %1; --exact дає розшифрування таким, як воно є</numerusform>
+            <numerusform>примітка: шифротекст було змінено дорогою і виправлено в %Ln місцях: %1; --exact дає розшифрування таким, як воно є</numerusform>
         </translation>
     </message>
     <message>
@@ -526,9 +526,9 @@ Examples:
     <message numerus="yes">
         <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>примітка: %n символ, якого не буває в шифротексті: %1; пропущено, а решта читається як текст</numerusform>
-            <numerusform>примітка: %n символи, яких не буває в шифротексті: %1; пропущено, а решта читається як текст</numerusform>
-            <numerusform>примітка: %n символів, яких не буває в шифротексті: %1; пропущено, а решта читається як текст</numerusform>
+            <numerusform>примітка: %Ln символ, якого не буває в шифротексті: %1; пропущено, а решта читається як текст</numerusform>
+            <numerusform>примітка: %Ln символи, яких не буває в шифротексті: %1; пропущено, а решта читається як текст</numerusform>
+            <numerusform>примітка: %Ln символів, яких не буває в шифротексті: %1; пропущено, а решта читається як текст</numerusform>
         </translation>
     </message>
     <message>
@@ -587,97 +587,97 @@ Examples:
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n розрив рядка</numerusform>
-            <numerusform>%n розриви рядка</numerusform>
-            <numerusform>%n розривів рядка</numerusform>
+            <numerusform>%Ln розрив рядка</numerusform>
+            <numerusform>%Ln розриви рядка</numerusform>
+            <numerusform>%Ln розривів рядка</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n табуляція</numerusform>
-            <numerusform>%n табуляції</numerusform>
-            <numerusform>%n табуляцій</numerusform>
+            <numerusform>%Ln табуляція</numerusform>
+            <numerusform>%Ln табуляції</numerusform>
+            <numerusform>%Ln табуляцій</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n літера з діакритичним знаком або особлива</numerusform>
-            <numerusform>%n літери з діакритичними знаками або особливі</numerusform>
-            <numerusform>%n літер з діакритичними знаками або особливих</numerusform>
+            <numerusform>%Ln літера з діакритичним знаком або особлива</numerusform>
+            <numerusform>%Ln літери з діакритичними знаками або особливі</numerusform>
+            <numerusform>%Ln літер з діакритичними знаками або особливих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n літера іншої писемності</numerusform>
-            <numerusform>%n літери інших писемностей</numerusform>
-            <numerusform>%n літер інших писемностей</numerusform>
+            <numerusform>%Ln літера іншої писемності</numerusform>
+            <numerusform>%Ln літери інших писемностей</numerusform>
+            <numerusform>%Ln літер інших писемностей</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
         <translation>
-            <numerusform>%n лапка</numerusform>
-            <numerusform>%n лапки</numerusform>
-            <numerusform>%n лапок</numerusform>
+            <numerusform>%Ln лапка</numerusform>
+            <numerusform>%Ln лапки</numerusform>
+            <numerusform>%Ln лапок</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n тире</numerusform>
-            <numerusform>%n тире</numerusform>
-            <numerusform>%n тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n особливий пробіл</numerusform>
-            <numerusform>%n особливі пробіли</numerusform>
-            <numerusform>%n особливих пробілів</numerusform>
+            <numerusform>%Ln особливий пробіл</numerusform>
+            <numerusform>%Ln особливі пробіли</numerusform>
+            <numerusform>%Ln особливих пробілів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n фігурна дужка, вертикальна риска або тильда</numerusform>
-            <numerusform>%n фігурні дужки, вертикальні риски або тильди</numerusform>
-            <numerusform>%n фігурних дужок, вертикальних рисок або тильд</numerusform>
+            <numerusform>%Ln фігурна дужка, вертикальна риска або тильда</numerusform>
+            <numerusform>%Ln фігурні дужки, вертикальні риски або тильди</numerusform>
+            <numerusform>%Ln фігурних дужок, вертикальних рисок або тильд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n розділовий знак</numerusform>
-            <numerusform>%n розділові знаки</numerusform>
-            <numerusform>%n розділових знаків</numerusform>
+            <numerusform>%Ln розділовий знак</numerusform>
+            <numerusform>%Ln розділові знаки</numerusform>
+            <numerusform>%Ln розділових знаків</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n символ або емодзі</numerusform>
-            <numerusform>%n символи або емодзі</numerusform>
-            <numerusform>%n символів або емодзі</numerusform>
+            <numerusform>%Ln символ або емодзі</numerusform>
+            <numerusform>%Ln символи або емодзі</numerusform>
+            <numerusform>%Ln символів або емодзі</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n невидимий символ</numerusform>
-            <numerusform>%n невидимі символи</numerusform>
-            <numerusform>%n невидимих символів</numerusform>
+            <numerusform>%Ln невидимий символ</numerusform>
+            <numerusform>%Ln невидимі символи</numerusform>
+            <numerusform>%Ln невидимих символів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>і ще %n</numerusform>
-            <numerusform>і ще %n</numerusform>
-            <numerusform>і ще %n</numerusform>
+            <numerusform>і ще %Ln</numerusform>
+            <numerusform>і ще %Ln</numerusform>
+            <numerusform>і ще %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -707,25 +707,25 @@ Examples:
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n символ ключа не використовується шифром; ключ працює так, ніби його немає.</numerusform>
-            <numerusform>%n символи ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
-            <numerusform>%n символів ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
+            <numerusform>%Ln символ ключа не використовується шифром; ключ працює так, ніби його немає.</numerusform>
+            <numerusform>%Ln символи ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
+            <numerusform>%Ln символів ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>Пропущено %n символ, який не дійде до одержувача: %1.</numerusform>
-            <numerusform>Пропущено %n символи, які не дійдуть до одержувача: %1.</numerusform>
-            <numerusform>Пропущено %n символів, які не дійдуть до одержувача: %1.</numerusform>
+            <numerusform>Пропущено %Ln символ, який не дійде до одержувача: %1.</numerusform>
+            <numerusform>Пропущено %Ln символи, які не дійдуть до одержувача: %1.</numerusform>
+            <numerusform>Пропущено %Ln символів, які не дійдуть до одержувача: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n символ, якого не буває в шифротексті: %1. Починаючи з нього, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
-            <numerusform>%n символи, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
-            <numerusform>%n символів, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
+            <numerusform>%Ln символ, якого не буває в шифротексті: %1. Починаючи з нього, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
+            <numerusform>%Ln символи, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
+            <numerusform>%Ln символів, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
         </translation>
     </message>
     <message>
@@ -747,113 +747,113 @@ Examples:
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>приблизно за %n секунду</numerusform>
-            <numerusform>приблизно за %n секунди</numerusform>
-            <numerusform>приблизно за %n секунд</numerusform>
+            <numerusform>приблизно за %Ln секунду</numerusform>
+            <numerusform>приблизно за %Ln секунди</numerusform>
+            <numerusform>приблизно за %Ln секунд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>приблизно за %n хвилину</numerusform>
-            <numerusform>приблизно за %n хвилини</numerusform>
-            <numerusform>приблизно за %n хвилин</numerusform>
+            <numerusform>приблизно за %Ln хвилину</numerusform>
+            <numerusform>приблизно за %Ln хвилини</numerusform>
+            <numerusform>приблизно за %Ln хвилин</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>приблизно за %n годину</numerusform>
-            <numerusform>приблизно за %n години</numerusform>
-            <numerusform>приблизно за %n годин</numerusform>
+            <numerusform>приблизно за %Ln годину</numerusform>
+            <numerusform>приблизно за %Ln години</numerusform>
+            <numerusform>приблизно за %Ln годин</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>приблизно за %n день</numerusform>
-            <numerusform>приблизно за %n дні</numerusform>
-            <numerusform>приблизно за %n днів</numerusform>
+            <numerusform>приблизно за %Ln день</numerusform>
+            <numerusform>приблизно за %Ln дні</numerusform>
+            <numerusform>приблизно за %Ln днів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>приблизно за %n місяць</numerusform>
-            <numerusform>приблизно за %n місяці</numerusform>
-            <numerusform>приблизно за %n місяців</numerusform>
+            <numerusform>приблизно за %Ln місяць</numerusform>
+            <numerusform>приблизно за %Ln місяці</numerusform>
+            <numerusform>приблизно за %Ln місяців</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
         <translation>
-            <numerusform>приблизно за %n рік</numerusform>
-            <numerusform>приблизно за %n роки</numerusform>
-            <numerusform>приблизно за %n років</numerusform>
+            <numerusform>приблизно за %Ln рік</numerusform>
+            <numerusform>приблизно за %Ln роки</numerusform>
+            <numerusform>приблизно за %Ln років</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n типографський знак (лапки, тире або три крапки) прочитано як символ, який він замінив</numerusform>
-            <numerusform>%n типографські знаки (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
-            <numerusform>%n типографських знаків (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
+            <numerusform>%Ln типографський знак (лапки, тире або три крапки) прочитано як символ, який він замінив</numerusform>
+            <numerusform>%Ln типографські знаки (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
+            <numerusform>%Ln типографських знаків (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n місце, де загубилися символи, позначено як %1</numerusform>
-            <numerusform>%n місця, де загубилися символи, позначено як %1</numerusform>
-            <numerusform>%n місць, де загубилися символи, позначено як %1</numerusform>
+            <numerusform>%Ln місце, де загубилися символи, позначено як %1</numerusform>
+            <numerusform>%Ln місця, де загубилися символи, позначено як %1</numerusform>
+            <numerusform>%Ln місць, де загубилися символи, позначено як %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>пропущено %n зайвий символ</numerusform>
-            <numerusform>пропущено %n зайві символи</numerusform>
-            <numerusform>пропущено %n зайвих символів</numerusform>
+            <numerusform>пропущено %Ln зайвий символ</numerusform>
+            <numerusform>пропущено %Ln зайві символи</numerusform>
+            <numerusform>пропущено %Ln зайвих символів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n змінений символ позначено як %1</numerusform>
-            <numerusform>%n змінені символи позначено як %1</numerusform>
-            <numerusform>%n змінених символів позначено як %1</numerusform>
+            <numerusform>%Ln змінений символ позначено як %1</numerusform>
+            <numerusform>%Ln змінені символи позначено як %1</numerusform>
+            <numerusform>%Ln змінених символів позначено як %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
         <translation>
-            <numerusform>повернуто %n пробіл, поглинутий розривом рядка</numerusform>
-            <numerusform>повернуто %n пробіли, поглинуті розривами рядків</numerusform>
-            <numerusform>повернуто %n пробілів, поглинутих розривами рядків</numerusform>
+            <numerusform>повернуто %Ln пробіл, поглинутий розривом рядка</numerusform>
+            <numerusform>повернуто %Ln пробіли, поглинуті розривами рядків</numerusform>
+            <numerusform>повернуто %Ln пробілів, поглинутих розривами рядків</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>повернуто %n обрізаний пробіл</numerusform>
-            <numerusform>повернуто %n обрізані пробіли</numerusform>
-            <numerusform>повернуто %n обрізаних пробілів</numerusform>
+            <numerusform>повернуто %Ln обрізаний пробіл</numerusform>
+            <numerusform>повернуто %Ln обрізані пробіли</numerusform>
+            <numerusform>повернуто %Ln обрізаних пробілів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
         <translation>
-            <numerusform>пропущено %n знак цитування відповіді</numerusform>
-            <numerusform>пропущено %n знаки цитування відповіді</numerusform>
-            <numerusform>пропущено %n знаків цитування відповіді</numerusform>
+            <numerusform>пропущено %Ln знак цитування відповіді</numerusform>
+            <numerusform>пропущено %Ln знаки цитування відповіді</numerusform>
+            <numerusform>пропущено %Ln знаків цитування відповіді</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Шифротекст було змінено дорогою і виправлено в %n місці: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
-            <numerusform>Шифротекст було змінено дорогою і виправлено в %n місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
-            <numerusform>Шифротекст було змінено дорогою і виправлено в %n місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
+            <numerusform>Шифротекст було змінено дорогою і виправлено в %Ln місці: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
+            <numerusform>Шифротекст було змінено дорогою і виправлено в %Ln місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
+            <numerusform>Шифротекст було змінено дорогою і виправлено в %Ln місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
         </translation>
     </message>
     <message>
@@ -863,9 +863,9 @@ Examples:
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n символ, якого не буває в шифротексті: %1. Його пропущено, а решта читається як текст.</numerusform>
-            <numerusform>%n символи, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
-            <numerusform>%n символів, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
+            <numerusform>%Ln символ, якого не буває в шифротексті: %1. Його пропущено, а решта читається як текст.</numerusform>
+            <numerusform>%Ln символи, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
+            <numerusform>%Ln символів, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
         </translation>
     </message>
     <message>
@@ -984,97 +984,97 @@ Examples:
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n розрив рядка</numerusform>
-            <numerusform>%n розриви рядка</numerusform>
-            <numerusform>%n розривів рядка</numerusform>
+            <numerusform>%Ln розрив рядка</numerusform>
+            <numerusform>%Ln розриви рядка</numerusform>
+            <numerusform>%Ln розривів рядка</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n табуляція</numerusform>
-            <numerusform>%n табуляції</numerusform>
-            <numerusform>%n табуляцій</numerusform>
+            <numerusform>%Ln табуляція</numerusform>
+            <numerusform>%Ln табуляції</numerusform>
+            <numerusform>%Ln табуляцій</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n літера з діакритичним знаком або особлива</numerusform>
-            <numerusform>%n літери з діакритичними знаками або особливі</numerusform>
-            <numerusform>%n літер з діакритичними знаками або особливих</numerusform>
+            <numerusform>%Ln літера з діакритичним знаком або особлива</numerusform>
+            <numerusform>%Ln літери з діакритичними знаками або особливі</numerusform>
+            <numerusform>%Ln літер з діакритичними знаками або особливих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n літера іншої писемності</numerusform>
-            <numerusform>%n літери інших писемностей</numerusform>
-            <numerusform>%n літер інших писемностей</numerusform>
+            <numerusform>%Ln літера іншої писемності</numerusform>
+            <numerusform>%Ln літери інших писемностей</numerusform>
+            <numerusform>%Ln літер інших писемностей</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
         <translation>
-            <numerusform>%n лапка</numerusform>
-            <numerusform>%n лапки</numerusform>
-            <numerusform>%n лапок</numerusform>
+            <numerusform>%Ln лапка</numerusform>
+            <numerusform>%Ln лапки</numerusform>
+            <numerusform>%Ln лапок</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n тире</numerusform>
-            <numerusform>%n тире</numerusform>
-            <numerusform>%n тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n особливий пробіл</numerusform>
-            <numerusform>%n особливі пробіли</numerusform>
-            <numerusform>%n особливих пробілів</numerusform>
+            <numerusform>%Ln особливий пробіл</numerusform>
+            <numerusform>%Ln особливі пробіли</numerusform>
+            <numerusform>%Ln особливих пробілів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n фігурна дужка, вертикальна риска або тильда</numerusform>
-            <numerusform>%n фігурні дужки, вертикальні риски або тильди</numerusform>
-            <numerusform>%n фігурних дужок, вертикальних рисок або тильд</numerusform>
+            <numerusform>%Ln фігурна дужка, вертикальна риска або тильда</numerusform>
+            <numerusform>%Ln фігурні дужки, вертикальні риски або тильди</numerusform>
+            <numerusform>%Ln фігурних дужок, вертикальних рисок або тильд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n розділовий знак</numerusform>
-            <numerusform>%n розділові знаки</numerusform>
-            <numerusform>%n розділових знаків</numerusform>
+            <numerusform>%Ln розділовий знак</numerusform>
+            <numerusform>%Ln розділові знаки</numerusform>
+            <numerusform>%Ln розділових знаків</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n невидимий символ</numerusform>
-            <numerusform>%n невидимі символи</numerusform>
-            <numerusform>%n невидимих символів</numerusform>
+            <numerusform>%Ln невидимий символ</numerusform>
+            <numerusform>%Ln невидимі символи</numerusform>
+            <numerusform>%Ln невидимих символів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n символ або емодзі</numerusform>
-            <numerusform>%n символи або емодзі</numerusform>
-            <numerusform>%n символів або емодзі</numerusform>
+            <numerusform>%Ln символ або емодзі</numerusform>
+            <numerusform>%Ln символи або емодзі</numerusform>
+            <numerusform>%Ln символів або емодзі</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>і ще %n</numerusform>
-            <numerusform>і ще %n</numerusform>
-            <numerusform>і ще %n</numerusform>
+            <numerusform>і ще %Ln</numerusform>
+            <numerusform>і ще %Ln</numerusform>
+            <numerusform>і ще %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -1104,9 +1104,9 @@ Examples:
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n символ ключа не використовується шифром; ключ працює так, ніби його немає.</numerusform>
-            <numerusform>%n символи ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
-            <numerusform>%n символів ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
+            <numerusform>%Ln символ ключа не використовується шифром; ключ працює так, ніби його немає.</numerusform>
+            <numerusform>%Ln символи ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
+            <numerusform>%Ln символів ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
         </translation>
     </message>
     <message>
@@ -1120,49 +1120,49 @@ Examples:
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>приблизно за %n секунду</numerusform>
-            <numerusform>приблизно за %n секунди</numerusform>
-            <numerusform>приблизно за %n секунд</numerusform>
+            <numerusform>приблизно за %Ln секунду</numerusform>
+            <numerusform>приблизно за %Ln секунди</numerusform>
+            <numerusform>приблизно за %Ln секунд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>приблизно за %n хвилину</numerusform>
-            <numerusform>приблизно за %n хвилини</numerusform>
-            <numerusform>приблизно за %n хвилин</numerusform>
+            <numerusform>приблизно за %Ln хвилину</numerusform>
+            <numerusform>приблизно за %Ln хвилини</numerusform>
+            <numerusform>приблизно за %Ln хвилин</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>приблизно за %n годину</numerusform>
-            <numerusform>приблизно за %n години</numerusform>
-            <numerusform>приблизно за %n годин</numerusform>
+            <numerusform>приблизно за %Ln годину</numerusform>
+            <numerusform>приблизно за %Ln години</numerusform>
+            <numerusform>приблизно за %Ln годин</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>приблизно за %n день</numerusform>
-            <numerusform>приблизно за %n дні</numerusform>
-            <numerusform>приблизно за %n днів</numerusform>
+            <numerusform>приблизно за %Ln день</numerusform>
+            <numerusform>приблизно за %Ln дні</numerusform>
+            <numerusform>приблизно за %Ln днів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>приблизно за %n місяць</numerusform>
-            <numerusform>приблизно за %n місяці</numerusform>
-            <numerusform>приблизно за %n місяців</numerusform>
+            <numerusform>приблизно за %Ln місяць</numerusform>
+            <numerusform>приблизно за %Ln місяці</numerusform>
+            <numerusform>приблизно за %Ln місяців</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
         <translation>
-            <numerusform>приблизно за %n рік</numerusform>
-            <numerusform>приблизно за %n роки</numerusform>
-            <numerusform>приблизно за %n років</numerusform>
+            <numerusform>приблизно за %Ln рік</numerusform>
+            <numerusform>приблизно за %Ln роки</numerusform>
+            <numerusform>приблизно за %Ln років</numerusform>
         </translation>
     </message>
     <message>
@@ -1172,81 +1172,81 @@ Examples:
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>Пропущено %n символ, який не дійде до одержувача: %1.</numerusform>
-            <numerusform>Пропущено %n символи, які не дійдуть до одержувача: %1.</numerusform>
-            <numerusform>Пропущено %n символів, які не дійдуть до одержувача: %1.</numerusform>
+            <numerusform>Пропущено %Ln символ, який не дійде до одержувача: %1.</numerusform>
+            <numerusform>Пропущено %Ln символи, які не дійдуть до одержувача: %1.</numerusform>
+            <numerusform>Пропущено %Ln символів, які не дійдуть до одержувача: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n символ, якого не буває в шифротексті: %1. Починаючи з нього, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
-            <numerusform>%n символи, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
-            <numerusform>%n символів, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
+            <numerusform>%Ln символ, якого не буває в шифротексті: %1. Починаючи з нього, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
+            <numerusform>%Ln символи, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
+            <numerusform>%Ln символів, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n типографський знак (лапки, тире або три крапки) прочитано як символ, який він замінив</numerusform>
-            <numerusform>%n типографські знаки (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
-            <numerusform>%n типографських знаків (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
+            <numerusform>%Ln типографський знак (лапки, тире або три крапки) прочитано як символ, який він замінив</numerusform>
+            <numerusform>%Ln типографські знаки (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
+            <numerusform>%Ln типографських знаків (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n місце, де загубилися символи, позначено як %1</numerusform>
-            <numerusform>%n місця, де загубилися символи, позначено як %1</numerusform>
-            <numerusform>%n місць, де загубилися символи, позначено як %1</numerusform>
+            <numerusform>%Ln місце, де загубилися символи, позначено як %1</numerusform>
+            <numerusform>%Ln місця, де загубилися символи, позначено як %1</numerusform>
+            <numerusform>%Ln місць, де загубилися символи, позначено як %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>пропущено %n зайвий символ</numerusform>
-            <numerusform>пропущено %n зайві символи</numerusform>
-            <numerusform>пропущено %n зайвих символів</numerusform>
+            <numerusform>пропущено %Ln зайвий символ</numerusform>
+            <numerusform>пропущено %Ln зайві символи</numerusform>
+            <numerusform>пропущено %Ln зайвих символів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n змінений символ позначено як %1</numerusform>
-            <numerusform>%n змінені символи позначено як %1</numerusform>
-            <numerusform>%n змінених символів позначено як %1</numerusform>
+            <numerusform>%Ln змінений символ позначено як %1</numerusform>
+            <numerusform>%Ln змінені символи позначено як %1</numerusform>
+            <numerusform>%Ln змінених символів позначено як %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
         <translation>
-            <numerusform>повернуто %n пробіл, поглинутий розривом рядка</numerusform>
-            <numerusform>повернуто %n пробіли, поглинуті розривами рядків</numerusform>
-            <numerusform>повернуто %n пробілів, поглинутих розривами рядків</numerusform>
+            <numerusform>повернуто %Ln пробіл, поглинутий розривом рядка</numerusform>
+            <numerusform>повернуто %Ln пробіли, поглинуті розривами рядків</numerusform>
+            <numerusform>повернуто %Ln пробілів, поглинутих розривами рядків</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>повернуто %n обрізаний пробіл</numerusform>
-            <numerusform>повернуто %n обрізані пробіли</numerusform>
-            <numerusform>повернуто %n обрізаних пробілів</numerusform>
+            <numerusform>повернуто %Ln обрізаний пробіл</numerusform>
+            <numerusform>повернуто %Ln обрізані пробіли</numerusform>
+            <numerusform>повернуто %Ln обрізаних пробілів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
         <translation>
-            <numerusform>пропущено %n знак цитування відповіді</numerusform>
-            <numerusform>пропущено %n знаки цитування відповіді</numerusform>
-            <numerusform>пропущено %n знаків цитування відповіді</numerusform>
+            <numerusform>пропущено %Ln знак цитування відповіді</numerusform>
+            <numerusform>пропущено %Ln знаки цитування відповіді</numerusform>
+            <numerusform>пропущено %Ln знаків цитування відповіді</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Шифротекст було змінено дорогою і виправлено в %n місці: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
-            <numerusform>Шифротекст було змінено дорогою і виправлено в %n місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
-            <numerusform>Шифротекст було змінено дорогою і виправлено в %n місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
+            <numerusform>Шифротекст було змінено дорогою і виправлено в %Ln місці: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
+            <numerusform>Шифротекст було змінено дорогою і виправлено в %Ln місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
+            <numerusform>Шифротекст було змінено дорогою і виправлено в %Ln місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
         </translation>
     </message>
     <message>
@@ -1264,9 +1264,9 @@ Examples:
     <message numerus="yes">
         <source>%n character(s) replaced by plain forms.</source>
         <translation>
-            <numerusform>%n символ замінено простою формою.</numerusform>
-            <numerusform>%n символи замінено простими формами.</numerusform>
-            <numerusform>%n символів замінено простими формами.</numerusform>
+            <numerusform>%Ln символ замінено простою формою.</numerusform>
+            <numerusform>%Ln символи замінено простими формами.</numerusform>
+            <numerusform>%Ln символів замінено простими формами.</numerusform>
         </translation>
     </message>
     <message>
@@ -1284,9 +1284,9 @@ Examples:
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n символ, якого не буває в шифротексті: %1. Його пропущено, а решта читається як текст.</numerusform>
-            <numerusform>%n символи, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
-            <numerusform>%n символів, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
+            <numerusform>%Ln символ, якого не буває в шифротексті: %1. Його пропущено, а решта читається як текст.</numerusform>
+            <numerusform>%Ln символи, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
+            <numerusform>%Ln символів, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
         </translation>
     </message>
     <message>

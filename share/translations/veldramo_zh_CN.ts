@@ -14,7 +14,7 @@
     <message numerus="yes">
         <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
         <translation>
-            <numerusform>请一次只拖放一个文件：拖放了 %n 个文件，一个也没有打开。</numerusform>
+            <numerusform>请一次只拖放一个文件：拖放了 %Ln 个文件，一个也没有打开。</numerusform>
         </translation>
     </message>
     <message>
@@ -208,73 +208,73 @@
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n 个换行符</numerusform>
+            <numerusform>%Ln 个换行符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n 个制表符</numerusform>
+            <numerusform>%Ln 个制表符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n 个带重音符号的字母或特殊字母</numerusform>
+            <numerusform>%Ln 个带重音符号的字母或特殊字母</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n 个其他文字的字母</numerusform>
+            <numerusform>%Ln 个其他文字的字母</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quotation mark(s)</source>
         <translation>
-            <numerusform>%n 个排版引号</numerusform>
+            <numerusform>%Ln 个排版引号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n 个破折号</numerusform>
+            <numerusform>%Ln 个破折号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n 个特殊空格</numerusform>
+            <numerusform>%Ln 个特殊空格</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n 个花括号、竖线或波浪号</numerusform>
+            <numerusform>%Ln 个花括号、竖线或波浪号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n 个标点符号</numerusform>
+            <numerusform>%Ln 个标点符号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n 个符号或表情</numerusform>
+            <numerusform>%Ln 个符号或表情</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n 个不可见字符</numerusform>
+            <numerusform>%Ln 个不可见字符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>另有 %n 个</numerusform>
+            <numerusform>另有 %Ln 个</numerusform>
         </translation>
     </message>
     <message>
@@ -304,7 +304,7 @@
     <message numerus="yes">
         <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>注意：密钥中有 %n 个字符不是密码所用的字符；密钥的作用就像这些字符不存在一样</numerusform>
+            <numerusform>注意：密钥中有 %Ln 个字符不是密码所用的字符；密钥的作用就像这些字符不存在一样</numerusform>
         </translation>
     </message>
     <message>
@@ -318,31 +318,31 @@
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>大约 %n 秒内就</numerusform>
+            <numerusform>大约 %Ln 秒内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>大约 %n 分钟内就</numerusform>
+            <numerusform>大约 %Ln 分钟内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>大约 %n 小时内就</numerusform>
+            <numerusform>大约 %Ln 小时内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>大约 %n 天内就</numerusform>
+            <numerusform>大约 %Ln 天内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>大约 %n 个月内就</numerusform>
+            <numerusform>大约 %Ln 个月内就</numerusform>
         </translation>
     </message>
     <message>
@@ -368,19 +368,19 @@
     <message numerus="yes">
         <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>注意：省略了 %n 个字符，它们不会在另一端恢复：%1</numerusform>
+            <numerusform>注意：省略了 %Ln 个字符，它们不会在另一端恢复：%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>警告：%n 个任何密文中都不会出现的字符：%1；从其中第一个起，文本很可能已被破坏，请对方重新发送密文</numerusform>
+            <numerusform>警告：%Ln 个任何密文中都不会出现的字符：%1；从其中第一个起，文本很可能已被破坏，请对方重新发送密文</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>注意：%n 个字符已用密码的简单字母改写</numerusform>
+            <numerusform>注意：%Ln 个字符已用密码的简单字母改写</numerusform>
         </translation>
     </message>
     <message>
@@ -390,49 +390,49 @@
     <message numerus="yes">
         <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>%n 个排版用的引号、破折号或省略号已按输入时的样子恢复</numerusform>
+            <numerusform>%Ln 个排版用的引号、破折号或省略号已按输入时的样子恢复</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n lost character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n 个丢失的字符，每个以 %1 标出</numerusform>
+            <numerusform>%Ln 个丢失的字符，每个以 %1 标出</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>省略了 %n 个多出的字符</numerusform>
+            <numerusform>省略了 %Ln 个多出的字符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n 个字符被改动，每个以 %1 标出</numerusform>
+            <numerusform>%Ln 个字符被改动，每个以 %1 标出</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line wrap took put back</source>
         <translation>
-            <numerusform>补回了 %n 个被自动换行吞掉的空格</numerusform>
+            <numerusform>补回了 %Ln 个被自动换行吞掉的空格</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>补回了 %n 个被截掉的空格</numerusform>
+            <numerusform>补回了 %Ln 个被截掉的空格</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply mark(s) left out</source>
         <translation>
-            <numerusform>省略了 %n 个回复标记</numerusform>
+            <numerusform>省略了 %Ln 个回复标记</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>注意：密文在传递途中被改动过，已修复 %n 处：%1；--exact 给出原样的解密结果</numerusform>
+            <numerusform>注意：密文在传递途中被改动过，已修复 %Ln 处：%1；--exact 给出原样的解密结果</numerusform>
         </translation>
     </message>
     <message>
@@ -466,7 +466,7 @@ Examples:
     <message numerus="yes">
         <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>注意：%n 个任何密文中都不会出现的字符：%1；已省略，其余部分读起来是正常文本</numerusform>
+            <numerusform>注意：%Ln 个任何密文中都不会出现的字符：%1；已省略，其余部分读起来是正常文本</numerusform>
         </translation>
     </message>
     <message>
@@ -525,73 +525,73 @@ Examples:
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n 个换行符</numerusform>
+            <numerusform>%Ln 个换行符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n 个制表符</numerusform>
+            <numerusform>%Ln 个制表符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n 个带重音符号的字母或特殊字母</numerusform>
+            <numerusform>%Ln 个带重音符号的字母或特殊字母</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n 个其他文字的字母</numerusform>
+            <numerusform>%Ln 个其他文字的字母</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
         <translation>
-            <numerusform>%n 个引号</numerusform>
+            <numerusform>%Ln 个引号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n 个破折号</numerusform>
+            <numerusform>%Ln 个破折号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n 个特殊空格</numerusform>
+            <numerusform>%Ln 个特殊空格</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n 个花括号、竖线或波浪号</numerusform>
+            <numerusform>%Ln 个花括号、竖线或波浪号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n 个标点符号</numerusform>
+            <numerusform>%Ln 个标点符号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n 个符号或表情</numerusform>
+            <numerusform>%Ln 个符号或表情</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n 个不可见字符</numerusform>
+            <numerusform>%Ln 个不可见字符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>另有 %n 个</numerusform>
+            <numerusform>另有 %Ln 个</numerusform>
         </translation>
     </message>
     <message>
@@ -621,19 +621,19 @@ Examples:
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>密钥中有 %n 个字符不是本密码使用的字符；密钥的作用如同这些字符不存在。</numerusform>
+            <numerusform>密钥中有 %Ln 个字符不是本密码使用的字符；密钥的作用如同这些字符不存在。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>已省略 %n 个字符，它们不会出现在对方那里：%1。</numerusform>
+            <numerusform>已省略 %Ln 个字符，它们不会出现在对方那里：%1。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>有 %n 个字符不应出现在密文中：%1。从其中第一个字符起，文本很可能已损坏；请向对方重新索取密文。</numerusform>
+            <numerusform>有 %Ln 个字符不应出现在密文中：%1。从其中第一个字符起，文本很可能已损坏；请向对方重新索取密文。</numerusform>
         </translation>
     </message>
     <message>
@@ -655,85 +655,85 @@ Examples:
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>大约 %n 秒内就</numerusform>
+            <numerusform>大约 %Ln 秒内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>大约 %n 分钟内就</numerusform>
+            <numerusform>大约 %Ln 分钟内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>大约 %n 小时内就</numerusform>
+            <numerusform>大约 %Ln 小时内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>大约 %n 天内就</numerusform>
+            <numerusform>大约 %Ln 天内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>大约 %n 个月内就</numerusform>
+            <numerusform>大约 %Ln 个月内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
         <translation>
-            <numerusform>大约 %n 年内就</numerusform>
+            <numerusform>大约 %Ln 年内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n 个排版用的引号、破折号或省略号已按其所代替的字符读取</numerusform>
+            <numerusform>%Ln 个排版用的引号、破折号或省略号已按其所代替的字符读取</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n 处字符丢失，以 %1 标出</numerusform>
+            <numerusform>%Ln 处字符丢失，以 %1 标出</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>省略了 %n 个多出的字符</numerusform>
+            <numerusform>省略了 %Ln 个多出的字符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n 个字符被改动，以 %1 标出</numerusform>
+            <numerusform>%Ln 个字符被改动，以 %1 标出</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
         <translation>
-            <numerusform>补回了 %n 个被换行吞掉的空格</numerusform>
+            <numerusform>补回了 %Ln 个被换行吞掉的空格</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>补回了 %n 个被截掉的空格</numerusform>
+            <numerusform>补回了 %Ln 个被截掉的空格</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
         <translation>
-            <numerusform>省略了 %n 个回复引用符号</numerusform>
+            <numerusform>省略了 %Ln 个回复引用符号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>密文在传递途中被改动过，已修复 %n 处：%1。在明文中按 Ctrl+Z 可得到未修复的解密结果。</numerusform>
+            <numerusform>密文在传递途中被改动过，已修复 %Ln 处：%1。在明文中按 Ctrl+Z 可得到未修复的解密结果。</numerusform>
         </translation>
     </message>
     <message>
@@ -743,7 +743,7 @@ Examples:
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>有 %n 个字符不应出现在密文中：%1。它们已被省略，其余部分读起来是正常文本。</numerusform>
+            <numerusform>有 %Ln 个字符不应出现在密文中：%1。它们已被省略，其余部分读起来是正常文本。</numerusform>
         </translation>
     </message>
     <message>
@@ -862,73 +862,73 @@ Examples:
     <message numerus="yes">
         <source>%n line break(s)</source>
         <translation>
-            <numerusform>%n 个换行符</numerusform>
+            <numerusform>%Ln 个换行符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n tab(s)</source>
         <translation>
-            <numerusform>%n 个制表符</numerusform>
+            <numerusform>%Ln 个制表符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n accented or special letter(s)</source>
         <translation>
-            <numerusform>%n 个带重音符号的字母或特殊字母</numerusform>
+            <numerusform>%Ln 个带重音符号的字母或特殊字母</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n 个其他文字的字母</numerusform>
+            <numerusform>%Ln 个其他文字的字母</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n quotation mark(s)</source>
         <translation>
-            <numerusform>%n 个引号</numerusform>
+            <numerusform>%Ln 个引号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n dash(es)</source>
         <translation>
-            <numerusform>%n 个破折号</numerusform>
+            <numerusform>%Ln 个破折号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n special space(s)</source>
         <translation>
-            <numerusform>%n 个特殊空格</numerusform>
+            <numerusform>%Ln 个特殊空格</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n 个花括号、竖线或波浪号</numerusform>
+            <numerusform>%Ln 个花括号、竖线或波浪号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n punctuation mark(s)</source>
         <translation>
-            <numerusform>%n 个标点符号</numerusform>
+            <numerusform>%Ln 个标点符号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n invisible character(s)</source>
         <translation>
-            <numerusform>%n 个不可见字符</numerusform>
+            <numerusform>%Ln 个不可见字符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n 个符号或表情</numerusform>
+            <numerusform>%Ln 个符号或表情</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>and %n more</source>
         <translation>
-            <numerusform>另有 %n 个</numerusform>
+            <numerusform>另有 %Ln 个</numerusform>
         </translation>
     </message>
     <message>
@@ -958,7 +958,7 @@ Examples:
     <message numerus="yes">
         <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>密钥中有 %n 个字符不是本密码使用的字符；密钥的作用如同这些字符不存在。</numerusform>
+            <numerusform>密钥中有 %Ln 个字符不是本密码使用的字符；密钥的作用如同这些字符不存在。</numerusform>
         </translation>
     </message>
     <message>
@@ -972,37 +972,37 @@ Examples:
     <message numerus="yes">
         <source>in about %n second(s)</source>
         <translation>
-            <numerusform>大约 %n 秒内就</numerusform>
+            <numerusform>大约 %Ln 秒内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n minute(s)</source>
         <translation>
-            <numerusform>大约 %n 分钟内就</numerusform>
+            <numerusform>大约 %Ln 分钟内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n hour(s)</source>
         <translation>
-            <numerusform>大约 %n 小时内就</numerusform>
+            <numerusform>大约 %Ln 小时内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n day(s)</source>
         <translation>
-            <numerusform>大约 %n 天内就</numerusform>
+            <numerusform>大约 %Ln 天内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n month(s)</source>
         <translation>
-            <numerusform>大约 %n 个月内就</numerusform>
+            <numerusform>大约 %Ln 个月内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>in about %n year(s)</source>
         <translation>
-            <numerusform>大约 %n 年内就</numerusform>
+            <numerusform>大约 %Ln 年内就</numerusform>
         </translation>
     </message>
     <message>
@@ -1012,61 +1012,61 @@ Examples:
     <message numerus="yes">
         <source>%n character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>已省略 %n 个字符，它们不会出现在对方那里：%1。</numerusform>
+            <numerusform>已省略 %Ln 个字符，它们不会出现在对方那里：%1。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>有 %n 个字符不应出现在密文中：%1。从其中第一个字符起，文本很可能已损坏；请向对方重新索取密文。</numerusform>
+            <numerusform>有 %Ln 个字符不应出现在密文中：%1。从其中第一个字符起，文本很可能已损坏；请向对方重新索取密文。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n 个排版用的引号、破折号或省略号已按其所代替的字符读取</numerusform>
+            <numerusform>%Ln 个排版用的引号、破折号或省略号已按其所代替的字符读取</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n 处字符丢失，以 %1 标出</numerusform>
+            <numerusform>%Ln 处字符丢失，以 %1 标出</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n added character(s) left out</source>
         <translation>
-            <numerusform>省略了 %n 个多出的字符</numerusform>
+            <numerusform>省略了 %Ln 个多出的字符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n 个字符被改动，以 %1 标出</numerusform>
+            <numerusform>%Ln 个字符被改动，以 %1 标出</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n space(s) that a line break took put back</source>
         <translation>
-            <numerusform>补回了 %n 个被换行吞掉的空格</numerusform>
+            <numerusform>补回了 %Ln 个被换行吞掉的空格</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n trimmed space(s) put back</source>
         <translation>
-            <numerusform>补回了 %n 个被截掉的空格</numerusform>
+            <numerusform>补回了 %Ln 个被截掉的空格</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n reply quote mark(s) left out</source>
         <translation>
-            <numerusform>省略了 %n 个回复引用符号</numerusform>
+            <numerusform>省略了 %Ln 个回复引用符号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>密文在传递途中被改动过，已修复 %n 处：%1。在明文中按 Ctrl+Z 可得到未修复的解密结果。</numerusform>
+            <numerusform>密文在传递途中被改动过，已修复 %Ln 处：%1。在明文中按 Ctrl+Z 可得到未修复的解密结果。</numerusform>
         </translation>
     </message>
     <message>
@@ -1084,7 +1084,7 @@ Examples:
     <message numerus="yes">
         <source>%n character(s) replaced by plain forms.</source>
         <translation>
-            <numerusform>已将 %n 个字符替换为简单形式。</numerusform>
+            <numerusform>已将 %Ln 个字符替换为简单形式。</numerusform>
         </translation>
     </message>
     <message>
@@ -1102,7 +1102,7 @@ Examples:
     <message numerus="yes">
         <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>有 %n 个字符不应出现在密文中：%1。它们已被省略，其余部分读起来是正常文本。</numerusform>
+            <numerusform>有 %Ln 个字符不应出现在密文中：%1。它们已被省略，其余部分读起来是正常文本。</numerusform>
         </translation>
     </message>
     <message>

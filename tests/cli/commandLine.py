@@ -191,6 +191,16 @@ for locale, words, plain in [
           done.stdout.rstrip(b"\n") == engine("encrypt", b"river bend 42", plain),
           f"--replace under {locale} writes {plain!r} ({done.stderr!r})")
 
+# Counts are written as the language writes numbers.
+for locale, count in [("de_DE.UTF-8", "12.345 Zeichen"), ("fr_FR.UTF-8", "12\u202f345 caractères"),
+                      ("en_US.UTF-8", "12,345 characters")]:
+    writer = dict(environment, LANG=locale, LC_ALL=locale, LANGUAGE="")
+    done = subprocess.run(command(arguments.program, "-e", "-k", key_file),
+                          input=("é" * 12345).encode(), capture_output=True, env=writer,
+                          start_new_session=True, timeout=60)
+    check(done.returncode == 0 and count in done.stderr.decode(),
+          f"under {locale} the count reads {count!r} ({done.stderr.decode()!r})")
+
 # The line break that ends a file's last line is no part of the message; others are.
 key_file = write("key", "river bend 42")
 for data, notes in ((b"hello\n", False), (b"hello\r\n", False), (b"hello\n\n", True), (b"hel\nlo", True)):
