@@ -80,7 +80,10 @@ QString NoticeText::kindList(const textRules::TextScan& text, bool withLineBreak
             if (group.characters.size() > namedPerKind)
                 named << tr("and %n more", nullptr,
                             asCount(group.characters.size() - namedPerKind));
-            words = tr("%1 (%2)").arg(words, named.join(QStringLiteral(" ")));
+            // No-break spaces keep a list on one line, and an isolate keeps its own direction
+            // inside the sentence: Cyrillic letters in an Arabic notice read left to right.
+            words = tr("%1 (%2)").arg(words, QChar(0x2068) + named.join(QChar(0x00A0)) +
+                                                 QChar(0x2069));
         }
         items << words;
     }

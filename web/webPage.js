@@ -144,7 +144,9 @@
                     .map(([codePoint]) => shown(group.kind, codePoint));
                 if (group.characters.length > namedPerKind)
                     named.push(qsTr("and %n more", "", group.characters.length - namedPerKind));
-                return arg(qsTr("%1 (%2)"), words, named.join(" "));
+                // No-break spaces keep a list on one line, and an isolate keeps its own
+                // direction inside the sentence: Cyrillic letters in an Arabic notice.
+                return arg(qsTr("%1 (%2)"), words, "\u2068" + named.join("\u00a0") + "\u2069");
             })
             .join(qsTr("; "));
     }

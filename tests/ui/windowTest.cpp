@@ -108,6 +108,7 @@ private slots:
     void noticeSaysWhatWasLeftOut_data();
     void noticeSaysWhatWasLeftOut();
     void noticeCountsCharactersNotUnits();
+    void noticeListsStayWholeAndKeepTheirDirection();
     void noticeIsHeardAndCoversNothing_data();
     void noticeIsHeardAndCoversNothing();
     void noticeLeadsToTheFirstCharacter();
@@ -162,7 +163,14 @@ private:
     QPushButton* encrypt() const { return control<QPushButton>("cmdEncrypt"); }
     QPushButton* decrypt() const { return control<QPushButton>("cmdDecrypt"); }
     QWidget* notice() const { return control<QWidget>("notice"); }
+    // The notice as read: its lists' no-break spaces as spaces and without their isolates,
+    // which noticeListsStayWholeAndKeepTheirDirection checks as shown.
     QString noticeText() const {
+        QString text = shownNotice();
+        return text.remove(QChar(0x2068)).remove(QChar(0x2069)).replace(QChar(0x00A0), u' ');
+    }
+
+    QString shownNotice() const {
         return notice()->isVisible() ? control<QLabel>("noticeText")->text() : QString();
     }
 
@@ -592,6 +600,19 @@ void windowTest::noticeCountsCharactersNotUnits() {
                                "(\U0001F511)."));
 }
 
+void windowTest::noticeListsStayWholeAndKeepTheirDirection() {
+    // No-break spaces between the characters, so that a list never splits across lines, and
+    // an isolate around it, so that Cyrillic letters in an Arabic notice read left to right.
+    key()->setText(strongKey);
+    plain()->setPlainText(QString::fromUtf8("\u041f\u0440\u0438 \u00fc\u00df\u00e7"));
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    const QString shown = shownNotice();
+    QVERIFY2(shown.contains(QString::fromUtf8("(\u2068\u00fc\u00a0\u00df\u00a0\u00e7\u2069)")),
+             qPrintable(shown));
+    QVERIFY2(shown.contains(QString::fromUtf8("(\u2068\u041f\u00a0\u0440\u00a0\u0438\u2069)")),
+             qPrintable(shown));
+}
+
 void windowTest::noticeIsHeardAndCoversNothing_data() {
     QTest::addColumn<bool>("dark");
     QTest::addColumn<int>("fontScale");
@@ -649,7 +670,7 @@ void windowTest::noticeIsHeardAndCoversNothing() {
     QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(label);
     QVERIFY(heard);
     QCOMPARE(heard->role(), QAccessible::StaticText);
-    QCOMPARE(heard->text(QAccessible::Name), noticeText());
+    QCOMPARE(heard->text(QAccessible::Name), shownNotice());
     bool alerted = false;
     for (const RecordedEvent& event : recordedEvents)
         alerted = alerted || (event.type == QAccessible::Alert && event.object == label);

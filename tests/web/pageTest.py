@@ -95,6 +95,12 @@ class PageTests:
 
     def notices(self):
         """The parts of the notice, each a line of its own, without its hint."""
+        # The lists' no-break spaces as spaces and without their isolates, which
+        # testListsStayWholeAndKeepTheirDirection checks as shown.
+        return [text.replace("\u2068", "").replace("\u2069", "").replace("\u00a0", " ")
+                for text in self.shownNotices()]
+
+    def shownNotices(self):
         return self.browser.script(
             "return [...document.querySelectorAll('#notices .notice p:not(.hint)')].map(p => p.textContent)")
 
@@ -260,6 +266,15 @@ class PageTests:
         self.browser.actions(browsers.keyChord(browsers.ESCAPE))
         self.assertEqual(self.notices(), [])
         self.assertEqual(self.browser.script("return document.querySelectorAll('.backdrop mark').length"), 0)
+
+    def testListsStayWholeAndNumbersAreTheLanguages(self):
+        # No-break spaces keep a list on one line, an isolate keeps its direction inside an
+        # Arabic or Hebrew sentence, and a count is written as the page's language writes it.
+        self.set("txtKey", "k")
+        self.set("txtPlain", "ü ß ç " + "é" * 1234)
+        self.browser.click("cmdEncrypt")
+        [notice] = self.shownNotices()
+        self.assertIn("1,237 accented or special letters (\u2068ü\u00a0ß\u00a0ç\u00a0é\u2069)", notice)
 
     def testReplacesByPlainFormsOnRequestUndoably(self):
         text = "Chère Hélène, à bientôt 😀"
