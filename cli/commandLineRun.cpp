@@ -72,6 +72,11 @@ struct Options {
     QCommandLineOption version{{"v", "version"}, QString()};
 };
 
+// Qt's own heading of the arguments in --help, in the program's words for every language: Qt's
+// Turkish calls them "Değişkenler" (variables). The program's translations are looked up first.
+[[maybe_unused]] const char* const argumentsHeading =
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:");
+
 // The options, described in the language of the translations installed when it is called.
 void describe(QCommandLineParser& parser, Options& options, Program program) {
     const QString window =

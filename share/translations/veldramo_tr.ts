@@ -772,6 +772,13 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Arguments:</source>
+        <translation>Bağımsız değişkenler:</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>

@@ -383,6 +383,12 @@ for program in programs:
                           start_new_session=True, timeout=60)
     check(done.returncode == 2 and "Unbekannte Option" in done.stderr.decode(),
           f"{program} speaks German under LANG=de_DE.UTF-8 ({done.stderr!r})")
+    # Qt's Turkish heads the arguments "Değişkenler" (variables); the program carries its own.
+    turkish = dict(environment, LANG="tr_TR.UTF-8", LC_ALL="tr_TR.UTF-8", LANGUAGE="")
+    done = subprocess.run(command(program, "--help"), capture_output=True, env=turkish,
+                          start_new_session=True, timeout=60)
+    check(done.returncode == 0 and "\nBağımsız değişkenler:\n" in done.stdout.decode(),
+          f"{program} heads its arguments in Turkish as Turkish does ({done.stdout!r})")
 
 if arguments.console_program and not arguments.wine and shutil.which("readelf"):
     needed = subprocess.run(["readelf", "-d", arguments.console_program], capture_output=True,
