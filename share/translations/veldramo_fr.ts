@@ -483,7 +483,7 @@ Exit status: 0 done, 1 the input could not be read or is no text, or the output 
 Examples:
   %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>Chiffre et déchiffre du texte avec un chiffrement par flux de clé tiré d’un jeu de 93 cartes.
+        <translation>Chiffre et déchiffre du texte avec un chiffrement par flot de clé tiré d’un jeu de 93 cartes.
 %1
 La clé vient de --key-file, ou sinon d’une invite sur le terminal qui n’affiche pas la saisie (demandée deux fois pour chiffrer)&#xa0;; jamais de la ligne de commande. INPUT est un texte UTF-8 (ou UTF-16 avec sa marque d’ordre des octets) d’au plus 16&#xa0;Mio&#xa0;; sans lui, ou avec -, l’entrée standard est lue. Une clé sert pour un seul message&#xa0;: deux messages chiffrés avec la même clé peuvent être lus ensemble.
 

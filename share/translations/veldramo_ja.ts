@@ -287,11 +287,11 @@
     </message>
     <message>
         <source>nothing encrypted: the key is empty, and without a key anyone with this program can read the message</source>
-        <translation>何も暗号化していません：鍵が空です。鍵がなければ、このプログラムを持つ誰でもメッセージを読めます</translation>
+        <translation>何も暗号化されていません：鍵が空です。鍵がなければ、このプログラムを持つ誰でもメッセージを読めます</translation>
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation>何も暗号化していません：鍵の文字が 1 つも暗号で使う文字（アクセントのない A から z の文字、数字、空白、一般的な句読点）ではないため、このプログラムを持つ誰でもメッセージを読めてしまいます</translation>
+        <translation>何も暗号化されていません：鍵のどの文字も、この暗号が使う文字（アクセントのない A から z までの文字、数字、空白、一般的な句読点）ではないため、このプログラムを持つ誰でもメッセージを読めてしまいます</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
@@ -299,7 +299,7 @@
     </message>
     <message>
         <source>warning: none of the key&apos;s characters is one the cipher uses; decrypted as if with no key</source>
-        <translation>警告：鍵の文字が 1 つも暗号で使う文字ではありません。鍵なしとして復号しました</translation>
+        <translation>警告：鍵のどの文字も、この暗号が使う文字ではありません。鍵なしとして復号しました</translation>
     </message>
     <message numerus="yes">
         <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
@@ -347,7 +347,7 @@
     </message>
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
-        <translation>警告：暗号文を持つ人なら、この鍵を%1推測できます。互いに関係のない複数の単語からなる長い鍵は、はるかに推測しにくくなります</translation>
+        <translation>警告：暗号文を手にした人は、この鍵を%1推測できてしまうおそれがあります。互いに関係のない複数の単語からなる長い鍵は、はるかに推測しにくくなります</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
@@ -368,7 +368,7 @@
     <message numerus="yes">
         <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>注意：%Ln 文字を省きました。相手側では元に戻りません：%1</numerusform>
+            <numerusform>注意：%Ln 文字が省かれ、相手側には届きません：%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
