@@ -146,12 +146,21 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     const bool fromStandardInput = inputPath.isEmpty() || inputPath == QLatin1String("-");
     const QString inputName = fromStandardInput ? CommandLine::tr("standard input") : inputPath;
 
-    std::optional<std::string> input;
-    QString error;
+    const QString outputPath = parser.value(options.output);
+    const bool toStandardOutput = outputPath.isEmpty() || outputPath == QLatin1String("-");
+    const QString outputName = toStandardOutput ? CommandLine::tr("standard output") : outputPath;
+    // Written over, the key would be gone with the only way to read the message.
+    if (!toStandardOutput && parser.isSet(options.keyFile) &&
+        sameFile(outputPath, parser.value(options.keyFile))) {
+        tell(program, CommandLine::tr("cannot write %1: it is the key file").arg(outputName));
+        return inputOutputFailed;
+    }
+
+    ReadBytes input;
     // A file that cannot be read is told before the key is asked for; standard input is read
     // after the prompt, since it may be the same terminal.
-    if (!fromStandardInput && !(input = readAll(inputPath, error))) {
-        tell(program, CommandLine::tr("cannot read %1: %2").arg(inputName, error));
+    if (!fromStandardInput && !(input = readAll(inputPath)).bytes) {
+        tell(program, CommandLine::tr("cannot read %1: %2").arg(inputName, input.error));
         return inputOutputFailed;
     }
 
@@ -196,13 +205,13 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         return refused;
     }
 
-    if (fromStandardInput && !(input = readAll(inputPath, error))) {
-        tell(program, CommandLine::tr("cannot read %1: %2").arg(inputName, error));
+    if (fromStandardInput && !(input = readAll(inputPath)).bytes) {
+        tell(program, CommandLine::tr("cannot read %1: %2").arg(inputName, input.error));
         return inputOutputFailed;
     }
-    textRules::TextFile text = textRules::decodeTextFile(*input);
-    secureWipe(*input);
-    input.reset();
+    textRules::TextFile text = textRules::decodeTextFile(*input.bytes);
+    secureWipe(*input.bytes);
+    input.bytes.reset();
     if (text.refusal) {
         tell(program, CommandLine::notText(inputName, *text.refusal));
         return inputOutputFailed;
@@ -265,16 +274,16 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     if (!result.empty())
         result.push_back('\n');
 
-    const QString outputPath = parser.value(options.output);
-    const bool written = writeAll(outputPath, result, error, !encrypt);
+    const Written written = writeAll(outputPath, result, !encrypt);
     secureWipe(result);
-    if (!written) {
-        tell(program,
-             CommandLine::tr("cannot write %1: %2")
-                 .arg(outputPath.isEmpty() ? CommandLine::tr("standard output") : outputPath,
-                      error));
+    if (!written.done) {
+        tell(program, CommandLine::tr("cannot write %1: %2").arg(outputName, written.error));
         return inputOutputFailed;
     }
+    if (written.narrowed)
+        tell(program, CommandLine::tr("%1 could be read by others; holding the plaintext, it is "
+                                      "now readable by its owner alone")
+                          .arg(outputPath));
     return readable ? 0 : notReadable;
 }
 

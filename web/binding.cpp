@@ -65,6 +65,12 @@ EMSCRIPTEN_KEEPALIVE const char* veldramoReplace(const char16_t* key, std::size_
                                              std::u16string_view(language, languageUnits)));
 }
 
+// The last cyphertext left its field (copied, cut or dragged out) and may travel: a replace
+// after it no longer withdraws its encryption, so the key counts two messages.
+EMSCRIPTEN_KEEPALIVE void veldramoCyphertextLeft() {
+    reuseWatch().cyphertextLeft();
+}
+
 // The length in bytes of the findings the last press gave, so the script need not search
 // a long cyphertext for its end.
 EMSCRIPTEN_KEEPALIVE std::size_t veldramoFindingsSize() {

@@ -39,3 +39,8 @@ Module["press"] = function (press, key, text, before = "", capsLock = false) {
         Module["_free"](keyPointer);
     }
 };
+
+// The cyphertext was copied, cut or dragged out of its field.
+Module["cyphertextLeft"] = function () {
+    Module["_veldramoCyphertextLeft"]();
+};

@@ -299,6 +299,11 @@
             backdrop.replaceChildren();
     }
 
+    // A cyphertext copied, cut or dragged out may travel: encrypting again with plain forms
+    // then makes a second message under the key, and the reuse watch keeps the first.
+    for (const leaving of ["copy", "cut", "dragstart"])
+        txtCypher.addEventListener(leaving, () => engine && engine.cyphertextLeft());
+
     for (const box of [txtPlain, txtCypher]) {
         box.addEventListener("scroll", () => { box.previousElementSibling.scrollTop = box.scrollTop; });
         // Marks go stale as soon as the text changes.

@@ -90,6 +90,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>لم يُفتح %1: ترميز UTF-16 فيه تالف، مقطوع في منتصف حرف.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>لم يُفتح %1: ليس ملفًا عاديًا بل جهاز أو FIFO أو مقبس، ومربع النص لا يقرأ ذلك.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>كان بوسع الآخرين قراءة %1؛ أصبحت قراءته الآن لك وحدك.</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -631,6 +639,69 @@ Examples:
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>ملاحظة: لا يحتوي الدخل على شيء لفك تشفيره؛ النص الصريح فارغ</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>تتعذّر الكتابة في %1: إنه ملف المفتاح</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>كان بوسع الآخرين قراءة %1؛ ولأنه يحوي النص الصريح أصبحت قراءته الآن لمالكه وحده</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>لم تعد على الجهاز مساحة فارغة</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>استُنفدت حصة القرص</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>الإذن مرفوض</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>نظام الملفات للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>لا يوجد ملف أو مجلد بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>جزء من المسار ليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>إنه مجلد</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>خطأ في الإدخال/الإخراج على الجهاز</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>سيصبح الملف أكبر مما يسمح به نظام الملفات</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>لا يقرأ منه أي برنامج</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>انتهى البرنامج الذي كان يقرأ منه</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>استُبدل بنوع آخر من الملفات أثناء الكتابة</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>كان مغلقًا عند بدء البرنامج</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 wurde nicht geöffnet: Das UTF-16 der Datei ist beschädigt, mitten in einem Zeichen abgeschnitten.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 wurde nicht geöffnet: Es ist keine reguläre Datei, sondern ein Gerät, ein FIFO oder ein Socket, und so etwas liest ein Feld nicht.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>Andere konnten %1 bisher lesen; jetzt können nur Sie die Datei lesen.</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -507,6 +515,69 @@ Beispiele:
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>Hinweis: Die Eingabe enthält nichts zu entschlüsseln; der Klartext ist leer</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>%1 kann nicht geschrieben werden: Es ist die Schlüsseldatei</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>%1 war für andere lesbar; da die Datei nun den Klartext enthält, kann nur noch ihr Eigentümer sie lesen</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>auf dem Gerät ist kein Platz mehr frei</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>das Speicherkontingent ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>das Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>keine solche Datei und kein solcher Ordner</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>ein Teil des Pfades ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>Ein-/Ausgabefehler auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>die Datei wäre größer, als das Dateisystem erlaubt</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>kein Programm liest daraus</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>das Programm, das daraus las, hat sich beendet</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>sie wurde während des Schreibens durch eine andere Art von Datei ersetzt</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>sie war beim Start des Programms geschlossen</translation>
     </message>
 </context>
 <context>

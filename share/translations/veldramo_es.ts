@@ -86,6 +86,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>No se ha abierto %1: su UTF-16 está dañado, cortado a mitad de un carácter.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>No se ha abierto %1: no es un archivo normal sino un dispositivo, un FIFO o un socket, que un cuadro de texto no lee.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>Otros podían leer %1; ahora solo usted puede leerlo.</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -507,6 +515,69 @@ Ejemplos:
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>nota: la entrada no contiene nada que descifrar; el texto en claro está vacío</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>no se puede escribir %1: es el archivo de clave</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>otros podían leer %1; al contener el texto en claro, ahora solo su propietario puede leerlo</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>no queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>la cuota de disco se ha agotado</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>el sistema de archivos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>no existe ese archivo o carpeta</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>error de entrada/salida en el dispositivo</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>el archivo superaría el tamaño que permite el sistema de archivos</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>ningún programa lo está leyendo</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>el programa que lo leía ha terminado</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>se sustituyó por otro tipo de archivo mientras se escribía</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>estaba cerrada cuando se inició el programa</translation>
     </message>
 </context>
 <context>

@@ -84,7 +84,15 @@
     </message>
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
-        <translation>%1 n’a pas été ouvert&#xa0;: son UTF-16 est abîmé, coupé au milieu d’un caractère.</translation>
+        <translation>%1 n’a pas été ouvert : son UTF-16 est abîmé, coupé au milieu d’un caractère.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 n’a pas été ouvert : ce n’est pas un fichier ordinaire mais un périphérique, une FIFO ou un socket, qu’une zone de texte ne lit pas.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>D’autres pouvaient lire %1 ; désormais, vous seul pouvez le lire.</translation>
     </message>
 </context>
 <context>
@@ -507,6 +515,69 @@ Exemples&#xa0;:
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>remarque&#xa0;: l’entrée ne contient rien à déchiffrer&#xa0;; le texte en clair est vide</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>impossible d’écrire %1 : c’est le fichier de clé</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>%1 était lisible par d’autres ; comme il contient le texte en clair, seul son propriétaire peut désormais le lire</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>plus d’espace disponible sur le périphérique</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>le quota de disque est épuisé</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>le système de fichiers est en lecture seule</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>aucun fichier ou dossier de ce nom</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>une partie du chemin n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>erreur d’entrée-sortie sur le périphérique</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>le fichier dépasserait la taille que permet le système de fichiers</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>aucun programme ne le lit</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>le programme qui le lisait s’est terminé</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>il a été remplacé par un autre type de fichier pendant l’écriture</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>il était fermé au démarrage du programme</translation>
     </message>
 </context>
 <context>

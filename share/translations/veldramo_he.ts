@@ -86,6 +86,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 לא נפתח: קידוד ה־UTF-16 שלו פגום, קטוע באמצע תו.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 לא נפתח: זה אינו קובץ רגיל אלא התקן, FIFO או שקע, ותיבת טקסט אינה קוראת אותם.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>אחרים יכלו לקרוא את %1; עכשיו רק את/ה יכול/ה לקרוא אותו.</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -507,6 +515,69 @@ Examples:
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>הערה: בקלט אין דבר לפענוח; הטקסט הגלוי ריק</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>לא ניתן לכתוב את %1: זהו קובץ המפתח</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>אחרים יכלו לקרוא את %1; מאחר שהוא מכיל את הטקסט הגלוי, עכשיו רק הבעלים שלו יכול לקרוא אותו</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>לא נותר מקום בהתקן</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>מכסת הדיסק נוצלה עד תומה</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>ההרשאה נדחתה</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>מערכת הקבצים לקריאה בלבד</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>אין קובץ או תיקייה כאלה</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>חלק מהנתיב אינו תיקייה</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>זו תיקייה</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>שגיאת קלט/פלט בהתקן</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>הקובץ יהיה גדול ממה שמערכת הקבצים מתירה</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>אף תוכנית אינה קוראת ממנו</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>התוכנית שקראה ממנו הסתיימה</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>הוא הוחלף בסוג אחר של קובץ בזמן הכתיבה</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>הוא היה סגור כשהתוכנית התחילה</translation>
     </message>
 </context>
 <context>

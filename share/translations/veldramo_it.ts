@@ -86,6 +86,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 non è stato aperto: il suo UTF-16 è danneggiato, troncato a metà di un carattere.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 non è stato aperto: non è un file normale ma un dispositivo, una FIFO o un socket, che una casella di testo non legge.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>Altri potevano leggere %1; ora puoi leggerlo solo tu.</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -507,6 +515,69 @@ Esempi:
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>nota: l’input non contiene nulla da decifrare; il testo in chiaro è vuoto</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>impossibile scrivere %1: è il file della chiave</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>altri potevano leggere %1; poiché contiene il testo in chiaro, ora può leggerlo solo il suo proprietario</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>spazio esaurito sul dispositivo</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>la quota del disco è esaurita</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>il file system è di sola lettura</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>file o cartella inesistente</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>una parte del percorso non è una cartella</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>errore di input/output sul dispositivo</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>il file supererebbe la dimensione consentita dal file system</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>nessun programma lo sta leggendo</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>il programma che lo leggeva è terminato</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>è stato sostituito da un altro tipo di file durante la scrittura</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>era chiuso all’avvio del programma</translation>
     </message>
 </context>
 <context>

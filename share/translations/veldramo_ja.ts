@@ -85,6 +85,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 を開けませんでした。UTF-16 が壊れており、文字の途中で切れています。</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 を開けませんでした。通常のファイルではなく、デバイス、FIFO、ソケットのいずれかで、テキストボックスはこれらを読みません。</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>%1 はこれまで他の人も読めました。今はあなただけが読めます。</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -476,6 +484,69 @@ Examples:
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>注意：入力に復号するものがありません。平文は空です</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>%1 に書き込めません: 鍵ファイルです</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>%1 は他の人も読めました。平文を保存したため、今は所有者だけが読めます</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>デバイスに空き容量がありません</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>ディスククォータを使い切りました</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>ファイルシステムは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>そのようなファイルやフォルダーはありません</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>パスの一部がフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>デバイスで入出力エラーが発生しました</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>ファイルがファイルシステムの許す大きさを超えます</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>読み取っているプログラムがありません</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>読み取っていたプログラムが終了しました</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>書き込み中に別の種類のファイルに置き換えられました</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>プログラムの起動時に閉じられていました</translation>
     </message>
 </context>
 <context>

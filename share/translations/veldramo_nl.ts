@@ -86,6 +86,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 is niet geopend: de UTF-16 is beschadigd, midden in een teken afgebroken.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 is niet geopend: het is geen gewoon bestand maar een apparaat, een FIFO of een socket, en dat leest een tekstvak niet.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>Anderen konden %1 eerder lezen; nu kunt alleen u het lezen.</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -507,6 +515,69 @@ Voorbeelden:
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>opmerking: de invoer bevat niets om te ontsleutelen; de klare tekst is leeg</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>kan %1 niet schrijven: het is het sleutelbestand</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>anderen konden %1 lezen; nu het de klare tekst bevat, kan alleen de eigenaar het nog lezen</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>geen ruimte meer over op het apparaat</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>het schijfquotum is op</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>het bestandssysteem is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>bestand of map bestaat niet</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>een deel van het pad is geen map</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>het is een map</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>invoer-/uitvoerfout op het apparaat</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>het bestand zou groter worden dan het bestandssysteem toestaat</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>geen enkel programma leest eruit</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>het programma dat eruit las, is gestopt</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>het is tijdens het schrijven vervangen door een ander soort bestand</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>het was gesloten toen het programma startte</translation>
     </message>
 </context>
 <context>

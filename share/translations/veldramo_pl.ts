@@ -87,6 +87,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>Nie otwarto %1: jego UTF-16 jest uszkodzony, ucięty w połowie znaku.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>Nie otwarto %1: to nie zwykły plik, lecz urządzenie, FIFO lub gniazdo, których pole tekstowe nie czyta.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>Inni mogli wcześniej czytać %1; teraz możesz go czytać tylko ty.</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -538,6 +546,69 @@ Przykłady:
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>uwaga: wejście nie zawiera nic do odszyfrowania; tekst jawny jest pusty</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>%1: nie można zapisać: to plik klucza</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>inni mogli czytać %1; ponieważ zawiera tekst jawny, teraz może go czytać tylko właściciel</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>brak miejsca na urządzeniu</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>limit miejsca na dysku został wyczerpany</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>brak uprawnień</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>system plików jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>nie ma takiego pliku ani folderu</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>część ścieżki nie jest folderem</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>to jest folder</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>błąd wejścia/wyjścia na urządzeniu</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>plik byłby większy, niż pozwala system plików</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>żaden program z niego nie czyta</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>program, który z niego czytał, zakończył działanie</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>podczas zapisu zastąpiono go plikiem innego rodzaju</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>był zamknięty, gdy program się uruchomił</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 não foi aberto: seu UTF-16 está corrompido, cortado no meio de um caractere.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 não foi aberto: não é um arquivo comum, mas um dispositivo, um FIFO ou um soquete, que uma caixa de texto não lê.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>Outras pessoas podiam ler %1; agora só você pode lê-lo.</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -507,6 +515,69 @@ Exemplos:
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>nota: a entrada não contém nada para decifrar; o texto claro está vazio</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>não é possível gravar %1: é o arquivo de chave</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>outras pessoas podiam ler %1; como ele contém o texto claro, agora só o dono pode lê-lo</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>não há espaço livre no dispositivo</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>a cota de disco se esgotou</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>o sistema de arquivos é somente leitura</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>arquivo ou pasta inexistente</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>uma parte do caminho não é uma pasta</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>erro de entrada/saída no dispositivo</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>o arquivo ficaria maior do que o sistema de arquivos permite</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>nenhum programa está lendo dele</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>o programa que lia dele terminou</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>foi substituído por outro tipo de arquivo durante a gravação</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>estava fechada quando o programa começou</translation>
     </message>
 </context>
 <context>

@@ -87,6 +87,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 не открыт: его UTF-16 повреждён, обрезан посреди символа.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 не открыт: это не обычный файл, а устройство, FIFO или сокет, которые текстовое поле не читает.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>Раньше %1 могли читать другие; теперь его можете читать только вы.</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -538,6 +546,69 @@ Examples:
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>примечание: во входных данных нечего расшифровать; открытый текст пуст</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>не удаётся записать %1: это файл ключа</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>%1 могли читать другие; теперь, когда в нём открытый текст, его может читать только владелец</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>на устройстве не осталось места</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>дисковая квота исчерпана</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>доступ запрещён</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>файловая система доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>нет такого файла или папки</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>часть пути не является папкой</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>ошибка ввода-вывода на устройстве</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>файл оказался бы больше, чем допускает файловая система</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>его не читает ни одна программа</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>программа, которая его читала, завершилась</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>во время записи его заменили файлом другого вида</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>он был закрыт при запуске программы</translation>
     </message>
 </context>
 <context>

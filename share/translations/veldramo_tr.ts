@@ -85,6 +85,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 açılmadı: UTF-16 kodlaması bozuk, bir karakterin ortasında kesilmiş.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 açılmadı: Bu sıradan bir dosya değil; bir aygıt, FIFO ya da soket ve bir metin kutusu bunları okumaz.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>%1 dosyasını daha önce başkaları okuyabiliyordu; artık yalnızca siz okuyabilirsiniz.</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -476,6 +484,69 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>not: girdide çözülecek bir şey yok; açık metin boş</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>%1 yazılamıyor: Bu, anahtar dosyası</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>%1 dosyasını başkaları okuyabiliyordu; açık metni içerdiği için artık yalnızca sahibi okuyabilir</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>aygıtta yer kalmadı</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>disk kotası doldu</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>izin verilmedi</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>dosya sistemi salt okunur</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>böyle bir dosya ya da klasör yok</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>yolun bir kısmı klasör değil</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>bu bir klasör</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>aygıtta giriş/çıkış hatası</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>dosya, dosya sisteminin izin verdiğinden büyük olurdu</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>ondan okuyan bir program yok</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>ondan okuyan program sona erdi</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>yazılırken başka türden bir dosyayla değiştirildi</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>program başladığında kapalıydı</translation>
     </message>
 </context>
 <context>

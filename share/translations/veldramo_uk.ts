@@ -87,6 +87,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 не відкрито: його UTF-16 пошкоджено, обрізано посеред символу.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 не відкрито: це не звичайний файл, а пристрій, FIFO або сокет, яких текстове поле не читає.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>Раніше %1 могли читати інші; тепер його можете читати лише ви.</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -538,6 +546,69 @@ Examples:
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>примітка: у вхідних даних нічого розшифрувати; відкритий текст порожній</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>не вдається записати %1: це файл ключа</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>%1 могли читати інші; тепер, коли в ньому відкритий текст, його може читати лише власник</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>на пристрої не залишилося місця</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>дискову квоту вичерпано</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>доступ заборонено</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>файлова система доступна лише для читання</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>немає такого файлу чи теки</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>частина шляху не є текою</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>це тека</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>помилка введення-виведення на пристрої</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>файл був би більшим, ніж дозволяє файлова система</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>його не читає жодна програма</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>програма, яка його читала, завершилася</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>під час запису його замінили файлом іншого виду</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>його було закрито під час запуску програми</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>未打开 %1：其 UTF-16 已损坏，在字符中间被截断。</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>未打开 %1：它不是普通文件，而是设备、FIFO 或套接字，文本框不读取这类文件。</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>%1 此前其他人也能读取；现在只有您能读取。</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -476,6 +484,69 @@ Examples:
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>注意：输入中没有可解密的内容；明文为空</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>无法写入 %1：它是密钥文件</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>%1 此前其他人也能读取；由于其中保存了明文，现在只有其所有者能读取</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>设备上没有剩余空间</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>磁盘配额已用完</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>权限不足</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>文件系统是只读的</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>没有这个文件或文件夹</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>路径的一部分不是文件夹</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>这是文件夹</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>设备上发生输入/输出错误</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>文件将超过文件系统允许的大小</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>没有程序在读取它</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>读取它的程序已经结束</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>写入时它被换成了另一种文件</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>程序启动时它已被关闭</translation>
     </message>
 </context>
 <context>

@@ -122,6 +122,8 @@ private slots:
     void shownKeyTakesAnyOffsets();
     void replacingWhatTheCipherLacks();
     void noticeGoesAwayWhenItNoLongerApplies();
+    void replacedCyphertextCountsOnceUnlessItLeft_data();
+    void replacedCyphertextCountsOnceUnlessItLeft();
     void noticeReadsInLightAndDarkPalettes_data();
     void noticeReadsInLightAndDarkPalettes();
     void longPressShowsBusyAndDropsWhatCameMeanwhile();
@@ -955,6 +957,34 @@ void windowTest::noticeGoesAwayWhenItNoLongerApplies() {
     QVERIFY(noticeText().isEmpty());
 }
 
+void windowTest::replacedCyphertextCountsOnceUnlessItLeft_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("secondMessage");
+    // Replaced in its box, the first cyphertext could not travel: the key has one message. Once
+    // it was copied (or dragged or selected: all take the box's one way out), it may have.
+    QTest::newRow("never left") << "stay" << false;
+    QTest::newRow("copied") << "copy" << true;
+}
+
+void windowTest::replacedCyphertextCountsOnceUnlessItLeft() {
+    QFETCH(QString, how);
+    QFETCH(bool, secondMessage);
+    key()->setText(strongKey);
+    plain()->setPlainText(QString::fromUtf8("Ch\u00e8re H\u00e9l\u00e8ne"));
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    auto* offer = control<QPushButton>("noticeOffer");
+    QVERIFY(offer->isVisible());
+    if (how == "copy") {
+        cypher()->setFocus();
+        cypher()->selectAll();
+        QTest::keyClick(cypher(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), cypher()->toPlainText());
+    }
+    QTest::mouseClick(offer, Qt::LeftButton);
+    QCOMPARE(plain()->toPlainText(), QString("Chere Helene"));
+    QCOMPARE(noticeText().contains("already encrypted a different message"), secondMessage);
+}
+
 void windowTest::noticeReadsInLightAndDarkPalettes_data() {
     QTest::addColumn<bool>("dark");
     QTest::addColumn<bool>("decrypting");
@@ -1167,8 +1197,9 @@ void windowTest::noticeGoesWithTheKeyItSpeaksOf() {
 void windowTest::capsLockIsSaidFirstWhenNoiseComes() {
     auto* capsLock = window->findChild<CapsLockWarning*>("capsLock");
     QVERIFY(capsLock);
-    bool locked = true;
-    capsLock->setQuery([&locked] { return std::optional<bool>(locked); });
+    // Shared, not a local: the window outlives this test, and so does the query it is given.
+    const auto locked = std::make_shared<bool>(true);
+    capsLock->setQuery([locked] { return std::optional<bool>(*locked); });
     const QString letter = "Meet me by the old mill at nine, and bring the map with you.";
     cypher()->setPlainText(engineEncrypt(strongKey, letter));
     // Typed with Caps Lock on, the key is another key: that comes before the rest.
@@ -1181,7 +1212,7 @@ void windowTest::capsLockIsSaidFirstWhenNoiseComes() {
     QTest::mouseClick(decrypt(), Qt::LeftButton);
     QCOMPARE(plain()->toPlainText(), letter);
     QVERIFY(noticeText().isEmpty());
-    locked = false;
+    *locked = false;
     key()->setText(strongKey.toUpper());
     QTest::mouseClick(decrypt(), Qt::LeftButton);
     QCOMPARE(noticeText().section('\n', 0, 0), NoticeText::noise());

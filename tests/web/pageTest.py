@@ -301,6 +301,18 @@ class PageTests:
                 self.browser.actions(browsers.keyChord(browsers.CONTROL, "z"))
         self.assertEqual(self.value("txtPlain"), text)
 
+    def testReplacingACopiedCyphertextCountsTwoMessages(self):
+        # Copied out with Ctrl+C before the replacement, the first cyphertext may be on its way.
+        self.set("txtKey", "tangerine osprey blister quorum")
+        self.set("txtPlain", "Chère Hélène")
+        self.browser.click("cmdEncrypt")
+        self.browser.script("const box = document.getElementById('txtCypher'); box.focus(); box.select()")
+        self.browser.actions(browsers.keyChord(browsers.CONTROL, "c"))
+        self.browser.script("document.querySelector('#notices .notice button.action').click()")
+        self.assertEqual(self.value("txtPlain"), "Chere Helene")
+        self.assertTrue(any("already encrypted a different message" in part for part in self.notices()),
+                        self.notices())
+
     def testWarnsOfWhatNoCyphertextHolds(self):
         self.set("txtKey", "k")
         self.set("txtCypher", "abc\r\ndéf{")
