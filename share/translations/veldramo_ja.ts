@@ -487,7 +487,7 @@ Examples:
     </message>
     <message>
         <source>cannot write %1: it is the key file</source>
-        <translation>%1 に書き込めません: 鍵ファイルです</translation>
+        <translation>%1 に書き込めません：鍵ファイルです</translation>
     </message>
     <message>
         <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
