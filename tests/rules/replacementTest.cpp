@@ -276,7 +276,11 @@ protected:
         static const std::u16string choices[] = {
             u"a",      u"Z",      u" ", u"!",  u"\n", u"\r\n",  u"\r", u"\u2028",
             u"\t",     u"\u00a0", u"é", u"Ж",  u"ж",  u"ß",     u"Æ",  u"’",
-            u"\u0301", u"\u00ad", u"😀", u"中", u"{",  u"\xd800"};
+            u"\u0301", u"\u00ad", u"😀", u"中", u"{",  u"\xd800",
+            // What the writer's language and the letters around change: umlauts typed whole
+            // and as a diaeresis, å, ø, Ukrainian letters, the Cyrillic signs, Greek pairs.
+            u"ü", u"U", u"\u0308", u"å", u"Ø", u"ъ", u"Ь", u"е", u"ї", u"г",
+            u"α", u"υ", u"ύ", u"Μ", u"π", u"τ"};
         std::uniform_int_distribution<std::size_t> pick(0, std::size(choices) - 1);
         std::u16string text;
         for (std::size_t piece = 0; piece < pieces; ++piece)
@@ -296,9 +300,10 @@ protected:
 };
 
 TEST_F(RandomTest, ReplacesOnceForAllAndSaysSoBeforehand) {
+    static const char* const languages[] = {"", "de_DE", "da", "uk", "el"};
     for (int round = 0; round < 2000; ++round) {
         const std::u16string text = randomText(round % 40);
-        const Replacement result = replaceText(text);
+        const Replacement result = replaceText(text, languages[round % std::size(languages)]);
         const bool changed = result.text != text;
         ASSERT_EQ(canReplace(text), changed) << "seed " << seed << ", round " << round;
         ASSERT_EQ(result.replaced != 0, changed) << "seed " << seed << ", round " << round;
