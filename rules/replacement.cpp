@@ -90,12 +90,17 @@ std::string primaryLanguage(std::string_view language) {
     return primary;
 }
 
-Writer writerOf(std::u16string_view text, std::string_view language) {
+Writer writerOf(std::string_view language) {
     const std::string primary = primaryLanguage(language);
     Writer writer;
     writer.german = primary == "de";
     writer.danishNorwegian = primary == "da" || primary == "nb" || primary == "nn" || primary == "no";
     writer.ukrainian = primary == "uk";
+    return writer;
+}
+
+Writer writerOf(std::u16string_view text, std::string_view language) {
+    Writer writer = writerOf(language);
     // A text with a letter that only Ukrainian writes (і ї є ґ) is Ukrainian, whoever types it.
     for (std::size_t index = 0; !writer.ukrainian && index < text.size(); ++index)
         writer.ukrainian = holds(plainFormTable::ukrainianLetters, text[index]);
@@ -325,6 +330,20 @@ std::optional<std::string_view> plainForm(char32_t character) {
     if (isSymbol(character))
         return std::nullopt;
     const Entry* entry = entryOf(character);
+    if (entry == nullptr)
+        return std::nullopt;
+    return formOf(*entry);
+}
+
+std::optional<std::string_view> plainForm(char32_t character, const TextScan& text,
+                                          std::string_view language) {
+    if (isSymbol(character))
+        return std::nullopt;
+    Writer writer = writerOf(language);
+    for (const LeftOutGroup& group : text.groups)
+        for (const LeftOutCharacter& left : group.characters)
+            writer.ukrainian = writer.ukrainian || holds(plainFormTable::ukrainianLetters, left.character);
+    const Entry* entry = entryFor(character, writer);
     if (entry == nullptr)
         return std::nullopt;
     return formOf(*entry);

@@ -52,6 +52,12 @@ bool hasPlainForms(const TextScan& scan);
 // Line breaks have no form of their own: their replacement depends on their neighbours.
 std::optional<std::string_view> plainForm(char32_t character);
 
+// The plain form of one character as the writer of a text spells it on its own: under German ü
+// is "ue", in a Ukrainian text г is "h" (text is the scan of the whole text, language as
+// replaceText takes it). Inside a word a form may still differ (ъ is dropped, ου is "ou").
+std::optional<std::string_view> plainForm(char32_t character, const TextScan& text,
+                                          std::string_view language);
+
 // Where the table of forms came from: the ICU and Unicode versions, for an about box.
 std::string_view plainFormSource();
 

@@ -12,7 +12,7 @@
         <translation>حفظ في &amp;ملف…</translation>
     </message>
     <message numerus="yes">
-        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
         <translation>
             <numerusform>أفلت ملفًا واحدًا في كل مرة: أُفلتت %Ln ملفات ولم يُفتح أي منها.</numerusform>
             <numerusform>أفلت ملفًا واحدًا في كل مرة: أُفلت ملف واحد ولم يُفتح.</numerusform>
@@ -29,10 +29,6 @@
     <message>
         <source>Open a Text File as the Cyphertext</source>
         <translation>فتح ملف نصي كنص مشفر</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>ملفات نصية (*.txt);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>Save the Plaintext, Not Encrypted</source>
@@ -97,6 +93,14 @@
     <message>
         <source>Others could read %1 before; it is now readable by you alone.</source>
         <translation>كان بوسع الآخرين قراءة %1؛ أصبحت قراءته الآن لك وحدك.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>لا يُقرأ المفتاح من ملف أبدًا ولا يُحفظ في ملف، إذ سيبقى فيه بعد إغلاق النافذة: اكتبه أو الصقه.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>النصوص والنصوص المشفرة (*.txt *.cyphertext);;كل الملفات (*)</translation>
     </message>
 </context>
 <context>
@@ -219,7 +223,7 @@
         <translation>%1 (انظر %2 --help)</translation>
     </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
             <numerusform>%Ln فواصل أسطر</numerusform>
             <numerusform>فاصل سطر واحد</numerusform>
@@ -230,7 +234,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
             <numerusform>%Ln علامات جدولة</numerusform>
             <numerusform>علامة جدولة واحدة</numerusform>
@@ -241,7 +245,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n accented or special letter(s)</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
             <numerusform>%Ln أحرف بعلامات تشكيل أو خاصة</numerusform>
             <numerusform>حرف واحد بعلامة تشكيل أو خاص</numerusform>
@@ -252,7 +256,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
             <numerusform>%Ln أحرف من كتابات أخرى</numerusform>
             <numerusform>حرف واحد من كتابة أخرى</numerusform>
@@ -263,7 +267,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quotation mark(s)</source>
+        <source>%Ln typographic quotation mark(s)</source>
         <translation>
             <numerusform>%Ln علامات تنصيص طباعية</numerusform>
             <numerusform>علامة تنصيص طباعية واحدة</numerusform>
@@ -274,7 +278,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
             <numerusform>%Ln شرطات</numerusform>
             <numerusform>شرطة واحدة</numerusform>
@@ -285,7 +289,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
             <numerusform>%Ln مسافات خاصة</numerusform>
             <numerusform>مسافة خاصة واحدة</numerusform>
@@ -296,7 +300,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
             <numerusform>%Ln رموز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
             <numerusform>رمز واحد من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
@@ -307,7 +311,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
             <numerusform>%Ln علامات ترقيم</numerusform>
             <numerusform>علامة ترقيم واحدة</numerusform>
@@ -318,7 +322,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
             <numerusform>%Ln رموز أو وجوه تعبيرية</numerusform>
             <numerusform>رمز أو وجه تعبيري واحد</numerusform>
@@ -329,7 +333,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
             <numerusform>%Ln أحرف غير مرئية</numerusform>
             <numerusform>حرف واحد غير مرئي</numerusform>
@@ -340,7 +344,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
             <numerusform>و%Ln غيرها</numerusform>
             <numerusform>وواحد آخر</numerusform>
@@ -375,7 +379,7 @@
         <translation>تحذير: لا تستخدم الشيفرة أيًا من أحرف المفتاح؛ فُك التشفير كأنه دون مفتاح</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
+        <source>note: %Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
             <numerusform>ملاحظة: %Ln أحرف من المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
             <numerusform>ملاحظة: حرف واحد من المفتاح لا تستخدمه الشيفرة؛ يعمل المفتاح كأنه غير موجود</numerusform>
@@ -394,7 +398,7 @@
         <translation>في لحظة</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
             <numerusform>في نحو %Ln ثانية</numerusform>
             <numerusform>في نحو ثانية واحدة</numerusform>
@@ -405,7 +409,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
             <numerusform>في نحو %Ln دقيقة</numerusform>
             <numerusform>في نحو دقيقة واحدة</numerusform>
@@ -416,7 +420,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
             <numerusform>في نحو %Ln ساعة</numerusform>
             <numerusform>في نحو ساعة واحدة</numerusform>
@@ -427,7 +431,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
             <numerusform>في نحو %Ln يوم</numerusform>
             <numerusform>في نحو يوم واحد</numerusform>
@@ -438,7 +442,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
             <numerusform>في نحو %Ln شهر</numerusform>
             <numerusform>في نحو شهر واحد</numerusform>
@@ -469,7 +473,7 @@
         <translation>%1 UTF-16 تالف، مقطوع في منتصف حرف؛ لم يُكتب شيء</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
+        <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
             <numerusform>ملاحظة: حُذفت %Ln أحرف لن تعود في الطرف الآخر: %1</numerusform>
             <numerusform>ملاحظة: حُذف حرف واحد لن يعود في الطرف الآخر: %1</numerusform>
@@ -480,7 +484,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
+        <source>warning: %Ln character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
             <numerusform>تحذير: %Ln أحرف لا يحتويها أي نص مشفر: %1؛ من أولها فصاعدًا النص مشوّه على الأرجح، فاطلب النص المشفر من جديد</numerusform>
             <numerusform>تحذير: حرف واحد لا يحتويه أي نص مشفر: %1؛ منه فصاعدًا النص مشوّه على الأرجح، فاطلب النص المشفر من جديد</numerusform>
@@ -491,7 +495,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
+        <source>note: %Ln character(s) written in the cipher&apos;s plain letters</source>
         <translation>
             <numerusform>ملاحظة: كُتبت %Ln أحرف بالأحرف البسيطة للشفرة</numerusform>
             <numerusform>ملاحظة: كُتب حرف واحد بالأحرف البسيطة للشفرة</numerusform>
@@ -506,7 +510,7 @@
         <translation>تلميح: يكتب --replace الأحرف ذات العلامات والكتابات الأخرى والعلامات الطباعية بأحرف بسيطة بدل حذفها</translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
+        <source>%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
             <numerusform>أُعيدت %Ln علامات طباعية (تنصيص أو شرطة أو نقاط حذف) كما كُتبت</numerusform>
             <numerusform>أُعيدت علامة طباعية واحدة (تنصيص أو شرطة أو نقاط حذف) كما كُتبت</numerusform>
@@ -517,7 +521,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lost character(s), each shown as %1</source>
+        <source>%Ln lost character(s), each shown as %1</source>
         <translation>
             <numerusform>%Ln أحرف مفقودة، كل منها مبيَّن بالعلامة %1</numerusform>
             <numerusform>حرف واحد مفقود، مبيَّن بالعلامة %1</numerusform>
@@ -528,7 +532,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
             <numerusform>حُذفت %Ln أحرف زائدة</numerusform>
             <numerusform>حُذف حرف زائد واحد</numerusform>
@@ -539,7 +543,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), each shown as %1</source>
+        <source>%Ln changed character(s), each shown as %1</source>
         <translation>
             <numerusform>%Ln أحرف مُغيَّرة، كل منها مبيَّن بالعلامة %1</numerusform>
             <numerusform>حرف واحد مُغيَّر، مبيَّن بالعلامة %1</numerusform>
@@ -550,7 +554,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line wrap took put back</source>
+        <source>%Ln space(s) that a line wrap took put back</source>
         <translation>
             <numerusform>أُعيدت %Ln مسافات ابتلعها التفاف الأسطر</numerusform>
             <numerusform>أُعيدت مسافة واحدة ابتلعها التفاف سطر</numerusform>
@@ -561,7 +565,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
             <numerusform>أُعيدت %Ln مسافات مقصوصة</numerusform>
             <numerusform>أُعيدت مسافة مقصوصة واحدة</numerusform>
@@ -572,7 +576,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply mark(s) left out</source>
+        <source>%Ln reply mark(s) left out</source>
         <translation>
             <numerusform>حُذفت %Ln علامات رد</numerusform>
             <numerusform>حُذفت علامة رد واحدة</numerusform>
@@ -583,7 +587,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
+        <source>note: the cyphertext was changed on the way and has been mended in %Ln place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
             <numerusform>ملاحظة: تغيّر النص المشفر في الطريق وأُصلح في %Ln مواضع: %1؛ يعطي --exact فك التشفير كما هو</numerusform>
             <numerusform>ملاحظة: تغيّر النص المشفر في الطريق وأُصلح في موضع واحد: %1؛ يعطي --exact فك التشفير كما هو</numerusform>
@@ -622,7 +626,7 @@ Examples:
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <source>note: %Ln character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
             <numerusform>ملاحظة: %Ln أحرف لا يحتويها أي نص مشفر: %1؛ حُذفت، وبقية النص تُقرأ نصًا</numerusform>
             <numerusform>ملاحظة: حرف واحد لا يحتويه أي نص مشفر: %1؛ حُذف، وبقية النص تُقرأ نصًا</numerusform>
@@ -647,6 +651,22 @@ Examples:
     <message>
         <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
         <translation>كان بوسع الآخرين قراءة %1؛ ولأنه يحوي النص الصريح أصبحت قراءته الآن لمالكه وحده</translation>
+    </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>جارٍ التشفير… %1٪</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>جارٍ فك التشفير… %1٪</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>اكتب الرسالة، ثم اضغط Ctrl+Z وEnter في سطر مستقل لإنهائها</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>اكتب الرسالة، ثم اضغط Ctrl+D في سطر مستقل لإنهائها</translation>
     </message>
 </context>
 <context>
@@ -731,8 +751,8 @@ Examples:
         <translation>المفتاح، ظاهر</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>المفتاح</translation>
+        <source>Key, %1</source>
+        <translation>المفتاح، %1</translation>
     </message>
 </context>
 <context>
@@ -741,15 +761,11 @@ Examples:
         <source>Close the notice (Esc)</source>
         <translation>إغلاق التنبيه (Esc)</translation>
     </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>إغلاق التنبيه</translation>
-    </message>
 </context>
 <context>
     <name>NoticeText</name>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
             <numerusform>%Ln فواصل أسطر</numerusform>
             <numerusform>فاصل سطر واحد</numerusform>
@@ -760,7 +776,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
             <numerusform>%Ln علامات جدولة</numerusform>
             <numerusform>علامة جدولة واحدة</numerusform>
@@ -771,7 +787,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n accented or special letter(s)</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
             <numerusform>%Ln أحرف بعلامات تشكيل أو خاصة</numerusform>
             <numerusform>حرف واحد بعلامة تشكيل أو خاص</numerusform>
@@ -782,7 +798,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
             <numerusform>%Ln أحرف من كتابات أخرى</numerusform>
             <numerusform>حرف واحد من كتابة أخرى</numerusform>
@@ -793,7 +809,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
             <numerusform>%Ln علامات تنصيص</numerusform>
             <numerusform>علامة تنصيص واحدة</numerusform>
@@ -804,7 +820,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
             <numerusform>%Ln شرطات</numerusform>
             <numerusform>شرطة واحدة</numerusform>
@@ -815,7 +831,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
             <numerusform>%Ln مسافات خاصة</numerusform>
             <numerusform>مسافة خاصة واحدة</numerusform>
@@ -826,7 +842,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
             <numerusform>%Ln رموز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
             <numerusform>رمز واحد من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
@@ -837,7 +853,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
             <numerusform>%Ln علامات ترقيم</numerusform>
             <numerusform>علامة ترقيم واحدة</numerusform>
@@ -848,7 +864,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
             <numerusform>%Ln رموز أو وجوه تعبيرية</numerusform>
             <numerusform>رمز أو وجه تعبيري واحد</numerusform>
@@ -859,7 +875,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
             <numerusform>%Ln أحرف غير مرئية</numerusform>
             <numerusform>حرف واحد غير مرئي</numerusform>
@@ -870,7 +886,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
             <numerusform>و%Ln غيرها</numerusform>
             <numerusform>وواحد آخر</numerusform>
@@ -905,7 +921,7 @@ Examples:
         <translation>لا يوجد بين أحرف المفتاح حرف تستخدمه الشيفرة: فُكّ التشفير كما لو لم يكن هناك مفتاح.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
             <numerusform>%Ln من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
             <numerusform>حرف واحد من أحرف المفتاح لا تستخدمه الشيفرة؛ يعمل المفتاح كما لو لم يكن موجودًا.</numerusform>
@@ -916,7 +932,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
             <numerusform>حُذفت %Ln أحرف لن تصل إلى الطرف الآخر: %1.</numerusform>
             <numerusform>حُذف حرف واحد لن يصل إلى الطرف الآخر: %1.</numerusform>
@@ -927,7 +943,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
             <numerusform>%Ln أحرف لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
             <numerusform>حرف واحد لا يحتويه أي نص مشفر: %1. من موضعه فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
@@ -954,7 +970,7 @@ Examples:
         <translation>في لحظة</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
             <numerusform>في نحو %Ln ثانية</numerusform>
             <numerusform>في نحو ثانية واحدة</numerusform>
@@ -965,7 +981,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
             <numerusform>في نحو %Ln دقيقة</numerusform>
             <numerusform>في نحو دقيقة واحدة</numerusform>
@@ -976,7 +992,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
             <numerusform>في نحو %Ln ساعة</numerusform>
             <numerusform>في نحو ساعة واحدة</numerusform>
@@ -987,7 +1003,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
             <numerusform>في نحو %Ln يوم</numerusform>
             <numerusform>في نحو يوم واحد</numerusform>
@@ -998,7 +1014,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
             <numerusform>في نحو %Ln شهر</numerusform>
             <numerusform>في نحو شهر واحد</numerusform>
@@ -1009,7 +1025,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
             <numerusform>في نحو %Ln سنة</numerusform>
             <numerusform>في نحو سنة واحدة</numerusform>
@@ -1020,7 +1036,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
             <numerusform>%Ln علامات طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
             <numerusform>علامة طباعية واحدة (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
@@ -1031,7 +1047,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
             <numerusform>%Ln مواضع فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
             <numerusform>موضع واحد فُقدت فيه أحرف، مبيَّن بالعلامة %1</numerusform>
@@ -1042,7 +1058,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
             <numerusform>حُذفت %Ln أحرف زائدة</numerusform>
             <numerusform>حُذف حرف زائد واحد</numerusform>
@@ -1053,7 +1069,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
             <numerusform>%Ln أحرف مُغيَّرة، مبيَّنة بالعلامة %1</numerusform>
             <numerusform>حرف واحد مُغيَّر، مبيَّن بالعلامة %1</numerusform>
@@ -1064,7 +1080,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
             <numerusform>أُعيدت %Ln مسافات ابتلعتها فواصل الأسطر</numerusform>
             <numerusform>أُعيدت مسافة واحدة ابتلعها فاصل سطر</numerusform>
@@ -1075,7 +1091,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
             <numerusform>أُعيدت %Ln مسافات مقصوصة</numerusform>
             <numerusform>أُعيدت مسافة مقصوصة واحدة</numerusform>
@@ -1086,7 +1102,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
             <numerusform>حُذفت %Ln علامات اقتباس للرد</numerusform>
             <numerusform>حُذفت علامة اقتباس واحدة للرد</numerusform>
@@ -1097,7 +1113,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
             <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %Ln مواضع: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
             <numerusform>تغيّر النص المشفر في الطريق وأُصلح في موضع واحد: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
@@ -1112,7 +1128,7 @@ Examples:
         <translation>لا تُقرأ النتيجة نصًا: على الأرجح ليس هذا مفتاح المرسل، أو أن النص المشفر ليس موجّهًا إليه.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
             <numerusform>%Ln أحرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
             <numerusform>حرف واحد لا يحتويه أي نص مشفر: %1. حُذف، وبقية النص تُقرأ نصًا.</numerusform>
@@ -1146,6 +1162,78 @@ Examples:
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>مفتاح Caps Lock مفعَّل: المفتاح المكتوب بالأحرف الكبيرة مفتاح آخر.</translation>
     </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>تم التشفير، %Ln أحرف</numerusform>
+            <numerusform>تم التشفير، حرف واحد</numerusform>
+            <numerusform>تم التشفير، حرفان</numerusform>
+            <numerusform>تم التشفير، %Ln أحرف</numerusform>
+            <numerusform>تم التشفير، %Ln حرفًا</numerusform>
+            <numerusform>تم التشفير، %Ln حرف</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>تم فك التشفير، %Ln أحرف</numerusform>
+            <numerusform>تم فك التشفير، حرف واحد</numerusform>
+            <numerusform>تم فك التشفير، حرفان</numerusform>
+            <numerusform>تم فك التشفير، %Ln أحرف</numerusform>
+            <numerusform>تم فك التشفير، %Ln حرفًا</numerusform>
+            <numerusform>تم فك التشفير، %Ln حرف</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>المفتاح ظاهر</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>المفتاح مخفي</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>فارغ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln أحرف</numerusform>
+            <numerusform>حرف واحد</numerusform>
+            <numerusform>حرفان</numerusform>
+            <numerusform>%Ln أحرف</numerusform>
+            <numerusform>%Ln حرفًا</numerusform>
+            <numerusform>%Ln حرف</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>أول حرف محذوف: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>أول حرف لا يحتويه أي نص مشفر: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>أول موضع أُصلح: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>استُبدلت %Ln أحرف بأشكالها البسيطة: %1.</numerusform>
+            <numerusform>استُبدل حرف واحد بشكله البسيط: %1.</numerusform>
+            <numerusform>استُبدل حرفان بشكليهما البسيطين: %1.</numerusform>
+            <numerusform>استُبدلت %Ln أحرف بأشكالها البسيطة: %1.</numerusform>
+            <numerusform>استُبدل %Ln حرفًا بأشكالها البسيطة: %1.</numerusform>
+            <numerusform>استُبدل %Ln حرف بأشكالها البسيطة: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -1163,6 +1251,10 @@ Examples:
     <message>
         <source>&amp;Redo</source>
         <translation>أ&amp;عد</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>أل&amp;صق</translation>
     </message>
 </context>
 <context>
@@ -1222,28 +1314,8 @@ Examples:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>برنامج التشفير Solitaire – Veldramo</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>المفتاح:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>النص الصريح:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>النص المشفر:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>تشفير</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>فك التشفير</translation>
-    </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
             <numerusform>%Ln فواصل أسطر</numerusform>
             <numerusform>فاصل سطر واحد</numerusform>
@@ -1254,7 +1326,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
             <numerusform>%Ln علامات جدولة</numerusform>
             <numerusform>علامة جدولة واحدة</numerusform>
@@ -1265,7 +1337,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n accented or special letter(s)</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
             <numerusform>%Ln أحرف بعلامات تشكيل أو خاصة</numerusform>
             <numerusform>حرف واحد بعلامة تشكيل أو خاص</numerusform>
@@ -1276,7 +1348,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
             <numerusform>%Ln أحرف من كتابات أخرى</numerusform>
             <numerusform>حرف واحد من كتابة أخرى</numerusform>
@@ -1287,7 +1359,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
             <numerusform>%Ln علامات تنصيص</numerusform>
             <numerusform>علامة تنصيص واحدة</numerusform>
@@ -1298,7 +1370,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
             <numerusform>%Ln شرطات</numerusform>
             <numerusform>شرطة واحدة</numerusform>
@@ -1309,7 +1381,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
             <numerusform>%Ln مسافات خاصة</numerusform>
             <numerusform>مسافة خاصة واحدة</numerusform>
@@ -1320,7 +1392,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
             <numerusform>%Ln رموز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
             <numerusform>رمز واحد من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
@@ -1331,7 +1403,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
             <numerusform>%Ln علامات ترقيم</numerusform>
             <numerusform>علامة ترقيم واحدة</numerusform>
@@ -1342,7 +1414,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
             <numerusform>%Ln أحرف غير مرئية</numerusform>
             <numerusform>حرف واحد غير مرئي</numerusform>
@@ -1353,7 +1425,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
             <numerusform>%Ln رموز أو وجوه تعبيرية</numerusform>
             <numerusform>رمز أو وجه تعبيري واحد</numerusform>
@@ -1364,7 +1436,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
             <numerusform>و%Ln غيرها</numerusform>
             <numerusform>وواحد آخر</numerusform>
@@ -1399,7 +1471,7 @@ Examples:
         <translation>لا يوجد بين أحرف المفتاح حرف تستخدمه الشيفرة: فُكّ التشفير كما لو لم يكن هناك مفتاح.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
             <numerusform>%Ln من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
             <numerusform>حرف واحد من أحرف المفتاح لا تستخدمه الشيفرة؛ يعمل المفتاح كما لو لم يكن موجودًا.</numerusform>
@@ -1418,7 +1490,7 @@ Examples:
         <translation>في لحظة</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
             <numerusform>في نحو %Ln ثانية</numerusform>
             <numerusform>في نحو ثانية واحدة</numerusform>
@@ -1429,7 +1501,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
             <numerusform>في نحو %Ln دقيقة</numerusform>
             <numerusform>في نحو دقيقة واحدة</numerusform>
@@ -1440,7 +1512,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
             <numerusform>في نحو %Ln ساعة</numerusform>
             <numerusform>في نحو ساعة واحدة</numerusform>
@@ -1451,7 +1523,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
             <numerusform>في نحو %Ln يوم</numerusform>
             <numerusform>في نحو يوم واحد</numerusform>
@@ -1462,7 +1534,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
             <numerusform>في نحو %Ln شهر</numerusform>
             <numerusform>في نحو شهر واحد</numerusform>
@@ -1473,7 +1545,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
             <numerusform>في نحو %Ln سنة</numerusform>
             <numerusform>في نحو سنة واحدة</numerusform>
@@ -1488,7 +1560,7 @@ Examples:
         <translation>يمكن لمن يحوز النص المشفر أن يخمّن هذا المفتاح %1. المفتاح الأطول المكوّن من عدة كلمات لا صلة بينها أصعب تخمينًا بكثير.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
             <numerusform>حُذفت %Ln أحرف لن تصل إلى الطرف الآخر: %1.</numerusform>
             <numerusform>حُذف حرف واحد لن يصل إلى الطرف الآخر: %1.</numerusform>
@@ -1499,7 +1571,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
             <numerusform>%Ln أحرف لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
             <numerusform>حرف واحد لا يحتويه أي نص مشفر: %1. من موضعه فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
@@ -1510,7 +1582,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
             <numerusform>%Ln علامات طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
             <numerusform>علامة طباعية واحدة (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
@@ -1521,7 +1593,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
             <numerusform>%Ln مواضع فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
             <numerusform>موضع واحد فُقدت فيه أحرف، مبيَّن بالعلامة %1</numerusform>
@@ -1532,7 +1604,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
             <numerusform>حُذفت %Ln أحرف زائدة</numerusform>
             <numerusform>حُذف حرف زائد واحد</numerusform>
@@ -1543,7 +1615,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
             <numerusform>%Ln أحرف مُغيَّرة، مبيَّنة بالعلامة %1</numerusform>
             <numerusform>حرف واحد مُغيَّر، مبيَّن بالعلامة %1</numerusform>
@@ -1554,7 +1626,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
             <numerusform>أُعيدت %Ln مسافات ابتلعتها فواصل الأسطر</numerusform>
             <numerusform>أُعيدت مسافة واحدة ابتلعها فاصل سطر</numerusform>
@@ -1565,7 +1637,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
             <numerusform>أُعيدت %Ln مسافات مقصوصة</numerusform>
             <numerusform>أُعيدت مسافة مقصوصة واحدة</numerusform>
@@ -1576,7 +1648,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
             <numerusform>حُذفت %Ln علامات اقتباس للرد</numerusform>
             <numerusform>حُذفت علامة اقتباس واحدة للرد</numerusform>
@@ -1587,7 +1659,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
             <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %Ln مواضع: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
             <numerusform>تغيّر النص المشفر في الطريق وأُصلح في موضع واحد: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
@@ -1610,7 +1682,7 @@ Examples:
         <translation>إغلاق التنبيه (Esc)</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
+        <source>%Ln character(s) replaced by plain forms.</source>
         <translation>
             <numerusform>استُبدلت %Ln أحرف بأشكالها البسيطة.</numerusform>
             <numerusform>استُبدل حرف واحد بشكله البسيط.</numerusform>
@@ -1621,10 +1693,6 @@ Examples:
         </translation>
     </message>
     <message>
-        <source>Replace them and encrypt again</source>
-        <translation>استبدالها والتشفير من جديد</translation>
-    </message>
-    <message>
         <source>Hide the key</source>
         <translation>إخفاء المفتاح</translation>
     </message>
@@ -1633,7 +1701,7 @@ Examples:
         <translation>إظهار المفتاح</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
             <numerusform>%Ln أحرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
             <numerusform>حرف واحد لا يحتويه أي نص مشفر: %1. حُذف، وبقية النص تُقرأ نصًا.</numerusform>
@@ -1668,8 +1736,65 @@ Examples:
         <translation>مفتاح Caps Lock مفعَّل: المفتاح المكتوب بالأحرف الكبيرة مفتاح آخر.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>انقله إلى النص المشفر وفك تشفيره</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>لا تقدّر هذه الصفحة مدى سرعة تخمين المفتاح: استخدم عدة كلمات لا رابط بينها.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>استُبدلت %Ln أحرف بأشكالها البسيطة: %1.</numerusform>
+            <numerusform>استُبدل حرف واحد بشكله البسيط: %1.</numerusform>
+            <numerusform>استُبدل حرفان بشكليهما البسيطين: %1.</numerusform>
+            <numerusform>استُبدلت %Ln أحرف بأشكالها البسيطة: %1.</numerusform>
+            <numerusform>استُبدل %Ln حرفًا بأشكالها البسيطة: %1.</numerusform>
+            <numerusform>استُبدل %Ln حرف بأشكالها البسيطة: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>أول حرف محذوف: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>تم التشفير، %Ln أحرف</numerusform>
+            <numerusform>تم التشفير، حرف واحد</numerusform>
+            <numerusform>تم التشفير، حرفان</numerusform>
+            <numerusform>تم التشفير، %Ln أحرف</numerusform>
+            <numerusform>تم التشفير، %Ln حرفًا</numerusform>
+            <numerusform>تم التشفير، %Ln حرف</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>أول موضع أُصلح: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>أول حرف لا يحتويه أي نص مشفر: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>تم فك التشفير، %Ln أحرف</numerusform>
+            <numerusform>تم فك التشفير، حرف واحد</numerusform>
+            <numerusform>تم فك التشفير، حرفان</numerusform>
+            <numerusform>تم فك التشفير، %Ln أحرف</numerusform>
+            <numerusform>تم فك التشفير، %Ln حرفًا</numerusform>
+            <numerusform>تم فك التشفير، %Ln حرف</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>المفتاح ظاهر</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>المفتاح مخفي</translation>
     </message>
 </context>
 </TS>

@@ -12,7 +12,7 @@
         <translation>Zapis&amp;z do pliku…</translation>
     </message>
     <message numerus="yes">
-        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
         <translation>
             <numerusform>Upuszczaj po jednym pliku: upuszczono %Ln plik i żaden nie został otwarty.</numerusform>
             <numerusform>Upuszczaj po jednym pliku: upuszczono %Ln pliki i żaden nie został otwarty.</numerusform>
@@ -26,10 +26,6 @@
     <message>
         <source>Open a Text File as the Cyphertext</source>
         <translation>Otwórz plik tekstowy jako szyfrogram</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Pliki tekstowe (*.txt);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Save the Plaintext, Not Encrypted</source>
@@ -94,6 +90,14 @@
     <message>
         <source>Others could read %1 before; it is now readable by you alone.</source>
         <translation>Inni mogli wcześniej czytać %1; teraz możesz go czytać tylko ty.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>Klucz nigdy nie jest odczytywany z pliku ani w nim zapisywany, bo przetrwałby tam zamknięcie okna: wpisz go albo wklej.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>Teksty i szyfrogramy (*.txt *.cyphertext);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
@@ -216,7 +220,7 @@
         <translation>%1 (zobacz %2 --help)</translation>
     </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
             <numerusform>%Ln podział wiersza</numerusform>
             <numerusform>%Ln podziały wiersza</numerusform>
@@ -224,7 +228,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
             <numerusform>%Ln tabulator</numerusform>
             <numerusform>%Ln tabulatory</numerusform>
@@ -232,7 +236,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n accented or special letter(s)</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
             <numerusform>%Ln litera ze znakiem diakrytycznym lub specjalna</numerusform>
             <numerusform>%Ln litery ze znakami diakrytycznymi lub specjalne</numerusform>
@@ -240,7 +244,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
             <numerusform>%Ln litera innego pisma</numerusform>
             <numerusform>%Ln litery innych pism</numerusform>
@@ -248,7 +252,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quotation mark(s)</source>
+        <source>%Ln typographic quotation mark(s)</source>
         <translation>
             <numerusform>%Ln cudzysłów typograficzny</numerusform>
             <numerusform>%Ln cudzysłowy typograficzne</numerusform>
@@ -256,7 +260,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
             <numerusform>%Ln myślnik</numerusform>
             <numerusform>%Ln myślniki</numerusform>
@@ -264,7 +268,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
             <numerusform>%Ln specjalna spacja</numerusform>
             <numerusform>%Ln specjalne spacje</numerusform>
@@ -272,7 +276,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
             <numerusform>%Ln nawias klamrowy, kreska pionowa lub tylda</numerusform>
             <numerusform>%Ln nawiasy klamrowe, kreski pionowe lub tyldy</numerusform>
@@ -280,7 +284,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
             <numerusform>%Ln znak interpunkcyjny</numerusform>
             <numerusform>%Ln znaki interpunkcyjne</numerusform>
@@ -288,7 +292,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
             <numerusform>%Ln symbol lub emoji</numerusform>
             <numerusform>%Ln symbole lub emoji</numerusform>
@@ -296,7 +300,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
             <numerusform>%Ln niewidoczny znak</numerusform>
             <numerusform>%Ln niewidoczne znaki</numerusform>
@@ -304,7 +308,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
             <numerusform>i %Ln inny</numerusform>
             <numerusform>i %Ln inne</numerusform>
@@ -336,7 +340,7 @@
         <translation>ostrzeżenie: żaden ze znaków klucza nie jest używany przez szyfr; odszyfrowano jak bez klucza</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
+        <source>note: %Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
             <numerusform>uwaga: %Ln znak klucza nie jest używany przez szyfr; klucz działa tak, jakby go nie było</numerusform>
             <numerusform>uwaga: %Ln znaki klucza nie są używane przez szyfr; klucz działa tak, jakby ich nie było</numerusform>
@@ -352,7 +356,7 @@
         <translation>w jednej chwili</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
             <numerusform>w mniej więcej %Ln sekundę</numerusform>
             <numerusform>w mniej więcej %Ln sekundy</numerusform>
@@ -360,7 +364,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
             <numerusform>w mniej więcej %Ln minutę</numerusform>
             <numerusform>w mniej więcej %Ln minuty</numerusform>
@@ -368,7 +372,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
             <numerusform>w mniej więcej %Ln godzinę</numerusform>
             <numerusform>w mniej więcej %Ln godziny</numerusform>
@@ -376,7 +380,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
             <numerusform>w mniej więcej %Ln dzień</numerusform>
             <numerusform>w mniej więcej %Ln dni</numerusform>
@@ -384,7 +388,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
             <numerusform>w mniej więcej %Ln miesiąc</numerusform>
             <numerusform>w mniej więcej %Ln miesiące</numerusform>
@@ -412,7 +416,7 @@
         <translation>%1: uszkodzony UTF-16, urwany w połowie znaku; nic nie zapisano</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
+        <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
             <numerusform>uwaga: pominięto %Ln znak, który nie dotrze na drugą stronę: %1</numerusform>
             <numerusform>uwaga: pominięto %Ln znaki, które nie dotrą na drugą stronę: %1</numerusform>
@@ -420,7 +424,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
+        <source>warning: %Ln character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
             <numerusform>ostrzeżenie: %Ln znak, którego nie zawiera żaden szyfrogram: %1; od pierwszego z nich tekst jest prawdopodobnie zniekształcony, więc poproś o ponowne przesłanie szyfrogramu</numerusform>
             <numerusform>ostrzeżenie: %Ln znaki, których nie zawiera żaden szyfrogram: %1; od pierwszego z nich tekst jest prawdopodobnie zniekształcony, więc poproś o ponowne przesłanie szyfrogramu</numerusform>
@@ -428,7 +432,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
+        <source>note: %Ln character(s) written in the cipher&apos;s plain letters</source>
         <translation>
             <numerusform>uwaga: %Ln znak zapisano prostymi literami szyfru</numerusform>
             <numerusform>uwaga: %Ln znaki zapisano prostymi literami szyfru</numerusform>
@@ -440,7 +444,7 @@
         <translation>wskazówka: --replace zapisuje litery ze znakami diakrytycznymi, litery innych pism i znaki typograficzne prostymi literami zamiast je pomijać</translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
+        <source>%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
             <numerusform>przywrócono %Ln typograficzny cudzysłów, myślnik lub wielokropek tak, jak go wpisano</numerusform>
             <numerusform>przywrócono %Ln typograficzne cudzysłowy, myślniki lub wielokropki tak, jak je wpisano</numerusform>
@@ -448,7 +452,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lost character(s), each shown as %1</source>
+        <source>%Ln lost character(s), each shown as %1</source>
         <translation>
             <numerusform>%Ln utracony znak, oznaczony jako %1</numerusform>
             <numerusform>%Ln utracone znaki, każdy oznaczony jako %1</numerusform>
@@ -456,7 +460,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
             <numerusform>pominięto %Ln dodany znak</numerusform>
             <numerusform>pominięto %Ln dodane znaki</numerusform>
@@ -464,7 +468,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), each shown as %1</source>
+        <source>%Ln changed character(s), each shown as %1</source>
         <translation>
             <numerusform>%Ln zmieniony znak, oznaczony jako %1</numerusform>
             <numerusform>%Ln zmienione znaki, każdy oznaczony jako %1</numerusform>
@@ -472,7 +476,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line wrap took put back</source>
+        <source>%Ln space(s) that a line wrap took put back</source>
         <translation>
             <numerusform>przywrócono %Ln spację zjedzoną przez zawijanie wierszy</numerusform>
             <numerusform>przywrócono %Ln spacje zjedzone przez zawijanie wierszy</numerusform>
@@ -480,7 +484,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
             <numerusform>przywrócono %Ln obciętą spację</numerusform>
             <numerusform>przywrócono %Ln obcięte spacje</numerusform>
@@ -488,7 +492,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply mark(s) left out</source>
+        <source>%Ln reply mark(s) left out</source>
         <translation>
             <numerusform>pominięto %Ln znak odpowiedzi</numerusform>
             <numerusform>pominięto %Ln znaki odpowiedzi</numerusform>
@@ -496,7 +500,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
+        <source>note: the cyphertext was changed on the way and has been mended in %Ln place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
             <numerusform>uwaga: szyfrogram został po drodze zmieniony i naprawiony w %Ln miejscu: %1; --exact daje odszyfrowanie bez naprawy</numerusform>
             <numerusform>uwaga: szyfrogram został po drodze zmieniony i naprawiony w %Ln miejscach: %1; --exact daje odszyfrowanie bez naprawy</numerusform>
@@ -532,7 +536,7 @@ Przykłady:
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <source>note: %Ln character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
             <numerusform>uwaga: %Ln znak, którego nie zawiera żaden szyfrogram: %1; pominięty, a reszta czyta się jak tekst</numerusform>
             <numerusform>uwaga: %Ln znaki, których nie zawiera żaden szyfrogram: %1; pominięte, a reszta czyta się jak tekst</numerusform>
@@ -554,6 +558,22 @@ Przykłady:
     <message>
         <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
         <translation>inni mogli czytać %1; ponieważ zawiera tekst jawny, teraz może go czytać tylko właściciel</translation>
+    </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>szyfrowanie… %1%</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>odszyfrowywanie… %1%</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>wpisz wiadomość, a potem naciśnij Ctrl+Z i Enter w osobnym wierszu, aby ją zakończyć</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>wpisz wiadomość, a potem naciśnij Ctrl+D w osobnym wierszu, aby ją zakończyć</translation>
     </message>
 </context>
 <context>
@@ -638,8 +658,8 @@ Przykłady:
         <translation>Klucz, widoczny</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Klucz</translation>
+        <source>Key, %1</source>
+        <translation>Klucz, %1</translation>
     </message>
 </context>
 <context>
@@ -648,15 +668,11 @@ Przykłady:
         <source>Close the notice (Esc)</source>
         <translation>Zamknij komunikat (Esc)</translation>
     </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Zamknij komunikat</translation>
-    </message>
 </context>
 <context>
     <name>NoticeText</name>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
             <numerusform>%Ln podział wiersza</numerusform>
             <numerusform>%Ln podziały wiersza</numerusform>
@@ -664,7 +680,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
             <numerusform>%Ln tabulator</numerusform>
             <numerusform>%Ln tabulatory</numerusform>
@@ -672,7 +688,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n accented or special letter(s)</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
             <numerusform>%Ln litera ze znakiem diakrytycznym lub specjalna</numerusform>
             <numerusform>%Ln litery ze znakami diakrytycznymi lub specjalne</numerusform>
@@ -680,7 +696,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
             <numerusform>%Ln litera innego pisma</numerusform>
             <numerusform>%Ln litery innych pism</numerusform>
@@ -688,7 +704,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
             <numerusform>%Ln cudzysłów</numerusform>
             <numerusform>%Ln cudzysłowy</numerusform>
@@ -696,7 +712,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
             <numerusform>%Ln myślnik</numerusform>
             <numerusform>%Ln myślniki</numerusform>
@@ -704,7 +720,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
             <numerusform>%Ln specjalna spacja</numerusform>
             <numerusform>%Ln specjalne spacje</numerusform>
@@ -712,7 +728,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
             <numerusform>%Ln nawias klamrowy, kreska pionowa lub tylda</numerusform>
             <numerusform>%Ln nawiasy klamrowe, kreski pionowe lub tyldy</numerusform>
@@ -720,7 +736,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
             <numerusform>%Ln znak interpunkcyjny</numerusform>
             <numerusform>%Ln znaki interpunkcyjne</numerusform>
@@ -728,7 +744,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
             <numerusform>%Ln symbol lub emoji</numerusform>
             <numerusform>%Ln symbole lub emoji</numerusform>
@@ -736,7 +752,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
             <numerusform>%Ln niewidoczny znak</numerusform>
             <numerusform>%Ln niewidoczne znaki</numerusform>
@@ -744,7 +760,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
             <numerusform>i %Ln inny</numerusform>
             <numerusform>i %Ln inne</numerusform>
@@ -776,7 +792,7 @@ Przykłady:
         <translation>Żaden ze znaków klucza nie należy do tych, których używa szyfr: odszyfrowano tak, jakby klucza nie było.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
             <numerusform>%Ln znak klucza nie należy do tych, których używa szyfr; klucz działa tak, jakby go nie było.</numerusform>
             <numerusform>%Ln znaki klucza nie należą do tych, których używa szyfr; klucz działa tak, jakby ich nie było.</numerusform>
@@ -784,7 +800,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
             <numerusform>Pominięto %Ln znak, który nie dotrze na drugą stronę: %1.</numerusform>
             <numerusform>Pominięto %Ln znaki, które nie dotrą na drugą stronę: %1.</numerusform>
@@ -792,7 +808,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
             <numerusform>%Ln znak, którego nie zawiera żaden szyfrogram: %1. Od tego miejsca tekst jest prawdopodobnie zniekształcony; poproś o ponowne przesłanie szyfrogramu.</numerusform>
             <numerusform>%Ln znaki, których nie zawiera żaden szyfrogram: %1. Od pierwszego z nich tekst jest prawdopodobnie zniekształcony; poproś o ponowne przesłanie szyfrogramu.</numerusform>
@@ -816,7 +832,7 @@ Przykłady:
         <translation>w jednej chwili</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
             <numerusform>w mniej więcej %Ln sekundę</numerusform>
             <numerusform>w mniej więcej %Ln sekundy</numerusform>
@@ -824,7 +840,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
             <numerusform>w mniej więcej %Ln minutę</numerusform>
             <numerusform>w mniej więcej %Ln minuty</numerusform>
@@ -832,7 +848,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
             <numerusform>w mniej więcej %Ln godzinę</numerusform>
             <numerusform>w mniej więcej %Ln godziny</numerusform>
@@ -840,7 +856,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
             <numerusform>w mniej więcej %Ln dzień</numerusform>
             <numerusform>w mniej więcej %Ln dni</numerusform>
@@ -848,7 +864,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
             <numerusform>w mniej więcej %Ln miesiąc</numerusform>
             <numerusform>w mniej więcej %Ln miesiące</numerusform>
@@ -856,7 +872,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
             <numerusform>w mniej więcej %Ln rok</numerusform>
             <numerusform>w mniej więcej %Ln lata</numerusform>
@@ -864,7 +880,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
             <numerusform>%Ln typograficzny cudzysłów, myślnik lub wielokropek odczytany jako to, co zastąpił</numerusform>
             <numerusform>%Ln typograficzne cudzysłowy, myślniki lub wielokropki odczytane jako to, co zastąpiły</numerusform>
@@ -872,7 +888,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
             <numerusform>%Ln miejsce, w którym zginęły znaki, oznaczone jako %1</numerusform>
             <numerusform>%Ln miejsca, w których zginęły znaki, oznaczone jako %1</numerusform>
@@ -880,7 +896,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
             <numerusform>pominięto %Ln dodany znak</numerusform>
             <numerusform>pominięto %Ln dodane znaki</numerusform>
@@ -888,7 +904,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
             <numerusform>%Ln zmieniony znak, oznaczony jako %1</numerusform>
             <numerusform>%Ln zmienione znaki, oznaczone jako %1</numerusform>
@@ -896,7 +912,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
             <numerusform>przywrócono %Ln spację zjedzoną przez podział wiersza</numerusform>
             <numerusform>przywrócono %Ln spacje zjedzone przez podziały wierszy</numerusform>
@@ -904,7 +920,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
             <numerusform>przywrócono %Ln obciętą spację</numerusform>
             <numerusform>przywrócono %Ln obcięte spacje</numerusform>
@@ -912,7 +928,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
             <numerusform>pominięto %Ln znak cytatu odpowiedzi</numerusform>
             <numerusform>pominięto %Ln znaki cytatu odpowiedzi</numerusform>
@@ -920,7 +936,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
             <numerusform>Szyfrogram został po drodze zmieniony i naprawiony w %Ln miejscu: %1. Ctrl+Z w tekście jawnym przywraca odszyfrowanie bez naprawy.</numerusform>
             <numerusform>Szyfrogram został po drodze zmieniony i naprawiony w %Ln miejscach: %1. Ctrl+Z w tekście jawnym przywraca odszyfrowanie bez naprawy.</numerusform>
@@ -932,7 +948,7 @@ Przykłady:
         <translation>Wynik nie wygląda na tekst: najpewniej klucz nie jest kluczem nadawcy albo szyfrogram nie jest przeznaczony dla tego klucza.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
             <numerusform>%Ln znak, którego nie zawiera żaden szyfrogram: %1. Został pominięty, a reszta czyta się jak tekst.</numerusform>
             <numerusform>%Ln znaki, których nie zawiera żaden szyfrogram: %1. Zostały pominięte, a reszta czyta się jak tekst.</numerusform>
@@ -963,6 +979,66 @@ Przykłady:
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Caps Lock jest włączony: klucz wpisany wielkimi literami to inny klucz.</translation>
     </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Zaszyfrowano, %Ln znak</numerusform>
+            <numerusform>Zaszyfrowano, %Ln znaki</numerusform>
+            <numerusform>Zaszyfrowano, %Ln znaków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Odszyfrowano, %Ln znak</numerusform>
+            <numerusform>Odszyfrowano, %Ln znaki</numerusform>
+            <numerusform>Odszyfrowano, %Ln znaków</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Klucz widoczny</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Klucz ukryty</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>pusty</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln znak</numerusform>
+            <numerusform>%Ln znaki</numerusform>
+            <numerusform>%Ln znaków</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Pierwszy pominięty znak: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Pierwszy znak, którego nie zawiera żaden szyfrogram: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Pierwsze naprawione miejsce: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln znak zastąpiono prostą formą: %1.</numerusform>
+            <numerusform>%Ln znaki zastąpiono prostymi formami: %1.</numerusform>
+            <numerusform>%Ln znaków zastąpiono prostymi formami: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -980,6 +1056,10 @@ Przykłady:
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Przywróć</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
     </message>
 </context>
 <context>
@@ -1039,28 +1119,8 @@ Przykłady:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – program szyfrujący Solitaire</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>Klucz:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>Tekst jawny:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>Szyfrogram:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Zaszyfruj</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>Odszyfruj</translation>
-    </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
             <numerusform>%Ln podział wiersza</numerusform>
             <numerusform>%Ln podziały wiersza</numerusform>
@@ -1068,7 +1128,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
             <numerusform>%Ln tabulator</numerusform>
             <numerusform>%Ln tabulatory</numerusform>
@@ -1076,7 +1136,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n accented or special letter(s)</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
             <numerusform>%Ln litera ze znakiem diakrytycznym lub specjalna</numerusform>
             <numerusform>%Ln litery ze znakami diakrytycznymi lub specjalne</numerusform>
@@ -1084,7 +1144,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
             <numerusform>%Ln litera innego pisma</numerusform>
             <numerusform>%Ln litery innych pism</numerusform>
@@ -1092,7 +1152,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
             <numerusform>%Ln cudzysłów</numerusform>
             <numerusform>%Ln cudzysłowy</numerusform>
@@ -1100,7 +1160,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
             <numerusform>%Ln myślnik</numerusform>
             <numerusform>%Ln myślniki</numerusform>
@@ -1108,7 +1168,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
             <numerusform>%Ln specjalna spacja</numerusform>
             <numerusform>%Ln specjalne spacje</numerusform>
@@ -1116,7 +1176,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
             <numerusform>%Ln nawias klamrowy, kreska pionowa lub tylda</numerusform>
             <numerusform>%Ln nawiasy klamrowe, kreski pionowe lub tyldy</numerusform>
@@ -1124,7 +1184,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
             <numerusform>%Ln znak interpunkcyjny</numerusform>
             <numerusform>%Ln znaki interpunkcyjne</numerusform>
@@ -1132,7 +1192,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
             <numerusform>%Ln niewidoczny znak</numerusform>
             <numerusform>%Ln niewidoczne znaki</numerusform>
@@ -1140,7 +1200,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
             <numerusform>%Ln symbol lub emoji</numerusform>
             <numerusform>%Ln symbole lub emoji</numerusform>
@@ -1148,7 +1208,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
             <numerusform>i %Ln inny</numerusform>
             <numerusform>i %Ln inne</numerusform>
@@ -1180,7 +1240,7 @@ Przykłady:
         <translation>Żaden ze znaków klucza nie należy do tych, których używa szyfr: odszyfrowano tak, jakby klucza nie było.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
             <numerusform>%Ln znak klucza nie należy do tych, których używa szyfr; klucz działa tak, jakby go nie było.</numerusform>
             <numerusform>%Ln znaki klucza nie należą do tych, których używa szyfr; klucz działa tak, jakby ich nie było.</numerusform>
@@ -1196,7 +1256,7 @@ Przykłady:
         <translation>w jednej chwili</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
             <numerusform>w mniej więcej %Ln sekundę</numerusform>
             <numerusform>w mniej więcej %Ln sekundy</numerusform>
@@ -1204,7 +1264,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
             <numerusform>w mniej więcej %Ln minutę</numerusform>
             <numerusform>w mniej więcej %Ln minuty</numerusform>
@@ -1212,7 +1272,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
             <numerusform>w mniej więcej %Ln godzinę</numerusform>
             <numerusform>w mniej więcej %Ln godziny</numerusform>
@@ -1220,7 +1280,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
             <numerusform>w mniej więcej %Ln dzień</numerusform>
             <numerusform>w mniej więcej %Ln dni</numerusform>
@@ -1228,7 +1288,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
             <numerusform>w mniej więcej %Ln miesiąc</numerusform>
             <numerusform>w mniej więcej %Ln miesiące</numerusform>
@@ -1236,7 +1296,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
             <numerusform>w mniej więcej %Ln rok</numerusform>
             <numerusform>w mniej więcej %Ln lata</numerusform>
@@ -1248,7 +1308,7 @@ Przykłady:
         <translation>Każdy, kto ma szyfrogram, mógłby odgadnąć ten klucz %1. Dłuższy klucz z kilku niezwiązanych ze sobą słów jest znacznie trudniejszy do odgadnięcia.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
             <numerusform>Pominięto %Ln znak, który nie dotrze na drugą stronę: %1.</numerusform>
             <numerusform>Pominięto %Ln znaki, które nie dotrą na drugą stronę: %1.</numerusform>
@@ -1256,7 +1316,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
             <numerusform>%Ln znak, którego nie zawiera żaden szyfrogram: %1. Od tego miejsca tekst jest prawdopodobnie zniekształcony; poproś o ponowne przesłanie szyfrogramu.</numerusform>
             <numerusform>%Ln znaki, których nie zawiera żaden szyfrogram: %1. Od pierwszego z nich tekst jest prawdopodobnie zniekształcony; poproś o ponowne przesłanie szyfrogramu.</numerusform>
@@ -1264,7 +1324,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
             <numerusform>%Ln typograficzny cudzysłów, myślnik lub wielokropek odczytany jako to, co zastąpił</numerusform>
             <numerusform>%Ln typograficzne cudzysłowy, myślniki lub wielokropki odczytane jako to, co zastąpiły</numerusform>
@@ -1272,7 +1332,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
             <numerusform>%Ln miejsce, w którym zginęły znaki, oznaczone jako %1</numerusform>
             <numerusform>%Ln miejsca, w których zginęły znaki, oznaczone jako %1</numerusform>
@@ -1280,7 +1340,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
             <numerusform>pominięto %Ln dodany znak</numerusform>
             <numerusform>pominięto %Ln dodane znaki</numerusform>
@@ -1288,7 +1348,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
             <numerusform>%Ln zmieniony znak, oznaczony jako %1</numerusform>
             <numerusform>%Ln zmienione znaki, oznaczone jako %1</numerusform>
@@ -1296,7 +1356,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
             <numerusform>przywrócono %Ln spację zjedzoną przez podział wiersza</numerusform>
             <numerusform>przywrócono %Ln spacje zjedzone przez podziały wierszy</numerusform>
@@ -1304,7 +1364,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
             <numerusform>przywrócono %Ln obciętą spację</numerusform>
             <numerusform>przywrócono %Ln obcięte spacje</numerusform>
@@ -1312,7 +1372,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
             <numerusform>pominięto %Ln znak cytatu odpowiedzi</numerusform>
             <numerusform>pominięto %Ln znaki cytatu odpowiedzi</numerusform>
@@ -1320,7 +1380,7 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
             <numerusform>Szyfrogram został po drodze zmieniony i naprawiony w %Ln miejscu: %1. Ctrl+Z w tekście jawnym przywraca odszyfrowanie bez naprawy.</numerusform>
             <numerusform>Szyfrogram został po drodze zmieniony i naprawiony w %Ln miejscach: %1. Ctrl+Z w tekście jawnym przywraca odszyfrowanie bez naprawy.</numerusform>
@@ -1340,16 +1400,12 @@ Przykłady:
         <translation>Zamknij komunikat (Esc)</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
+        <source>%Ln character(s) replaced by plain forms.</source>
         <translation>
             <numerusform>%Ln znak zastąpiono prostą formą.</numerusform>
             <numerusform>%Ln znaki zastąpiono prostymi formami.</numerusform>
             <numerusform>%Ln znaków zastąpiono prostymi formami.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>Zamień i zaszyfruj ponownie</translation>
     </message>
     <message>
         <source>Hide the key</source>
@@ -1360,7 +1416,7 @@ Przykłady:
         <translation>Pokaż klucz</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
             <numerusform>%Ln znak, którego nie zawiera żaden szyfrogram: %1. Został pominięty, a reszta czyta się jak tekst.</numerusform>
             <numerusform>%Ln znaki, których nie zawiera żaden szyfrogram: %1. Zostały pominięte, a reszta czyta się jak tekst.</numerusform>
@@ -1392,8 +1448,56 @@ Przykłady:
         <translation>Caps Lock jest włączony: klucz wpisany wielkimi literami to inny klucz.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>Przenieś do szyfrogramu i odszyfruj</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>Ta strona nie szacuje, jak szybko można by odgadnąć klucz: użyj kilku niezwiązanych ze sobą słów.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln znak zastąpiono prostą formą: %1.</numerusform>
+            <numerusform>%Ln znaki zastąpiono prostymi formami: %1.</numerusform>
+            <numerusform>%Ln znaków zastąpiono prostymi formami: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Pierwszy pominięty znak: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Zaszyfrowano, %Ln znak</numerusform>
+            <numerusform>Zaszyfrowano, %Ln znaki</numerusform>
+            <numerusform>Zaszyfrowano, %Ln znaków</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Pierwsze naprawione miejsce: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Pierwszy znak, którego nie zawiera żaden szyfrogram: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Odszyfrowano, %Ln znak</numerusform>
+            <numerusform>Odszyfrowano, %Ln znaki</numerusform>
+            <numerusform>Odszyfrowano, %Ln znaków</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Klucz widoczny</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Klucz ukryty</translation>
     </message>
 </context>
 </TS>

@@ -12,7 +12,7 @@
         <translation>Сохранить в &amp;файл…</translation>
     </message>
     <message numerus="yes">
-        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
         <translation>
             <numerusform>Перетаскивайте по одному файлу: перетащен %Ln файл, ни один не открыт.</numerusform>
             <numerusform>Перетаскивайте по одному файлу: перетащено %Ln файла, ни один не открыт.</numerusform>
@@ -26,10 +26,6 @@
     <message>
         <source>Open a Text File as the Cyphertext</source>
         <translation>Открыть текстовый файл как шифртекст</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Текстовые файлы (*.txt);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Save the Plaintext, Not Encrypted</source>
@@ -94,6 +90,14 @@
     <message>
         <source>Others could read %1 before; it is now readable by you alone.</source>
         <translation>Раньше %1 могли читать другие; теперь его можете читать только вы.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>Ключ никогда не читается из файла и не сохраняется в файл, где он пережил бы окно: введите его или вставьте.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>Тексты и шифртексты (*.txt *.cyphertext);;Все файлы (*)</translation>
     </message>
 </context>
 <context>
@@ -216,7 +220,7 @@
         <translation>%1 (см. %2 --help)</translation>
     </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
             <numerusform>%Ln перевод строки</numerusform>
             <numerusform>%Ln перевода строки</numerusform>
@@ -224,7 +228,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
             <numerusform>%Ln табуляция</numerusform>
             <numerusform>%Ln табуляции</numerusform>
@@ -232,7 +236,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n accented or special letter(s)</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
             <numerusform>%Ln буква с диакритическим знаком или особая</numerusform>
             <numerusform>%Ln буквы с диакритическими знаками или особые</numerusform>
@@ -240,7 +244,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
             <numerusform>%Ln буква другой письменности</numerusform>
             <numerusform>%Ln буквы других письменностей</numerusform>
@@ -248,7 +252,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quotation mark(s)</source>
+        <source>%Ln typographic quotation mark(s)</source>
         <translation>
             <numerusform>%Ln типографская кавычка</numerusform>
             <numerusform>%Ln типографские кавычки</numerusform>
@@ -256,7 +260,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
             <numerusform>%Ln тире</numerusform>
             <numerusform>%Ln тире</numerusform>
@@ -264,7 +268,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
             <numerusform>%Ln особый пробел</numerusform>
             <numerusform>%Ln особых пробела</numerusform>
@@ -272,7 +276,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
             <numerusform>%Ln фигурная скобка, вертикальная черта или тильда</numerusform>
             <numerusform>%Ln фигурные скобки, вертикальные черты или тильды</numerusform>
@@ -280,7 +284,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
             <numerusform>%Ln знак препинания</numerusform>
             <numerusform>%Ln знака препинания</numerusform>
@@ -288,7 +292,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
             <numerusform>%Ln символ или эмодзи</numerusform>
             <numerusform>%Ln символа или эмодзи</numerusform>
@@ -296,7 +300,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
             <numerusform>%Ln невидимый символ</numerusform>
             <numerusform>%Ln невидимых символа</numerusform>
@@ -304,7 +308,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
             <numerusform>и ещё %Ln</numerusform>
             <numerusform>и ещё %Ln</numerusform>
@@ -336,7 +340,7 @@
         <translation>предупреждение: ни один символ ключа не используется шифром; расшифровано как без ключа</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
+        <source>note: %Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
             <numerusform>примечание: %Ln символ ключа не используется шифром; ключ работает так, будто его нет</numerusform>
             <numerusform>примечание: %Ln символа ключа не используются шифром; ключ работает так, будто их нет</numerusform>
@@ -352,7 +356,7 @@
         <translation>мгновенно</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
             <numerusform>примерно за %Ln секунду</numerusform>
             <numerusform>примерно за %Ln секунды</numerusform>
@@ -360,7 +364,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
             <numerusform>примерно за %Ln минуту</numerusform>
             <numerusform>примерно за %Ln минуты</numerusform>
@@ -368,7 +372,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
             <numerusform>примерно за %Ln час</numerusform>
             <numerusform>примерно за %Ln часа</numerusform>
@@ -376,7 +380,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
             <numerusform>примерно за %Ln день</numerusform>
             <numerusform>примерно за %Ln дня</numerusform>
@@ -384,7 +388,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
             <numerusform>примерно за %Ln месяц</numerusform>
             <numerusform>примерно за %Ln месяца</numerusform>
@@ -412,7 +416,7 @@
         <translation>%1 — повреждённый UTF-16, оборванный посреди символа; ничего не записано</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
+        <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
             <numerusform>примечание: пропущен %Ln символ, который не дойдёт до получателя: %1</numerusform>
             <numerusform>примечание: пропущено %Ln символа, которые не дойдут до получателя: %1</numerusform>
@@ -420,7 +424,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
+        <source>warning: %Ln character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
             <numerusform>предупреждение: %Ln символ, которого не бывает в шифртексте: %1; начиная с первого из них текст, вероятно, искажён, так что попросите прислать шифртекст ещё раз</numerusform>
             <numerusform>предупреждение: %Ln символа, которых не бывает в шифртексте: %1; начиная с первого из них текст, вероятно, искажён, так что попросите прислать шифртекст ещё раз</numerusform>
@@ -428,7 +432,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
+        <source>note: %Ln character(s) written in the cipher&apos;s plain letters</source>
         <translation>
             <numerusform>примечание: %Ln символ записан простыми буквами шифра</numerusform>
             <numerusform>примечание: %Ln символа записаны простыми буквами шифра</numerusform>
@@ -440,7 +444,7 @@
         <translation>подсказка: --replace записывает буквы с диакритическими знаками, буквы других письменностей и типографские знаки простыми буквами, а не пропускает их</translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
+        <source>%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
             <numerusform>возвращён как был набран %Ln типографский знак (кавычка, тире или многоточие)</numerusform>
             <numerusform>возвращено как были набраны %Ln типографских знака (кавычки, тире или многоточия)</numerusform>
@@ -448,7 +452,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lost character(s), each shown as %1</source>
+        <source>%Ln lost character(s), each shown as %1</source>
         <translation>
             <numerusform>%Ln потерянный символ отмечен знаком %1</numerusform>
             <numerusform>%Ln потерянных символа, каждый отмечен знаком %1</numerusform>
@@ -456,7 +460,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
             <numerusform>пропущен %Ln лишний символ</numerusform>
             <numerusform>пропущено %Ln лишних символа</numerusform>
@@ -464,7 +468,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), each shown as %1</source>
+        <source>%Ln changed character(s), each shown as %1</source>
         <translation>
             <numerusform>%Ln изменённый символ отмечен знаком %1</numerusform>
             <numerusform>%Ln изменённых символа, каждый отмечен знаком %1</numerusform>
@@ -472,7 +476,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line wrap took put back</source>
+        <source>%Ln space(s) that a line wrap took put back</source>
         <translation>
             <numerusform>возвращён %Ln пробел, съеденный переносом строки</numerusform>
             <numerusform>возвращено %Ln пробела, съеденных переносами строк</numerusform>
@@ -480,7 +484,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
             <numerusform>возвращён %Ln обрезанный пробел</numerusform>
             <numerusform>возвращено %Ln обрезанных пробела</numerusform>
@@ -488,7 +492,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply mark(s) left out</source>
+        <source>%Ln reply mark(s) left out</source>
         <translation>
             <numerusform>пропущен %Ln знак ответа</numerusform>
             <numerusform>пропущено %Ln знака ответа</numerusform>
@@ -496,7 +500,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
+        <source>note: the cyphertext was changed on the way and has been mended in %Ln place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
             <numerusform>примечание: шифртекст был изменён в пути и исправлен в %Ln месте: %1; --exact даёт расшифровку как она есть</numerusform>
             <numerusform>примечание: шифртекст был изменён в пути и исправлен в %Ln местах: %1; --exact даёт расшифровку как она есть</numerusform>
@@ -532,7 +536,7 @@ Examples:
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <source>note: %Ln character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
             <numerusform>примечание: %Ln символ, которого не бывает в шифртексте: %1; пропущен, а остальное читается как текст</numerusform>
             <numerusform>примечание: %Ln символа, которых не бывает в шифртексте: %1; пропущены, а остальное читается как текст</numerusform>
@@ -554,6 +558,22 @@ Examples:
     <message>
         <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
         <translation>%1 могли читать другие; теперь, когда в нём открытый текст, его может читать только владелец</translation>
+    </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>шифрование… %1 %</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>расшифровывание… %1 %</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>введите сообщение, затем нажмите Ctrl+Z и Enter в начале новой строки, чтобы завершить его</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>введите сообщение, затем нажмите Ctrl+D в начале новой строки, чтобы завершить его</translation>
     </message>
 </context>
 <context>
@@ -638,8 +658,8 @@ Examples:
         <translation>Ключ, показан</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Ключ</translation>
+        <source>Key, %1</source>
+        <translation>Ключ, %1</translation>
     </message>
 </context>
 <context>
@@ -648,15 +668,11 @@ Examples:
         <source>Close the notice (Esc)</source>
         <translation>Закрыть уведомление (Esc)</translation>
     </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Закрыть уведомление</translation>
-    </message>
 </context>
 <context>
     <name>NoticeText</name>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
             <numerusform>%Ln перевод строки</numerusform>
             <numerusform>%Ln перевода строки</numerusform>
@@ -664,7 +680,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
             <numerusform>%Ln табуляция</numerusform>
             <numerusform>%Ln табуляции</numerusform>
@@ -672,7 +688,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n accented or special letter(s)</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
             <numerusform>%Ln буква с диакритическим знаком или особая</numerusform>
             <numerusform>%Ln буквы с диакритическими знаками или особые</numerusform>
@@ -680,7 +696,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
             <numerusform>%Ln буква другой письменности</numerusform>
             <numerusform>%Ln буквы других письменностей</numerusform>
@@ -688,7 +704,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
             <numerusform>%Ln кавычка</numerusform>
             <numerusform>%Ln кавычки</numerusform>
@@ -696,7 +712,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
             <numerusform>%Ln тире</numerusform>
             <numerusform>%Ln тире</numerusform>
@@ -704,7 +720,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
             <numerusform>%Ln особый пробел</numerusform>
             <numerusform>%Ln особых пробела</numerusform>
@@ -712,7 +728,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
             <numerusform>%Ln фигурная скобка, вертикальная черта или тильда</numerusform>
             <numerusform>%Ln фигурные скобки, вертикальные черты или тильды</numerusform>
@@ -720,7 +736,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
             <numerusform>%Ln знак препинания</numerusform>
             <numerusform>%Ln знака препинания</numerusform>
@@ -728,7 +744,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
             <numerusform>%Ln символ или эмодзи</numerusform>
             <numerusform>%Ln символа или эмодзи</numerusform>
@@ -736,7 +752,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
             <numerusform>%Ln невидимый символ</numerusform>
             <numerusform>%Ln невидимых символа</numerusform>
@@ -744,7 +760,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
             <numerusform>и ещё %Ln</numerusform>
             <numerusform>и ещё %Ln</numerusform>
@@ -776,7 +792,7 @@ Examples:
         <translation>Ни один из символов ключа не используется шифром: расшифровано так, как будто ключа нет.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
             <numerusform>%Ln символ ключа не используется шифром; ключ работает так, как будто его нет.</numerusform>
             <numerusform>%Ln символа ключа не используются шифром; ключ работает так, как будто их нет.</numerusform>
@@ -784,7 +800,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
             <numerusform>Пропущен %Ln символ, который не дойдёт до получателя: %1.</numerusform>
             <numerusform>Пропущено %Ln символа, которые не дойдут до получателя: %1.</numerusform>
@@ -792,7 +808,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
             <numerusform>%Ln символ, которого не бывает в шифртексте: %1. Начиная с него, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
             <numerusform>%Ln символа, которых не бывает в шифртексте: %1. Начиная с первого из них, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
@@ -816,7 +832,7 @@ Examples:
         <translation>мгновенно</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
             <numerusform>примерно за %Ln секунду</numerusform>
             <numerusform>примерно за %Ln секунды</numerusform>
@@ -824,7 +840,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
             <numerusform>примерно за %Ln минуту</numerusform>
             <numerusform>примерно за %Ln минуты</numerusform>
@@ -832,7 +848,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
             <numerusform>примерно за %Ln час</numerusform>
             <numerusform>примерно за %Ln часа</numerusform>
@@ -840,7 +856,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
             <numerusform>примерно за %Ln день</numerusform>
             <numerusform>примерно за %Ln дня</numerusform>
@@ -848,7 +864,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
             <numerusform>примерно за %Ln месяц</numerusform>
             <numerusform>примерно за %Ln месяца</numerusform>
@@ -856,7 +872,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
             <numerusform>примерно за %Ln год</numerusform>
             <numerusform>примерно за %Ln года</numerusform>
@@ -864,7 +880,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
             <numerusform>%Ln типографский знак (кавычка, тире или многоточие) прочитан как заменённый им символ</numerusform>
             <numerusform>%Ln типографских знака (кавычки, тире или многоточия) прочитаны как заменённые ими символы</numerusform>
@@ -872,7 +888,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
             <numerusform>%Ln место, где потерялись символы, отмечено знаком %1</numerusform>
             <numerusform>%Ln места, где потерялись символы, отмечены знаком %1</numerusform>
@@ -880,7 +896,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
             <numerusform>пропущен %Ln лишний символ</numerusform>
             <numerusform>пропущено %Ln лишних символа</numerusform>
@@ -888,7 +904,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
             <numerusform>%Ln изменённый символ отмечен знаком %1</numerusform>
             <numerusform>%Ln изменённых символа отмечены знаком %1</numerusform>
@@ -896,7 +912,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
             <numerusform>возвращён %Ln пробел, съеденный переводом строки</numerusform>
             <numerusform>возвращено %Ln пробела, съеденных переводами строк</numerusform>
@@ -904,7 +920,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
             <numerusform>возвращён %Ln обрезанный пробел</numerusform>
             <numerusform>возвращено %Ln обрезанных пробела</numerusform>
@@ -912,7 +928,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
             <numerusform>пропущен %Ln знак цитирования ответа</numerusform>
             <numerusform>пропущено %Ln знака цитирования ответа</numerusform>
@@ -920,7 +936,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
             <numerusform>Шифртекст был изменён в пути и исправлен в %Ln месте: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
             <numerusform>Шифртекст был изменён в пути и исправлен в %Ln местах: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
@@ -932,7 +948,7 @@ Examples:
         <translation>Результат не похож на текст: скорее всего, это не ключ отправителя или шифртекст предназначен не для него.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
             <numerusform>%Ln символ, которого не бывает в шифртексте: %1. Он пропущен, а остальное читается как текст.</numerusform>
             <numerusform>%Ln символа, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
@@ -963,6 +979,66 @@ Examples:
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Включён Caps Lock: ключ, набранный заглавными буквами, — это другой ключ.</translation>
     </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Зашифровано, %Ln символ</numerusform>
+            <numerusform>Зашифровано, %Ln символа</numerusform>
+            <numerusform>Зашифровано, %Ln символов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Расшифровано, %Ln символ</numerusform>
+            <numerusform>Расшифровано, %Ln символа</numerusform>
+            <numerusform>Расшифровано, %Ln символов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Ключ показан</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Ключ скрыт</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пуст</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln символ</numerusform>
+            <numerusform>%Ln символа</numerusform>
+            <numerusform>%Ln символов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Первый пропущенный символ: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Первый символ, которого не бывает в шифртексте: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Первое исправленное место: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln символ заменён простой формой: %1.</numerusform>
+            <numerusform>%Ln символа заменены простыми формами: %1.</numerusform>
+            <numerusform>%Ln символов заменены простыми формами: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -980,6 +1056,10 @@ Examples:
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Повторить действие</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>В&amp;ставить</translation>
     </message>
 </context>
 <context>
@@ -1039,28 +1119,8 @@ Examples:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – программа шифрования Solitaire</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>Ключ:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>Открытый текст:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>Шифртекст:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Зашифровать</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>Расшифровать</translation>
-    </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
             <numerusform>%Ln перевод строки</numerusform>
             <numerusform>%Ln перевода строки</numerusform>
@@ -1068,7 +1128,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
             <numerusform>%Ln табуляция</numerusform>
             <numerusform>%Ln табуляции</numerusform>
@@ -1076,7 +1136,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n accented or special letter(s)</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
             <numerusform>%Ln буква с диакритическим знаком или особая</numerusform>
             <numerusform>%Ln буквы с диакритическими знаками или особые</numerusform>
@@ -1084,7 +1144,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
             <numerusform>%Ln буква другой письменности</numerusform>
             <numerusform>%Ln буквы других письменностей</numerusform>
@@ -1092,7 +1152,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
             <numerusform>%Ln кавычка</numerusform>
             <numerusform>%Ln кавычки</numerusform>
@@ -1100,7 +1160,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
             <numerusform>%Ln тире</numerusform>
             <numerusform>%Ln тире</numerusform>
@@ -1108,7 +1168,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
             <numerusform>%Ln особый пробел</numerusform>
             <numerusform>%Ln особых пробела</numerusform>
@@ -1116,7 +1176,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
             <numerusform>%Ln фигурная скобка, вертикальная черта или тильда</numerusform>
             <numerusform>%Ln фигурные скобки, вертикальные черты или тильды</numerusform>
@@ -1124,7 +1184,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
             <numerusform>%Ln знак препинания</numerusform>
             <numerusform>%Ln знака препинания</numerusform>
@@ -1132,7 +1192,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
             <numerusform>%Ln невидимый символ</numerusform>
             <numerusform>%Ln невидимых символа</numerusform>
@@ -1140,7 +1200,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
             <numerusform>%Ln символ или эмодзи</numerusform>
             <numerusform>%Ln символа или эмодзи</numerusform>
@@ -1148,7 +1208,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
             <numerusform>и ещё %Ln</numerusform>
             <numerusform>и ещё %Ln</numerusform>
@@ -1180,7 +1240,7 @@ Examples:
         <translation>Ни один из символов ключа не используется шифром: расшифровано так, как будто ключа нет.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
             <numerusform>%Ln символ ключа не используется шифром; ключ работает так, как будто его нет.</numerusform>
             <numerusform>%Ln символа ключа не используются шифром; ключ работает так, как будто их нет.</numerusform>
@@ -1196,7 +1256,7 @@ Examples:
         <translation>мгновенно</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
             <numerusform>примерно за %Ln секунду</numerusform>
             <numerusform>примерно за %Ln секунды</numerusform>
@@ -1204,7 +1264,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
             <numerusform>примерно за %Ln минуту</numerusform>
             <numerusform>примерно за %Ln минуты</numerusform>
@@ -1212,7 +1272,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
             <numerusform>примерно за %Ln час</numerusform>
             <numerusform>примерно за %Ln часа</numerusform>
@@ -1220,7 +1280,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
             <numerusform>примерно за %Ln день</numerusform>
             <numerusform>примерно за %Ln дня</numerusform>
@@ -1228,7 +1288,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
             <numerusform>примерно за %Ln месяц</numerusform>
             <numerusform>примерно за %Ln месяца</numerusform>
@@ -1236,7 +1296,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
             <numerusform>примерно за %Ln год</numerusform>
             <numerusform>примерно за %Ln года</numerusform>
@@ -1248,7 +1308,7 @@ Examples:
         <translation>Тот, у кого есть шифртекст, может подобрать этот ключ %1. Более длинный ключ из нескольких не связанных между собой слов подобрать гораздо труднее.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
             <numerusform>Пропущен %Ln символ, который не дойдёт до получателя: %1.</numerusform>
             <numerusform>Пропущено %Ln символа, которые не дойдут до получателя: %1.</numerusform>
@@ -1256,7 +1316,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
             <numerusform>%Ln символ, которого не бывает в шифртексте: %1. Начиная с него, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
             <numerusform>%Ln символа, которых не бывает в шифртексте: %1. Начиная с первого из них, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
@@ -1264,7 +1324,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
             <numerusform>%Ln типографский знак (кавычка, тире или многоточие) прочитан как заменённый им символ</numerusform>
             <numerusform>%Ln типографских знака (кавычки, тире или многоточия) прочитаны как заменённые ими символы</numerusform>
@@ -1272,7 +1332,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
             <numerusform>%Ln место, где потерялись символы, отмечено знаком %1</numerusform>
             <numerusform>%Ln места, где потерялись символы, отмечены знаком %1</numerusform>
@@ -1280,7 +1340,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
             <numerusform>пропущен %Ln лишний символ</numerusform>
             <numerusform>пропущено %Ln лишних символа</numerusform>
@@ -1288,7 +1348,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
             <numerusform>%Ln изменённый символ отмечен знаком %1</numerusform>
             <numerusform>%Ln изменённых символа отмечены знаком %1</numerusform>
@@ -1296,7 +1356,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
             <numerusform>возвращён %Ln пробел, съеденный переводом строки</numerusform>
             <numerusform>возвращено %Ln пробела, съеденных переводами строк</numerusform>
@@ -1304,7 +1364,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
             <numerusform>возвращён %Ln обрезанный пробел</numerusform>
             <numerusform>возвращено %Ln обрезанных пробела</numerusform>
@@ -1312,7 +1372,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
             <numerusform>пропущен %Ln знак цитирования ответа</numerusform>
             <numerusform>пропущено %Ln знака цитирования ответа</numerusform>
@@ -1320,7 +1380,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
             <numerusform>Шифртекст был изменён в пути и исправлен в %Ln месте: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
             <numerusform>Шифртекст был изменён в пути и исправлен в %Ln местах: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
@@ -1340,16 +1400,12 @@ Examples:
         <translation>Закрыть уведомление (Esc)</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
+        <source>%Ln character(s) replaced by plain forms.</source>
         <translation>
             <numerusform>%Ln символ заменён простой формой.</numerusform>
             <numerusform>%Ln символа заменены простыми формами.</numerusform>
             <numerusform>%Ln символов заменены простыми формами.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>Заменить и зашифровать снова</translation>
     </message>
     <message>
         <source>Hide the key</source>
@@ -1360,7 +1416,7 @@ Examples:
         <translation>Показать ключ</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
             <numerusform>%Ln символ, которого не бывает в шифртексте: %1. Он пропущен, а остальное читается как текст.</numerusform>
             <numerusform>%Ln символа, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
@@ -1392,8 +1448,56 @@ Examples:
         <translation>Включён Caps Lock: ключ, набранный заглавными буквами, — это другой ключ.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>Перенести в шифртекст и расшифровать</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>Эта страница не оценивает, как скоро можно подобрать ключ: используйте несколько не связанных между собой слов.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln символ заменён простой формой: %1.</numerusform>
+            <numerusform>%Ln символа заменены простыми формами: %1.</numerusform>
+            <numerusform>%Ln символов заменены простыми формами: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Первый пропущенный символ: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Зашифровано, %Ln символ</numerusform>
+            <numerusform>Зашифровано, %Ln символа</numerusform>
+            <numerusform>Зашифровано, %Ln символов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Первое исправленное место: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Первый символ, которого не бывает в шифртексте: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Расшифровано, %Ln символ</numerusform>
+            <numerusform>Расшифровано, %Ln символа</numerusform>
+            <numerusform>Расшифровано, %Ln символов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Ключ показан</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Ключ скрыт</translation>
     </message>
 </context>
 </TS>

@@ -12,7 +12,7 @@
         <translation>Зберегти у &amp;файл…</translation>
     </message>
     <message numerus="yes">
-        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
         <translation>
             <numerusform>Перетягуйте по одному файлу: перетягнуто %Ln файл, жоден не відкрито.</numerusform>
             <numerusform>Перетягуйте по одному файлу: перетягнуто %Ln файли, жоден не відкрито.</numerusform>
@@ -26,10 +26,6 @@
     <message>
         <source>Open a Text File as the Cyphertext</source>
         <translation>Відкрити текстовий файл як шифротекст</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Текстові файли (*.txt);;Усі файли (*)</translation>
     </message>
     <message>
         <source>Save the Plaintext, Not Encrypted</source>
@@ -94,6 +90,14 @@
     <message>
         <source>Others could read %1 before; it is now readable by you alone.</source>
         <translation>Раніше %1 могли читати інші; тепер його можете читати лише ви.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>Ключ ніколи не читається з файлу й не зберігається у файл, де він пережив би вікно: введіть його або вставте.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>Тексти й шифротексти (*.txt *.cyphertext);;Усі файли (*)</translation>
     </message>
 </context>
 <context>
@@ -216,7 +220,7 @@
         <translation>%1 (див. %2 --help)</translation>
     </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
             <numerusform>%Ln розрив рядка</numerusform>
             <numerusform>%Ln розриви рядка</numerusform>
@@ -224,7 +228,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
             <numerusform>%Ln табуляція</numerusform>
             <numerusform>%Ln табуляції</numerusform>
@@ -232,7 +236,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n accented or special letter(s)</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
             <numerusform>%Ln літера з діакритичним знаком або особлива</numerusform>
             <numerusform>%Ln літери з діакритичними знаками або особливі</numerusform>
@@ -240,7 +244,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
             <numerusform>%Ln літера іншої писемності</numerusform>
             <numerusform>%Ln літери інших писемностей</numerusform>
@@ -248,7 +252,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quotation mark(s)</source>
+        <source>%Ln typographic quotation mark(s)</source>
         <translation>
             <numerusform>%Ln типографська лапка</numerusform>
             <numerusform>%Ln типографські лапки</numerusform>
@@ -256,7 +260,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
             <numerusform>%Ln тире</numerusform>
             <numerusform>%Ln тире</numerusform>
@@ -264,7 +268,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
             <numerusform>%Ln особливий пробіл</numerusform>
             <numerusform>%Ln особливі пробіли</numerusform>
@@ -272,7 +276,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
             <numerusform>%Ln фігурна дужка, вертикальна риска або тильда</numerusform>
             <numerusform>%Ln фігурні дужки, вертикальні риски або тильди</numerusform>
@@ -280,7 +284,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
             <numerusform>%Ln розділовий знак</numerusform>
             <numerusform>%Ln розділові знаки</numerusform>
@@ -288,7 +292,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
             <numerusform>%Ln символ або емодзі</numerusform>
             <numerusform>%Ln символи або емодзі</numerusform>
@@ -296,7 +300,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
             <numerusform>%Ln невидимий символ</numerusform>
             <numerusform>%Ln невидимі символи</numerusform>
@@ -304,7 +308,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
             <numerusform>і ще %Ln</numerusform>
             <numerusform>і ще %Ln</numerusform>
@@ -336,7 +340,7 @@
         <translation>попередження: жоден символ ключа не використовується шифром; розшифровано як без ключа</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
+        <source>note: %Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
             <numerusform>примітка: %Ln символ ключа не використовується шифром; ключ працює так, ніби його немає</numerusform>
             <numerusform>примітка: %Ln символи ключа не використовуються шифром; ключ працює так, ніби їх немає</numerusform>
@@ -352,7 +356,7 @@
         <translation>миттєво</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
             <numerusform>приблизно за %Ln секунду</numerusform>
             <numerusform>приблизно за %Ln секунди</numerusform>
@@ -360,7 +364,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
             <numerusform>приблизно за %Ln хвилину</numerusform>
             <numerusform>приблизно за %Ln хвилини</numerusform>
@@ -368,7 +372,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
             <numerusform>приблизно за %Ln годину</numerusform>
             <numerusform>приблизно за %Ln години</numerusform>
@@ -376,7 +380,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
             <numerusform>приблизно за %Ln день</numerusform>
             <numerusform>приблизно за %Ln дні</numerusform>
@@ -384,7 +388,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
             <numerusform>приблизно за %Ln місяць</numerusform>
             <numerusform>приблизно за %Ln місяці</numerusform>
@@ -412,7 +416,7 @@
         <translation>%1 — пошкоджений UTF-16, обірваний посеред символу; нічого не записано</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
+        <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
             <numerusform>примітка: пропущено %Ln символ, який не дійде до одержувача: %1</numerusform>
             <numerusform>примітка: пропущено %Ln символи, які не дійдуть до одержувача: %1</numerusform>
@@ -420,7 +424,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
+        <source>warning: %Ln character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
             <numerusform>попередження: %Ln символ, якого не буває в шифротексті: %1; починаючи з першого з них текст, імовірно, спотворено, тож попросіть надіслати шифротекст ще раз</numerusform>
             <numerusform>попередження: %Ln символи, яких не буває в шифротексті: %1; починаючи з першого з них текст, імовірно, спотворено, тож попросіть надіслати шифротекст ще раз</numerusform>
@@ -428,7 +432,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
+        <source>note: %Ln character(s) written in the cipher&apos;s plain letters</source>
         <translation>
             <numerusform>примітка: %Ln символ записано простими літерами шифру</numerusform>
             <numerusform>примітка: %Ln символи записано простими літерами шифру</numerusform>
@@ -440,7 +444,7 @@
         <translation>підказка: --replace записує літери з діакритичними знаками, літери інших писемностей і типографські знаки простими літерами замість того, щоб їх пропускати</translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
+        <source>%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
             <numerusform>повернуто %Ln типографський знак (лапки, тире або три крапки) таким, як його набрано</numerusform>
             <numerusform>повернуто %Ln типографські знаки (лапки, тире або три крапки) такими, як їх набрано</numerusform>
@@ -448,7 +452,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lost character(s), each shown as %1</source>
+        <source>%Ln lost character(s), each shown as %1</source>
         <translation>
             <numerusform>%Ln втрачений символ позначено як %1</numerusform>
             <numerusform>%Ln втрачені символи, кожен позначено як %1</numerusform>
@@ -456,7 +460,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
             <numerusform>пропущено %Ln зайвий символ</numerusform>
             <numerusform>пропущено %Ln зайві символи</numerusform>
@@ -464,7 +468,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), each shown as %1</source>
+        <source>%Ln changed character(s), each shown as %1</source>
         <translation>
             <numerusform>%Ln змінений символ позначено як %1</numerusform>
             <numerusform>%Ln змінені символи, кожен позначено як %1</numerusform>
@@ -472,7 +476,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line wrap took put back</source>
+        <source>%Ln space(s) that a line wrap took put back</source>
         <translation>
             <numerusform>повернуто %Ln пробіл, поглинутий перенесенням рядка</numerusform>
             <numerusform>повернуто %Ln пробіли, поглинуті перенесеннями рядків</numerusform>
@@ -480,7 +484,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
             <numerusform>повернуто %Ln обрізаний пробіл</numerusform>
             <numerusform>повернуто %Ln обрізані пробіли</numerusform>
@@ -488,7 +492,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply mark(s) left out</source>
+        <source>%Ln reply mark(s) left out</source>
         <translation>
             <numerusform>пропущено %Ln знак відповіді</numerusform>
             <numerusform>пропущено %Ln знаки відповіді</numerusform>
@@ -496,7 +500,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
+        <source>note: the cyphertext was changed on the way and has been mended in %Ln place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
             <numerusform>примітка: шифротекст було змінено дорогою і виправлено в %Ln місці: %1; --exact дає розшифрування таким, як воно є</numerusform>
             <numerusform>примітка: шифротекст було змінено дорогою і виправлено в %Ln місцях: %1; --exact дає розшифрування таким, як воно є</numerusform>
@@ -532,7 +536,7 @@ Examples:
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <source>note: %Ln character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
             <numerusform>примітка: %Ln символ, якого не буває в шифротексті: %1; пропущено, а решта читається як текст</numerusform>
             <numerusform>примітка: %Ln символи, яких не буває в шифротексті: %1; пропущено, а решта читається як текст</numerusform>
@@ -554,6 +558,22 @@ Examples:
     <message>
         <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
         <translation>%1 могли читати інші; тепер, коли в ньому відкритий текст, його може читати лише власник</translation>
+    </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>шифрування… %1 %</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>розшифрування… %1 %</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>введіть повідомлення, потім натисніть Ctrl+Z і Enter на початку нового рядка, щоб завершити його</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>введіть повідомлення, потім натисніть Ctrl+D на початку нового рядка, щоб завершити його</translation>
     </message>
 </context>
 <context>
@@ -638,8 +658,8 @@ Examples:
         <translation>Ключ, показано</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Ключ</translation>
+        <source>Key, %1</source>
+        <translation>Ключ, %1</translation>
     </message>
 </context>
 <context>
@@ -648,15 +668,11 @@ Examples:
         <source>Close the notice (Esc)</source>
         <translation>Закрити сповіщення (Esc)</translation>
     </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Закрити сповіщення</translation>
-    </message>
 </context>
 <context>
     <name>NoticeText</name>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
             <numerusform>%Ln розрив рядка</numerusform>
             <numerusform>%Ln розриви рядка</numerusform>
@@ -664,7 +680,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
             <numerusform>%Ln табуляція</numerusform>
             <numerusform>%Ln табуляції</numerusform>
@@ -672,7 +688,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n accented or special letter(s)</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
             <numerusform>%Ln літера з діакритичним знаком або особлива</numerusform>
             <numerusform>%Ln літери з діакритичними знаками або особливі</numerusform>
@@ -680,7 +696,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
             <numerusform>%Ln літера іншої писемності</numerusform>
             <numerusform>%Ln літери інших писемностей</numerusform>
@@ -688,7 +704,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
             <numerusform>%Ln лапка</numerusform>
             <numerusform>%Ln лапки</numerusform>
@@ -696,7 +712,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
             <numerusform>%Ln тире</numerusform>
             <numerusform>%Ln тире</numerusform>
@@ -704,7 +720,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
             <numerusform>%Ln особливий пробіл</numerusform>
             <numerusform>%Ln особливі пробіли</numerusform>
@@ -712,7 +728,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
             <numerusform>%Ln фігурна дужка, вертикальна риска або тильда</numerusform>
             <numerusform>%Ln фігурні дужки, вертикальні риски або тильди</numerusform>
@@ -720,7 +736,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
             <numerusform>%Ln розділовий знак</numerusform>
             <numerusform>%Ln розділові знаки</numerusform>
@@ -728,7 +744,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
             <numerusform>%Ln символ або емодзі</numerusform>
             <numerusform>%Ln символи або емодзі</numerusform>
@@ -736,7 +752,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
             <numerusform>%Ln невидимий символ</numerusform>
             <numerusform>%Ln невидимі символи</numerusform>
@@ -744,7 +760,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
             <numerusform>і ще %Ln</numerusform>
             <numerusform>і ще %Ln</numerusform>
@@ -776,7 +792,7 @@ Examples:
         <translation>Жоден із символів ключа не використовується шифром: розшифровано так, ніби ключа немає.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
             <numerusform>%Ln символ ключа не використовується шифром; ключ працює так, ніби його немає.</numerusform>
             <numerusform>%Ln символи ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
@@ -784,7 +800,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
             <numerusform>Пропущено %Ln символ, який не дійде до одержувача: %1.</numerusform>
             <numerusform>Пропущено %Ln символи, які не дійдуть до одержувача: %1.</numerusform>
@@ -792,7 +808,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
             <numerusform>%Ln символ, якого не буває в шифротексті: %1. Починаючи з нього, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
             <numerusform>%Ln символи, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
@@ -816,7 +832,7 @@ Examples:
         <translation>миттєво</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
             <numerusform>приблизно за %Ln секунду</numerusform>
             <numerusform>приблизно за %Ln секунди</numerusform>
@@ -824,7 +840,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
             <numerusform>приблизно за %Ln хвилину</numerusform>
             <numerusform>приблизно за %Ln хвилини</numerusform>
@@ -832,7 +848,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
             <numerusform>приблизно за %Ln годину</numerusform>
             <numerusform>приблизно за %Ln години</numerusform>
@@ -840,7 +856,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
             <numerusform>приблизно за %Ln день</numerusform>
             <numerusform>приблизно за %Ln дні</numerusform>
@@ -848,7 +864,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
             <numerusform>приблизно за %Ln місяць</numerusform>
             <numerusform>приблизно за %Ln місяці</numerusform>
@@ -856,7 +872,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
             <numerusform>приблизно за %Ln рік</numerusform>
             <numerusform>приблизно за %Ln роки</numerusform>
@@ -864,7 +880,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
             <numerusform>%Ln типографський знак (лапки, тире або три крапки) прочитано як символ, який він замінив</numerusform>
             <numerusform>%Ln типографські знаки (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
@@ -872,7 +888,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
             <numerusform>%Ln місце, де загубилися символи, позначено як %1</numerusform>
             <numerusform>%Ln місця, де загубилися символи, позначено як %1</numerusform>
@@ -880,7 +896,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
             <numerusform>пропущено %Ln зайвий символ</numerusform>
             <numerusform>пропущено %Ln зайві символи</numerusform>
@@ -888,7 +904,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
             <numerusform>%Ln змінений символ позначено як %1</numerusform>
             <numerusform>%Ln змінені символи позначено як %1</numerusform>
@@ -896,7 +912,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
             <numerusform>повернуто %Ln пробіл, поглинутий розривом рядка</numerusform>
             <numerusform>повернуто %Ln пробіли, поглинуті розривами рядків</numerusform>
@@ -904,7 +920,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
             <numerusform>повернуто %Ln обрізаний пробіл</numerusform>
             <numerusform>повернуто %Ln обрізані пробіли</numerusform>
@@ -912,7 +928,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
             <numerusform>пропущено %Ln знак цитування відповіді</numerusform>
             <numerusform>пропущено %Ln знаки цитування відповіді</numerusform>
@@ -920,7 +936,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
             <numerusform>Шифротекст було змінено дорогою і виправлено в %Ln місці: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
             <numerusform>Шифротекст було змінено дорогою і виправлено в %Ln місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
@@ -932,7 +948,7 @@ Examples:
         <translation>Результат не схожий на текст: найімовірніше, це не ключ відправника або шифротекст призначено не для нього.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
             <numerusform>%Ln символ, якого не буває в шифротексті: %1. Його пропущено, а решта читається як текст.</numerusform>
             <numerusform>%Ln символи, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
@@ -963,6 +979,66 @@ Examples:
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Увімкнено Caps Lock: ключ, набраний великими літерами, — це інший ключ.</translation>
     </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Зашифровано, %Ln символ</numerusform>
+            <numerusform>Зашифровано, %Ln символи</numerusform>
+            <numerusform>Зашифровано, %Ln символів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Розшифровано, %Ln символ</numerusform>
+            <numerusform>Розшифровано, %Ln символи</numerusform>
+            <numerusform>Розшифровано, %Ln символів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Ключ показано</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Ключ приховано</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>порожній</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln символ</numerusform>
+            <numerusform>%Ln символи</numerusform>
+            <numerusform>%Ln символів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Перший пропущений символ: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Перший символ, якого не буває в шифротексті: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Перше виправлене місце: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln символ замінено простою формою: %1.</numerusform>
+            <numerusform>%Ln символи замінено простими формами: %1.</numerusform>
+            <numerusform>%Ln символів замінено простими формами: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>QCommandLineParser</name>
@@ -980,6 +1056,10 @@ Examples:
     <message>
         <source>&amp;Redo</source>
         <translation>П&amp;овторити</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Вставити</translation>
     </message>
 </context>
 <context>
@@ -1039,28 +1119,8 @@ Examples:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – програма шифрування Solitaire</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>Ключ:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>Відкритий текст:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>Шифротекст:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Зашифрувати</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>Розшифрувати</translation>
-    </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
             <numerusform>%Ln розрив рядка</numerusform>
             <numerusform>%Ln розриви рядка</numerusform>
@@ -1068,7 +1128,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
             <numerusform>%Ln табуляція</numerusform>
             <numerusform>%Ln табуляції</numerusform>
@@ -1076,7 +1136,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n accented or special letter(s)</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
             <numerusform>%Ln літера з діакритичним знаком або особлива</numerusform>
             <numerusform>%Ln літери з діакритичними знаками або особливі</numerusform>
@@ -1084,7 +1144,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
             <numerusform>%Ln літера іншої писемності</numerusform>
             <numerusform>%Ln літери інших писемностей</numerusform>
@@ -1092,7 +1152,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
             <numerusform>%Ln лапка</numerusform>
             <numerusform>%Ln лапки</numerusform>
@@ -1100,7 +1160,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
             <numerusform>%Ln тире</numerusform>
             <numerusform>%Ln тире</numerusform>
@@ -1108,7 +1168,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
             <numerusform>%Ln особливий пробіл</numerusform>
             <numerusform>%Ln особливі пробіли</numerusform>
@@ -1116,7 +1176,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
             <numerusform>%Ln фігурна дужка, вертикальна риска або тильда</numerusform>
             <numerusform>%Ln фігурні дужки, вертикальні риски або тильди</numerusform>
@@ -1124,7 +1184,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
             <numerusform>%Ln розділовий знак</numerusform>
             <numerusform>%Ln розділові знаки</numerusform>
@@ -1132,7 +1192,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
             <numerusform>%Ln невидимий символ</numerusform>
             <numerusform>%Ln невидимі символи</numerusform>
@@ -1140,7 +1200,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
             <numerusform>%Ln символ або емодзі</numerusform>
             <numerusform>%Ln символи або емодзі</numerusform>
@@ -1148,7 +1208,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
             <numerusform>і ще %Ln</numerusform>
             <numerusform>і ще %Ln</numerusform>
@@ -1180,7 +1240,7 @@ Examples:
         <translation>Жоден із символів ключа не використовується шифром: розшифровано так, ніби ключа немає.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
             <numerusform>%Ln символ ключа не використовується шифром; ключ працює так, ніби його немає.</numerusform>
             <numerusform>%Ln символи ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
@@ -1196,7 +1256,7 @@ Examples:
         <translation>миттєво</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
             <numerusform>приблизно за %Ln секунду</numerusform>
             <numerusform>приблизно за %Ln секунди</numerusform>
@@ -1204,7 +1264,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
             <numerusform>приблизно за %Ln хвилину</numerusform>
             <numerusform>приблизно за %Ln хвилини</numerusform>
@@ -1212,7 +1272,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
             <numerusform>приблизно за %Ln годину</numerusform>
             <numerusform>приблизно за %Ln години</numerusform>
@@ -1220,7 +1280,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
             <numerusform>приблизно за %Ln день</numerusform>
             <numerusform>приблизно за %Ln дні</numerusform>
@@ -1228,7 +1288,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
             <numerusform>приблизно за %Ln місяць</numerusform>
             <numerusform>приблизно за %Ln місяці</numerusform>
@@ -1236,7 +1296,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
             <numerusform>приблизно за %Ln рік</numerusform>
             <numerusform>приблизно за %Ln роки</numerusform>
@@ -1248,7 +1308,7 @@ Examples:
         <translation>Той, хто має шифротекст, може підібрати цей ключ %1. Довший ключ із кількох не пов’язаних між собою слів підібрати набагато важче.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
             <numerusform>Пропущено %Ln символ, який не дійде до одержувача: %1.</numerusform>
             <numerusform>Пропущено %Ln символи, які не дійдуть до одержувача: %1.</numerusform>
@@ -1256,7 +1316,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
             <numerusform>%Ln символ, якого не буває в шифротексті: %1. Починаючи з нього, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
             <numerusform>%Ln символи, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
@@ -1264,7 +1324,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
             <numerusform>%Ln типографський знак (лапки, тире або три крапки) прочитано як символ, який він замінив</numerusform>
             <numerusform>%Ln типографські знаки (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
@@ -1272,7 +1332,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
             <numerusform>%Ln місце, де загубилися символи, позначено як %1</numerusform>
             <numerusform>%Ln місця, де загубилися символи, позначено як %1</numerusform>
@@ -1280,7 +1340,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
             <numerusform>пропущено %Ln зайвий символ</numerusform>
             <numerusform>пропущено %Ln зайві символи</numerusform>
@@ -1288,7 +1348,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
             <numerusform>%Ln змінений символ позначено як %1</numerusform>
             <numerusform>%Ln змінені символи позначено як %1</numerusform>
@@ -1296,7 +1356,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
             <numerusform>повернуто %Ln пробіл, поглинутий розривом рядка</numerusform>
             <numerusform>повернуто %Ln пробіли, поглинуті розривами рядків</numerusform>
@@ -1304,7 +1364,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
             <numerusform>повернуто %Ln обрізаний пробіл</numerusform>
             <numerusform>повернуто %Ln обрізані пробіли</numerusform>
@@ -1312,7 +1372,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
             <numerusform>пропущено %Ln знак цитування відповіді</numerusform>
             <numerusform>пропущено %Ln знаки цитування відповіді</numerusform>
@@ -1320,7 +1380,7 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
             <numerusform>Шифротекст було змінено дорогою і виправлено в %Ln місці: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
             <numerusform>Шифротекст було змінено дорогою і виправлено в %Ln місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
@@ -1340,16 +1400,12 @@ Examples:
         <translation>Закрити сповіщення (Esc)</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
+        <source>%Ln character(s) replaced by plain forms.</source>
         <translation>
             <numerusform>%Ln символ замінено простою формою.</numerusform>
             <numerusform>%Ln символи замінено простими формами.</numerusform>
             <numerusform>%Ln символів замінено простими формами.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>Замінити і зашифрувати знову</translation>
     </message>
     <message>
         <source>Hide the key</source>
@@ -1360,7 +1416,7 @@ Examples:
         <translation>Показати ключ</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
             <numerusform>%Ln символ, якого не буває в шифротексті: %1. Його пропущено, а решта читається як текст.</numerusform>
             <numerusform>%Ln символи, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
@@ -1392,8 +1448,56 @@ Examples:
         <translation>Увімкнено Caps Lock: ключ, набраний великими літерами, — це інший ключ.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>Перенести до шифротексту і розшифрувати</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>Ця сторінка не оцінює, як скоро можна дібрати ключ: використовуйте кілька не пов’язаних між собою слів.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln символ замінено простою формою: %1.</numerusform>
+            <numerusform>%Ln символи замінено простими формами: %1.</numerusform>
+            <numerusform>%Ln символів замінено простими формами: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Перший пропущений символ: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Зашифровано, %Ln символ</numerusform>
+            <numerusform>Зашифровано, %Ln символи</numerusform>
+            <numerusform>Зашифровано, %Ln символів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Перше виправлене місце: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Перший символ, якого не буває в шифротексті: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Розшифровано, %Ln символ</numerusform>
+            <numerusform>Розшифровано, %Ln символи</numerusform>
+            <numerusform>Розшифровано, %Ln символів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Ключ показано</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Ключ приховано</translation>
     </message>
 </context>
 </TS>
