@@ -525,6 +525,7 @@ Examples:
     </message>
     <message>
         <source>decrypting… %1%</source>
+        <translation></translation>
     </message>
     <message>
         <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
@@ -1197,13 +1198,6 @@ Examples:
         <translation>
             <numerusform>%Ln trimmed space put back</numerusform>
             <numerusform>%Ln trimmed spaces put back</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%Ln character replaced by its plain form.</numerusform>
-            <numerusform>%Ln characters replaced by plain forms.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
