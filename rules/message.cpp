@@ -20,11 +20,16 @@ namespace {
 }
 
 CyphertextFinding cyphertextFinding(const DecryptResult& result) {
-    if (!result.mends.empty())
-        return CyphertextFinding::mended;
     if (result.reading == Reading::noise)
         return CyphertextFinding::noise;
-    if (result.cyphertext.foreign() > 0)
+    if (!result.readsAsMessage())
+        return CyphertextFinding::unreadable;
+    if (!result.mends.empty())
+        return CyphertextFinding::mended;
+    // Characters no cyphertext holds that left the whole reading as text were only added (a tab
+    // of a reply, an accent typed in), and are no cause for doubt; in a text too short to judge
+    // they may have taken a symbol's place.
+    if (result.cyphertext.foreign() > 0 && result.reading == Reading::tooShort)
         return CyphertextFinding::foreign;
     return CyphertextFinding::none;
 }
@@ -79,21 +84,16 @@ DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cypher
     result.key = checkKey(key);
     result.cyphertext = scanText(cyphertext);
     const TextScan keyScan = scanText(key);
-    if (mend) {
-        MendedDecryption mended = decryptMended(keyScan.symbols, cyphertext);
-        result.exact = std::move(mended.exact);
-        result.plaintext = std::move(mended.mended);
-        result.mends = std::move(mended.mends);
-        result.reading = mended.reading;
-        secureWipe(mended.exact);
-        secureWipe(mended.mended);
-        wipeStack();
-        result.finding = cyphertextFinding(result);
-        return result;
-    }
-    result.exact = runCoder(keyScan.symbols, result.cyphertext.symbols, false);
-    result.plaintext = fromSymbols(result.exact);
-    result.reading = judgeText(result.exact);
+    MendedDecryption mended = mend ? decryptMended(keyScan.symbols, cyphertext)
+                                   : decryptUnmended(keyScan.symbols, cyphertext);
+    result.exact = std::move(mended.exact);
+    result.plaintext = std::move(mended.mended);
+    result.mends = std::move(mended.mends);
+    result.unreadable = std::move(mended.unreadable);
+    result.uncertain = std::move(mended.uncertain);
+    result.reading = mended.reading;
+    secureWipe(mended.exact);
+    secureWipe(mended.mended);
     wipeStack();
     result.finding = cyphertextFinding(result);
     return result;

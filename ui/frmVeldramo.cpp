@@ -241,7 +241,31 @@ void frmVeldramo::cmdDecryptClick() {
         said << NoticeText::foreign(result.cyphertext);
         places = result.cyphertext.places;
         warning = true;
+        break;    case textRules::CyphertextFinding::unreadable: {
+        // What was mended is said and highlighted as ever; then what still does not read, and
+        // where the cyphertext should be sent again from.
+        said << NoticeText::mended(result.mends);
+        for (const textRules::Mend& mend : result.mends)
+            places.push_back(
+                {mend.cyphertext.start, std::max<std::size_t>(1, mend.cyphertext.length)});
+        std::size_t fromLine = 1;
+        if (!result.unreadable.empty())
+            fromLine += static_cast<std::size_t>(
+                cypherText.left(static_cast<qsizetype>(result.unreadable.front().cyphertext.start))
+                    .count(QLatin1Char('\n')));
+        said << NoticeText::unreadable(result.unreadable.size(), fromLine)
+             << NoticeText::uncertain(result.uncertain.size());
+        for (const auto* marked : {&result.unreadable, &result.uncertain})
+            for (const textRules::MarkedPlace& place : *marked)
+                places.push_back({place.cyphertext.start,
+                                  std::max<std::size_t>(1, place.cyphertext.length)});
+        std::sort(places.begin(), places.end(),
+                  [](const textRules::TextPlace& one, const textRules::TextPlace& other) {
+                      return one.start < other.start;
+                  });
+        warning = true;
         break;
+    }
     }
     showNotice(said, warning, txtCypher, places);
 }

@@ -220,6 +220,24 @@ QString NoticeText::mended(const std::vector<textRules::Mend>& mends) {
         .arg(items.join(tr("; ")));
 }
 
+QString NoticeText::unreadable(std::size_t stretches, std::size_t fromLine) {
+    if (stretches == 0)
+        return QString();
+    return tr("%n stretch(es) of the plaintext do not read as text and are highlighted in the "
+              "cyphertext: they are not the message as sent. Ask for the cyphertext again from "
+              "its line %1 on.",
+              nullptr, asCount(stretches))
+        .arg(fromLine);
+}
+
+QString NoticeText::uncertain(std::size_t places) {
+    if (places == 0)
+        return QString();
+    return tr("In %n place(s) a character was lost or added where its place is not certain: the "
+              "characters there may be wrong.",
+              nullptr, asCount(places));
+}
+
 QString NoticeText::noise() {
     return tr("The result does not read as text: most likely the key is not the sender's, or the "
               "cyphertext is not meant for it.");
