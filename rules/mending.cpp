@@ -912,10 +912,10 @@ bool looksLikeCode(std::string_view symbols) {
 constexpr std::size_t shortestClassJudged = 24;
 // A text of fewer symbols than shortestJudged, down to this, is judged noise only when it scores
 // below clearNoisePerSymbol a symbol; ordinary text of shortestJudged or more, below
-// noisePerSymbol. Text scores about +12 a symbol and noise about -20; one wrong decryption in a
-// hundred of eight symbols scores above -32, and one text in twenty below it.
+// noisePerSymbol. Text scores about +12 a symbol and noise about -20: of wrong decryptions of
+// eight symbols about one in a thousand scores above zero.
 constexpr std::size_t shortestEverJudged = 5;
-constexpr int noisePerSymbol = -1 * bit;
+constexpr int noisePerSymbol = 0;
 constexpr int clearNoisePerSymbol = -3 * bit;
 
 // How a text of the cipher's symbols reads whose score is `score`.
@@ -978,6 +978,12 @@ NoiseScan scanForNoise(std::u16string_view plaintext) {
     std::size_t peakEnd = 0;
     std::string symbols;
     const auto close = [&](bool atEnd) {
+        // The first and last symbols of noise may read as text by chance: a stretch reaches two
+        // symbols further each way, never into the one before.
+        const std::size_t before = scan.unreadable.empty() ? 0
+                                   : scan.unreadable.back().start + scan.unreadable.back().length;
+        start = std::max(before, start >= 2 ? start - 2 : 0);
+        peakEnd = std::min(plaintext.size(), peakEnd + 2);
         const TextPlace stretch{start, peakEnd - start};
         symbols.clear();
         for (std::size_t index = start; index < peakEnd; ++index)
