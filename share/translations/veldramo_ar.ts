@@ -613,6 +613,36 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>تحذير: يبدو النص الصريح أحرفًا عشوائية: الأرجح أن هذا ليس المفتاح الذي شُفّرت به الرسالة، أو أن النص المشفر تغيّر في الطريق (احذف --exact لإصلاحه)</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>تحذير: النص الواضح لا يُقرأ نصًّا في بعض المقاطع (%n)، الحروف %1: ليست الرسالة كما أُرسلت، فاطلب النص المشفَّر مرة أخرى من سطره %2 فصاعدًا</numerusform>
+            <numerusform>تحذير: النص الواضح لا يُقرأ نصًّا في بعض المقاطع (%n)، الحروف %1: ليست الرسالة كما أُرسلت، فاطلب النص المشفَّر مرة أخرى من سطره %2 فصاعدًا</numerusform>
+            <numerusform>تحذير: النص الواضح لا يُقرأ نصًّا في بعض المقاطع (%n)، الحروف %1: ليست الرسالة كما أُرسلت، فاطلب النص المشفَّر مرة أخرى من سطره %2 فصاعدًا</numerusform>
+            <numerusform>تحذير: النص الواضح لا يُقرأ نصًّا في بعض المقاطع (%n)، الحروف %1: ليست الرسالة كما أُرسلت، فاطلب النص المشفَّر مرة أخرى من سطره %2 فصاعدًا</numerusform>
+            <numerusform>تحذير: النص الواضح لا يُقرأ نصًّا في بعض المقاطع (%n)، الحروف %1: ليست الرسالة كما أُرسلت، فاطلب النص المشفَّر مرة أخرى من سطره %2 فصاعدًا</numerusform>
+            <numerusform>تحذير: النص الواضح لا يُقرأ نصًّا في بعض المقاطع (%n)، الحروف %1: ليست الرسالة كما أُرسلت، فاطلب النص المشفَّر مرة أخرى من سطره %2 فصاعدًا</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>ملاحظة: مواضع من النص الواضح قد تكون خاطئة (%n)، الحروف %1: فُقد هناك حرف أو أُضيف وموقعه غير مؤكَّد</numerusform>
+            <numerusform>ملاحظة: مواضع من النص الواضح قد تكون خاطئة (%n)، الحروف %1: فُقد هناك حرف أو أُضيف وموقعه غير مؤكَّد</numerusform>
+            <numerusform>ملاحظة: مواضع من النص الواضح قد تكون خاطئة (%n)، الحروف %1: فُقد هناك حرف أو أُضيف وموقعه غير مؤكَّد</numerusform>
+            <numerusform>ملاحظة: مواضع من النص الواضح قد تكون خاطئة (%n)، الحروف %1: فُقد هناك حرف أو أُضيف وموقعه غير مؤكَّد</numerusform>
+            <numerusform>ملاحظة: مواضع من النص الواضح قد تكون خاطئة (%n)، الحروف %1: فُقد هناك حرف أو أُضيف وموقعه غير مؤكَّد</numerusform>
+            <numerusform>ملاحظة: مواضع من النص الواضح قد تكون خاطئة (%n)، الحروف %1: فُقد هناك حرف أو أُضيف وموقعه غير مؤكَّد</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 إلى %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -1020,6 +1050,28 @@ Examples:
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>لا تُقرأ النتيجة نصًا: على الأرجح ليس هذا مفتاح المرسل، أو أن النص المشفر ليس موجّهًا إليه.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>مقاطع من النص الواضح لا تُقرأ نصًّا (%n) مظلَّلة في النص المشفَّر: ليست الرسالة كما أُرسلت. اطلب النص المشفَّر مرة أخرى من سطره %1 فصاعدًا.</numerusform>
+            <numerusform>مقاطع من النص الواضح لا تُقرأ نصًّا (%n) مظلَّلة في النص المشفَّر: ليست الرسالة كما أُرسلت. اطلب النص المشفَّر مرة أخرى من سطره %1 فصاعدًا.</numerusform>
+            <numerusform>مقاطع من النص الواضح لا تُقرأ نصًّا (%n) مظلَّلة في النص المشفَّر: ليست الرسالة كما أُرسلت. اطلب النص المشفَّر مرة أخرى من سطره %1 فصاعدًا.</numerusform>
+            <numerusform>مقاطع من النص الواضح لا تُقرأ نصًّا (%n) مظلَّلة في النص المشفَّر: ليست الرسالة كما أُرسلت. اطلب النص المشفَّر مرة أخرى من سطره %1 فصاعدًا.</numerusform>
+            <numerusform>مقاطع من النص الواضح لا تُقرأ نصًّا (%n) مظلَّلة في النص المشفَّر: ليست الرسالة كما أُرسلت. اطلب النص المشفَّر مرة أخرى من سطره %1 فصاعدًا.</numerusform>
+            <numerusform>مقاطع من النص الواضح لا تُقرأ نصًّا (%n) مظلَّلة في النص المشفَّر: ليست الرسالة كما أُرسلت. اطلب النص المشفَّر مرة أخرى من سطره %1 فصاعدًا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>في مواضع موقعها غير مؤكَّد (%n) فُقد حرف أو أُضيف: قد تكون الحروف هناك خاطئة.</numerusform>
+            <numerusform>في مواضع موقعها غير مؤكَّد (%n) فُقد حرف أو أُضيف: قد تكون الحروف هناك خاطئة.</numerusform>
+            <numerusform>في مواضع موقعها غير مؤكَّد (%n) فُقد حرف أو أُضيف: قد تكون الحروف هناك خاطئة.</numerusform>
+            <numerusform>في مواضع موقعها غير مؤكَّد (%n) فُقد حرف أو أُضيف: قد تكون الحروف هناك خاطئة.</numerusform>
+            <numerusform>في مواضع موقعها غير مؤكَّد (%n) فُقد حرف أو أُضيف: قد تكون الحروف هناك خاطئة.</numerusform>
+            <numerusform>في مواضع موقعها غير مؤكَّد (%n) فُقد حرف أو أُضيف: قد تكون الحروف هناك خاطئة.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1495,6 +1547,28 @@ Examples:
     <message>
         <source>Show the key</source>
         <translation>إظهار المفتاح</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>مقاطع من النص الواضح لا تُقرأ نصًّا (%n) مظلَّلة في النص المشفَّر: ليست الرسالة كما أُرسلت. اطلب النص المشفَّر مرة أخرى من سطره %1 فصاعدًا.</numerusform>
+            <numerusform>مقاطع من النص الواضح لا تُقرأ نصًّا (%n) مظلَّلة في النص المشفَّر: ليست الرسالة كما أُرسلت. اطلب النص المشفَّر مرة أخرى من سطره %1 فصاعدًا.</numerusform>
+            <numerusform>مقاطع من النص الواضح لا تُقرأ نصًّا (%n) مظلَّلة في النص المشفَّر: ليست الرسالة كما أُرسلت. اطلب النص المشفَّر مرة أخرى من سطره %1 فصاعدًا.</numerusform>
+            <numerusform>مقاطع من النص الواضح لا تُقرأ نصًّا (%n) مظلَّلة في النص المشفَّر: ليست الرسالة كما أُرسلت. اطلب النص المشفَّر مرة أخرى من سطره %1 فصاعدًا.</numerusform>
+            <numerusform>مقاطع من النص الواضح لا تُقرأ نصًّا (%n) مظلَّلة في النص المشفَّر: ليست الرسالة كما أُرسلت. اطلب النص المشفَّر مرة أخرى من سطره %1 فصاعدًا.</numerusform>
+            <numerusform>مقاطع من النص الواضح لا تُقرأ نصًّا (%n) مظلَّلة في النص المشفَّر: ليست الرسالة كما أُرسلت. اطلب النص المشفَّر مرة أخرى من سطره %1 فصاعدًا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>في مواضع موقعها غير مؤكَّد (%n) فُقد حرف أو أُضيف: قد تكون الحروف هناك خاطئة.</numerusform>
+            <numerusform>في مواضع موقعها غير مؤكَّد (%n) فُقد حرف أو أُضيف: قد تكون الحروف هناك خاطئة.</numerusform>
+            <numerusform>في مواضع موقعها غير مؤكَّد (%n) فُقد حرف أو أُضيف: قد تكون الحروف هناك خاطئة.</numerusform>
+            <numerusform>في مواضع موقعها غير مؤكَّد (%n) فُقد حرف أو أُضيف: قد تكون الحروف هناك خاطئة.</numerusform>
+            <numerusform>في مواضع موقعها غير مؤكَّد (%n) فُقد حرف أو أُضيف: قد تكون الحروف هناك خاطئة.</numerusform>
+            <numerusform>في مواضع موقعها غير مؤكَّد (%n) فُقد حرف أو أُضيف: قد تكون الحروف هناك خاطئة.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

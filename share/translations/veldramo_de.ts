@@ -493,6 +493,28 @@ Beispiele:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>Warnung: Der Klartext liest sich wie zufällige Zeichen: Höchstwahrscheinlich ist dies nicht der Schlüssel, mit dem die Nachricht verschlüsselt wurde, oder der Geheimtext wurde unterwegs verändert (lassen Sie --exact weg, damit er ausgebessert wird)</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>Warnung: Der Klartext liest sich an Stellen nicht als Text (%n), Zeichen %1: Sie sind nicht die Nachricht, wie sie gesendet wurde; bitte den Geheimtext ab seiner Zeile %2 noch einmal anfordern</numerusform>
+            <numerusform>Warnung: Der Klartext liest sich an Stellen nicht als Text (%n), Zeichen %1: Sie sind nicht die Nachricht, wie sie gesendet wurde; bitte den Geheimtext ab seiner Zeile %2 noch einmal anfordern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>Hinweis: Stellen im Klartext können falsch sein (%n), Zeichen %1: Dort ging ein Zeichen verloren oder kam hinzu, und seine Lage ist nicht sicher</numerusform>
+            <numerusform>Hinweis: Stellen im Klartext können falsch sein (%n), Zeichen %1: Dort ging ein Zeichen verloren oder kam hinzu, und seine Lage ist nicht sicher</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -784,6 +806,20 @@ Beispiele:
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>Das Ergebnis liest sich nicht als Text: Wahrscheinlich ist der Schlüssel nicht der des Absenders, oder der Geheimtext ist nicht für ihn bestimmt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Stellen im Klartext, die sich nicht als Text lesen (%n), sind im Geheimtext markiert: Sie sind nicht die Nachricht, wie sie gesendet wurde. Bitte den Geheimtext ab seiner Zeile %1 noch einmal anfordern.</numerusform>
+            <numerusform>Stellen im Klartext, die sich nicht als Text lesen (%n), sind im Geheimtext markiert: Sie sind nicht die Nachricht, wie sie gesendet wurde. Bitte den Geheimtext ab seiner Zeile %1 noch einmal anfordern.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>An Stellen, deren Lage nicht sicher ist (%n), ging ein Zeichen verloren oder kam hinzu: Die Zeichen dort können falsch sein.</numerusform>
+            <numerusform>An Stellen, deren Lage nicht sicher ist (%n), ging ein Zeichen verloren oder kam hinzu: Die Zeichen dort können falsch sein.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1175,20 @@ Beispiele:
     <message>
         <source>Show the key</source>
         <translation>Schlüssel anzeigen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Stellen im Klartext, die sich nicht als Text lesen (%n), sind im Geheimtext markiert: Sie sind nicht die Nachricht, wie sie gesendet wurde. Bitte den Geheimtext ab seiner Zeile %1 noch einmal anfordern.</numerusform>
+            <numerusform>Stellen im Klartext, die sich nicht als Text lesen (%n), sind im Geheimtext markiert: Sie sind nicht die Nachricht, wie sie gesendet wurde. Bitte den Geheimtext ab seiner Zeile %1 noch einmal anfordern.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>An Stellen, deren Lage nicht sicher ist (%n), ging ein Zeichen verloren oder kam hinzu: Die Zeichen dort können falsch sein.</numerusform>
+            <numerusform>An Stellen, deren Lage nicht sicher ist (%n), ging ein Zeichen verloren oder kam hinzu: Die Zeichen dort können falsch sein.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

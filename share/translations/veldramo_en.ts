@@ -484,6 +484,28 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>warning: the plaintext does not read as text at %n stretch, characters %1: it is not the message as sent, so ask for the cyphertext again from its line %2 on</numerusform>
+            <numerusform>warning: the plaintext does not read as text at %n stretches, characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>note: %n place of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</numerusform>
+            <numerusform>note: %n places of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -775,6 +797,20 @@ Examples:
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>%n stretch of the plaintext does not read as text and is highlighted in the cyphertext: it is not the message as sent. Ask for the cyphertext again from its line %1 on.</numerusform>
+            <numerusform>%n stretches of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>In %n place a character was lost or added where its place is not certain: the characters there may be wrong.</numerusform>
+            <numerusform>In %n places a character was lost or added where its place is not certain: the characters there may be wrong.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1166,20 @@ Examples:
     <message>
         <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>%n stretch of the plaintext does not read as text and is highlighted in the cyphertext: it is not the message as sent. Ask for the cyphertext again from its line %1 on.</numerusform>
+            <numerusform>%n stretches of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>In %n place a character was lost or added where its place is not certain: the characters there may be wrong.</numerusform>
+            <numerusform>In %n places a character was lost or added where its place is not certain: the characters there may be wrong.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

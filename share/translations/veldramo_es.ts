@@ -493,6 +493,28 @@ Ejemplos:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>aviso: el texto en claro parece una serie de caracteres al azar: lo más probable es que esta no sea la clave con la que se cifró el mensaje, o que el texto cifrado se modificara por el camino (omita --exact para que se repare)</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>aviso: el texto en claro no se lee como texto en algunos tramos (%n), caracteres %1: no son el mensaje tal como se envió; pida de nuevo el texto cifrado desde su línea %2</numerusform>
+            <numerusform>aviso: el texto en claro no se lee como texto en algunos tramos (%n), caracteres %1: no son el mensaje tal como se envió; pida de nuevo el texto cifrado desde su línea %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>nota: lugares del texto en claro que pueden estar mal (%n), caracteres %1: ahí se perdió o se añadió un carácter y su posición no es segura</numerusform>
+            <numerusform>nota: lugares del texto en claro que pueden estar mal (%n), caracteres %1: ahí se perdió o se añadió un carácter y su posición no es segura</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -784,6 +806,20 @@ Ejemplos:
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>El resultado no se lee como texto: lo más probable es que la clave no sea la del remitente o que el texto cifrado no sea para ella.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Tramos del texto en claro que no se leen como texto (%n) están resaltados en el texto cifrado: no son el mensaje tal como se envió. Pida de nuevo el texto cifrado desde su línea %1.</numerusform>
+            <numerusform>Tramos del texto en claro que no se leen como texto (%n) están resaltados en el texto cifrado: no son el mensaje tal como se envió. Pida de nuevo el texto cifrado desde su línea %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>En lugares cuya posición no es segura (%n) se perdió o se añadió un carácter: los caracteres de ahí pueden estar mal.</numerusform>
+            <numerusform>En lugares cuya posición no es segura (%n) se perdió o se añadió un carácter: los caracteres de ahí pueden estar mal.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1175,20 @@ Ejemplos:
     <message>
         <source>Show the key</source>
         <translation>Mostrar la clave</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Tramos del texto en claro que no se leen como texto (%n) están resaltados en el texto cifrado: no son el mensaje tal como se envió. Pida de nuevo el texto cifrado desde su línea %1.</numerusform>
+            <numerusform>Tramos del texto en claro que no se leen como texto (%n) están resaltados en el texto cifrado: no son el mensaje tal como se envió. Pida de nuevo el texto cifrado desde su línea %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>En lugares cuya posición no es segura (%n) se perdió o se añadió un carácter: los caracteres de ahí pueden estar mal.</numerusform>
+            <numerusform>En lugares cuya posición no es segura (%n) se perdió o se añadió un carácter: los caracteres de ahí pueden estar mal.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

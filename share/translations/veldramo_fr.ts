@@ -493,6 +493,28 @@ Exemples :
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>avertissement : le texte en clair ressemble à des caractères aléatoires : très probablement, ce n’est pas la clé avec laquelle le message a été chiffré, ou le texte chiffré a été modifié en chemin (omettez --exact pour le faire réparer)</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>avertissement : le texte en clair ne se lit pas comme du texte par endroits (%n), caractères %1 : ce n'est pas le message tel qu'il a été envoyé ; redemandez le texte chiffré à partir de sa ligne %2</numerusform>
+            <numerusform>avertissement : le texte en clair ne se lit pas comme du texte par endroits (%n), caractères %1 : ce n'est pas le message tel qu'il a été envoyé ; redemandez le texte chiffré à partir de sa ligne %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>note : des endroits du texte en clair peuvent être faux (%n), caractères %1 : un caractère y a été perdu ou ajouté et sa place n'est pas sûre</numerusform>
+            <numerusform>note : des endroits du texte en clair peuvent être faux (%n), caractères %1 : un caractère y a été perdu ou ajouté et sa place n'est pas sûre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -784,6 +806,20 @@ Exemples :
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>Le résultat ne se lit pas comme du texte&#xa0;: la clé n’est probablement pas celle de l’expéditeur, ou le texte chiffré ne lui est pas destiné.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Des passages du texte en clair qui ne se lisent pas comme du texte (%n) sont surlignés dans le texte chiffré : ce n'est pas le message tel qu'il a été envoyé. Redemandez le texte chiffré à partir de sa ligne %1.</numerusform>
+            <numerusform>Des passages du texte en clair qui ne se lisent pas comme du texte (%n) sont surlignés dans le texte chiffré : ce n'est pas le message tel qu'il a été envoyé. Redemandez le texte chiffré à partir de sa ligne %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>À des endroits dont la place n'est pas sûre (%n), un caractère a été perdu ou ajouté : les caractères à cet endroit peuvent être faux.</numerusform>
+            <numerusform>À des endroits dont la place n'est pas sûre (%n), un caractère a été perdu ou ajouté : les caractères à cet endroit peuvent être faux.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1175,20 @@ Exemples :
     <message>
         <source>Show the key</source>
         <translation>Afficher la clé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Des passages du texte en clair qui ne se lisent pas comme du texte (%n) sont surlignés dans le texte chiffré : ce n'est pas le message tel qu'il a été envoyé. Redemandez le texte chiffré à partir de sa ligne %1.</numerusform>
+            <numerusform>Des passages du texte en clair qui ne se lisent pas comme du texte (%n) sont surlignés dans le texte chiffré : ce n'est pas le message tel qu'il a été envoyé. Redemandez le texte chiffré à partir de sa ligne %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>À des endroits dont la place n'est pas sûre (%n), un caractère a été perdu ou ajouté : les caractères à cet endroit peuvent être faux.</numerusform>
+            <numerusform>À des endroits dont la place n'est pas sûre (%n), un caractère a été perdu ou ajouté : les caractères à cet endroit peuvent être faux.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -493,6 +493,28 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>אזהרה: הטקסט הגלוי נראה כתווים אקראיים: ככל הנראה זה אינו המפתח שבו ההודעה הוצפנה, או שהטקסט המוצפן שונה בדרך (השמיטו את --exact כדי שיתוקן)</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>אזהרה: הטקסט הגלוי אינו נקרא כטקסט בחלק מהקטעים (%n), תווים %1: הם אינם ההודעה כפי שנשלחה; בקשו את הטקסט המוצפן שוב משורה %2 שלו והלאה</numerusform>
+            <numerusform>אזהרה: הטקסט הגלוי אינו נקרא כטקסט בחלק מהקטעים (%n), תווים %1: הם אינם ההודעה כפי שנשלחה; בקשו את הטקסט המוצפן שוב משורה %2 שלו והלאה</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>הערה: מקומות בטקסט הגלוי עשויים להיות שגויים (%n), תווים %1: שם אבד או נוסף תו ומיקומו אינו ודאי</numerusform>
+            <numerusform>הערה: מקומות בטקסט הגלוי עשויים להיות שגויים (%n), תווים %1: שם אבד או נוסף תו ומיקומו אינו ודאי</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 עד %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -784,6 +806,20 @@ Examples:
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>התוצאה אינה נקראת כטקסט: סביר להניח שהמפתח אינו של השולח, או שהטקסט המוצפן אינו מיועד לו.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>קטעים בטקסט הגלוי שאינם נקראים כטקסט (%n) מודגשים בטקסט המוצפן: הם אינם ההודעה כפי שנשלחה. בקשו את הטקסט המוצפן שוב משורה %1 שלו והלאה.</numerusform>
+            <numerusform>קטעים בטקסט הגלוי שאינם נקראים כטקסט (%n) מודגשים בטקסט המוצפן: הם אינם ההודעה כפי שנשלחה. בקשו את הטקסט המוצפן שוב משורה %1 שלו והלאה.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>במקומות שמיקומם אינו ודאי (%n) אבד או נוסף תו: התווים שם עשויים להיות שגויים.</numerusform>
+            <numerusform>במקומות שמיקומם אינו ודאי (%n) אבד או נוסף תו: התווים שם עשויים להיות שגויים.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1175,20 @@ Examples:
     <message>
         <source>Show the key</source>
         <translation>הצגת המפתח</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>קטעים בטקסט הגלוי שאינם נקראים כטקסט (%n) מודגשים בטקסט המוצפן: הם אינם ההודעה כפי שנשלחה. בקשו את הטקסט המוצפן שוב משורה %1 שלו והלאה.</numerusform>
+            <numerusform>קטעים בטקסט הגלוי שאינם נקראים כטקסט (%n) מודגשים בטקסט המוצפן: הם אינם ההודעה כפי שנשלחה. בקשו את הטקסט המוצפן שוב משורה %1 שלו והלאה.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>במקומות שמיקומם אינו ודאי (%n) אבד או נוסף תו: התווים שם עשויים להיות שגויים.</numerusform>
+            <numerusform>במקומות שמיקומם אינו ודאי (%n) אבד או נוסף תו: התווים שם עשויים להיות שגויים.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -493,6 +493,28 @@ Esempi:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>avviso: il testo in chiaro sembra una sequenza di caratteri casuali: molto probabilmente questa non è la chiave con cui il messaggio è stato cifrato, oppure il testo cifrato è stato modificato lungo il percorso (ometti --exact per farlo riparare)</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>avviso: il testo in chiaro non si legge come testo in alcuni tratti (%n), caratteri %1: non sono il messaggio come è stato inviato; richiedi di nuovo il testo cifrato dalla sua riga %2</numerusform>
+            <numerusform>avviso: il testo in chiaro non si legge come testo in alcuni tratti (%n), caratteri %1: non sono il messaggio come è stato inviato; richiedi di nuovo il testo cifrato dalla sua riga %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>nota: punti del testo in chiaro che possono essere sbagliati (%n), caratteri %1: lì un carattere è andato perso o è stato aggiunto e la sua posizione non è certa</numerusform>
+            <numerusform>nota: punti del testo in chiaro che possono essere sbagliati (%n), caratteri %1: lì un carattere è andato perso o è stato aggiunto e la sua posizione non è certa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -784,6 +806,20 @@ Esempi:
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>Il risultato non si legge come testo: molto probabilmente la chiave non è quella del mittente, oppure il testo cifrato non è destinato a essa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Tratti del testo in chiaro che non si leggono come testo (%n) sono evidenziati nel testo cifrato: non sono il messaggio come è stato inviato. Richiedi di nuovo il testo cifrato dalla sua riga %1.</numerusform>
+            <numerusform>Tratti del testo in chiaro che non si leggono come testo (%n) sono evidenziati nel testo cifrato: non sono il messaggio come è stato inviato. Richiedi di nuovo il testo cifrato dalla sua riga %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>In punti la cui posizione non è certa (%n) un carattere è andato perso o è stato aggiunto: i caratteri lì possono essere sbagliati.</numerusform>
+            <numerusform>In punti la cui posizione non è certa (%n) un carattere è andato perso o è stato aggiunto: i caratteri lì possono essere sbagliati.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1175,20 @@ Esempi:
     <message>
         <source>Show the key</source>
         <translation>Mostra la chiave</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Tratti del testo in chiaro che non si leggono come testo (%n) sono evidenziati nel testo cifrato: non sono il messaggio come è stato inviato. Richiedi di nuovo il testo cifrato dalla sua riga %1.</numerusform>
+            <numerusform>Tratti del testo in chiaro che non si leggono come testo (%n) sono evidenziati nel testo cifrato: non sono il messaggio come è stato inviato. Richiedi di nuovo il testo cifrato dalla sua riga %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>In punti la cui posizione non è certa (%n) un carattere è andato perso o è stato aggiunto: i caratteri lì possono essere sbagliati.</numerusform>
+            <numerusform>In punti la cui posizione non è certa (%n) un carattere è andato perso o è stato aggiunto: i caratteri lì possono essere sbagliati.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

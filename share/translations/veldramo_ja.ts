@@ -463,6 +463,26 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>警告: 平文がでたらめな文字の並びに見えます。メッセージを暗号化した鍵とは違う鍵であるか、暗号文が途中で変更された可能性が高いです（修復するには --exact を外してください）</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>警告: 平文の %n か所がテキストとして読めません（文字 %1）。送られたとおりのメッセージではないので、暗号文をその %2 行目からもう一度送ってもらってください</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>注意: 平文の %n か所が誤っているかもしれません（文字 %1）。そこで文字が失われたか加えられ、その位置は確かではありません</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1〜%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -725,6 +745,18 @@ Examples:
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>結果が文章として読めません。鍵が送信者のものではないか、暗号文がこの鍵で暗号化されたものではない可能性が高いです。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>平文のうちテキストとして読めない箇所（%n か所）を暗号文で強調表示しました。送られたとおりのメッセージではありません。暗号文をその %1 行目からもう一度送ってもらってください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>%n か所で文字が失われたか加えられましたが、その位置は確かではありません。そこの文字は誤っているかもしれません。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1050,6 +1082,18 @@ Examples:
     <message>
         <source>Show the key</source>
         <translation>鍵を表示</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>平文のうちテキストとして読めない箇所（%n か所）を暗号文で強調表示しました。送られたとおりのメッセージではありません。暗号文をその %1 行目からもう一度送ってもらってください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>%n か所で文字が失われたか加えられましたが、その位置は確かではありません。そこの文字は誤っているかもしれません。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

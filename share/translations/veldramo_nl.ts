@@ -493,6 +493,28 @@ Voorbeelden:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>waarschuwing: de klare tekst leest als willekeurige tekens: waarschijnlijk is dit niet de sleutel waarmee het bericht is versleuteld, of de cijfertekst is onderweg veranderd (laat --exact weg om hem te laten herstellen)</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>waarschuwing: de platte tekst leest op sommige stukken niet als tekst (%n), tekens %1: ze zijn niet het bericht zoals het verstuurd is; vraag de cijfertekst opnieuw vanaf regel %2</numerusform>
+            <numerusform>waarschuwing: de platte tekst leest op sommige stukken niet als tekst (%n), tekens %1: ze zijn niet het bericht zoals het verstuurd is; vraag de cijfertekst opnieuw vanaf regel %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>opmerking: plaatsen in de platte tekst kunnen fout zijn (%n), tekens %1: daar ging een teken verloren of kwam er een bij, en de positie ervan is niet zeker</numerusform>
+            <numerusform>opmerking: plaatsen in de platte tekst kunnen fout zijn (%n), tekens %1: daar ging een teken verloren of kwam er een bij, en de positie ervan is niet zeker</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -784,6 +806,20 @@ Voorbeelden:
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>Het resultaat leest niet als tekst: waarschijnlijk is de sleutel niet die van de afzender, of is de cijfertekst er niet voor bedoeld.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Stukken van de platte tekst die niet als tekst lezen (%n) zijn gemarkeerd in de cijfertekst: ze zijn niet het bericht zoals het verstuurd is. Vraag de cijfertekst opnieuw vanaf regel %1.</numerusform>
+            <numerusform>Stukken van de platte tekst die niet als tekst lezen (%n) zijn gemarkeerd in de cijfertekst: ze zijn niet het bericht zoals het verstuurd is. Vraag de cijfertekst opnieuw vanaf regel %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>Op plaatsen waarvan de positie niet zeker is (%n) ging een teken verloren of kwam er een bij: de tekens daar kunnen fout zijn.</numerusform>
+            <numerusform>Op plaatsen waarvan de positie niet zeker is (%n) ging een teken verloren of kwam er een bij: de tekens daar kunnen fout zijn.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1175,20 @@ Voorbeelden:
     <message>
         <source>Show the key</source>
         <translation>Sleutel tonen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Stukken van de platte tekst die niet als tekst lezen (%n) zijn gemarkeerd in de cijfertekst: ze zijn niet het bericht zoals het verstuurd is. Vraag de cijfertekst opnieuw vanaf regel %1.</numerusform>
+            <numerusform>Stukken van de platte tekst die niet als tekst lezen (%n) zijn gemarkeerd in de cijfertekst: ze zijn niet het bericht zoals het verstuurd is. Vraag de cijfertekst opnieuw vanaf regel %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>Op plaatsen waarvan de positie niet zeker is (%n) ging een teken verloren of kwam er een bij: de tekens daar kunnen fout zijn.</numerusform>
+            <numerusform>Op plaatsen waarvan de positie niet zeker is (%n) ging een teken verloren of kwam er een bij: de tekens daar kunnen fout zijn.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -523,6 +523,30 @@ Przykłady:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>ostrzeżenie: tekst jawny wygląda jak przypadkowe znaki: najpewniej to nie jest klucz, którym zaszyfrowano wiadomość, albo szyfrogram został po drodze zmieniony (pomiń --exact, aby go naprawić)</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>ostrzeżenie: tekst jawny nie czyta się jak tekst w niektórych fragmentach (%n), znaki %1: to nie jest wiadomość w wysłanej postaci; poproś o szyfrogram ponownie od jego wiersza %2</numerusform>
+            <numerusform>ostrzeżenie: tekst jawny nie czyta się jak tekst w niektórych fragmentach (%n), znaki %1: to nie jest wiadomość w wysłanej postaci; poproś o szyfrogram ponownie od jego wiersza %2</numerusform>
+            <numerusform>ostrzeżenie: tekst jawny nie czyta się jak tekst w niektórych fragmentach (%n), znaki %1: to nie jest wiadomość w wysłanej postaci; poproś o szyfrogram ponownie od jego wiersza %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>uwaga: miejsca tekstu jawnego mogą być błędne (%n), znaki %1: zgubiono tam lub dodano znak, a jego położenie jest niepewne</numerusform>
+            <numerusform>uwaga: miejsca tekstu jawnego mogą być błędne (%n), znaki %1: zgubiono tam lub dodano znak, a jego położenie jest niepewne</numerusform>
+            <numerusform>uwaga: miejsca tekstu jawnego mogą być błędne (%n), znaki %1: zgubiono tam lub dodano znak, a jego położenie jest niepewne</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -843,6 +867,22 @@ Przykłady:
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>Wynik nie wygląda na tekst: najpewniej klucz nie jest kluczem nadawcy albo szyfrogram nie jest przeznaczony dla tego klucza.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Fragmenty tekstu jawnego, które nie czytają się jak tekst (%n), są wyróżnione w szyfrogramie: to nie jest wiadomość w wysłanej postaci. Poproś o szyfrogram ponownie od jego wiersza %1.</numerusform>
+            <numerusform>Fragmenty tekstu jawnego, które nie czytają się jak tekst (%n), są wyróżnione w szyfrogramie: to nie jest wiadomość w wysłanej postaci. Poproś o szyfrogram ponownie od jego wiersza %1.</numerusform>
+            <numerusform>Fragmenty tekstu jawnego, które nie czytają się jak tekst (%n), są wyróżnione w szyfrogramie: to nie jest wiadomość w wysłanej postaci. Poproś o szyfrogram ponownie od jego wiersza %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>W miejscach o niepewnym położeniu (%n) zgubiono lub dodano znak: znaki w tych miejscach mogą być błędne.</numerusform>
+            <numerusform>W miejscach o niepewnym położeniu (%n) zgubiono lub dodano znak: znaki w tych miejscach mogą być błędne.</numerusform>
+            <numerusform>W miejscach o niepewnym położeniu (%n) zgubiono lub dodano znak: znaki w tych miejscach mogą być błędne.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1228,6 +1268,22 @@ Przykłady:
     <message>
         <source>Show the key</source>
         <translation>Pokaż klucz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Fragmenty tekstu jawnego, które nie czytają się jak tekst (%n), są wyróżnione w szyfrogramie: to nie jest wiadomość w wysłanej postaci. Poproś o szyfrogram ponownie od jego wiersza %1.</numerusform>
+            <numerusform>Fragmenty tekstu jawnego, które nie czytają się jak tekst (%n), są wyróżnione w szyfrogramie: to nie jest wiadomość w wysłanej postaci. Poproś o szyfrogram ponownie od jego wiersza %1.</numerusform>
+            <numerusform>Fragmenty tekstu jawnego, które nie czytają się jak tekst (%n), są wyróżnione w szyfrogramie: to nie jest wiadomość w wysłanej postaci. Poproś o szyfrogram ponownie od jego wiersza %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>W miejscach o niepewnym położeniu (%n) zgubiono lub dodano znak: znaki w tych miejscach mogą być błędne.</numerusform>
+            <numerusform>W miejscach o niepewnym położeniu (%n) zgubiono lub dodano znak: znaki w tych miejscach mogą być błędne.</numerusform>
+            <numerusform>W miejscach o niepewnym położeniu (%n) zgubiono lub dodano znak: znaki w tych miejscach mogą być błędne.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -493,6 +493,28 @@ Exemplos:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>aviso: o texto claro parece uma sequência de caracteres aleatórios: o mais provável é que esta não seja a chave com que a mensagem foi cifrada, ou que o texto cifrado tenha sido alterado no caminho (omita --exact para que seja reparado)</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>aviso: o texto claro não se lê como texto em alguns trechos (%n), caracteres %1: não são a mensagem como foi enviada; peça o texto cifrado de novo a partir da linha %2</numerusform>
+            <numerusform>aviso: o texto claro não se lê como texto em alguns trechos (%n), caracteres %1: não são a mensagem como foi enviada; peça o texto cifrado de novo a partir da linha %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>nota: lugares do texto claro que podem estar errados (%n), caracteres %1: ali um caractere se perdeu ou foi acrescentado e sua posição não é certa</numerusform>
+            <numerusform>nota: lugares do texto claro que podem estar errados (%n), caracteres %1: ali um caractere se perdeu ou foi acrescentado e sua posição não é certa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -784,6 +806,20 @@ Exemplos:
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>O resultado não se lê como texto: provavelmente a chave não é a do remetente, ou o texto cifrado não é destinado a ela.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Trechos do texto claro que não se leem como texto (%n) estão destacados no texto cifrado: não são a mensagem como foi enviada. Peça o texto cifrado de novo a partir da linha %1.</numerusform>
+            <numerusform>Trechos do texto claro que não se leem como texto (%n) estão destacados no texto cifrado: não são a mensagem como foi enviada. Peça o texto cifrado de novo a partir da linha %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>Em lugares cuja posição não é certa (%n) um caractere se perdeu ou foi acrescentado: os caracteres ali podem estar errados.</numerusform>
+            <numerusform>Em lugares cuja posição não é certa (%n) um caractere se perdeu ou foi acrescentado: os caracteres ali podem estar errados.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1139,6 +1175,20 @@ Exemplos:
     <message>
         <source>Show the key</source>
         <translation>Mostrar a chave</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Trechos do texto claro que não se leem como texto (%n) estão destacados no texto cifrado: não são a mensagem como foi enviada. Peça o texto cifrado de novo a partir da linha %1.</numerusform>
+            <numerusform>Trechos do texto claro que não se leem como texto (%n) estão destacados no texto cifrado: não são a mensagem como foi enviada. Peça o texto cifrado de novo a partir da linha %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>Em lugares cuja posição não é certa (%n) um caractere se perdeu ou foi acrescentado: os caracteres ali podem estar errados.</numerusform>
+            <numerusform>Em lugares cuja posição não é certa (%n) um caractere se perdeu ou foi acrescentado: os caracteres ali podem estar errados.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -523,6 +523,30 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>предупреждение: открытый текст выглядит как случайные символы: скорее всего, это не тот ключ, которым было зашифровано сообщение, или шифртекст был изменён в пути (уберите --exact, чтобы его исправить)</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>предупреждение: открытый текст не читается как текст на некоторых участках (%n), символы %1: это не то сообщение, что было отправлено; попросите шифртекст ещё раз, начиная с его строки %2</numerusform>
+            <numerusform>предупреждение: открытый текст не читается как текст на некоторых участках (%n), символы %1: это не то сообщение, что было отправлено; попросите шифртекст ещё раз, начиная с его строки %2</numerusform>
+            <numerusform>предупреждение: открытый текст не читается как текст на некоторых участках (%n), символы %1: это не то сообщение, что было отправлено; попросите шифртекст ещё раз, начиная с его строки %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>примечание: места открытого текста могут быть неверными (%n), символы %1: там был потерян или добавлен символ, и его положение неясно</numerusform>
+            <numerusform>примечание: места открытого текста могут быть неверными (%n), символы %1: там был потерян или добавлен символ, и его положение неясно</numerusform>
+            <numerusform>примечание: места открытого текста могут быть неверными (%n), символы %1: там был потерян или добавлен символ, и его положение неясно</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -843,6 +867,22 @@ Examples:
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>Результат не похож на текст: скорее всего, это не ключ отправителя или шифртекст предназначен не для него.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Участки открытого текста, которые не читаются как текст (%n), выделены в шифртексте: это не то сообщение, что было отправлено. Попросите шифртекст ещё раз, начиная с его строки %1.</numerusform>
+            <numerusform>Участки открытого текста, которые не читаются как текст (%n), выделены в шифртексте: это не то сообщение, что было отправлено. Попросите шифртекст ещё раз, начиная с его строки %1.</numerusform>
+            <numerusform>Участки открытого текста, которые не читаются как текст (%n), выделены в шифртексте: это не то сообщение, что было отправлено. Попросите шифртекст ещё раз, начиная с его строки %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>В местах с неясным положением (%n) символ был потерян или добавлен: символы там могут быть неверными.</numerusform>
+            <numerusform>В местах с неясным положением (%n) символ был потерян или добавлен: символы там могут быть неверными.</numerusform>
+            <numerusform>В местах с неясным положением (%n) символ был потерян или добавлен: символы там могут быть неверными.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1228,6 +1268,22 @@ Examples:
     <message>
         <source>Show the key</source>
         <translation>Показать ключ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Участки открытого текста, которые не читаются как текст (%n), выделены в шифртексте: это не то сообщение, что было отправлено. Попросите шифртекст ещё раз, начиная с его строки %1.</numerusform>
+            <numerusform>Участки открытого текста, которые не читаются как текст (%n), выделены в шифртексте: это не то сообщение, что было отправлено. Попросите шифртекст ещё раз, начиная с его строки %1.</numerusform>
+            <numerusform>Участки открытого текста, которые не читаются как текст (%n), выделены в шифртексте: это не то сообщение, что было отправлено. Попросите шифртекст ещё раз, начиная с его строки %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>В местах с неясным положением (%n) символ был потерян или добавлен: символы там могут быть неверными.</numerusform>
+            <numerusform>В местах с неясным положением (%n) символ был потерян или добавлен: символы там могут быть неверными.</numerusform>
+            <numerusform>В местах с неясным положением (%n) символ был потерян или добавлен: символы там могут быть неверными.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -463,6 +463,26 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>uyarı: açık metin rastgele karakterler gibi görünüyor: büyük olasılıkla bu, iletinin şifrelendiği anahtar değil ya da şifreli metin yolda değiştirildi (onarılması için --exact&apos;i çıkarın)</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>uyarı: düz metin bazı bölümlerde metin gibi okunmuyor (%n), karakterler %1: bunlar gönderildiği hâliyle ileti değildir; şifreli metni %2. satırından itibaren yeniden isteyin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>not: düz metnin bazı yerleri yanlış olabilir (%n), karakterler %1: orada bir karakter kayboldu ya da eklendi ve yeri kesin değil</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1-%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -725,6 +745,18 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>Sonuç metin gibi okunmuyor: Büyük olasılıkla anahtar gönderenin anahtarı değil ya da şifreli metin bu anahtar için değil.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Düz metnin metin gibi okunmayan bölümleri (%n) şifreli metinde vurgulandı: bunlar gönderildiği hâliyle ileti değildir. Şifreli metni %1. satırından itibaren yeniden isteyin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>Yeri kesin olmayan yerlerde (%n) bir karakter kayboldu ya da eklendi: oradaki karakterler yanlış olabilir.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1050,6 +1082,18 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message>
         <source>Show the key</source>
         <translation>Anahtarı göster</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Düz metnin metin gibi okunmayan bölümleri (%n) şifreli metinde vurgulandı: bunlar gönderildiği hâliyle ileti değildir. Şifreli metni %1. satırından itibaren yeniden isteyin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>Yeri kesin olmayan yerlerde (%n) bir karakter kayboldu ya da eklendi: oradaki karakterler yanlış olabilir.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

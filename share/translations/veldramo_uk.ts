@@ -523,6 +523,30 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>попередження: відкритий текст виглядає як випадкові символи: найімовірніше, це не той ключ, яким зашифровано повідомлення, або шифротекст було змінено дорогою (приберіть --exact, щоб його виправити)</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>попередження: відкритий текст не читається як текст на деяких ділянках (%n), символи %1: це не те повідомлення, що було надіслано; попросіть шифротекст ще раз, починаючи з його рядка %2</numerusform>
+            <numerusform>попередження: відкритий текст не читається як текст на деяких ділянках (%n), символи %1: це не те повідомлення, що було надіслано; попросіть шифротекст ще раз, починаючи з його рядка %2</numerusform>
+            <numerusform>попередження: відкритий текст не читається як текст на деяких ділянках (%n), символи %1: це не те повідомлення, що було надіслано; попросіть шифротекст ще раз, починаючи з його рядка %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>примітка: місця відкритого тексту можуть бути хибними (%n), символи %1: там символ було втрачено або додано, і його положення непевне</numerusform>
+            <numerusform>примітка: місця відкритого тексту можуть бути хибними (%n), символи %1: там символ було втрачено або додано, і його положення непевне</numerusform>
+            <numerusform>примітка: місця відкритого тексту можуть бути хибними (%n), символи %1: там символ було втрачено або додано, і його положення непевне</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -843,6 +867,22 @@ Examples:
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>Результат не схожий на текст: найімовірніше, це не ключ відправника або шифротекст призначено не для нього.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Ділянки відкритого тексту, що не читаються як текст (%n), виділено в шифротексті: це не те повідомлення, що було надіслано. Попросіть шифротекст ще раз, починаючи з його рядка %1.</numerusform>
+            <numerusform>Ділянки відкритого тексту, що не читаються як текст (%n), виділено в шифротексті: це не те повідомлення, що було надіслано. Попросіть шифротекст ще раз, починаючи з його рядка %1.</numerusform>
+            <numerusform>Ділянки відкритого тексту, що не читаються як текст (%n), виділено в шифротексті: це не те повідомлення, що було надіслано. Попросіть шифротекст ще раз, починаючи з його рядка %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>У місцях із непевним положенням (%n) символ було втрачено або додано: символи там можуть бути хибними.</numerusform>
+            <numerusform>У місцях із непевним положенням (%n) символ було втрачено або додано: символи там можуть бути хибними.</numerusform>
+            <numerusform>У місцях із непевним положенням (%n) символ було втрачено або додано: символи там можуть бути хибними.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1228,6 +1268,22 @@ Examples:
     <message>
         <source>Show the key</source>
         <translation>Показати ключ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Ділянки відкритого тексту, що не читаються як текст (%n), виділено в шифротексті: це не те повідомлення, що було надіслано. Попросіть шифротекст ще раз, починаючи з його рядка %1.</numerusform>
+            <numerusform>Ділянки відкритого тексту, що не читаються як текст (%n), виділено в шифротексті: це не те повідомлення, що було надіслано. Попросіть шифротекст ще раз, починаючи з його рядка %1.</numerusform>
+            <numerusform>Ділянки відкритого тексту, що не читаються як текст (%n), виділено в шифротексті: це не те повідомлення, що було надіслано. Попросіть шифротекст ще раз, починаючи з його рядка %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>У місцях із непевним положенням (%n) символ було втрачено або додано: символи там можуть бути хибними.</numerusform>
+            <numerusform>У місцях із непевним положенням (%n) символ було втрачено або додано: символи там можуть бути хибними.</numerusform>
+            <numerusform>У місцях із непевним положенням (%n) символ було втрачено або додано: символи там можуть бути хибними.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

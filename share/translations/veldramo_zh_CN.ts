@@ -463,6 +463,26 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>警告：明文看起来像随机字符：这很可能不是加密该消息所用的密钥，或者密文在传递途中被改动过（去掉 --exact 即可进行修复）</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>警告：明文有 %n 处读起来不像文本（字符 %1）：它们不是发送时的消息，请对方从密文第 %2 行起重新发送</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>注意：明文有 %n 处可能有误（字符 %1）：那里丢失或多出了一个字符，其位置不确定</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -725,6 +745,18 @@ Examples:
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>结果读起来不像文本：很可能密钥不是发送者的密钥，或者这份密文并不是用这个密钥加密的。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>明文中有 %n 处读起来不像文本，已在密文中突出显示：它们不是发送时的消息。请对方从密文第 %1 行起重新发送。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>有 %n 处丢失或多出了一个字符，但其位置不确定：那里的字符可能有误。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1050,6 +1082,18 @@ Examples:
     <message>
         <source>Show the key</source>
         <translation>显示密钥</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>明文中有 %n 处读起来不像文本，已在密文中突出显示：它们不是发送时的消息。请对方从密文第 %1 行起重新发送。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %n place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>有 %n 处丢失或多出了一个字符，但其位置不确定：那里的字符可能有误。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>
