@@ -504,6 +504,9 @@ private:
     bool mendTailQuote();
     bool mendTail();
     bool search(std::size_t last);
+    struct Tried;
+    bool searchPair(std::size_t first, std::size_t last, const std::vector<Tried>& singles);
+    void advanceTo(std::size_t stop);
     bool readTo(std::size_t stop);
     void apply(const Edit& edit, const Site* site);
     void rewind(std::size_t at);
@@ -576,6 +579,10 @@ private:
     bool tailDone = false;
     bool tailSearched = false;
     bool mending;
+    // Searches for two edits together weigh some thousand readings each: they are rationed by
+    // the length of the text, so that a box that needs one at every turn still costs a bounded
+    // amount a symbol.
+    std::size_t pairSearches = 0;
     std::size_t mendLimit;
 };
 
@@ -663,6 +670,131 @@ void Mender::rewind(std::size_t at) {
         --nextSite;
 }
 
+// An edit tried in a search: where, which of that place's edits, where it lands, the total of
+// the stretch with it and the score of the symbols before it.
+struct Mender::Tried {
+    std::size_t at;
+    std::size_t which;
+    Edit edit;
+    const Site* site;
+    Landing landing;
+    int total;
+    int prefix;
+};
+
+// Reads on to `stop` with nothing judged on the way, taking the sites passed as run does.
+void Mender::advanceTo(std::size_t stop) {
+    while (next < stop) {
+        while (nextSite < sites.size() && sites[nextSite].at <= next) {
+            const Site& site = sites[nextSite++];
+            if (site.at == next)
+                processSite(site);
+        }
+        const std::size_t until =
+            std::min(stop, nextSite < sites.size() ? sites[nextSite].at : given.size());
+        windowStart = until;
+        readTo(until);
+    }
+}
+
+// Two damages a few symbols apart (a lost symbol near the space that joined two lines, an eaten
+// space beside an added one where a paragraph was reflowed) leave no single edit after which the
+// text reads: the best few edits are each tried with every edit a little after them.
+bool Mender::searchPair(std::size_t first, std::size_t last, const std::vector<Tried>& singles) {
+    constexpr std::size_t firstEdits = 6;
+    constexpr std::size_t secondReach = 24;
+    if (singles.empty() || (pairSearches + 1) * 4096 > given.size() + 65536)
+        return false;
+    ++pairSearches;
+    const std::size_t end = std::min(given.size(), last + 1 + secondReach + lookAhead);
+    int asIs = 0;
+    for (std::size_t index = first; index <= last; ++index)
+        asIs += scoreAt(index);
+    asIs += readAhead(last + 1, position, end - last - 1).score;
+
+    std::vector<const Tried*> order;
+    for (const Tried& each : singles)
+        order.push_back(&each);
+    const std::size_t kept = std::min(firstEdits, order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(kept),
+                      order.end(),
+                      [](const Tried* one, const Tried* other) { return one->total > other->total; });
+    order.resize(kept);
+
+    struct Pair {
+        const Tried* first = nullptr;
+        std::size_t at = 0;
+        Edit edit;
+        const Site* site = nullptr;
+        int total = std::numeric_limits<int>::min();
+        bool reads = false;
+    } best;
+    int runnerUp = std::numeric_limits<int>::min();
+    for (const Tried* one : order) {
+        if (one->site && one->site->kind == SiteKind::foreign)
+            continue;
+        Position from = one->landing.position;
+        int between = 0;
+        const std::size_t secondEnd = std::min(end - 1, one->landing.at + secondReach);
+        auto site = std::lower_bound(sites.begin(), sites.end(), one->landing.at,
+                                     [](const Site& each, std::size_t at) { return each.at < at; });
+        for (std::size_t at = one->landing.at; at <= secondEnd; ++at) {
+            // Between the two the text must read as well: two wrong edits around a stretch of
+            // noise would otherwise pass for two right ones.
+            if (between < 0)
+                break;
+            const auto tryEdit = [&](const Edit& edit, const Site* editSite) {
+                const std::optional<Landing> landing = land(edit, at, from);
+                if (!landing || landing->at >= end)
+                    return;
+                const Reading rest = readAhead(landing->at, landing->position, end - landing->at);
+                const int total = one->prefix + one->landing.score - one->edit.prior + between +
+                                  landing->score + rest.score - edit.prior;
+                if (total > best.total) {
+                    if (best.first && (best.first != one || best.at != at))
+                        runnerUp = std::max(runnerUp, best.total);
+                    best = {one, at, edit, editSite, total,
+                            readsAsText(landing->at, landing->position, editSite != nullptr)};
+                } else if (best.first != one || best.at != at) {
+                    runnerUp = std::max(runnerUp, total);
+                }
+            };
+            for (const Edit& edit : editsAnywhere())
+                tryEdit(edit, nullptr);
+            for (; site != sites.end() && site->at == at; ++site)
+                if (site->kind == SiteKind::start || site->kind == SiteKind::lineBreak)
+                    for (const Edit& edit : siteEdits(*site))
+                        tryEdit(edit, &*site);
+            const std::int16_t value =
+                decryptValue(valueOf(given[at]), keys.at(from.stream++));
+            between += symbolScore(from.previous, value);
+            from.previous = value;
+        }
+    }
+    if (!best.first || !best.reads || best.total < asIs + 2 * editMargin)
+        return false;
+    const Tried chosen = *best.first;
+    const Pair second = best;
+    rewind(chosen.at);
+    if (chosen.edit.atSite && chosen.site && !mends.empty() &&
+        mends.back().kind == MendKind::typographic &&
+        mends.back().cyphertext.start == chosen.site->place.start) {
+        mends.pop_back();
+        mendEnds.pop_back();
+    }
+    const std::size_t plaintextAt = plaintext.size();
+    apply(chosen.edit, chosen.site);
+    advanceTo(second.at);
+    apply(second.edit, second.site);
+    // Another pair that reads nearly as well: what lies between the two is uncertain.
+    if (runnerUp != std::numeric_limits<int>::min() && runnerUp + uncertainMargin >= best.total)
+        mends.back().uncertain = {plaintextAt,
+                                  std::max<std::size_t>(plaintext.size() - plaintextAt, 1)};
+    windowStart = std::max(next, second.at + 1);
+    windowScore = 0;
+    return true;
+}
+
 bool Mender::search(std::size_t last) {
     if (!mending || mends.size() >= mendLimit)
         return false;
@@ -677,13 +809,7 @@ bool Mender::search(std::size_t last) {
     Candidate best;
     std::size_t bestIndex = 0;
     const Site* bestSite = nullptr;
-    // Every edit tried anywhere: at, which, total.
-    struct Tried {
-        std::size_t at;
-        std::size_t which;
-        int total;
-    };
-    std::vector<Tried> anywhereTotals;
+    std::vector<Tried> tried;
     bool bestReads = false;
     prefix = 0;
     auto site = std::lower_bound(sites.begin(), sites.end(), first,
@@ -703,8 +829,7 @@ bool Mender::search(std::size_t last) {
                 continue;
             const Reading rest = readAhead(landing->at, landing->position, end - landing->at);
             const int total = prefix + landing->score + rest.score - edit.prior;
-            if (!editSite)
-                anywhereTotals.push_back({at, which, total});
+            tried.push_back({at, which, edit, editSite, *landing, total, prefix});
             if (total > best.total) {
                 best = {edit, at, total};
                 bestIndex = which;
@@ -715,12 +840,7 @@ bool Mender::search(std::size_t last) {
         prefix += scoreAt(at);
     }
     if (!best.edit || !bestReads || best.total < asIs + editMargin)
-        return false;
-    std::vector<std::pair<std::size_t, int>> sameEdit;
-    if (!bestSite)
-        for (const Tried& tried : anywhereTotals)
-            if (tried.which == bestIndex && tried.at != best.at)
-                sameEdit.emplace_back(tried.at, tried.total);
+        return searchPair(first, last, tried);
     const Edit chosen = *best.edit;
     rewind(best.at);
     // Another reading of a typographic character takes the place of the usual one.
@@ -731,22 +851,23 @@ bool Mender::search(std::size_t last) {
     }
     const std::size_t plaintextAt = plaintext.size();
     apply(chosen, bestSite);
-    // The same edit at other places that reads nearly as well: the model of symbol pairs cannot
-    // tell which of them it was, so the characters between are uncertain.
-    if (!bestSite && (chosen.steps[0].kind == MendKind::lostCharacter ||
-                      chosen.steps[0].kind == MendKind::extraCharacter)) {
-        std::size_t earliest = best.at;
-        std::size_t latest = best.at;
-        for (const auto& [at, total] : sameEdit)
-            if (total + uncertainMargin >= best.total) {
-                earliest = std::min(earliest, at);
-                latest = std::max(latest, at);
-            }
-        if (earliest < latest) {
-            const std::size_t lost = chosen.steps[0].lost;
-            const std::size_t start = plaintextAt - (best.at - earliest);
-            mends.back().uncertain = {start, lost + (latest - earliest) + (lost == 0 ? 1 : 0)};
-        }
+    // Another edit, here or a little before or after, that reads nearly as well: the model of
+    // symbol pairs cannot tell which it was, so the characters between are uncertain.
+    std::size_t earliest = best.at;
+    std::size_t latest = best.at;
+    bool near = false;
+    for (const Tried& each : tried) {
+        if (each.total + uncertainMargin < best.total ||
+            (each.at == best.at && each.which == bestIndex && each.site == bestSite))
+            continue;
+        near = true;
+        earliest = std::min(earliest, each.at);
+        latest = std::max(latest, each.at);
+    }
+    if (near) {
+        const std::size_t put = std::max<std::size_t>(plaintext.size() - plaintextAt, 1);
+        const std::size_t start = plaintextAt - (best.at - earliest);
+        mends.back().uncertain = {start, put + (latest - best.at) + (best.at - earliest)};
     }
     // Never the same place twice: a lost symbol leaves `next` where it was.
     windowStart = std::max(windowStart, best.at + 1);
@@ -956,11 +1077,11 @@ Reading judgeScored(std::string_view symbols, long score) {
 
 // The stretches of a plaintext that read as noise. Each symbol counts its score below a bit
 // towards noise; a stretch is where that count climbs from nothing by unreadableScore or more
-// (about eight symbols of noise, while text falls back by some 13 a symbol), and ends where it
+// (about six symbols of noise, while text falls back by some 13 a symbol), and ends where it
 // peaked. At the end, where fewer symbols are left than that takes, a climb of uncertainScore
 // over four symbols or more is uncertain. Lost marks count neither way.
 constexpr int noiseBias = 1 * bit;
-constexpr int unreadableScore = 30 * bit;
+constexpr int unreadableScore = 24 * bit;
 constexpr int uncertainScore = 16 * bit;
 constexpr std::size_t shortestUncertain = 4;
 
@@ -1016,8 +1137,13 @@ NoiseScan scanForNoise(std::u16string_view plaintext) {
             peak = climb;
             peakEnd = index + 1;
         }
-        if (climb <= 0)
+        if (climb <= 0) {
+            // Noise that reads a little like text after the peak falls back slowly: the stretch
+            // reaches as far as text would have fallen back from the peak by now.
+            const std::size_t fall = static_cast<std::size_t>(peak / (4 * bit));
+            peakEnd = std::max(peakEnd, index + 1 > fall ? index + 1 - fall : 0);
             close(false);
+        }
     }
     if (climb > 0) {
         // Still climbing at the end: the end is as far as the stretch reaches.
@@ -1046,7 +1172,9 @@ MendedDecryption judgeMended(Mender& mender, std::string_view exact) {
         result.mended = std::move(mender.plaintext);
         return result;
     }
-    NoiseScan scan = scanForNoise(mender.plaintext);
+    // A text too short to judge as a whole has no stretch that could be judged either.
+    NoiseScan scan =
+        result.reading == Reading::tooShort ? NoiseScan{} : scanForNoise(mender.plaintext);
     // A mend followed closely by noise is not confirmed: it is left out of the mends, and the
     // stretch reaches back over the marks it put in.
     std::vector<bool> confirmed(mender.mends.size(), true);
@@ -1064,6 +1192,30 @@ MendedDecryption judgeMended(Mender& mender, std::string_view exact) {
             }
             stretch = {start, stretch.start + stretch.length - start};
         }
+    }
+    // Two mends close together around a stretch that reads worse than text may be two wrong
+    // edits that happen to put the keystream back in step: the stretch is uncertain.
+    for (std::size_t mend = 0; mend + 1 < mender.mends.size(); ++mend) {
+        const TextPlace one = mender.mends[mend].plaintext;
+        const TextPlace other = mender.mends[mend + 1].plaintext;
+        const std::size_t from = one.start + one.length;
+        if (mender.mends[mend].kind == MendKind::replyQuote ||
+            mender.mends[mend + 1].kind == MendKind::replyQuote || other.start < from ||
+            other.start - from > lookAhead)
+            continue;
+        long score = 0;
+        std::int16_t previous = 0;
+        for (std::size_t index = from; index < other.start; ++index) {
+            if (mender.plaintext[index] == lostMark) {
+                previous = 0;
+                continue;
+            }
+            const std::int16_t value = valueOf(static_cast<char>(mender.plaintext[index]));
+            score += symbolScore(previous, value);
+            previous = value;
+        }
+        if (score < textPerSymbol * static_cast<long>(other.start - from))
+            scan.uncertain.push_back({one.start, other.start + other.length - one.start});
     }
     for (const TextPlace& stretch : scan.unreadable)
         result.unreadable.push_back({stretch, mender.boxPlaceOf(stretch)});
