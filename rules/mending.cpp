@@ -2,6 +2,7 @@
 
 #include "alphabet.h"
 #include "clsCoder.h"
+#include "cyphertextLayout.h"
 #include "textModel.h"
 #include "unicodeText.h"
 
@@ -102,6 +103,9 @@ struct ReadCyphertext {
     // Whether a typographic character stands for symbols, so that the given symbols are not the
     // symbols that the cipher takes.
     bool typographicSeen = false;
+    // Whether a line holds more symbols than a laid-out one: a paragraph reflowed (joined with
+    // spaces and broken again), where a break may also have moved a space.
+    bool reflowed = false;
 };
 
 // No mail program quotes deeper than this; reading further would read a run of '>' once for
@@ -194,6 +198,7 @@ ReadCyphertext readCyphertext(std::u16string_view text, const Structure* structu
         index += length;
     };
     std::size_t lineStart = 0;
+    std::size_t lineGiven = 0;
     stripPrefix(lineStart);
     for (std::size_t index = lineStart; index < text.size();) {
         // Nearly every unit of a cyphertext is a symbol, which needs no decoding. There is room
@@ -230,6 +235,8 @@ ReadCyphertext readCyphertext(std::u16string_view text, const Structure* structu
             } else {
                 read.sites.push_back({SiteKind::lineBreak, givenCount, {index, units}, 0, {}, 0});
             }
+            read.reflowed = read.reflowed || givenCount - lineGiven > layoutLineLength;
+            lineGiven = givenCount;
             index += units;
             stripPrefix(index);
             continue;
@@ -249,6 +256,7 @@ ReadCyphertext readCyphertext(std::u16string_view text, const Structure* structu
         }
         index += units;
     }
+    read.reflowed = read.reflowed || givenCount - lineGiven > layoutLineLength;
     read.given.resize(givenCount);
     for (Site& site : read.sites)
         if (site.kind == SiteKind::start || site.kind == SiteKind::lineBreak)
@@ -395,7 +403,8 @@ struct Candidate {
 class Mender {
 public:
     Mender(const ReadCyphertext& read, Keystream& keystream, bool mend = true)
-        : given(read.given), sites(read.sites), keys(keystream), mending(mend) {
+        : given(read.given), sites(read.sites), keys(keystream), mending(mend),
+          reflowed(read.reflowed) {
         mendLimit = given.size() / 4 + 8;
         plaintext.reserve(given.size() + 8);
     }
@@ -507,6 +516,7 @@ private:
     struct Tried;
     bool searchPair(std::size_t first, std::size_t last, const std::vector<Tried>& singles);
     void advanceTo(std::size_t stop);
+    bool mendMovedSpace(const Site& site);
     bool readTo(std::size_t stop);
     void apply(const Edit& edit, const Site* site);
     void rewind(std::size_t at);
@@ -583,6 +593,8 @@ private:
     // the length of the text, so that a box that needs one at every turn still costs a bounded
     // amount a symbol.
     std::size_t pairSearches = 0;
+    bool reflowed;
+    std::size_t movedThrough = 0;
     std::size_t mendLimit;
 };
 
@@ -915,13 +927,63 @@ bool Mender::mendTail() {
     return search(given.size() - 1);
 }
 
+// A reflow joins lines with a space and breaks them again at a space, so that a break may stand
+// where the space was while the space it added stands a symbol or three before: the keystream
+// stays in step, and only the few symbols between read wrong. At every break of a reflowed text
+// the space just before is tried at the break instead.
+bool Mender::mendMovedSpace(const Site& site) {
+    constexpr int reflowMargin = 6 * bit;
+    const std::size_t at = site.at;
+    if (!mending || site.kind != SiteKind::lineBreak || at < 2 ||
+        at >= given.size() || at <= movedThrough || mends.size() + 2 > mendLimit)
+        return false;
+    movedThrough = at;
+    const std::size_t ahead = std::min<std::size_t>(4, given.size() - at);
+    for (std::size_t back = 1; back <= 3 && back <= at; ++back) {
+        const std::size_t space = at - back;
+        if (given[space] != ' ' || space < windowStart || space + historyLength <= next + 1)
+            continue;
+        int asIs = readAhead(at, position, ahead).score;
+        int between = 0;
+        for (std::size_t index = space; index < at; ++index)
+            between += scoreAt(index);
+        asIs += between;
+        Position from = positionAt(space);
+        int moved = 0;
+        for (std::size_t index = space + 1; index <= at; ++index) {
+            const char symbol = index < at ? given[index] : ' ';
+            const std::int16_t value = decryptValue(valueOf(symbol), keys.at(from.stream++));
+            moved += symbolScore(from.previous, value);
+            from.previous = value;
+        }
+        moved += readAhead(at, from, ahead).score;
+        // Only where the symbols before the break read worse than text, and moved read as text.
+        if (between >= 0 || moved < asIs + reflowMargin ||
+            moved < textPerSymbol * static_cast<int>(back + ahead))
+            continue;
+        rewind(space);
+        apply(Edit{}.add({MendKind::extraCharacter, 1, {}, 0}), nullptr);
+        advanceTo(at);
+        apply(Edit{}.add({MendKind::wrappedSpace, 0, " ", 0}), &site);
+        windowStart = std::max(windowStart, next);
+        windowScore = 0;
+        return true;
+    }
+    return false;
+}
+
 void Mender::run() {
     for (;;) {
         while (nextSite < sites.size() && sites[nextSite].at <= next) {
             const Site& site = sites[nextSite++];
-            if (site.at == next)
+            if (site.at == next) {
                 processSite(site);
+                if (mendMovedSpace(site))
+                    break;
+            }
         }
+        if (nextSite < sites.size() && sites[nextSite].at < next)
+            continue;
         if (next >= given.size()) {
             if (mendTailQuote() || mendTail())
                 continue;
