@@ -221,6 +221,8 @@ void frmVeldramo::cmdDecryptClick() {
                         NoticeText::keyUnused(result.key)};
     bool warning = !result.key.usable();
     std::vector<textRules::TextPlace> places;
+    // In the plaintext box: the characters the decryption cannot vouch for.
+    std::vector<textRules::TextPlace> doubted;
     switch (result.finding) {
     case textRules::CyphertextFinding::none:
         break;
@@ -263,11 +265,14 @@ void frmVeldramo::cmdDecryptClick() {
                   [](const textRules::TextPlace& one, const textRules::TextPlace& other) {
                       return one.start < other.start;
                   });
+        for (const auto* marked : {&result.unreadable, &result.uncertain})
+            for (const textRules::MarkedPlace& place : *marked)
+                doubted.push_back(place.plaintext);
         warning = true;
         break;
     }
     }
-    showNotice(said, warning, txtCypher, places);
+    showNotice(said, warning, txtCypher, places, doubted);
 }
 
 void frmVeldramo::replaceAndEncrypt() {
@@ -290,8 +295,33 @@ void frmVeldramo::replaceAndEncrypt() {
     showEncrypted(replaced.result);
 }
 
+namespace {
+
+// The places of box, highlighted black on amber, which reads in light and dark palettes alike.
+QList<QTextEdit::ExtraSelection> highlights(QPlainTextEdit* box,
+                                            const std::vector<textRules::TextPlace>& places) {
+    QList<QTextEdit::ExtraSelection> marks;
+    QTextCharFormat marked;
+    marked.setBackground(QColor(0xff, 0xc2, 0x4d));
+    marked.setForeground(QColor(Qt::black));
+    QTextCursor cursor(box->document());
+    const int end = box->document()->characterCount() - 1;
+    for (const textRules::TextPlace& place : places) {
+        if (marks.size() >= mostHighlights)
+            break;
+        cursor.setPosition(std::min(static_cast<int>(place.start), end));
+        cursor.setPosition(std::min(static_cast<int>(place.start + place.length), end),
+                           QTextCursor::KeepAnchor);
+        marks.append({cursor, marked});
+    }
+    return marks;
+}
+
+} // namespace
+
 void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
-                             const std::vector<textRules::TextPlace>& places) {
+                             const std::vector<textRules::TextPlace>& places,
+                             const std::vector<textRules::TextPlace>& doubtedPlaintext) {
     QStringList said;
     for (const QString& part : parts)
         if (!part.isEmpty())
@@ -299,22 +329,12 @@ void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextE
     if (said.isEmpty())
         return;
 
-    QList<QTextEdit::ExtraSelection> marks;
+    if (!doubtedPlaintext.empty()) {
+        txtPlain->setExtraSelections(highlights(txtPlain, doubtedPlaintext));
+        plaintextHighlighted = true;
+    }
     if (box && !places.empty()) {
-        QTextCharFormat marked;
-        // Black on amber reads in light and dark palettes alike.
-        marked.setBackground(QColor(0xff, 0xc2, 0x4d));
-        marked.setForeground(QColor(Qt::black));
-        QTextCursor cursor(box->document());
-        const int end = box->document()->characterCount() - 1;
-        for (const textRules::TextPlace& place : places) {
-            if (marks.size() >= mostHighlights)
-                break;
-            cursor.setPosition(std::min(static_cast<int>(place.start), end));
-            cursor.setPosition(std::min(static_cast<int>(place.start + place.length), end),
-                               QTextCursor::KeepAnchor);
-            marks.append({cursor, marked});
-        }
+        const QList<QTextEdit::ExtraSelection> marks = highlights(box, places);
         highlighted = box;
         firstPlace = static_cast<qsizetype>(places.front().start);
         box->setExtraSelections(marks);
@@ -328,6 +348,9 @@ void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextE
 void frmVeldramo::clearHighlights() {
     if (highlighted)
         highlighted->setExtraSelections({});
+    if (plaintextHighlighted)
+        txtPlain->setExtraSelections({});
+    plaintextHighlighted = false;
     highlighted = nullptr;
     firstPlace = -1;
 }

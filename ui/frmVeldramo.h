@@ -40,9 +40,10 @@ private:
     // Puts an Encrypt's cyphertext in its box and says what it found, or why it made none.
     void showEncrypted(const textRules::EncryptResult& result);
     // Shows what a press found, joined into one notice about box, with the places in box
-    // that it speaks of highlighted.
+    // that it speaks of highlighted, and in the plaintext box the places it cannot vouch for.
     void showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
-                    const std::vector<textRules::TextPlace>& places);
+                    const std::vector<textRules::TextPlace>& places,
+                    const std::vector<textRules::TextPlace>& doubtedPlaintext = {});
     void clearHighlights();
     void leadToFirstPlace();
     void placeControls();
@@ -64,6 +65,7 @@ private:
 
     // The box whose characters the notice highlights, and where the first of them lies.
     QPlainTextEdit* highlighted = nullptr;
+    bool plaintextHighlighted = false;
     qsizetype firstPlace = -1;
     KeyWipe* keyWipe;
     CapsLockWarning* capsLock;

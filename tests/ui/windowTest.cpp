@@ -549,6 +549,15 @@ void windowTest::noticeSaysWhatWasLeftOut_data() {
         << "The cyphertext was changed on the way and has been mended in 1 place: 1 typographic "
            "quote, dash or ellipsis read as what it replaced. Ctrl+Z in the plaintext gives the "
            "decryption unmended.";
+    // What no mend reads again is named and highlighted, never passed off as the message: here
+    // sixteen symbols of a longer cyphertext changed on the way.
+    const QString longer =
+        engineEncrypt(strongKey, "Meet me at noon by the gate, and bring the map and the keys.");
+    QTest::newRow("a stretch that does not read")
+        << true << longer.left(20) + QString(16, QLatin1Char('x')) + longer.mid(36)
+        << "1 stretch of the plaintext does not read as text and is highlighted in the "
+           "cyphertext: it is not the message as sent. Ask for the cyphertext again from its "
+           "line 1 on.";
     // Too short to tell what it did, a character no cyphertext holds is warned of.
     QTest::newRow("a character that no cyphertext holds")
         << true << QString::fromUtf8("ab\u00e9cd")
@@ -571,6 +580,9 @@ void windowTest::noticeSaysWhatWasLeftOut() {
     QTest::mouseClick(decrypting ? decrypt() : encrypt(), Qt::LeftButton);
     // The first line says what; a second says where, when there is anything to show.
     QCOMPARE(noticeText().section(QLatin1Char('\n'), 0, 0), expected);
+    // After a Decrypt, what does not read is highlighted in the plaintext too.
+    if (decrypting)
+        QCOMPARE(plain()->extraSelections().isEmpty(), !expected.contains("does not read"));
     // The notice adds a word; what each box holds is as before.
     QCOMPARE(source->toPlainText(), pasted.replace(QChar(0x00a0), QLatin1Char(' ')));
     if (!decrypting)
