@@ -231,6 +231,16 @@ check("random characters" in err and "mended in" not in err,
 # The wrong key reads as noise.
 status, out, err = run(arguments.program, "-d", "-k", write("other.key", "another key"), stdin=cyphertext)
 check(status == 0 and "not the key" in err, f"a wrong key is told ({err})")
+# So does a wrong key on ten characters.
+status, short, err = run(arguments.program, "-e", "-k", key_file, stdin=b"See you at")
+status, out, err = run(arguments.program, "-d", "-k", write("other.key", "another key"), stdin=short)
+check("not the key" in err, f"a wrong key on ten characters is told ({err})")
+# What no mend reads again is named, with the line to ask for again from, never passed off.
+lines = cyphertext.splitlines()
+changed = b"\n".join(lines[:1] + [lines[1][:10] + b"x" * 16 + lines[1][26:]] + lines[2:])
+status, out, err = run(arguments.program, "-d", "-k", key_file, stdin=changed)
+check("does not read as text" in err and "line 2 on" in err,
+      f"a stretch that does not read is told, with its line ({err})")
 
 # Refusals: the status, nothing on standard output, and an output file left as it was.
 write("plain.txt", "hello")
