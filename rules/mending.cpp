@@ -2,7 +2,6 @@
 
 #include "alphabet.h"
 #include "clsCoder.h"
-#include "cyphertextLayout.h"
 #include "textModel.h"
 #include "unicodeText.h"
 
@@ -103,9 +102,6 @@ struct ReadCyphertext {
     // Whether a typographic character stands for symbols, so that the given symbols are not the
     // symbols that the cipher takes.
     bool typographicSeen = false;
-    // Whether a line holds more symbols than a laid-out one: a paragraph reflowed (joined with
-    // spaces and broken again), where a break may also have moved a space.
-    bool reflowed = false;
 };
 
 // No mail program quotes deeper than this; reading further would read a run of '>' once for
@@ -198,7 +194,6 @@ ReadCyphertext readCyphertext(std::u16string_view text, const Structure* structu
         index += length;
     };
     std::size_t lineStart = 0;
-    std::size_t lineGiven = 0;
     stripPrefix(lineStart);
     for (std::size_t index = lineStart; index < text.size();) {
         // Nearly every unit of a cyphertext is a symbol, which needs no decoding. There is room
@@ -235,8 +230,6 @@ ReadCyphertext readCyphertext(std::u16string_view text, const Structure* structu
             } else {
                 read.sites.push_back({SiteKind::lineBreak, givenCount, {index, units}, 0, {}, 0});
             }
-            read.reflowed = read.reflowed || givenCount - lineGiven > layoutLineLength;
-            lineGiven = givenCount;
             index += units;
             stripPrefix(index);
             continue;
@@ -256,7 +249,6 @@ ReadCyphertext readCyphertext(std::u16string_view text, const Structure* structu
         }
         index += units;
     }
-    read.reflowed = read.reflowed || givenCount - lineGiven > layoutLineLength;
     read.given.resize(givenCount);
     for (Site& site : read.sites)
         if (site.kind == SiteKind::start || site.kind == SiteKind::lineBreak)
@@ -403,8 +395,7 @@ struct Candidate {
 class Mender {
 public:
     Mender(const ReadCyphertext& read, Keystream& keystream, bool mend = true)
-        : given(read.given), sites(read.sites), keys(keystream), mending(mend),
-          reflowed(read.reflowed) {
+        : given(read.given), sites(read.sites), keys(keystream), mending(mend) {
         mendLimit = given.size() / 4 + 8;
         plaintext.reserve(given.size() + 8);
     }
@@ -593,7 +584,6 @@ private:
     // the length of the text, so that a box that needs one at every turn still costs a bounded
     // amount a symbol.
     std::size_t pairSearches = 0;
-    bool reflowed;
     std::size_t movedThrough = 0;
     std::size_t mendLimit;
 };
@@ -929,8 +919,8 @@ bool Mender::mendTail() {
 
 // A reflow joins lines with a space and breaks them again at a space, so that a break may stand
 // where the space was while the space it added stands a symbol or three before: the keystream
-// stays in step, and only the few symbols between read wrong. At every break of a reflowed text
-// the space just before is tried at the break instead.
+// stays in step, and only the few symbols between read wrong. At every break where the symbols
+// just before read worse than text, the space among them is tried at the break instead.
 bool Mender::mendMovedSpace(const Site& site) {
     constexpr int reflowMargin = 6 * bit;
     const std::size_t at = site.at;
