@@ -1086,9 +1086,10 @@ constexpr std::size_t shortestClassJudged = 24;
 // A text of fewer symbols than shortestJudged, down to this, is judged noise only when it scores
 // below clearNoisePerSymbol a symbol; ordinary text of shortestJudged or more, below
 // noisePerSymbol. Text scores about +12 a symbol and noise about -20: of wrong decryptions of
-// eight symbols about one in a thousand scores above zero.
+// eight symbols about one in 450 scores above -1 a symbol (of ten, one in 1,500; of sixteen, one
+// in 50,000), while a short note with figures ("ok? 6:40 ten") stays above it.
 constexpr std::size_t shortestEverJudged = 5;
-constexpr int noisePerSymbol = 0;
+constexpr int noisePerSymbol = -bit / 4;
 constexpr int clearNoisePerSymbol = -3 * bit;
 
 // How a text of the cipher's symbols reads whose score is `score`.
