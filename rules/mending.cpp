@@ -440,7 +440,9 @@ private:
         std::size_t count = 0;
     };
     // The score of `count` given symbols from `from` (fewer at the end), read from `position`.
-    Reading readAhead(std::size_t from, Position start, std::size_t count) {
+    // Out of line: the searches call it from many places, and inlined copies of it are most of
+    // the size the mender adds to the web page.
+    [[gnu::noinline]] Reading readAhead(std::size_t from, Position start, std::size_t count) {
         Reading reading;
         const std::size_t end = std::min(given.size(), from + count);
         for (std::size_t index = from; index < end; ++index) {
@@ -455,7 +457,7 @@ private:
     // than the next line break, where mail and chat may have done their next damage (a short
     // line of a quoted reply), and not less than leastLookAhead. At a site, where the damage
     // is likeliest, the last line may be shorter: nothing follows it that could read either way.
-    bool readsAsText(std::size_t at, Position from, bool atSite) {
+    [[gnu::noinline]] bool readsAsText(std::size_t at, Position from, bool atSite) {
         std::size_t length = lookAhead;
         const auto after =
             std::upper_bound(sites.begin(), sites.end(), at,
@@ -480,7 +482,8 @@ private:
         Position position;
         int score;
     };
-    std::optional<Landing> land(const Edit& edit, std::size_t at, Position from) {
+    [[gnu::noinline]] std::optional<Landing> land(const Edit& edit, std::size_t at,
+                                                  Position from) {
         int score = 0;
         for (std::size_t step = 0; step < edit.stepCount; ++step) {
             const Step& part = edit.steps[step];
@@ -1285,10 +1288,13 @@ MendedDecryption judgeMended(Mender& mender, std::string_view exact) {
         }
         result.mends.push_back(each);
     }
-    std::sort(result.uncertain.begin(), result.uncertain.end(),
-              [](const MarkedPlace& one, const MarkedPlace& other) {
-                  return one.plaintext.start < other.plaintext.start;
-              });
+    // In their order: the few that mends gave go in among those the scan found.
+    for (std::size_t sorted = 1; sorted < result.uncertain.size(); ++sorted)
+        for (std::size_t place = sorted;
+             place > 0 && result.uncertain[place].plaintext.start <
+                              result.uncertain[place - 1].plaintext.start;
+             --place)
+            std::swap(result.uncertain[place], result.uncertain[place - 1]);
     result.mended = std::move(mender.plaintext);
     return result;
 }
