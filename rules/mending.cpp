@@ -1207,6 +1207,32 @@ NoiseScan scanForNoise(std::u16string_view plaintext) {
             peakEnd = plaintext.size();
         close(true);
     }
+    // The last two or three symbols, too few for a stretch, are uncertain where they read as
+    // badly as random symbols do half the time and a message's ending almost never does (its
+    // count towards noise 50 or more over three, 60 over two).
+    const std::size_t length = plaintext.size();
+    const bool endCovered = std::any_of(
+        scan.unreadable.begin(), scan.unreadable.end(),
+        [length](const TextPlace& stretch) { return stretch.start + stretch.length >= length; });
+    if (!endCovered && length >= 8 &&
+        std::none_of(plaintext.end() - 4, plaintext.end(),
+                     [](char16_t unit) { return unit == lostMark; })) {
+        std::int16_t before = valueOf(static_cast<char>(plaintext[length - 4]));
+        std::array<int, 3> toNoise{};
+        for (std::size_t back = 3; back >= 1; --back) {
+            const std::int16_t value = valueOf(static_cast<char>(plaintext[length - back]));
+            toNoise[3 - back] = -symbolScore(before, value) - noiseBias;
+            before = value;
+        }
+        const int lastTwo = toNoise[1] + toNoise[2];
+        const int lastThree = lastTwo + toNoise[0];
+        if (lastThree >= 50 || lastTwo >= 60) {
+            const std::size_t back = lastThree >= 50 ? 3 : 2;
+            if (scan.uncertain.empty() ||
+                scan.uncertain.back().start + scan.uncertain.back().length < length)
+                scan.uncertain.push_back({length - back, back});
+        }
+    }
     return scan;
 }
 

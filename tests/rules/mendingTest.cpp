@@ -604,7 +604,7 @@ const std::set<std::string> notYetTold = {
     "EnglishLetter1LostNearTheEnd",     "EnglishLetter2LostNearTheEnd",
     "FrenchLetter1LostNearTheEnd",      "FrenchLetter2LostNearTheEnd",
     "GermanLetter1LostNearTheEnd",      "GermanLetter2LostNearTheEnd",
-    "SpanishLetter1LostNearTheEnd",     "SpanishLetter2LostNearTheEnd",
+    "SpanishLetter1LostNearTheEnd",
     "EnglishLetter1QuotedPrintableRaw", "FrenchLetter1MarkdownRoundTrip",
     "FrenchLetter1ReflowedAndQuoted",   "FrenchLetter1ReflowedAt72",
     "GermanLetter2JoinedWithALostSymbol", "GermanLetter2MarkdownRoundTrip",
