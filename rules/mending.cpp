@@ -735,9 +735,17 @@ bool Mender::searchPair(std::size_t first, std::size_t last, const std::vector<T
         bool reads = false;
     } best;
     int runnerUp = std::numeric_limits<int>::min();
+    // What mail and chat do: one of the two is at a line break or the start, or leaves out a
+    // space (the one that joined two lines, or that a reflow added); two edits anywhere would
+    // also find a reading in a message that is itself random.
+    const auto likely = [this](const Edit& edit, const Site* site, std::size_t at) {
+        return (site && site->kind != SiteKind::foreign) ||
+               (edit.steps[0].kind == MendKind::extraCharacter && given[at] == ' ');
+    };
     for (const Tried* one : order) {
         if (one->site && one->site->kind == SiteKind::foreign)
             continue;
+        const bool firstLikely = likely(one->edit, one->site, one->at);
         Position from = one->landing.position;
         int between = 0;
         const std::size_t secondEnd = std::min(end - 1, one->landing.at + secondReach);
@@ -749,6 +757,8 @@ bool Mender::searchPair(std::size_t first, std::size_t last, const std::vector<T
             if (between < 0)
                 break;
             const auto tryEdit = [&](const Edit& edit, const Site* editSite) {
+                if (!firstLikely && !likely(edit, editSite, at))
+                    return;
                 const std::optional<Landing> landing = land(edit, at, from);
                 if (!landing || landing->at >= end)
                     return;

@@ -596,18 +596,17 @@ class CombinedDamageTest : public testing::TestWithParam<CombinedCase> {};
 
 // Rows shown as skipped, each a case the rules still pass off: a symbol lost among the last
 // three leaves too little to judge by symbol pairs (endings such as "ok?" score as badly as two
-// random symbols); where two edits fall within a few symbols of each other (a reflow's eaten and
-// added spaces, a lost symbol beside the space that joined two lines, "=3D" for "="), or a lost
-// symbol at a line's end is taken for a space the break ate, one to three wrong letters can be
-// left in step with the rest, unmarked.
+// random symbols); where a reflow's eaten and added spaces fall within a few symbols of each other
+// beside other damage, or a lost symbol at a line's end is taken for a space the break ate, one
+// to three wrong letters can be left in step with the rest, unmarked.
 const std::set<std::string> notYetTold = {
     "EnglishLetter1LostNearTheEnd",     "EnglishLetter2LostNearTheEnd",
     "FrenchLetter1LostNearTheEnd",      "FrenchLetter2LostNearTheEnd",
     "GermanLetter1LostNearTheEnd",      "GermanLetter2LostNearTheEnd",
     "SpanishLetter1LostNearTheEnd",
-    "EnglishLetter1QuotedPrintableRaw", "FrenchLetter1MarkdownRoundTrip",
+    "FrenchLetter1MarkdownRoundTrip",
     "FrenchLetter1ReflowedAndQuoted",   "FrenchLetter1ReflowedAt72",
-    "GermanLetter2JoinedWithALostSymbol", "GermanLetter2MarkdownRoundTrip",
+    "GermanLetter2MarkdownRoundTrip",
     "SpanishLetter1LostAtALineEnd"};
 
 // Whether index lies in one of places.
