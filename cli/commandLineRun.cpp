@@ -4,6 +4,7 @@
 #include "keyInput.h"
 #include "keyStrength.h"
 #include "message.h"
+#include "mistakenPress.h"
 #include "replacement.h"
 #include "secureWipe.h"
 #include "terminalNotices.h"
@@ -77,8 +78,9 @@ void describe(QCommandLineParser& parser, Options& options, Program program) {
             "input is read. One key is for one message: two messages under one key can be read "
             "together.\n\n"
             "Exit status: 0 done, 1 the input could not be read or is no text, or the output "
-            "could not be written, 2 no usable key or arguments not understood; on 1 and 2 "
-            "nothing is written.\n\n"
+            "could not be written, 2 no usable key or arguments not understood, 3 decrypted, but "
+            "some or all of the plaintext does not read as text (most likely not the sender's "
+            "key, or damage that could not be mended); on 1 and 2 nothing is written.\n\n"
             "Examples:\n"
             "  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt\n"
             "  printf 'Meet me at noon' | %2 -e -k key.txt | %2 -d -k key.txt")
@@ -128,12 +130,21 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     const bool fromStandardInput = inputPath.isEmpty() || inputPath == QLatin1String("-");
     const QString inputName = fromStandardInput ? CommandLine::tr("standard input") : inputPath;
 
-    std::optional<std::string> input;
-    QString error;
+    const QString outputPath = parser.value(options.output);
+    const bool toStandardOutput = outputPath.isEmpty() || outputPath == QLatin1String("-");
+    const QString outputName = toStandardOutput ? CommandLine::tr("standard output") : outputPath;
+    // Written over, the key would be gone with the only way to read the message.
+    if (!toStandardOutput && parser.isSet(options.keyFile) &&
+        sameFile(outputPath, parser.value(options.keyFile))) {
+        tell(program, CommandLine::tr("cannot write %1: it is the key file").arg(outputName));
+        return inputOutputFailed;
+    }
+
+    ReadBytes input;
     // A file that cannot be read is told before the key is asked for; standard input is read
     // after the prompt, since it may be the same terminal.
-    if (!fromStandardInput && !(input = readAll(inputPath, error))) {
-        tell(program, CommandLine::tr("cannot read %1: %2").arg(inputName, error));
+    if (!fromStandardInput && !(input = readAll(inputPath)).bytes) {
+        tell(program, CommandLine::tr("cannot read %1: %2").arg(inputName, input.error));
         return inputOutputFailed;
     }
 
@@ -178,13 +189,13 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         return refused;
     }
 
-    if (fromStandardInput && !(input = readAll(inputPath, error))) {
-        tell(program, CommandLine::tr("cannot read %1: %2").arg(inputName, error));
+    if (fromStandardInput && !(input = readAll(inputPath)).bytes) {
+        tell(program, CommandLine::tr("cannot read %1: %2").arg(inputName, input.error));
         return inputOutputFailed;
     }
-    textRules::TextFile text = textRules::decodeTextFile(*input);
-    secureWipe(*input);
-    input.reset();
+    textRules::TextFile text = textRules::decodeTextFile(*input.bytes);
+    secureWipe(*input.bytes);
+    input.bytes.reset();
     if (text.refusal) {
         tell(program, CommandLine::notText(inputName, *text.refusal));
         return inputOutputFailed;
@@ -195,6 +206,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         text.text.pop_back();
 
     std::string result;
+    bool readable = true;
     if (encrypt) {
         textRules::ReplacedEncryption replaced;
         if (parser.isSet(options.replace))
@@ -208,11 +220,17 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         tellIfAny(program, CommandLine::leftOut(encryption.plaintext));
         if (encryption.replaceable)
             tell(program, CommandLine::replaceHint());
+        const textRules::EncryptPress press =
+            textRules::judgeEncryptPress(encryption, {});
+        if (press.nothingToEncrypt)
+            tell(program, CommandLine::nothingToEncrypt());
         result = encryption.cyphertext;
         secureWipe(replaced.text);
     } else {
         const textRules::DecryptResult decryption =
             textRules::decryptMessage(key.key, text.text, !parser.isSet(options.exact));
+        // What a script can trust: written either way, but told by the status.
+        readable = textRules::readsAsMessage(decryption);
         tellIfAny(program, CommandLine::keyWeakOnDecrypt(decryption.key));
         tellIfAny(program, CommandLine::keyUnused(decryption.key));
         switch (decryption.finding) {
@@ -225,7 +243,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
             tell(program, CommandLine::wrongKey(parser.isSet(options.exact)));
             break;
         case textRules::CyphertextFinding::foreign:
-            tell(program, CommandLine::foreign(decryption.cyphertext));
+            tell(program, CommandLine::foreign(decryption.cyphertext, readable));
             break;
         case textRules::CyphertextFinding::unreadable: {
             tellIfAny(program, CommandLine::mended(decryption.mends));
@@ -244,6 +262,8 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
             break;
         }
         }
+        if (textRules::judgeDecryptPress(decryption, {}, false).nothingToDecrypt)
+            tell(program, CommandLine::nothingToDecrypt());
         // Unmended, the plaintext is the cipher's symbols, already the bytes to write.
         result =
             decryption.mends.empty() ? decryption.exact : textRules::toUtf8(decryption.plaintext);
@@ -254,17 +274,17 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     if (!result.empty())
         result.push_back('\n');
 
-    const QString outputPath = parser.value(options.output);
-    const bool written = writeAll(outputPath, result, error, !encrypt);
+    const Written written = writeAll(outputPath, result, !encrypt);
     secureWipe(result);
-    if (!written) {
-        tell(program,
-             CommandLine::tr("cannot write %1: %2")
-                 .arg(outputPath.isEmpty() ? CommandLine::tr("standard output") : outputPath,
-                      error));
+    if (!written.done) {
+        tell(program, CommandLine::tr("cannot write %1: %2").arg(outputName, written.error));
         return inputOutputFailed;
     }
-    return 0;
+    if (written.narrowed)
+        tell(program, CommandLine::tr("%1 could be read by others; holding the plaintext, it is "
+                                      "now readable by its owner alone")
+                          .arg(outputPath));
+    return readable ? 0 : notReadable;
 }
 
 QStringList argumentList(int argc, char** argv) {

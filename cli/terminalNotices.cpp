@@ -176,9 +176,14 @@ QString CommandLine::leftOut(const textRules::TextScan& plaintext) {
         .arg(kindList(plaintext, true));
 }
 
-QString CommandLine::foreign(const textRules::TextScan& cyphertext) {
+QString CommandLine::foreign(const textRules::TextScan& cyphertext, bool readable) {
     if (cyphertext.foreign() == 0)
         return QString();
+    if (readable)
+        return tr("note: %n character(s) that no cyphertext holds: %1; left out, and the rest "
+                  "reads as text",
+                  nullptr, asCount(cyphertext.foreign()))
+            .arg(kindList(cyphertext, false));
     return tr("warning: %n character(s) that no cyphertext holds: %1; from the first of them on, "
               "the text is probably garbled, so ask for the cyphertext again",
               nullptr, asCount(cyphertext.foreign()))
@@ -294,4 +299,12 @@ QString CommandLine::wrongKey(bool exact) {
     return tr("warning: the plaintext reads as random characters: most likely this is not the "
               "key the message was encrypted with, or the cyphertext was changed on the way "
               "(leave out --exact to have it mended)");
+}
+
+QString CommandLine::nothingToEncrypt() {
+    return tr("note: the input holds nothing to encrypt; the cyphertext is empty");
+}
+
+QString CommandLine::nothingToDecrypt() {
+    return tr("note: the input holds nothing to decrypt; the plaintext is empty");
 }

@@ -28,8 +28,9 @@ public:
     static QString notText(const QString& name, textRules::FileRefusal refusal);
     // Empty when the plaintext lost nothing.
     static QString leftOut(const textRules::TextScan& plaintext);
-    // Empty when the cyphertext held nothing but symbols and line breaks.
-    static QString foreign(const textRules::TextScan& cyphertext);
+    // Empty when the cyphertext held nothing but symbols and line breaks; readable when the
+    // plaintext reads as the message all the same.
+    static QString foreign(const textRules::TextScan& cyphertext, bool readable);
     // How many characters --replace wrote in plain forms; empty when none.
     static QString replaced(std::size_t count);
     // That --replace would keep some of what was left out.
@@ -44,5 +45,8 @@ public:
                               std::size_t fromLine);
     // Where the plaintext may be wrong; empty when nowhere.
     static QString uncertain(const std::vector<textRules::MarkedPlace>& places);
+    // An input with no symbol in it.
+    static QString nothingToEncrypt();
+    static QString nothingToDecrypt();
     static QString kindList(const textRules::TextScan& text, bool withLineBreaks);
 };

@@ -1397,6 +1397,10 @@ MendedDecryption decryptMended(std::string_view key, std::u16string_view cyphert
                 result = std::move(other);
         }
     }
+    // Edits that no stretch after them confirmed leave no mend to speak of, and the plaintext is
+    // then the cipher's own decryption, judged as it stands.
+    if (result.mends.empty() && result.mended != fromSymbols(exact))
+        return decryptUnmended(key, cyphertext);
     result.exact = std::move(exact);
     return result;
 }

@@ -22,14 +22,13 @@ namespace {
 CyphertextFinding cyphertextFinding(const DecryptResult& result) {
     if (result.reading == Reading::noise)
         return CyphertextFinding::noise;
-    if (!result.readsAsMessage())
+    if (!result.unreadable.empty() || !result.uncertain.empty())
         return CyphertextFinding::unreadable;
     if (!result.mends.empty())
         return CyphertextFinding::mended;
-    // Characters no cyphertext holds that left the whole reading as text were only added (a tab
-    // of a reply, an accent typed in), and are no cause for doubt; in a text too short to judge
-    // they may have taken a symbol's place.
-    if (result.cyphertext.foreign() > 0 && result.reading == Reading::tooShort)
+    // Characters no cyphertext holds: only added where the rest reads as text (a tab of a reply,
+    // an accent typed in), which readsAsMessage tells the face.
+    if (result.cyphertext.foreign() > 0)
         return CyphertextFinding::foreign;
     return CyphertextFinding::none;
 }
@@ -97,6 +96,11 @@ DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cypher
     wipeStack();
     result.finding = cyphertextFinding(result);
     return result;
+}
+
+bool readsAsMessage(const DecryptResult& result) {
+    // A foreign character dropped may have taken a symbol's place, and only a reading tells.
+    return result.readsAsMessage();
 }
 
 } // namespace textRules

@@ -62,11 +62,11 @@ ReplacedEncryption replaceAndEncrypt(std::u16string_view key, std::u16string_vie
 // applies. The places themselves are in DecryptResult (mends, unreadable, uncertain), so that a
 // face can highlight each; the finding says which notice leads.
 enum class CyphertextFinding {
-    none,       // it arrived whole (characters no cyphertext holds, if any, were only added), or
-                // is too short to tell
+    none,       // it arrived whole, or is too short to tell
     mended,     // changed on the way and put back in step, and all of it reads: see mends
     noise,      // the result reads as noise and no mending helped: most likely not the sender's key
-    foreign,    // it holds characters no cyphertext holds, and is too short to tell what they did
+    foreign,    // it holds characters no cyphertext holds, and nothing was mended: readsAsMessage
+                // tells whether they were only added
     unreadable, // some of it does not read as text, or may be wrong: see unreadable and uncertain
                 // (and mends, for what was mended elsewhere)
 };
@@ -104,9 +104,11 @@ struct DecryptResult {
 
     // "Does all of this read as the message?": every character is in step with the message, or
     // a lost mark where a symbol was lost. False when some or all of it reads as noise or may be
-    // wrong; true for a text too short to tell. A script's status can rest on this alone.
+    // wrong, or when characters no cyphertext holds were met in a text too short to tell what
+    // they did; true for a short text without them. A script's status can rest on this alone.
     bool readsAsMessage() const {
-        return reading != Reading::noise && unreadable.empty() && uncertain.empty();
+        return reading != Reading::noise && unreadable.empty() && uncertain.empty() &&
+               (cyphertext.foreign() == 0 || reading == Reading::text);
     }
 };
 
@@ -114,5 +116,12 @@ struct DecryptResult {
 // mend, a cyphertext that mail or chat damaged is put back in step where it slipped.
 DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cyphertext,
                              bool mend = true);
+
+// Whether the plaintext of a Decrypt can be taken for the message: exact, or mended where every
+// mend left the rest reading as text, and nothing unreadable or uncertain left. Not where it
+// reads as noise (most likely a key that is not the sender's), nor where characters that no
+// cyphertext holds were met and too little follows to tell whether the keystream stayed in step.
+// The same as result.readsAsMessage().
+bool readsAsMessage(const DecryptResult& result);
 
 } // namespace textRules

@@ -1,5 +1,9 @@
 #include "boxFiles.h"
 
+#include "byteStreams.h"
+#include "fileDialogMemory.h"
+#include "secureWipe.h"
+
 #include "noticeBanner.h"
 #include "press.h"
 #include "textFile.h"
@@ -8,14 +12,12 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QUrl>
@@ -53,6 +55,7 @@ BoxFiles::BoxFiles(NoticeBanner* banner, QWidget* parentWindow)
     : QObject(parentWindow), askOpen(fileDialogOpen), askSave(fileDialogSave), notice(banner),
       window(parentWindow) {
     setObjectName("boxFiles");
+    keepFileDialogsInMemory();
 }
 
 void BoxFiles::watch(QPlainTextEdit* box, Holds holds) {
@@ -167,37 +170,35 @@ QString BoxFiles::startFolder() const {
 bool BoxFiles::openFile(QPlainTextEdit* box, const QString& path) {
     const QFileInfo info(path);
     const QString name = info.fileName();
-    if (info.isDir()) {
+    // A regular file only, looked at before it is opened and again once it is: a FIFO would
+    // hold the window until some program wrote to it, a device would never end.
+    commandLine::ReadBytes read = commandLine::readAll(path, true);
+    if (read.kind == textRules::FileKind::folder) {
         tell(tr("%1 was not opened: it is a folder, not a file.").arg(name), true, box);
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        tell(tr("%1 was not opened: %2.").arg(name, file.errorString()), true, box);
+    if (!textRules::opensIntoBox(read.kind)) {
+        tell(tr("%1 was not opened: it is no regular file but a device, a FIFO or a socket, "
+                "which a box does not read.")
+                 .arg(name),
+             true, box);
         return false;
     }
-    // Read no more than one byte past the limit, whatever the file claims to hold: a device or
-    // a pipe has no size, and a file may grow while it is read.
-    const auto most = static_cast<qint64>(textRules::mostTextFileBytes);
-    QByteArray bytes;
-    if (file.size() <= most)
-        bytes = file.read(most + 1);
-    else
-        bytes.resize(most + 1);
-    if (file.error() != QFileDevice::NoError) {
-        tell(tr("%1 was not opened: %2.").arg(name, file.errorString()), true, box);
+    if (!read.bytes) {
+        tell(tr("%1 was not opened: %2.").arg(name, read.error), true, box);
         return false;
     }
+    std::string& bytes = *read.bytes;
     // A large file takes a moment to lay out; the cursor says so meanwhile.
-    const bool busy = bytes.size() >= longFile;
+    const bool busy = bytes.size() >= static_cast<std::size_t>(longFile);
     if (busy)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([busy] {
         if (busy)
             QGuiApplication::restoreOverrideCursor();
     });
-    const textRules::TextFile text = textRules::decodeTextFile(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    textRules::TextFile text = textRules::decodeTextFile(bytes);
+    secureWipe(bytes);
     if (text.refusal) {
         tell(refusalText(*text.refusal, name), true, box);
         return false;
@@ -205,6 +206,7 @@ bool BoxFiles::openFile(QPlainTextEdit* box, const QString& path) {
     lastFolder = info.absolutePath();
     notice->dismiss();
     replaceUndoably(box, QString::fromStdU16String(text.text));
+    secureWipe(text.text);
     box->setFocus();
     return true;
 }
@@ -215,37 +217,27 @@ bool BoxFiles::saveFile(QPlainTextEdit* box, const QString& path) {
     const QFileInfo info(path);
     const QString name = info.fileName();
     const bool existed = info.exists();
-    // Written beside the file and put in its place at commit, so that a failure on the way
-    // (a full disk, a folder that takes no new files) leaves an earlier file whole.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    const std::string bytes = textRules::encodeTextFile(view(box->toPlainText()));
-    bool saved = file.open(QIODevice::WriteOnly);
-#ifdef Q_OS_UNIX
-    // A new plaintext file is the message in the clear: no one but its owner reads it. An
-    // earlier file keeps the permissions it had, which its owner chose.
-    if (saved && plaintext && !existed)
-        saved = file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-#endif
-    if (saved)
-        saved = file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                static_cast<qint64>(bytes.size());
-    // The first failure's reason, before the file is dropped unwritten by its destructor.
-    const QString why = saved ? QString() : file.errorString();
-    if (saved && !file.commit()) {
-        tell(savedNothing(name, file.errorString(), existed), true, box);
+    // A regular file is written beside and put in its place once all is written, so that a
+    // failure on the way (a full disk, a folder that takes no new files) leaves an earlier file
+    // whole; a device or a FIFO is written into, and one that nobody reads is refused at once.
+    std::string bytes = textRules::encodeTextFile(view(box->toPlainText()));
+    const commandLine::Written written = commandLine::writeAll(path, bytes, plaintext, false);
+    secureWipe(bytes);
+    if (!written.done) {
+        tell(savedNothing(name, written.error, existed), true, box);
         return false;
     }
-    if (!saved) {
-        tell(savedNothing(name, why, existed), true, box);
-        return false;
-    }
+    if (!plaintext)
+        emit cyphertextSaved();
     lastFolder = info.absolutePath();
-    tell(plaintext ? tr("The plaintext was saved to %1 as it stands, not encrypted: whoever can "
-                        "read the file can read the message.")
-                         .arg(name)
-                   : tr("The cyphertext was saved to %1.").arg(name),
-         plaintext, box);
+    QString said = plaintext ? tr("The plaintext was saved to %1 as it stands, not encrypted: "
+                                  "whoever can read the file can read the message.")
+                                   .arg(name)
+                             : tr("The cyphertext was saved to %1.").arg(name);
+    if (written.narrowed)
+        said += QLatin1Char(' ') +
+                tr("Others could read %1 before; it is now readable by you alone.").arg(name);
+    tell(said, plaintext, box);
     return true;
 }
 
@@ -279,5 +271,6 @@ void BoxFiles::tell(const QString& text, bool warning, QPlainTextEdit* box) {
     // Whatever the notice showed before (and highlighted) no longer applies.
     notice->dismiss();
     notice->showNotice(
-        text, warning ? NoticeBanner::Kind::warning : NoticeBanner::Kind::information, box);
+        text, warning ? NoticeBanner::Kind::warning : NoticeBanner::Kind::information,
+        box ? QList<QWidget*>{box} : QList<QWidget*>{});
 }

@@ -42,6 +42,11 @@ public:
     // and says in a notice why it failed. True when saved.
     bool saveFile(QPlainTextEdit* box, const QString& path);
 
+signals:
+    // The cyphertext box was saved to a file: its cyphertext has left the window.
+    void cyphertextSaved();
+
+public:
     // The file dialogs; the tests answer in their place.
     AskForFile askOpen;
     AskForFile askSave;

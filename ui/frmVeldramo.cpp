@@ -13,6 +13,7 @@
 #include "replacement.h"
 #include "secretText.h"
 #include "secureWipe.h"
+#include "travellingText.h"
 #include "wipeText.h"
 
 #include <QAction>
@@ -66,12 +67,20 @@ struct Placement {
 
 } // namespace
 
+// rcc compiles the icons (veldramo.qrc) into this static library with an initialiser that
+// nothing refers to, so the linker would leave them out of the program and the window would
+// have no icon. Naming the initialiser brings it in wherever the window is linked. At global
+// scope: Q_INIT_RESOURCE declares the initialiser in the scope it is used in.
+static void linkIcons() {
+    Q_INIT_RESOURCE(veldramo);
+}
+
 frmVeldramo::frmVeldramo(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       Label1(new QLabel(tr("&Key:"), this)), txtKey(new QLineEdit(this)),
       Label2(new QLabel(tr("&Plaintext:"), this)), Label3(new QLabel(tr("&Cyphertext:"), this)),
-      txtPlain(new SecretTextEdit(this)), txtCypher(new QPlainTextEdit(this)),
+      txtPlain(new SecretTextEdit(this)), txtCypher(new TravellingTextEdit(this)),
       cmdEncrypt(new QPushButton(tr("&Encrypt"), this)),
       cmdDecrypt(new QPushButton(tr("&Decrypt"), this)), notice(new NoticeBanner(this)),
       longLines(new LongLines(this)) {
@@ -86,6 +95,7 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     capsLock = new CapsLockWarning(txtKey, this);
     setObjectName("frmVeldramo");
     setWindowTitle(tr("Veldramo Solitaire Encryption Program"));
+    linkIcons();
     QIcon icon;
     for (const int size : {16, 32, 48, 256})
         icon.addFile(QString(":/icons/veldramo-%1.png").arg(size), QSize(size, size));
@@ -142,10 +152,18 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     connect(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, this,
             &frmVeldramo::leadToFirstPlace);
     connect(notice, &NoticeBanner::activated, this, &frmVeldramo::leadToFirstPlace);
-    connect(notice, &NoticeBanner::offerTaken, this, &frmVeldramo::replaceAndEncrypt);
+    connect(notice, &NoticeBanner::offerTaken, this, [this] {
+        if (offered == Offer::replace)
+            replaceAndEncrypt();
+        else if (offered == Offer::move)
+            moveToCyphertextBox();
+    });
     connect(notice, &NoticeBanner::shownChanged, this, [this] {
-        if (!notice->isShown())
+        if (!notice->isShown()) {
             clearHighlights();
+            offered = Offer::none;
+            wipeText(heldForMove);
+        }
         placeControls();
         keepOnScreen();
     });
@@ -155,6 +173,10 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     boxFiles = new BoxFiles(notice, this);
     boxFiles->watch(txtPlain, BoxFiles::Holds::plaintext);
     boxFiles->watch(txtCypher, BoxFiles::Holds::cyphertext);
+    // A cyphertext copied, dragged or saved out may travel: encrypting again with plain forms
+    // then makes a second message under the key, and the watch keeps the first.
+    static_cast<TravellingTextEdit*>(txtCypher)->textLeft = [this] { reuseWatch.cyphertextLeft(); };
+    connect(boxFiles, &BoxFiles::cyphertextSaved, this, [this] { reuseWatch.cyphertextLeft(); });
 
     connect(cmdEncrypt, &QPushButton::clicked, this, &frmVeldramo::cmdEncryptClick);
     connect(cmdDecrypt, &QPushButton::clicked, this, &frmVeldramo::cmdDecryptClick);
@@ -173,28 +195,55 @@ void frmVeldramo::cmdEncryptClick() {
     const textRules::EncryptResult result =
         textRules::encryptMessage(view(txtKey->text()), view(plainText), &reuseWatch);
     wipeText(plainText);
-    showEncrypted(result);
+    showEncrypted(result, txtCypher->toPlainText());
 }
 
-void frmVeldramo::showEncrypted(const textRules::EncryptResult& result) {
+void frmVeldramo::showEncrypted(const textRules::EncryptResult& result,
+                                const QString& cyphertextBefore) {
     if (!result.encrypted) {
         // The cyphertext box keeps what it holds; the key is what needs the user's attention.
-        showNotice({NoticeText::keyRefused(result.key)}, true, nullptr, {});
+        showNotice({NoticeText::keyRefused(result.key)}, true, nullptr, {}, {txtKey});
         txtKey->setFocus();
         return;
     }
+    const textRules::EncryptPress press =
+        textRules::judgeEncryptPress(result, view(cyphertextBefore));
     replaceUndoably(txtCypher, fromSymbols(result.cyphertext));
     // What the cipher left out of the plaintext will not come back at the other end.
     // A reused or guessable key is a warning: the cyphertext may be read by others.
     const QString reused = NoticeText::keyReused(result.reuse);
     const QString guessable = NoticeText::keyGuessable(result.strength);
-    showNotice({reused, guessable, NoticeText::keyUnused(result.key),
-                NoticeText::leftOut(result.plaintext)},
-               !reused.isEmpty() || !guessable.isEmpty(), txtPlain, result.plaintext.places);
+    const QString unused = NoticeText::keyUnused(result.key);
+    // Each part goes stale when what it speaks of changes: the plaintext always, the key and
+    // the emptied cyphertext box where a part speaks of them.
+    QList<QWidget*> subjects = {txtPlain};
+    if (!reused.isEmpty() || !guessable.isEmpty() || !unused.isEmpty())
+        subjects << txtKey;
+    if (press.replacedText)
+        subjects << txtCypher;
+    showNotice({reused, guessable, unused,
+                press.nothingToEncrypt ? NoticeText::nothingToEncrypt() : QString(),
+                NoticeText::leftOut(result.plaintext),
+                press.replacedText ? NoticeText::cyphertextUndo() : QString()},
+               !reused.isEmpty() || !guessable.isEmpty() || press.replacedText, txtPlain,
+               result.plaintext.places, subjects);
     // Letters with accents, other scripts, typographic marks and line breaks between words have
     // plain forms that the cipher keeps.
-    if (result.replaceable)
+    if (result.replaceable) {
         notice->offer(tr("&Replace them and encrypt again"));
+        offered = Offer::replace;
+    }
+}
+
+void frmVeldramo::moveToCyphertextBox() {
+    if (pressing || heldForMove.isEmpty())
+        return;
+    // Taken before the cyphertext box changes, which makes the notice and its offer go away.
+    QString moved = heldForMove;
+    wipeText(heldForMove);
+    replaceUndoably(txtCypher, moved);
+    wipeText(moved);
+    cmdDecryptClick();
 }
 
 void frmVeldramo::cmdDecryptClick() {
@@ -205,6 +254,13 @@ void frmVeldramo::cmdDecryptClick() {
     notice->dismiss();
     const textRules::DecryptResult result =
         textRules::decryptMessage(view(txtKey->text()), view(cypherText));
+    // The window's own copy of what the plaintext box held, wiped when the press is done.
+    QString plainBefore = txtPlain->toPlainText();
+    const textRules::DecryptPress mistake =
+        textRules::judgeDecryptPress(result, view(plainBefore), capsLock->isOn());
+    if (mistake.cyphertextInPlaintextBox)
+        heldForMove = QString(plainBefore.constData(), plainBefore.size());
+    wipeText(plainBefore);
     // Mended, the plaintext box takes the exact decryption first: one step of undo gives it
     // back, one more what the box held before.
     if (!result.mends.empty()) {
@@ -217,9 +273,19 @@ void frmVeldramo::cmdDecryptClick() {
     replaceUndoably(txtPlain, plainText);
     wipeText(plainText);
 
-    QStringList said = {NoticeText::keyEmptyOnDecrypt(result.key),
-                        NoticeText::keyUnused(result.key)};
-    bool warning = !result.key.usable();
+    // A key typed in capitals is the likeliest reason for noise, so it comes first.
+    QStringList said = {mistake.capsLock ? NoticeText::capsLockOn() : QString(),
+                        NoticeText::keyEmptyOnDecrypt(result.key),
+                        NoticeText::keyUnused(result.key),
+                        mistake.nothingToDecrypt ? NoticeText::nothingToDecrypt() : QString(),
+                        mistake.cyphertextInPlaintextBox ? NoticeText::cyphertextInPlaintextBox()
+                                                         : QString()};
+    bool warning = !result.key.usable() || mistake.replacedText;
+    // The cyphertext always; the key where a part speaks of it.
+    QList<QWidget*> subjects = {txtCypher};
+    if (!said[0].isEmpty() || !said[1].isEmpty() || !said[2].isEmpty() ||
+        result.finding == textRules::CyphertextFinding::noise)
+        subjects << txtKey;
     std::vector<textRules::TextPlace> places;
     // In the plaintext box: the characters the decryption cannot vouch for.
     std::vector<textRules::TextPlace> doubted;
@@ -239,11 +305,12 @@ void frmVeldramo::cmdDecryptClick() {
         break;
     case textRules::CyphertextFinding::foreign:
         // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
-        // else was changed on the way, and the keystream slips from there on.
-        said << NoticeText::foreign(result.cyphertext);
+        // else was changed on the way; where the rest reads as text, nothing was garbled.
+        said << NoticeText::foreign(result.cyphertext, textRules::readsAsMessage(result));
         places = result.cyphertext.places;
         warning = true;
-        break;    case textRules::CyphertextFinding::unreadable: {
+        break;
+    case textRules::CyphertextFinding::unreadable: {
         // What was mended is said and highlighted as ever; then what still does not read, and
         // where the cyphertext should be sent again from.
         said << NoticeText::mended(result.mends);
@@ -272,7 +339,16 @@ void frmVeldramo::cmdDecryptClick() {
         break;
     }
     }
-    showNotice(said, warning, txtCypher, places, doubted);
+    // What the press replaced comes back in one step; once it has, the notice is done.
+    if (mistake.replacedText) {
+        said << NoticeText::plaintextUndo();
+        subjects << txtPlain;
+    }
+    showNotice(said, warning, txtCypher, places, subjects, doubted);
+    if (mistake.cyphertextInPlaintextBox && notice->isShown()) {
+        notice->offer(tr("&Move it to the cyphertext box and decrypt"));
+        offered = Offer::move;
+    }
 }
 
 void frmVeldramo::replaceAndEncrypt() {
@@ -281,8 +357,8 @@ void frmVeldramo::replaceAndEncrypt() {
     QString plainText = txtPlain->toPlainText();
     const Press press(pressing, plainText.size());
     notice->dismiss();
-    // The cyphertext made a moment ago is replaced before it could travel: the key still
-    // counts one message.
+    // The cyphertext made a moment ago is replaced; if it never left its box it could not
+    // travel, and the key still counts one message.
     textRules::ReplacedEncryption replaced =
         textRules::replaceAndEncrypt(view(txtKey->text()), view(plainText), &reuseWatch);
     wipeText(plainText);
@@ -292,7 +368,7 @@ void frmVeldramo::replaceAndEncrypt() {
     replaceUndoably(txtPlain, shown);
     wipeText(shown);
     secureWipe(replaced.text);
-    showEncrypted(replaced.result);
+    showEncrypted(replaced.result, txtCypher->toPlainText());
 }
 
 namespace {
@@ -321,6 +397,7 @@ QList<QTextEdit::ExtraSelection> highlights(QPlainTextEdit* box,
 
 void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
                              const std::vector<textRules::TextPlace>& places,
+                             const QList<QWidget*>& subjects,
                              const std::vector<textRules::TextPlace>& doubtedPlaintext) {
     QStringList said;
     for (const QString& part : parts)
@@ -342,7 +419,7 @@ void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextE
     }
     notice->showNotice(said.join(QLatin1Char('\n')),
                        warning ? NoticeBanner::Kind::warning : NoticeBanner::Kind::information,
-                       box);
+                       subjects);
 }
 
 void frmVeldramo::clearHighlights() {

@@ -1,3 +1,4 @@
+#include "byteStreams.h"
 #include "commandLine.h"
 #include "frmVeldramo.h"
 #include "processGuard.h"
@@ -6,6 +7,8 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // Before Qt opens a descriptor of its own that a closed stream's number would give it.
+    commandLine::openClosedStandardStreams();
     closeProcess();
     if (const std::optional<int> status = answerCommandLine(argc, argv))
         return *status;

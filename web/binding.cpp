@@ -31,16 +31,24 @@ const char* keep(std::string findings) {
 
 extern "C" {
 
+// before: what the box the press replaces held, for the rules to tell what the press lost.
 EMSCRIPTEN_KEEPALIVE const char* veldramoEncrypt(const char16_t* key, std::size_t keyUnits,
-                                                 const char16_t* text, std::size_t textUnits) {
-    return keep(webFindings::encryptFindings(std::u16string_view(key, keyUnits),
-                                             std::u16string_view(text, textUnits), &reuseWatch()));
+                                                 const char16_t* text, std::size_t textUnits,
+                                                 const char16_t* before, std::size_t beforeUnits) {
+    return keep(webFindings::encryptFindings(
+        std::u16string_view(key, keyUnits), std::u16string_view(text, textUnits), &reuseWatch(),
+        std::u16string_view(before, beforeUnits)));
 }
 
+// capsLock: whether Caps Lock was on at the press, as the browser last told the page.
 EMSCRIPTEN_KEEPALIVE const char* veldramoDecrypt(const char16_t* key, std::size_t keyUnits,
-                                                 const char16_t* text, std::size_t textUnits) {
+                                                 const char16_t* text, std::size_t textUnits,
+                                                 const char16_t* before, std::size_t beforeUnits,
+                                                 int capsLock) {
     return keep(webFindings::decryptFindings(std::u16string_view(key, keyUnits),
-                                             std::u16string_view(text, textUnits)));
+                                             std::u16string_view(text, textUnits),
+                                             std::u16string_view(before, beforeUnits),
+                                             capsLock != 0));
 }
 
 // The text with every character that has a plain form replaced by it. The encryption of the
@@ -51,6 +59,12 @@ EMSCRIPTEN_KEEPALIVE const char* veldramoReplace(const char16_t* key, std::size_
     textRules::withdrawEncryption(std::u16string_view(key, keyUnits),
                                   std::u16string_view(text, textUnits), &reuseWatch());
     return keep(webFindings::replaceFindings(std::u16string_view(text, textUnits)));
+}
+
+// The last cyphertext left its field (copied, cut or dragged out) and may travel: a replace
+// after it no longer withdraws its encryption, so the key counts two messages.
+EMSCRIPTEN_KEEPALIVE void veldramoCyphertextLeft() {
+    reuseWatch().cyphertextLeft();
 }
 
 // The length in bytes of the findings the last press gave, so the script need not search

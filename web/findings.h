@@ -15,12 +15,19 @@ namespace webFindings {
 // {"key":{"characters":n,"unused":n,"usable":bool},"encrypted":bool,"text":"cyphertext",
 // "replaceable":bool,"reuse":"firstMessage","strength":{"estimated":bool,"guessable":bool,
 // "seconds":n},"scan":{...}}
-// watch, when given, remembers for the page's life which keys encrypted which messages.
+// "press":{"nothingToEncrypt":bool,"replacedText":bool}
+// watch, when given, remembers for the page's life which keys encrypted which messages;
+// cyphertextBefore is what the cyphertext box held before the press.
 std::string encryptFindings(std::u16string_view key, std::u16string_view plaintext,
-                            textRules::KeyReuseWatch* watch);
+                            textRules::KeyReuseWatch* watch,
+                            std::u16string_view cyphertextBefore = {});
 // {"key":{...},"text":"mended
-// plaintext","reading":"text","mends":[[kind,[start,length],[start,length]]], "scan":{...}}
-std::string decryptFindings(std::u16string_view key, std::u16string_view cyphertext);
+// plaintext","reading":"text","mends":[[kind,[start,length],[start,length]]], "scan":{...},
+// "readsAsMessage":bool,"press":{"nothingToDecrypt":bool,"cyphertextInPlaintextBox":bool,
+// "replacedText":bool,"capsLock":bool}}
+// plaintextBefore is what the plaintext box held before the press.
+std::string decryptFindings(std::u16string_view key, std::u16string_view cyphertext,
+                            std::u16string_view plaintextBefore = {}, bool capsLockOn = false);
 
 // {"text":"the text with plain forms","replaced":n}
 std::string replaceFindings(std::u16string_view text);

@@ -200,9 +200,13 @@
             kindList(scan.groups, true));
     }
 
-    function foreign(scan) {
+    // readable: the plaintext reads as the message all the same, so nothing was garbled.
+    function foreign(scan, readable) {
         if (scan.foreign === 0)
             return "";
+        if (readable)
+            return arg(qsTr("%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.", "", scan.foreign),
+                kindList(scan.groups, false));
         return arg(qsTr("%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.", "", scan.foreign),
             kindList(scan.groups, false));
     }
@@ -257,6 +261,14 @@
         return qsTr("The result does not read as text: most likely the key is not the sender's, or the cyphertext is not meant for it.");
     }
 
+    // A press that the user most likely did not mean, and the way back from it.
+    const nothingToEncrypt = () => qsTr("There was nothing to encrypt in the plaintext box.");
+    const nothingToDecrypt = () => qsTr("There was nothing to decrypt in the cyphertext box.");
+    const plaintextUndo = () => qsTr("Ctrl+Z in the plaintext box brings back what it held.");
+    const cyphertextUndo = () => qsTr("Ctrl+Z in the cyphertext box brings back what it held.");
+    const cyphertextInPlaintextBox = () => qsTr("What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.");
+    const capsLockOn = () => qsTr("Caps Lock is on: a key typed in capitals is another key.");
+
     // ---- The notice: a banner inside a live region, gone at the next press ----
 
     // Where a click on the notice, Enter on it or F8 takes the cursor.
@@ -289,17 +301,32 @@
             backdrop.replaceChildren();
     }
 
+    // A cyphertext copied, cut or dragged out may travel: encrypting again with plain forms
+    // then makes a second message under the key, and the reuse watch keeps the first.
+    for (const leaving of ["copy", "cut", "dragstart"])
+        txtCypher.addEventListener(leaving, () => engine && engine.cyphertextLeft());
+
     for (const box of [txtPlain, txtCypher]) {
         box.addEventListener("scroll", () => { box.previousElementSibling.scrollTop = box.scrollTop; });
         // Marks go stale as soon as the text changes.
         box.addEventListener("input", () => box.previousElementSibling.replaceChildren());
     }
 
+    // The fields the notice speaks of: a change to any of them makes it go away.
+    let noticeSubjects = [];
+
     function dismissNotice() {
         notices.replaceChildren();
         clearHighlights();
         lead = null;
+        noticeSubjects = [];
     }
+
+    for (const field of [txtKey, txtPlain, txtCypher])
+        field.addEventListener("input", () => {
+            if (noticeSubjects.includes(field))
+                dismissNotice();
+        });
 
     function leadToFirstPlace() {
         if (!lead)
@@ -310,11 +337,12 @@
 
     // One banner that says each part on a line of its own; places, each [start, length] in the
     // box's UTF-16 units, are what it speaks of, marked in the box. action, when given:
-    // {words, run}, a button inside the banner.
-    function showNotice(parts, warning, box, places, action) {
+    // {words, run}, a button inside the banner. subjects: the fields whose change makes it go.
+    function showNotice(parts, warning, box, places, action, subjects) {
         const said = parts.filter((part) => part !== "");
         if (said.length === 0)
             return;
+        noticeSubjects = subjects || [];
         const notice = document.createElement("div");
         notice.className = "notice " + (warning ? "warning" : "information");
         for (const part of said) {
@@ -397,15 +425,21 @@
     let pressing = false;
 
     // replaced: how many characters a replacement by plain forms just changed, if one did.
+    // Whether the browser's undo can bring back what box held once its text is replaced by text.
+    const undoable = (before, text) => before.length + text.length <= undoLimit;
+
     function encrypt(replaced) {
-        const findings = engine.press("encrypt", txtKey.value, txtPlain.value);
+        const before = txtCypher.value;
+        const findings = engine.press("encrypt", txtKey.value, txtPlain.value, before);
         if (!findings.encrypted) {
             // The cyphertext box keeps what it holds; the key is what needs the user's attention.
-            showNotice([keyRefused(findings.key)], true);
+            showNotice([keyRefused(findings.key)], true, null, null, null, [txtKey]);
             txtKey.focus();
             return;
         }
         replaceText(txtCypher, findings.text);
+        const mistake = findings.press;
+        const undo = mistake.replacedText && undoable(before, findings.text);
         const replacedWords = replaced ? qsTr("%n character(s) replaced by plain forms.", "", replaced) : "";
         // What the cipher left out of the plaintext will not come back at the other end,
         // unless it has plain forms that the cipher takes.
@@ -415,8 +449,19 @@
         // A reused or guessable key is a warning: the cyphertext may be read by others.
         const reused = keyReused(findings.reuse);
         const guessable = keyGuessable(findings.strength);
-        showNotice([replacedWords, reused, guessable, keyUnused(findings.key), leftOut(findings.scan)],
-            reused !== "" || guessable !== "", txtPlain, findings.scan.places, action);
+        const unused = keyUnused(findings.key);
+        // Each part goes stale when what it speaks of changes: the plaintext always, the key and
+        // the emptied cyphertext box where a part speaks of them.
+        const subjects = [txtPlain];
+        if (reused || guessable || unused)
+            subjects.push(txtKey);
+        if (mistake.replacedText)
+            subjects.push(txtCypher);
+        showNotice([replacedWords, reused, guessable, unused,
+            mistake.nothingToEncrypt ? nothingToEncrypt() : "", leftOut(findings.scan),
+            undo ? cyphertextUndo() : ""],
+            reused !== "" || guessable !== "" || mistake.replacedText, txtPlain, findings.scan.places,
+            action, subjects);
     }
 
     // "Chère Hélène" becomes "Chere Helene" in the plaintext box, undoably, and is encrypted.
@@ -430,22 +475,49 @@
         }, txtPlain.value.length, event);
     }
 
+    // Whether Caps Lock is on, as the last key or click the browser reported said.
+    let capsLock = false;
+    for (const type of ["keydown", "keyup", "mousedown"])
+        document.addEventListener(type, (event) => {
+            if (event.getModifierState)
+                capsLock = event.getModifierState("CapsLock");
+        }, true);
+
     function decrypt() {
-        const findings = engine.press("decrypt", txtKey.value, txtCypher.value);
+        const before = txtPlain.value;
+        const findings = engine.press("decrypt", txtKey.value, txtCypher.value, before, capsLock);
         // Mended, the plaintext box takes the exact decryption first: one step of undo gives it
         // back, one more what the box held before.
         if (findings.mends.length > 0)
             replaceText(txtPlain, findings.exact);
         replaceText(txtPlain, findings.text);
-        const said = [keyEmptyOnDecrypt(findings.key), keyUnused(findings.key)];
+        const mistake = findings.press;
+        // A key typed in capitals is the likeliest reason for noise, so it comes first.
+        const said = [mistake.capsLock ? capsLockOn() : "", keyEmptyOnDecrypt(findings.key),
+            keyUnused(findings.key), mistake.nothingToDecrypt ? nothingToDecrypt() : "",
+            mistake.cyphertextInPlaintextBox ? cyphertextInPlaintextBox() : ""];
+        // The cyphertext always; the key where a part speaks of it; the plaintext where the way
+        // back is told, which is done once taken.
+        const subjects = [txtCypher];
+        if (said.slice(0, 3).some((part) => part !== "") || findings.finding === "noise")
+            subjects.push(txtKey);
+        const undo = mistake.replacedText && undoable(before, findings.text);
+        const back = undo ? plaintextUndo() : "";
+        if (undo)
+            subjects.push(txtPlain);
+        // What looks like a cyphertext in the plaintext's box moves to its own and is decrypted.
+        const action = mistake.cyphertextInPlaintextBox
+            ? { words: qsTr("Move it to the cyphertext box and decrypt"), run: (event) => moveToCyphertextBox(before, event) }
+            : null;
+        const warning = !findings.key.usable || mistake.replacedText;
         const scan = findings.scan;
         // One finding on the cyphertext, as the rules give it.
         if (findings.finding === "mended") {
             // Marks where the cyphertext was changed, and leads to the first.
             const places = findings.mends.map(([, [start, length]]) => [start, Math.max(1, length)]);
-            showNotice([...said, mended(findings.mends)], true, txtCypher, places);
+            showNotice([...said, mended(findings.mends), back], true, txtCypher, places, action, subjects);
         } else if (findings.finding === "noise") {
-            showNotice([...said, noise()], true);
+            showNotice([...said, noise(), back], true, null, null, action, subjects);
         } else if (findings.finding === "unreadable") {
             // What was mended, then what still does not read and where to ask again from.
             const marked = [...findings.unreadable, ...findings.uncertain].map(([place]) => place);
@@ -453,17 +525,27 @@
                 .map(([start, length]) => [start, Math.max(1, length)])
                 .sort((one, other) => one[0] - other[0]);
             const from = findings.unreadable.length > 0 ? findings.unreadable[0][0][0] : 0;
-            const fromLine = txtCypher.value.slice(0, from).split("\n").length;
+            const fromLine = txtCypher.value.slice(0, from).split("
+").length;
             showNotice([...said, mended(findings.mends),
                 unreadable(findings.unreadable.length, fromLine),
-                uncertain(findings.uncertain.length)], true, txtCypher, places);
+                uncertain(findings.uncertain.length), back], true, txtCypher, places, action, subjects);
         } else if (findings.finding === "foreign") {
             // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
-            // else was changed on the way, and the keystream slips from there on.
-            showNotice([...said, foreign(scan)], true, txtCypher, scan.places);
+            // else was changed on the way; where the rest reads as text, nothing was garbled.
+            showNotice([...said, foreign(scan, findings.readsAsMessage), back], true, txtCypher,
+                scan.places, action, subjects);
         } else {
-            showNotice(said, !findings.key.usable);
+            showNotice([...said, back], warning, null, null, action, subjects);
         }
+    }
+
+    function moveToCyphertextBox(held, event) {
+        cmdDecrypt.focus();
+        press(() => {
+            replaceText(txtCypher, held);
+            decrypt();
+        }, held.length, event);
     }
 
     // A press over this many characters may take long enough to be seen: the cursor says that

@@ -90,6 +90,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>لم يُفتح %1: ترميز UTF-16 فيه تالف، مقطوع في منتصف حرف.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>لم يُفتح %1: ليس ملفًا عاديًا بل جهاز أو FIFO أو مقبس، ومربع النص لا يقرأ ذلك.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>كان بوسع الآخرين قراءة %1؛ أصبحت قراءته الآن لك وحدك.</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -105,26 +113,6 @@
 </source>
         <translation>دون --encrypt أو --decrypt يفتح نافذته؛ وعندئذ تُفهم خيارات Qt المعتادة، مثل -platform NAME.
 </translation>
-    </message>
-    <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>يشفّر النص ويفك تشفيره بشفرة تدفق مفتاحي مبنية على رزمة من 93 ورقة لعب.
-%1
-يأتي المفتاح من --key-file، وإلا فمن طلب في الطرفية لا يُظهر ما يُكتب (يُطلب مرتين عند التشفير)؛ ولا يؤخذ أبدًا من سطر الأوامر. INPUT نص بترميز UTF-8 (أو UTF-16 مع علامة ترتيب البايتات) حتى 16 ميبيبايت؛ ودونه، أو مع -، يُقرأ الدخل القياسي. المفتاح الواحد لرسالة واحدة: رسالتان بمفتاح واحد يمكن قراءتهما معًا.
-
-حالة الخروج: 0 تم، 1 تعذّرت قراءة الدخل أو ليس نصًا، أو تعذّرت كتابة الخرج، 2 لا مفتاح صالح أو وسائط غير مفهومة؛ وفي 1 و2 لا يُكتب شيء.
-
-أمثلة:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message>
         <source>Encrypts INPUT into a cyphertext.</source>
@@ -613,6 +601,53 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>تحذير: يبدو النص الصريح أحرفًا عشوائية: الأرجح أن هذا ليس المفتاح الذي شُفّرت به الرسالة، أو أن النص المشفر تغيّر في الطريق (احذف --exact لإصلاحه)</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>يشفّر النص ويفك تشفيره بشفرة تدفق مفتاحي مبنية على رزمة من 93 ورقة لعب.
+%1
+يأتي المفتاح من --key-file، وإلا فمن طلب في الطرفية لا يُظهر ما يُكتب (يُطلب مرتين عند التشفير)؛ ولا يؤخذ أبدًا من سطر الأوامر. INPUT نص بترميز UTF-8 (أو UTF-16 مع علامة ترتيب البايتات) حتى 16 ميبيبايت؛ ودونه، أو مع -، يُقرأ الدخل القياسي. المفتاح الواحد لرسالة واحدة: رسالتان بمفتاح واحد يمكن قراءتهما معًا.
+
+حالة الخروج: 0 تم، 1 تعذّرت قراءة الدخل أو ليس نصًا، أو تعذّرت كتابة الخرج، 2 لا مفتاح صالح أو وسائط غير مفهومة، 3 فُك التشفير، لكن النص الصريح كله أو بعضه لا يُقرأ نصًا (على الأرجح ليس مفتاح المرسل، أو تلف تعذّر إصلاحه)؛ وفي 1 و2 لا يُكتب شيء.
+
+أمثلة:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>ملاحظة: %n أحرف لا يحتويها أي نص مشفر: %1؛ حُذفت، وبقية النص تُقرأ نصًا</numerusform>
+            <numerusform>ملاحظة: حرف واحد لا يحتويه أي نص مشفر: %1؛ حُذف، وبقية النص تُقرأ نصًا</numerusform>
+            <numerusform>ملاحظة: حرفان لا يحتويهما أي نص مشفر: %1؛ حُذفا، وبقية النص تُقرأ نصًا</numerusform>
+            <numerusform>ملاحظة: %n أحرف لا يحتويها أي نص مشفر: %1؛ حُذفت، وبقية النص تُقرأ نصًا</numerusform>
+            <numerusform>ملاحظة: %n حرفًا لا يحتويها أي نص مشفر: %1؛ حُذفت، وبقية النص تُقرأ نصًا</numerusform>
+            <numerusform>ملاحظة: %n حرف لا يحتويها أي نص مشفر: %1؛ حُذفت، وبقية النص تُقرأ نصًا</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>ملاحظة: لا يحتوي الدخل على شيء لتشفيره؛ النص المشفر فارغ</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>ملاحظة: لا يحتوي الدخل على شيء لفك تشفيره؛ النص الصريح فارغ</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>تتعذّر الكتابة في %1: إنه ملف المفتاح</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>كان بوسع الآخرين قراءة %1؛ ولأنه يحوي النص الصريح أصبحت قراءته الآن لمالكه وحده</translation>
+    </message>
     <message numerus="yes">
         <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
         <translation>
@@ -642,6 +677,61 @@ Examples:
     <message>
         <source>, </source>
         <translation>، </translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>لم تعد على الجهاز مساحة فارغة</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>استُنفدت حصة القرص</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>الإذن مرفوض</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>نظام الملفات للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>لا يوجد ملف أو مجلد بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>جزء من المسار ليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>إنه مجلد</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>خطأ في الإدخال/الإخراج على الجهاز</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>سيصبح الملف أكبر مما يسمح به نظام الملفات</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>لا يقرأ منه أي برنامج</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>انتهى البرنامج الذي كان يقرأ منه</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>استُبدل بنوع آخر من الملفات أثناء الكتابة</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>كان مغلقًا عند بدء البرنامج</translation>
     </message>
 </context>
 <context>
@@ -1052,6 +1142,41 @@ Examples:
         <translation>لا تُقرأ النتيجة نصًا: على الأرجح ليس هذا مفتاح المرسل، أو أن النص المشفر ليس موجّهًا إليه.</translation>
     </message>
     <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n أحرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>حرف واحد لا يحتويه أي نص مشفر: %1. حُذف، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>حرفان لا يحتويهما أي نص مشفر: %1. حُذفا، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>%n أحرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>%n حرفًا لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>%n حرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>لم يكن في مربع النص الصريح شيء لتشفيره.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>لم يكن في مربع النص المشفر شيء لفك تشفيره.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>يعيد Ctrl+Z في مربع النص الصريح ما كان فيه.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>يعيد Ctrl+Z في مربع النص المشفر ما كان فيه.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>ما كان في مربع النص الصريح يبدو نصًا مشفرًا: ربما لُصق في المربع الخطأ.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>مفتاح Caps Lock مفعَّل: المفتاح المكتوب بالأحرف الكبيرة مفتاح آخر.</translation>
+    </message>
+    <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
         <translation>
             <numerusform>مقاطع من النص الواضح لا تُقرأ نصًّا (%n) مظلَّلة في النص المشفَّر: ليست الرسالة كما أُرسلت. اطلب النص المشفَّر مرة أخرى من سطره %1 فصاعدًا.</numerusform>
@@ -1130,6 +1255,10 @@ Examples:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>استبد&amp;الها والتشفير من جديد</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>ان&amp;قله إلى النص المشفر وفك تشفيره</translation>
     </message>
 </context>
 <context>
@@ -1547,6 +1676,45 @@ Examples:
     <message>
         <source>Show the key</source>
         <translation>إظهار المفتاح</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n أحرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>حرف واحد لا يحتويه أي نص مشفر: %1. حُذف، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>حرفان لا يحتويهما أي نص مشفر: %1. حُذفا، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>%n أحرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>%n حرفًا لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>%n حرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>لم يكن في مربع النص الصريح شيء لتشفيره.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>لم يكن في مربع النص المشفر شيء لفك تشفيره.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>يعيد Ctrl+Z في مربع النص الصريح ما كان فيه.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>يعيد Ctrl+Z في مربع النص المشفر ما كان فيه.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>ما كان في مربع النص الصريح يبدو نصًا مشفرًا: ربما لُصق في المربع الخطأ.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>مفتاح Caps Lock مفعَّل: المفتاح المكتوب بالأحرف الكبيرة مفتاح آخر.</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>انقله إلى النص المشفر وفك تشفيره</translation>
     </message>
     <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>

@@ -86,6 +86,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 wurde nicht geöffnet: Ihr UTF-16 ist beschädigt, mitten in einem Zeichen abgeschnitten.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 wurde nicht geöffnet: Es ist keine reguläre Datei, sondern ein Gerät, ein FIFO oder ein Socket, und so etwas liest ein Feld nicht.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>Andere konnten %1 bisher lesen; jetzt können nur Sie die Datei lesen.</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -101,26 +109,6 @@
 </source>
         <translation>Ohne --encrypt und ohne --decrypt öffnet es sein Fenster; dann werden die üblichen Qt-Optionen wie -platform NAME verstanden.
 </translation>
-    </message>
-    <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>Verschlüsselt und entschlüsselt Text mit einer Schlüsselstrom-Chiffre aus einem Spiel von 93 Karten.
-%1
-Der Schlüssel kommt aus --key-file oder sonst aus einer Abfrage am Terminal, die die Eingabe nicht anzeigt (beim Verschlüsseln zweimal gefragt); nie von der Befehlszeile. INPUT ist UTF-8-Text (oder UTF-16 mit Byte-Order-Mark) von bis zu 16 MiB; ohne INPUT oder mit - wird die Standardeingabe gelesen. Ein Schlüssel ist für eine Nachricht: Zwei Nachrichten unter einem Schlüssel lassen sich zusammen lesen.
-
-Exit-Status: 0 erledigt, 1 die Eingabe war nicht lesbar oder ist kein Text, oder die Ausgabe ließ sich nicht schreiben, 2 kein brauchbarer Schlüssel oder Argumente nicht verstanden; bei 1 und 2 wird nichts geschrieben.
-
-Beispiele:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message>
         <source>Encrypts INPUT into a cyphertext.</source>
@@ -493,6 +481,49 @@ Beispiele:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>Warnung: Der Klartext liest sich wie zufällige Zeichen: Höchstwahrscheinlich ist dies nicht der Schlüssel, mit dem die Nachricht verschlüsselt wurde, oder der Geheimtext wurde unterwegs verändert (lassen Sie --exact weg, damit er ausgebessert wird)</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>Verschlüsselt und entschlüsselt Text mit einer Schlüsselstrom-Chiffre aus einem Spiel von 93 Karten.
+%1
+Der Schlüssel kommt aus --key-file oder sonst aus einer Abfrage am Terminal, die die Eingabe nicht anzeigt (beim Verschlüsseln zweimal gefragt); nie von der Befehlszeile. INPUT ist UTF-8-Text (oder UTF-16 mit Byte-Order-Mark) von bis zu 16 MiB; ohne INPUT oder mit - wird die Standardeingabe gelesen. Ein Schlüssel ist für eine Nachricht: Zwei Nachrichten unter einem Schlüssel lassen sich zusammen lesen.
+
+Exit-Status: 0 erledigt, 1 die Eingabe war nicht lesbar oder ist kein Text, oder die Ausgabe ließ sich nicht schreiben, 2 kein brauchbarer Schlüssel oder Argumente nicht verstanden, 3 entschlüsselt, aber der Klartext liest sich ganz oder teilweise nicht als Text (wohl nicht der Schlüssel des Absenders, oder ein Schaden, der sich nicht ausbessern ließ); bei 1 und 2 wird nichts geschrieben.
+
+Beispiele:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>Hinweis: %n Zeichen, das in keinem Geheimtext vorkommt: %1; weggelassen, und der Rest liest sich als Text</numerusform>
+            <numerusform>Hinweis: %n Zeichen, die in keinem Geheimtext vorkommen: %1; weggelassen, und der Rest liest sich als Text</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>Hinweis: Die Eingabe enthält nichts zu verschlüsseln; der Geheimtext ist leer</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>Hinweis: Die Eingabe enthält nichts zu entschlüsseln; der Klartext ist leer</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>%1 kann nicht geschrieben werden: Es ist die Schlüsseldatei</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>%1 war für andere lesbar; da die Datei nun den Klartext enthält, kann nur noch ihr Eigentümer sie lesen</translation>
+    </message>
     <message numerus="yes">
         <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
         <translation>
@@ -514,6 +545,61 @@ Beispiele:
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>auf dem Gerät ist kein Platz mehr frei</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>das Speicherkontingent ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>das Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>keine solche Datei und kein solcher Ordner</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>ein Teil des Pfades ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>Ein-/Ausgabefehler auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>die Datei wäre größer, als das Dateisystem erlaubt</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>kein Programm liest daraus</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>das Programm, das daraus las, hat sich beendet</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>sie wurde während des Schreibens durch eine andere Art von Datei ersetzt</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>sie war beim Start des Programms geschlossen</translation>
     </message>
 </context>
 <context>
@@ -808,6 +894,37 @@ Beispiele:
         <translation>Das Ergebnis liest sich nicht als Text: Wahrscheinlich ist der Schlüssel nicht der des Absenders, oder der Geheimtext ist nicht für ihn bestimmt.</translation>
     </message>
     <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n Zeichen, das in keinem Geheimtext vorkommt: %1. Es wurde weggelassen, und der Rest liest sich als Text.</numerusform>
+            <numerusform>%n Zeichen, die in keinem Geheimtext vorkommen: %1. Sie wurden weggelassen, und der Rest liest sich als Text.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Im Klartextfeld war nichts zu verschlüsseln.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Im Geheimtextfeld war nichts zu entschlüsseln.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Strg+Z im Klartextfeld bringt zurück, was darin stand.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Strg+Z im Geheimtextfeld bringt zurück, was darin stand.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Was im Klartextfeld stand, sieht wie ein Geheimtext aus: Vielleicht wurde er ins falsche Feld eingefügt.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Die Feststelltaste ist aktiv: Ein in Großbuchstaben getippter Schlüssel ist ein anderer Schlüssel.</translation>
+    </message>
+    <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
         <translation>
             <numerusform>Stellen im Klartext, die sich nicht als Text lesen (%n), sind im Geheimtext markiert: Sie sind nicht die Nachricht, wie sie gesendet wurde. Bitte den Geheimtext ab seiner Zeile %1 noch einmal anfordern.</numerusform>
@@ -878,6 +995,10 @@ Beispiele:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>E&amp;rsetzen und erneut verschlüsseln</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>&amp;Zum Geheimtext verschieben und entschlüsseln</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1296,41 @@ Beispiele:
     <message>
         <source>Show the key</source>
         <translation>Schlüssel anzeigen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n Zeichen, das in keinem Geheimtext vorkommt: %1. Es wurde weggelassen, und der Rest liest sich als Text.</numerusform>
+            <numerusform>%n Zeichen, die in keinem Geheimtext vorkommen: %1. Sie wurden weggelassen, und der Rest liest sich als Text.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Im Klartextfeld war nichts zu verschlüsseln.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Im Geheimtextfeld war nichts zu entschlüsseln.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Strg+Z im Klartextfeld bringt zurück, was darin stand.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Strg+Z im Geheimtextfeld bringt zurück, was darin stand.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Was im Klartextfeld stand, sieht wie ein Geheimtext aus: Vielleicht wurde er ins falsche Feld eingefügt.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Die Feststelltaste ist aktiv: Ein in Großbuchstaben getippter Schlüssel ist ein anderer Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>Zum Geheimtext verschieben und entschlüsseln</translation>
     </message>
     <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>

@@ -86,6 +86,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -305,18 +313,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Encrypts INPUT into a cyphertext.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -484,6 +480,41 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>note: %n character that no cyphertext holds: %1; left out, and the rest reads as text</numerusform>
+            <numerusform>note: %n characters that no cyphertext holds: %1; left out, and the rest reads as text</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation type="unfinished"></translation>
+    </message>
     <message numerus="yes">
         <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
         <translation>
@@ -505,6 +536,61 @@ Examples:
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -799,6 +885,37 @@ Examples:
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n character that no cyphertext holds: %1. It was left out, and the rest reads as text.</numerusform>
+            <numerusform>%n characters that no cyphertext holds: %1. They were left out, and the rest reads as text.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
         <translation>
             <numerusform>%n stretch of the plaintext does not read as text and is highlighted in the cyphertext: it is not the message as sent. Ask for the cyphertext again from its line %1 on.</numerusform>
@@ -868,6 +985,10 @@ Examples:
     </message>
     <message>
         <source>&amp;Replace them and encrypt again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1165,6 +1286,41 @@ Examples:
     </message>
     <message>
         <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n character that no cyphertext holds: %1. It was left out, and the rest reads as text.</numerusform>
+            <numerusform>%n characters that no cyphertext holds: %1. They were left out, and the rest reads as text.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">

@@ -86,6 +86,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>No se ha abierto %1: su UTF-16 está dañado, cortado a mitad de un carácter.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>No se ha abierto %1: no es un archivo normal sino un dispositivo, un FIFO o un socket, que un cuadro de texto no lee.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>Otros podían leer %1; ahora solo usted puede leerlo.</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -101,26 +109,6 @@
 </source>
         <translation>Sin --encrypt ni --decrypt abre su ventana; entonces se entienden las opciones habituales de Qt, como -platform NAME.
 </translation>
-    </message>
-    <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>Cifra y descifra texto con un cifrado de flujo de clave basado en una baraja de 93 cartas.
-%1
-La clave viene de --key-file o, si no, de una petición en el terminal que no muestra lo que se escribe (se pide dos veces al cifrar); nunca de la línea de órdenes. INPUT es texto UTF-8 (o UTF-16 con su marca de orden de bytes) de hasta 16 MiB; sin él, o con -, se lee la entrada estándar. Una clave es para un solo mensaje: dos mensajes con la misma clave pueden leerse juntos.
-
-Estado de salida: 0 hecho, 1 no se pudo leer la entrada o no es texto, o no se pudo escribir la salida, 2 ninguna clave utilizable o argumentos no entendidos; con 1 y 2 no se escribe nada.
-
-Ejemplos:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message>
         <source>Encrypts INPUT into a cyphertext.</source>
@@ -493,6 +481,49 @@ Ejemplos:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>aviso: el texto en claro parece una serie de caracteres al azar: lo más probable es que esta no sea la clave con la que se cifró el mensaje, o que el texto cifrado se modificara por el camino (omita --exact para que se repare)</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>Cifra y descifra texto con un cifrado de flujo de clave basado en una baraja de 93 cartas.
+%1
+La clave viene de --key-file o, si no, de una petición en el terminal que no muestra lo que se escribe (se pide dos veces al cifrar); nunca de la línea de órdenes. INPUT es texto UTF-8 (o UTF-16 con su marca de orden de bytes) de hasta 16 MiB; sin él, o con -, se lee la entrada estándar. Una clave es para un solo mensaje: dos mensajes con la misma clave pueden leerse juntos.
+
+Estado de salida: 0 hecho, 1 no se pudo leer la entrada o no es texto, o no se pudo escribir la salida, 2 ninguna clave utilizable o argumentos no entendidos, 3 descifrado, pero el texto en claro no se lee como texto, en todo o en parte (probablemente no es la clave del remitente, o un daño que no se pudo reparar); con 1 y 2 no se escribe nada.
+
+Ejemplos:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>nota: %n carácter que ningún texto cifrado contiene: %1; omitido, y el resto se lee como texto</numerusform>
+            <numerusform>nota: %n caracteres que ningún texto cifrado contiene: %1; omitidos, y el resto se lee como texto</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>nota: la entrada no contiene nada que cifrar; el texto cifrado está vacío</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>nota: la entrada no contiene nada que descifrar; el texto en claro está vacío</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>no se puede escribir %1: es el archivo de clave</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>otros podían leer %1; al contener el texto en claro, ahora solo su propietario puede leerlo</translation>
+    </message>
     <message numerus="yes">
         <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
         <translation>
@@ -514,6 +545,61 @@ Ejemplos:
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>no queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>la cuota de disco se ha agotado</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>el sistema de archivos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>no existe ese archivo o carpeta</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>error de entrada/salida en el dispositivo</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>el archivo superaría el tamaño que permite el sistema de archivos</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>ningún programa lo está leyendo</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>el programa que lo leía ha terminado</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>se sustituyó por otro tipo de archivo mientras se escribía</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>estaba cerrada cuando se inició el programa</translation>
     </message>
 </context>
 <context>
@@ -808,6 +894,37 @@ Ejemplos:
         <translation>El resultado no se lee como texto: lo más probable es que la clave no sea la del remitente o que el texto cifrado no sea para ella.</translation>
     </message>
     <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n carácter que ningún texto cifrado contiene: %1. Se omitió, y el resto se lee como texto.</numerusform>
+            <numerusform>%n caracteres que ningún texto cifrado contiene: %1. Se omitieron, y el resto se lee como texto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>No había nada que cifrar en el cuadro del texto en claro.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>No había nada que descifrar en el cuadro del texto cifrado.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z en el cuadro del texto en claro recupera lo que contenía.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z en el cuadro del texto cifrado recupera lo que contenía.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Lo que contenía el cuadro del texto en claro parece un texto cifrado: quizá se pegó en el cuadro equivocado.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Bloq Mayús está activado: una clave escrita en mayúsculas es otra clave.</translation>
+    </message>
+    <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
         <translation>
             <numerusform>Tramos del texto en claro que no se leen como texto (%n) están resaltados en el texto cifrado: no son el mensaje tal como se envió. Pida de nuevo el texto cifrado desde su línea %1.</numerusform>
@@ -878,6 +995,10 @@ Ejemplos:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>&amp;Reemplazar y cifrar de nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>&amp;Moverlo al texto cifrado y descifrar</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1296,41 @@ Ejemplos:
     <message>
         <source>Show the key</source>
         <translation>Mostrar la clave</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n carácter que ningún texto cifrado contiene: %1. Se omitió, y el resto se lee como texto.</numerusform>
+            <numerusform>%n caracteres que ningún texto cifrado contiene: %1. Se omitieron, y el resto se lee como texto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>No había nada que cifrar en el cuadro del texto en claro.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>No había nada que descifrar en el cuadro del texto cifrado.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z en el cuadro del texto en claro recupera lo que contenía.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z en el cuadro del texto cifrado recupera lo que contenía.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Lo que contenía el cuadro del texto en claro parece un texto cifrado: quizá se pegó en el cuadro equivocado.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Bloq Mayús está activado: una clave escrita en mayúsculas es otra clave.</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>Moverlo al texto cifrado y descifrar</translation>
     </message>
     <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>

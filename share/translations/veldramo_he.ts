@@ -86,6 +86,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 לא נפתח: קידוד ה־UTF-16 שלו פגום, קטוע באמצע תו.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 לא נפתח: זה אינו קובץ רגיל אלא התקן, FIFO או שקע, ותיבת טקסט אינה קוראת אותם.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>אחרים יכלו לקרוא את %1; עכשיו רק את/ה יכול/ה לקרוא אותו.</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -101,26 +109,6 @@
 </source>
         <translation>ללא --encrypt וללא --decrypt התוכנית פותחת את החלון שלה; אז מובנות גם אפשרויות Qt הרגילות, כגון -platform NAME.
 </translation>
-    </message>
-    <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>מצפינה ומפענחת טקסט בצופן זרם מפתח המבוסס על חפיסה של 93 קלפים.
-%1
-המפתח נלקח מ־--key-file, ואחרת מבקשה במסוף שאינה מציגה את המוקלד (פעמיים בהצפנה); לעולם לא משורת הפקודה. INPUT הוא טקסט UTF-8 (או UTF-16 עם סימן סדר בתים) של עד 16 MiB; בלעדיו, או עם -, נקרא הקלט התקני. מפתח אחד להודעה אחת: שתי הודעות תחת מפתח אחד אפשר לקרוא יחד.
-
-מצב יציאה: 0 הושלם, 1 לא ניתן היה לקרוא את הקלט או שאינו טקסט, או לא ניתן היה לכתוב את הפלט, 2 אין מפתח שמיש או שהארגומנטים לא הובנו; ב־1 וב־2 שום דבר לא נכתב.
-
-דוגמאות:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message>
         <source>Encrypts INPUT into a cyphertext.</source>
@@ -493,6 +481,49 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>אזהרה: הטקסט הגלוי נראה כתווים אקראיים: ככל הנראה זה אינו המפתח שבו ההודעה הוצפנה, או שהטקסט המוצפן שונה בדרך (השמיטו את --exact כדי שיתוקן)</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>מצפינה ומפענחת טקסט בצופן זרם מפתח המבוסס על חפיסה של 93 קלפים.
+%1
+המפתח נלקח מ־--key-file, ואחרת מבקשה במסוף שאינה מציגה את המוקלד (פעמיים בהצפנה); לעולם לא משורת הפקודה. INPUT הוא טקסט UTF-8 (או UTF-16 עם סימן סדר בתים) של עד 16 MiB; בלעדיו, או עם -, נקרא הקלט התקני. מפתח אחד להודעה אחת: שתי הודעות תחת מפתח אחד אפשר לקרוא יחד.
+
+מצב יציאה: 0 הושלם, 1 לא ניתן היה לקרוא את הקלט או שאינו טקסט, או לא ניתן היה לכתוב את הפלט, 2 אין מפתח שמיש או שהארגומנטים לא הובנו, 3 פוענח, אך הטקסט הגלוי כולו או חלקו אינו נקרא כטקסט (כנראה לא המפתח של השולח, או נזק שלא ניתן היה לתקן); ב־1 וב־2 שום דבר לא נכתב.
+
+דוגמאות:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>הערה: תו אחד שאף טקסט מוצפן אינו מכיל: %1; הושמט, ושאר הטקסט נקרא כטקסט</numerusform>
+            <numerusform>הערה: %n תווים שאף טקסט מוצפן אינו מכיל: %1; הושמטו, ושאר הטקסט נקרא כטקסט</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>הערה: בקלט אין דבר להצפנה; הטקסט המוצפן ריק</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>הערה: בקלט אין דבר לפענוח; הטקסט הגלוי ריק</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>לא ניתן לכתוב את %1: זהו קובץ המפתח</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>אחרים יכלו לקרוא את %1; מאחר שהוא מכיל את הטקסט הגלוי, עכשיו רק הבעלים שלו יכול לקרוא אותו</translation>
+    </message>
     <message numerus="yes">
         <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
         <translation>
@@ -514,6 +545,61 @@ Examples:
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>לא נותר מקום בהתקן</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>מכסת הדיסק נוצלה עד תומה</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>ההרשאה נדחתה</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>מערכת הקבצים לקריאה בלבד</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>אין קובץ או תיקייה כאלה</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>חלק מהנתיב אינו תיקייה</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>זו תיקייה</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>שגיאת קלט/פלט בהתקן</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>הקובץ יהיה גדול ממה שמערכת הקבצים מתירה</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>אף תוכנית אינה קוראת ממנו</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>התוכנית שקראה ממנו הסתיימה</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>הוא הוחלף בסוג אחר של קובץ בזמן הכתיבה</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>הוא היה סגור כשהתוכנית התחילה</translation>
     </message>
 </context>
 <context>
@@ -808,6 +894,37 @@ Examples:
         <translation>התוצאה אינה נקראת כטקסט: סביר להניח שהמפתח אינו של השולח, או שהטקסט המוצפן אינו מיועד לו.</translation>
     </message>
     <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>תו אחד שאינו מופיע בשום טקסט מוצפן: %1. הוא הושמט, ושאר הטקסט נקרא כטקסט.</numerusform>
+            <numerusform>%n תווים שאינם מופיעים בשום טקסט מוצפן: %1. הם הושמטו, ושאר הטקסט נקרא כטקסט.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>בתיבת הטקסט הגלוי לא היה דבר להצפנה.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>בתיבת הטקסט המוצפן לא היה דבר לפענוח.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z בתיבת הטקסט הגלוי מחזיר את מה שהיה בה.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z בתיבת הטקסט המוצפן מחזיר את מה שהיה בה.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>מה שהיה בתיבת הטקסט הגלוי נראה כמו טקסט מוצפן: אולי הוא הודבק בתיבה הלא נכונה.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Caps Lock פעיל: מפתח שהוקלד באותיות גדולות הוא מפתח אחר.</translation>
+    </message>
+    <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
         <translation>
             <numerusform>קטעים בטקסט הגלוי שאינם נקראים כטקסט (%n) מודגשים בטקסט המוצפן: הם אינם ההודעה כפי שנשלחה. בקשו את הטקסט המוצפן שוב משורה %1 שלו והלאה.</numerusform>
@@ -878,6 +995,10 @@ Examples:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>ה&amp;חלפה והצפנה מחדש</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>העב&amp;רה לטקסט המוצפן ופענוח</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1296,41 @@ Examples:
     <message>
         <source>Show the key</source>
         <translation>הצגת המפתח</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>תו אחד שאינו מופיע בשום טקסט מוצפן: %1. הוא הושמט, ושאר הטקסט נקרא כטקסט.</numerusform>
+            <numerusform>%n תווים שאינם מופיעים בשום טקסט מוצפן: %1. הם הושמטו, ושאר הטקסט נקרא כטקסט.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>בתיבת הטקסט הגלוי לא היה דבר להצפנה.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>בתיבת הטקסט המוצפן לא היה דבר לפענוח.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z בתיבת הטקסט הגלוי מחזיר את מה שהיה בה.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z בתיבת הטקסט המוצפן מחזיר את מה שהיה בה.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>מה שהיה בתיבת הטקסט הגלוי נראה כמו טקסט מוצפן: אולי הוא הודבק בתיבה הלא נכונה.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Caps Lock פעיל: מפתח שהוקלד באותיות גדולות הוא מפתח אחר.</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>העברה לטקסט המוצפן ופענוח</translation>
     </message>
     <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>

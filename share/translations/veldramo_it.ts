@@ -86,6 +86,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 non è stato aperto: il suo UTF-16 è danneggiato, troncato a metà di un carattere.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 non è stato aperto: non è un file normale ma un dispositivo, una FIFO o un socket, che una casella di testo non legge.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>Altri potevano leggere %1; ora puoi leggerlo solo tu.</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -101,26 +109,6 @@
 </source>
         <translation>Senza --encrypt né --decrypt apre la sua finestra; in tal caso si intendono le consuete opzioni di Qt, come -platform NAME.
 </translation>
-    </message>
-    <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>Cifra e decifra testo con un cifrario a flusso di chiave basato su un mazzo di 93 carte.
-%1
-La chiave viene da --key-file, altrimenti da una richiesta sul terminale che non mostra ciò che si digita (chiesta due volte per cifrare); mai dalla riga di comando. INPUT è testo UTF-8 (o UTF-16 con il suo byte order mark) fino a 16 MiB; senza, o con -, si legge lo standard input. Una chiave vale per un solo messaggio: due messaggi con la stessa chiave possono essere letti insieme.
-
-Stato di uscita: 0 fatto, 1 non è stato possibile leggere l&apos;input o non è testo, o scrivere l&apos;output, 2 nessuna chiave utilizzabile o argomenti non compresi; con 1 e 2 non viene scritto nulla.
-
-Esempi:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message>
         <source>Encrypts INPUT into a cyphertext.</source>
@@ -493,6 +481,49 @@ Esempi:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>avviso: il testo in chiaro sembra una sequenza di caratteri casuali: molto probabilmente questa non è la chiave con cui il messaggio è stato cifrato, oppure il testo cifrato è stato modificato lungo il percorso (ometti --exact per farlo riparare)</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>Cifra e decifra testo con un cifrario a flusso di chiave basato su un mazzo di 93 carte.
+%1
+La chiave viene da --key-file, altrimenti da una richiesta sul terminale che non mostra ciò che si digita (chiesta due volte per cifrare); mai dalla riga di comando. INPUT è testo UTF-8 (o UTF-16 con il suo byte order mark) fino a 16 MiB; senza, o con -, si legge lo standard input. Una chiave vale per un solo messaggio: due messaggi con la stessa chiave possono essere letti insieme.
+
+Stato di uscita: 0 fatto, 1 non è stato possibile leggere l&apos;input o non è testo, o scrivere l&apos;output, 2 nessuna chiave utilizzabile o argomenti non compresi, 3 decifrato, ma il testo in chiaro non si legge come testo, in tutto o in parte (probabilmente non è la chiave del mittente, o un danno che non si è potuto riparare); con 1 e 2 non viene scritto nulla.
+
+Esempi:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>nota: %n carattere che nessun testo cifrato contiene: %1; omesso, e il resto si legge come testo</numerusform>
+            <numerusform>nota: %n caratteri che nessun testo cifrato contiene: %1; omessi, e il resto si legge come testo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>nota: l&apos;input non contiene nulla da cifrare; il testo cifrato è vuoto</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>nota: l&apos;input non contiene nulla da decifrare; il testo in chiaro è vuoto</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>impossibile scrivere %1: è il file della chiave</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>altri potevano leggere %1; poiché contiene il testo in chiaro, ora può leggerlo solo il suo proprietario</translation>
+    </message>
     <message numerus="yes">
         <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
         <translation>
@@ -514,6 +545,61 @@ Esempi:
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>spazio esaurito sul dispositivo</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>la quota del disco è esaurita</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>il file system è di sola lettura</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>file o cartella inesistente</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>una parte del percorso non è una cartella</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>errore di input/output sul dispositivo</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>il file supererebbe la dimensione consentita dal file system</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>nessun programma lo sta leggendo</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>il programma che lo leggeva è terminato</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>è stato sostituito da un altro tipo di file durante la scrittura</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>era chiuso all’avvio del programma</translation>
     </message>
 </context>
 <context>
@@ -808,6 +894,37 @@ Esempi:
         <translation>Il risultato non si legge come testo: molto probabilmente la chiave non è quella del mittente, oppure il testo cifrato non è destinato a essa.</translation>
     </message>
     <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n carattere che nessun testo cifrato contiene: %1. È stato omesso, e il resto si legge come testo.</numerusform>
+            <numerusform>%n caratteri che nessun testo cifrato contiene: %1. Sono stati omessi, e il resto si legge come testo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Non c&apos;era niente da cifrare nella casella del testo in chiaro.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Non c&apos;era niente da decifrare nella casella del testo cifrato.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z nella casella del testo in chiaro riporta ciò che conteneva.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z nella casella del testo cifrato riporta ciò che conteneva.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Ciò che conteneva la casella del testo in chiaro sembra un testo cifrato: forse è stato incollato nella casella sbagliata.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Il blocco maiuscole è attivo: una chiave digitata in maiuscolo è un&apos;altra chiave.</translation>
+    </message>
+    <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
         <translation>
             <numerusform>Tratti del testo in chiaro che non si leggono come testo (%n) sono evidenziati nel testo cifrato: non sono il messaggio come è stato inviato. Richiedi di nuovo il testo cifrato dalla sua riga %1.</numerusform>
@@ -878,6 +995,10 @@ Esempi:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>&amp;Sostituisci e cifra di nuovo</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>Sposta&amp;lo nel testo cifrato e decifra</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1296,41 @@ Esempi:
     <message>
         <source>Show the key</source>
         <translation>Mostra la chiave</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n carattere che nessun testo cifrato contiene: %1. È stato omesso, e il resto si legge come testo.</numerusform>
+            <numerusform>%n caratteri che nessun testo cifrato contiene: %1. Sono stati omessi, e il resto si legge come testo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Non c&apos;era niente da cifrare nella casella del testo in chiaro.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Non c&apos;era niente da decifrare nella casella del testo cifrato.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z nella casella del testo in chiaro riporta ciò che conteneva.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z nella casella del testo cifrato riporta ciò che conteneva.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Ciò che conteneva la casella del testo in chiaro sembra un testo cifrato: forse è stato incollato nella casella sbagliata.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Il blocco maiuscole è attivo: una chiave digitata in maiuscolo è un&apos;altra chiave.</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>Spostalo nel testo cifrato e decifra</translation>
     </message>
     <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>

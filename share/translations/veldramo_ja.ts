@@ -85,6 +85,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 を開けませんでした。UTF-16 が壊れており、文字の途中で切れています。</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 を開けませんでした。通常のファイルではなく、デバイス、FIFO、ソケットのいずれかで、テキストボックスはこれらを読みません。</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>%1 はこれまで他の人も読めました。今はあなただけが読めます。</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -100,26 +108,6 @@
 </source>
         <translation>--encrypt も --decrypt も指定しないとウィンドウを開きます。そのときは -platform NAME などの標準の Qt オプションも使えます。
 </translation>
-    </message>
-    <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>93 枚のカードの山札から鍵ストリームを作る暗号で、テキストを暗号化・復号します。
-%1
-鍵は --key-file から、指定がなければ入力を表示しない端末のプロンプトから読みます（暗号化では 2 回尋ねます）。コマンドラインからは決して受け取りません。INPUT は 16 MiB までの UTF-8 テキスト（またはバイト順マーク付きの UTF-16）です。省略するか - を指定すると標準入力を読みます。1 つの鍵は 1 つのメッセージ専用です。同じ鍵で暗号化した 2 つのメッセージは合わせて解読されるおそれがあります。
-
-終了ステータス: 0 完了、1 入力を読めなかったかテキストでない、または出力を書けなかった、2 使える鍵がないか引数を解釈できなかった。1 と 2 のときは何も書き出しません。
-
-例:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message>
         <source>Encrypts INPUT into a cyphertext.</source>
@@ -463,6 +451,48 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>警告: 平文がでたらめな文字の並びに見えます。メッセージを暗号化した鍵とは違う鍵であるか、暗号文が途中で変更された可能性が高いです（修復するには --exact を外してください）</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>93 枚のカードの山札から鍵ストリームを作る暗号で、テキストを暗号化・復号します。
+%1
+鍵は --key-file から、指定がなければ入力を表示しない端末のプロンプトから読みます（暗号化では 2 回尋ねます）。コマンドラインからは決して受け取りません。INPUT は 16 MiB までの UTF-8 テキスト（またはバイト順マーク付きの UTF-16）です。省略するか - を指定すると標準入力を読みます。1 つの鍵は 1 つのメッセージ専用です。同じ鍵で暗号化した 2 つのメッセージは合わせて解読されるおそれがあります。
+
+終了ステータス: 0 完了、1 入力を読めなかったかテキストでない、または出力を書けなかった、2 使える鍵がないか引数を解釈できなかった、3 復号したが、平文の全部または一部が文章として読めない(送信者の鍵ではないか、修復できない損傷の可能性が高い)。1 と 2 のときは何も書き出しません。
+
+例:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>注意: どの暗号文にも含まれない文字が %n 個あります: %1。省きましたが、残りは文章として読めます</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>注意: 入力に暗号化するものがありません。暗号文は空です</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>注意: 入力に復号するものがありません。平文は空です</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>%1 に書き込めません: 鍵ファイルです</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>%1 は他の人も読めました。平文を保存したため、今は所有者だけが読めます</translation>
+    </message>
     <message numerus="yes">
         <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
         <translation>
@@ -482,6 +512,61 @@ Examples:
     <message>
         <source>, </source>
         <translation>、</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>デバイスに空き容量がありません</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>ディスククォータを使い切りました</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>ファイルシステムは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>そのようなファイルやフォルダーはありません</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>パスの一部がフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>デバイスで入出力エラーが発生しました</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>ファイルがファイルシステムの許す大きさを超えます</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>読み取っているプログラムがありません</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>読み取っていたプログラムが終了しました</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>書き込み中に別の種類のファイルに置き換えられました</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>プログラムの起動時に閉じられていました</translation>
     </message>
 </context>
 <context>
@@ -747,6 +832,36 @@ Examples:
         <translation>結果が文章として読めません。鍵が送信者のものではないか、暗号文がこの鍵で暗号化されたものではない可能性が高いです。</translation>
     </message>
     <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>暗号文には含まれないはずの文字が %n 文字あります：%1。これらは省きましたが、残りは文章として読めます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>平文の欄には暗号化するものがありませんでした。</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>暗号文の欄には復号するものがありませんでした。</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>平文の欄で Ctrl+Z を押すと、元の内容に戻ります。</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>暗号文の欄で Ctrl+Z を押すと、元の内容に戻ります。</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>平文の欄にあった内容は暗号文のようです。別の欄に貼り付けてしまったのかもしれません。</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Caps Lock がオンです。大文字で入力した鍵は別の鍵になります。</translation>
+    </message>
+    <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
         <translation>
             <numerusform>平文のうちテキストとして読めない箇所（%n か所）を暗号文で強調表示しました。送られたとおりのメッセージではありません。暗号文をその %1 行目からもう一度送ってもらってください。</numerusform>
@@ -815,6 +930,10 @@ Examples:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>置き換えて再び暗号化(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>暗号文の欄に移して復号(&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -1082,6 +1201,40 @@ Examples:
     <message>
         <source>Show the key</source>
         <translation>鍵を表示</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>暗号文には含まれないはずの文字が %n 文字あります：%1。これらは省きましたが、残りは文章として読めます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>平文の欄には暗号化するものがありませんでした。</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>暗号文の欄には復号するものがありませんでした。</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>平文の欄で Ctrl+Z を押すと、元の内容に戻ります。</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>暗号文の欄で Ctrl+Z を押すと、元の内容に戻ります。</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>平文の欄にあった内容は暗号文のようです。別の欄に貼り付けてしまったのかもしれません。</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Caps Lock がオンです。大文字で入力した鍵は別の鍵になります。</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>暗号文の欄に移して復号</translation>
     </message>
     <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>

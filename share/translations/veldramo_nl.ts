@@ -86,6 +86,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 is niet geopend: de UTF-16 is beschadigd, midden in een teken afgebroken.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 is niet geopend: het is geen gewoon bestand maar een apparaat, een FIFO of een socket, en dat leest een tekstvak niet.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>Anderen konden %1 eerder lezen; nu kunt alleen u het lezen.</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -101,26 +109,6 @@
 </source>
         <translation>Zonder --encrypt en zonder --decrypt opent het zijn venster; dan worden de gewone Qt-opties, zoals -platform NAME, begrepen.
 </translation>
-    </message>
-    <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>Versleutelt en ontsleutelt tekst met een sleutelstroomcijfer op basis van een spel van 93 kaarten.
-%1
-De sleutel komt uit --key-file, of anders uit een vraag op de terminal die de invoer niet toont (twee keer gevraagd bij versleutelen); nooit van de opdrachtregel. INPUT is UTF-8-tekst (of UTF-16 met byte-order mark) van hoogstens 16 MiB; zonder INPUT, of met -, wordt de standaardinvoer gelezen. Eén sleutel is voor één bericht: twee berichten onder dezelfde sleutel zijn samen te lezen.
-
-Afsluitstatus: 0 klaar, 1 de invoer kon niet gelezen worden of is geen tekst, of de uitvoer kon niet geschreven worden, 2 geen bruikbare sleutel of argumenten niet begrepen; bij 1 en 2 wordt niets geschreven.
-
-Voorbeelden:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message>
         <source>Encrypts INPUT into a cyphertext.</source>
@@ -493,6 +481,49 @@ Voorbeelden:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>waarschuwing: de klare tekst leest als willekeurige tekens: waarschijnlijk is dit niet de sleutel waarmee het bericht is versleuteld, of de cijfertekst is onderweg veranderd (laat --exact weg om hem te laten herstellen)</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>Versleutelt en ontsleutelt tekst met een sleutelstroomcijfer op basis van een spel van 93 kaarten.
+%1
+De sleutel komt uit --key-file, of anders uit een vraag op de terminal die de invoer niet toont (twee keer gevraagd bij versleutelen); nooit van de opdrachtregel. INPUT is UTF-8-tekst (of UTF-16 met byte-order mark) van hoogstens 16 MiB; zonder INPUT, of met -, wordt de standaardinvoer gelezen. Eén sleutel is voor één bericht: twee berichten onder dezelfde sleutel zijn samen te lezen.
+
+Afsluitstatus: 0 klaar, 1 de invoer kon niet gelezen worden of is geen tekst, of de uitvoer kon niet geschreven worden, 2 geen bruikbare sleutel of argumenten niet begrepen, 3 ontsleuteld, maar de klare tekst leest geheel of gedeeltelijk niet als tekst (waarschijnlijk niet de sleutel van de afzender, of schade die niet hersteld kon worden); bij 1 en 2 wordt niets geschreven.
+
+Voorbeelden:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>opmerking: %n teken dat geen cijfertekst bevat: %1; weggelaten, en de rest leest als tekst</numerusform>
+            <numerusform>opmerking: %n tekens die geen cijfertekst bevat: %1; weggelaten, en de rest leest als tekst</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>opmerking: de invoer bevat niets om te versleutelen; de cijfertekst is leeg</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>opmerking: de invoer bevat niets om te ontsleutelen; de klare tekst is leeg</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>kan %1 niet schrijven: het is het sleutelbestand</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>anderen konden %1 lezen; nu het de klare tekst bevat, kan alleen de eigenaar het nog lezen</translation>
+    </message>
     <message numerus="yes">
         <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
         <translation>
@@ -514,6 +545,61 @@ Voorbeelden:
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>geen ruimte meer over op het apparaat</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>het schijfquotum is op</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>het bestandssysteem is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>bestand of map bestaat niet</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>een deel van het pad is geen map</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>het is een map</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>invoer-/uitvoerfout op het apparaat</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>het bestand zou groter worden dan het bestandssysteem toestaat</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>geen enkel programma leest eruit</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>het programma dat eruit las, is gestopt</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>het is tijdens het schrijven vervangen door een ander soort bestand</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>het was gesloten toen het programma startte</translation>
     </message>
 </context>
 <context>
@@ -808,6 +894,37 @@ Voorbeelden:
         <translation>Het resultaat leest niet als tekst: waarschijnlijk is de sleutel niet die van de afzender, of is de cijfertekst er niet voor bedoeld.</translation>
     </message>
     <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n teken dat in geen enkele cijfertekst voorkomt: %1. Het is weggelaten, en de rest leest als tekst.</numerusform>
+            <numerusform>%n tekens die in geen enkele cijfertekst voorkomen: %1. Ze zijn weggelaten, en de rest leest als tekst.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Er was niets te versleutelen in het vak van de klare tekst.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Er was niets te ontsleutelen in het vak van de cijfertekst.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z in het vak van de klare tekst brengt terug wat erin stond.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z in het vak van de cijfertekst brengt terug wat erin stond.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Wat in het vak van de klare tekst stond, lijkt op een cijfertekst: misschien is die in het verkeerde vak geplakt.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Caps Lock staat aan: een sleutel die in hoofdletters is getypt, is een andere sleutel.</translation>
+    </message>
+    <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
         <translation>
             <numerusform>Stukken van de platte tekst die niet als tekst lezen (%n) zijn gemarkeerd in de cijfertekst: ze zijn niet het bericht zoals het verstuurd is. Vraag de cijfertekst opnieuw vanaf regel %1.</numerusform>
@@ -878,6 +995,10 @@ Voorbeelden:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>Ve&amp;rvangen en opnieuw versleutelen</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>Naar de cijfertekst ver&amp;plaatsen en ontsleutelen</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1296,41 @@ Voorbeelden:
     <message>
         <source>Show the key</source>
         <translation>Sleutel tonen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n teken dat in geen enkele cijfertekst voorkomt: %1. Het is weggelaten, en de rest leest als tekst.</numerusform>
+            <numerusform>%n tekens die in geen enkele cijfertekst voorkomen: %1. Ze zijn weggelaten, en de rest leest als tekst.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Er was niets te versleutelen in het vak van de klare tekst.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Er was niets te ontsleutelen in het vak van de cijfertekst.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z in het vak van de klare tekst brengt terug wat erin stond.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z in het vak van de cijfertekst brengt terug wat erin stond.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Wat in het vak van de klare tekst stond, lijkt op een cijfertekst: misschien is die in het verkeerde vak geplakt.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Caps Lock staat aan: een sleutel die in hoofdletters is getypt, is een andere sleutel.</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>Naar de cijfertekst verplaatsen en ontsleutelen</translation>
     </message>
     <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>

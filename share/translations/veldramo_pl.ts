@@ -87,6 +87,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>Nie otwarto %1: jego UTF-16 jest uszkodzony, ucięty w połowie znaku.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>Nie otwarto %1: to nie zwykły plik, lecz urządzenie, FIFO lub gniazdo, których pole tekstowe nie czyta.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>Inni mogli wcześniej czytać %1; teraz możesz go czytać tylko ty.</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -102,26 +110,6 @@
 </source>
         <translation>Bez --encrypt i --decrypt otwiera swoje okno; wtedy rozumiane są zwykłe opcje Qt, takie jak -platform NAME.
 </translation>
-    </message>
-    <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>Szyfruje i odszyfrowuje tekst szyfrem strumieniowym opartym na talii 93 kart.
-%1
-Klucz pochodzi z --key-file, a w przeciwnym razie z monitu w terminalu, który nie pokazuje wpisywanych znaków (przy szyfrowaniu dwukrotnie); nigdy z wiersza poleceń. INPUT to tekst w UTF-8 (lub w UTF-16 ze znacznikiem kolejności bajtów) o rozmiarze do 16 MiB; bez niego lub z - czytane jest standardowe wejście. Jeden klucz służy do jednej wiadomości: dwie wiadomości zaszyfrowane tym samym kluczem można odczytać razem.
-
-Kod wyjścia: 0 gotowe, 1 nie udało się odczytać wejścia lub nie jest ono tekstem albo nie udało się zapisać wyjścia, 2 brak użytecznego klucza lub niezrozumiałe argumenty; przy 1 i 2 nic nie jest zapisywane.
-
-Przykłady:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message>
         <source>Encrypts INPUT into a cyphertext.</source>
@@ -523,6 +511,50 @@ Przykłady:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>ostrzeżenie: tekst jawny wygląda jak przypadkowe znaki: najpewniej to nie jest klucz, którym zaszyfrowano wiadomość, albo szyfrogram został po drodze zmieniony (pomiń --exact, aby go naprawić)</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>Szyfruje i odszyfrowuje tekst szyfrem strumieniowym opartym na talii 93 kart.
+%1
+Klucz pochodzi z --key-file, a w przeciwnym razie z monitu w terminalu, który nie pokazuje wpisywanych znaków (przy szyfrowaniu dwukrotnie); nigdy z wiersza poleceń. INPUT to tekst w UTF-8 (lub w UTF-16 ze znacznikiem kolejności bajtów) o rozmiarze do 16 MiB; bez niego lub z - czytane jest standardowe wejście. Jeden klucz służy do jednej wiadomości: dwie wiadomości zaszyfrowane tym samym kluczem można odczytać razem.
+
+Kod wyjścia: 0 gotowe, 1 nie udało się odczytać wejścia lub nie jest ono tekstem albo nie udało się zapisać wyjścia, 2 brak użytecznego klucza lub niezrozumiałe argumenty, 3 odszyfrowano, ale tekst jawny w całości lub w części nie czyta się jak tekst (zapewne nie jest to klucz nadawcy albo uszkodzenia nie dało się naprawić); przy 1 i 2 nic nie jest zapisywane.
+
+Przykłady:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>uwaga: %n znak, którego nie zawiera żaden szyfrogram: %1; pominięty, a reszta czyta się jak tekst</numerusform>
+            <numerusform>uwaga: %n znaki, których nie zawiera żaden szyfrogram: %1; pominięte, a reszta czyta się jak tekst</numerusform>
+            <numerusform>uwaga: %n znaków, których nie zawiera żaden szyfrogram: %1; pominięte, a reszta czyta się jak tekst</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>uwaga: wejście nie zawiera nic do zaszyfrowania; szyfrogram jest pusty</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>uwaga: wejście nie zawiera nic do odszyfrowania; tekst jawny jest pusty</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>%1: nie można zapisać: to plik klucza</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>inni mogli czytać %1; ponieważ zawiera tekst jawny, teraz może go czytać tylko właściciel</translation>
+    </message>
     <message numerus="yes">
         <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
         <translation>
@@ -546,6 +578,61 @@ Przykłady:
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>brak miejsca na urządzeniu</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>limit miejsca na dysku został wyczerpany</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>brak uprawnień</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>system plików jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>nie ma takiego pliku ani folderu</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>część ścieżki nie jest folderem</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>to jest folder</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>błąd wejścia/wyjścia na urządzeniu</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>plik byłby większy, niż pozwala system plików</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>żaden program z niego nie czyta</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>program, który z niego czytał, zakończył działanie</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>podczas zapisu zastąpiono go plikiem innego rodzaju</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>był zamknięty, gdy program się uruchomił</translation>
     </message>
 </context>
 <context>
@@ -869,6 +956,38 @@ Przykłady:
         <translation>Wynik nie wygląda na tekst: najpewniej klucz nie jest kluczem nadawcy albo szyfrogram nie jest przeznaczony dla tego klucza.</translation>
     </message>
     <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n znak, którego nie zawiera żaden szyfrogram: %1. Został pominięty, a reszta czyta się jak tekst.</numerusform>
+            <numerusform>%n znaki, których nie zawiera żaden szyfrogram: %1. Zostały pominięte, a reszta czyta się jak tekst.</numerusform>
+            <numerusform>%n znaków, których nie zawiera żaden szyfrogram: %1. Zostały pominięte, a reszta czyta się jak tekst.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>W polu tekstu jawnego nie było nic do zaszyfrowania.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>W polu szyfrogramu nie było nic do odszyfrowania.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z w polu tekstu jawnego przywraca to, co w nim było.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z w polu szyfrogramu przywraca to, co w nim było.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>To, co było w polu tekstu jawnego, wygląda na szyfrogram: być może wklejono go do niewłaściwego pola.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Caps Lock jest włączony: klucz wpisany wielkimi literami to inny klucz.</translation>
+    </message>
+    <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
         <translation>
             <numerusform>Fragmenty tekstu jawnego, które nie czytają się jak tekst (%n), są wyróżnione w szyfrogramie: to nie jest wiadomość w wysłanej postaci. Poproś o szyfrogram ponownie od jego wiersza %1.</numerusform>
@@ -941,6 +1060,10 @@ Przykłady:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>Zami&amp;eń i zaszyfruj ponownie</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>Prze&amp;nieś do szyfrogramu i odszyfruj</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1391,42 @@ Przykłady:
     <message>
         <source>Show the key</source>
         <translation>Pokaż klucz</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n znak, którego nie zawiera żaden szyfrogram: %1. Został pominięty, a reszta czyta się jak tekst.</numerusform>
+            <numerusform>%n znaki, których nie zawiera żaden szyfrogram: %1. Zostały pominięte, a reszta czyta się jak tekst.</numerusform>
+            <numerusform>%n znaków, których nie zawiera żaden szyfrogram: %1. Zostały pominięte, a reszta czyta się jak tekst.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>W polu tekstu jawnego nie było nic do zaszyfrowania.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>W polu szyfrogramu nie było nic do odszyfrowania.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z w polu tekstu jawnego przywraca to, co w nim było.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z w polu szyfrogramu przywraca to, co w nim było.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>To, co było w polu tekstu jawnego, wygląda na szyfrogram: być może wklejono go do niewłaściwego pola.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Caps Lock jest włączony: klucz wpisany wielkimi literami to inny klucz.</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>Przenieś do szyfrogramu i odszyfruj</translation>
     </message>
     <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>

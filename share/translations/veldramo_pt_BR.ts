@@ -86,6 +86,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 não foi aberto: seu UTF-16 está corrompido, cortado no meio de um caractere.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 não foi aberto: não é um arquivo comum, mas um dispositivo, um FIFO ou um soquete, que uma caixa de texto não lê.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>Outras pessoas podiam ler %1; agora só você pode lê-lo.</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -101,26 +109,6 @@
 </source>
         <translation>Sem --encrypt nem --decrypt, ele abre sua janela; então as opções usuais do Qt, como -platform NAME, são entendidas.
 </translation>
-    </message>
-    <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>Cifra e decifra texto com uma cifra de fluxo de chave baseada em um baralho de 93 cartas.
-%1
-A chave vem de --key-file ou, senão, de uma solicitação no terminal que não mostra o que é digitado (pedida duas vezes para cifrar); nunca da linha de comando. INPUT é texto UTF-8 (ou UTF-16 com sua marca de ordem de bytes) de até 16 MiB; sem ele, ou com -, a entrada padrão é lida. Uma chave é para uma só mensagem: duas mensagens com a mesma chave podem ser lidas juntas.
-
-Status de saída: 0 concluído, 1 a entrada não pôde ser lida ou não é texto, ou a saída não pôde ser gravada, 2 nenhuma chave utilizável ou argumentos não entendidos; em 1 e 2 nada é gravado.
-
-Exemplos:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message>
         <source>Encrypts INPUT into a cyphertext.</source>
@@ -493,6 +481,49 @@ Exemplos:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>aviso: o texto claro parece uma sequência de caracteres aleatórios: o mais provável é que esta não seja a chave com que a mensagem foi cifrada, ou que o texto cifrado tenha sido alterado no caminho (omita --exact para que seja reparado)</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>Cifra e decifra texto com uma cifra de fluxo de chave baseada em um baralho de 93 cartas.
+%1
+A chave vem de --key-file ou, senão, de uma solicitação no terminal que não mostra o que é digitado (pedida duas vezes para cifrar); nunca da linha de comando. INPUT é texto UTF-8 (ou UTF-16 com sua marca de ordem de bytes) de até 16 MiB; sem ele, ou com -, a entrada padrão é lida. Uma chave é para uma só mensagem: duas mensagens com a mesma chave podem ser lidas juntas.
+
+Status de saída: 0 concluído, 1 a entrada não pôde ser lida ou não é texto, ou a saída não pôde ser gravada, 2 nenhuma chave utilizável ou argumentos não entendidos, 3 decifrado, mas o texto claro não se lê como texto, no todo ou em parte (provavelmente não é a chave do remetente, ou um dano que não pôde ser reparado); em 1 e 2 nada é gravado.
+
+Exemplos:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>nota: %n caractere que nenhum texto cifrado contém: %1; omitido, e o resto se lê como texto</numerusform>
+            <numerusform>nota: %n caracteres que nenhum texto cifrado contém: %1; omitidos, e o resto se lê como texto</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>nota: a entrada não contém nada para cifrar; o texto cifrado está vazio</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>nota: a entrada não contém nada para decifrar; o texto claro está vazio</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>não é possível gravar %1: é o arquivo de chave</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>outras pessoas podiam ler %1; como ele contém o texto claro, agora só o dono pode lê-lo</translation>
+    </message>
     <message numerus="yes">
         <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
         <translation>
@@ -514,6 +545,61 @@ Exemplos:
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>não há espaço livre no dispositivo</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>a cota de disco se esgotou</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>o sistema de arquivos é somente leitura</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>arquivo ou pasta inexistente</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>uma parte do caminho não é uma pasta</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>erro de entrada/saída no dispositivo</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>o arquivo ficaria maior do que o sistema de arquivos permite</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>nenhum programa está lendo dele</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>o programa que lia dele terminou</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>foi substituído por outro tipo de arquivo durante a gravação</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>estava fechada quando o programa começou</translation>
     </message>
 </context>
 <context>
@@ -808,6 +894,37 @@ Exemplos:
         <translation>O resultado não se lê como texto: provavelmente a chave não é a do remetente, ou o texto cifrado não é destinado a ela.</translation>
     </message>
     <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n caractere que nenhum texto cifrado contém: %1. Ele foi omitido, e o resto se lê como texto.</numerusform>
+            <numerusform>%n caracteres que nenhum texto cifrado contém: %1. Eles foram omitidos, e o resto se lê como texto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Não havia nada para cifrar na caixa do texto claro.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Não havia nada para decifrar na caixa do texto cifrado.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z na caixa do texto claro traz de volta o que ela continha.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z na caixa do texto cifrado traz de volta o que ela continha.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>O que a caixa do texto claro continha parece um texto cifrado: talvez tenha sido colado na caixa errada.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>O Caps Lock está ativado: uma chave digitada em maiúsculas é outra chave.</translation>
+    </message>
+    <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
         <translation>
             <numerusform>Trechos do texto claro que não se leem como texto (%n) estão destacados no texto cifrado: não são a mensagem como foi enviada. Peça o texto cifrado de novo a partir da linha %1.</numerusform>
@@ -878,6 +995,10 @@ Exemplos:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>&amp;Substituir e cifrar de novo</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>&amp;Movê-lo para o texto cifrado e decifrar</translation>
     </message>
 </context>
 <context>
@@ -1175,6 +1296,41 @@ Exemplos:
     <message>
         <source>Show the key</source>
         <translation>Mostrar a chave</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n caractere que nenhum texto cifrado contém: %1. Ele foi omitido, e o resto se lê como texto.</numerusform>
+            <numerusform>%n caracteres que nenhum texto cifrado contém: %1. Eles foram omitidos, e o resto se lê como texto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Não havia nada para cifrar na caixa do texto claro.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Não havia nada para decifrar na caixa do texto cifrado.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z na caixa do texto claro traz de volta o que ela continha.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z na caixa do texto cifrado traz de volta o que ela continha.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>O que a caixa do texto claro continha parece um texto cifrado: talvez tenha sido colado na caixa errada.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>O Caps Lock está ativado: uma chave digitada em maiúsculas é outra chave.</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>Movê-lo para o texto cifrado e decifrar</translation>
     </message>
     <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>

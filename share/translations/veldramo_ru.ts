@@ -87,6 +87,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 не открыт: его UTF-16 повреждён, обрезан посреди символа.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 не открыт: это не обычный файл, а устройство, FIFO или сокет, которые текстовое поле не читает.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>Раньше %1 могли читать другие; теперь его можете читать только вы.</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -102,26 +110,6 @@
 </source>
         <translation>Без --encrypt и --decrypt открывает своё окно; тогда понимаются обычные параметры Qt, например -platform NAME.
 </translation>
-    </message>
-    <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>Шифрует и расшифровывает текст поточным шифром, гамма которого берётся из колоды в 93 карты.
-%1
-Ключ берётся из --key-file, а иначе запрашивается на терминале без отображения ввода (при шифровании дважды); никогда из командной строки. INPUT — текст в UTF-8 (или в UTF-16 с меткой порядка байтов) размером до 16 МиБ; без него или с - читается стандартный ввод. Один ключ — для одного сообщения: два сообщения под одним ключом можно прочитать вместе.
-
-Код возврата: 0 готово, 1 ввод не удалось прочитать или это не текст, или не удалось записать вывод, 2 нет пригодного ключа или аргументы не поняты; при 1 и 2 ничего не записывается.
-
-Примеры:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message>
         <source>Encrypts INPUT into a cyphertext.</source>
@@ -523,6 +511,50 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>предупреждение: открытый текст выглядит как случайные символы: скорее всего, это не тот ключ, которым было зашифровано сообщение, или шифртекст был изменён в пути (уберите --exact, чтобы его исправить)</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>Шифрует и расшифровывает текст поточным шифром, гамма которого берётся из колоды в 93 карты.
+%1
+Ключ берётся из --key-file, а иначе запрашивается на терминале без отображения ввода (при шифровании дважды); никогда из командной строки. INPUT — текст в UTF-8 (или в UTF-16 с меткой порядка байтов) размером до 16 МиБ; без него или с - читается стандартный ввод. Один ключ — для одного сообщения: два сообщения под одним ключом можно прочитать вместе.
+
+Код возврата: 0 готово, 1 ввод не удалось прочитать или это не текст, или не удалось записать вывод, 2 нет пригодного ключа или аргументы не поняты, 3 расшифровано, но открытый текст целиком или частично не читается как текст (скорее всего, это не ключ отправителя или повреждение, которое не удалось исправить); при 1 и 2 ничего не записывается.
+
+Примеры:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>примечание: %n символ, которого не бывает в шифртексте: %1; пропущен, а остальное читается как текст</numerusform>
+            <numerusform>примечание: %n символа, которых не бывает в шифртексте: %1; пропущены, а остальное читается как текст</numerusform>
+            <numerusform>примечание: %n символов, которых не бывает в шифртексте: %1; пропущены, а остальное читается как текст</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>примечание: во входных данных нечего зашифровать; шифртекст пуст</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>примечание: во входных данных нечего расшифровать; открытый текст пуст</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>не удаётся записать %1: это файл ключа</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>%1 могли читать другие; теперь, когда в нём открытый текст, его может читать только владелец</translation>
+    </message>
     <message numerus="yes">
         <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
         <translation>
@@ -546,6 +578,61 @@ Examples:
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>на устройстве не осталось места</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>дисковая квота исчерпана</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>доступ запрещён</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>файловая система доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>нет такого файла или папки</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>часть пути не является папкой</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>ошибка ввода-вывода на устройстве</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>файл оказался бы больше, чем допускает файловая система</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>его не читает ни одна программа</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>программа, которая его читала, завершилась</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>во время записи его заменили файлом другого вида</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>он был закрыт при запуске программы</translation>
     </message>
 </context>
 <context>
@@ -869,6 +956,38 @@ Examples:
         <translation>Результат не похож на текст: скорее всего, это не ключ отправителя или шифртекст предназначен не для него.</translation>
     </message>
     <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n символ, которого не бывает в шифртексте: %1. Он пропущен, а остальное читается как текст.</numerusform>
+            <numerusform>%n символа, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
+            <numerusform>%n символов, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>В поле открытого текста нечего было зашифровать.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>В поле шифртекста нечего было расшифровать.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z в поле открытого текста возвращает то, что в нём было.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z в поле шифртекста возвращает то, что в нём было.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>То, что было в поле открытого текста, похоже на шифртекст: возможно, его вставили не в то поле.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Включён Caps Lock: ключ, набранный заглавными буквами, — это другой ключ.</translation>
+    </message>
+    <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
         <translation>
             <numerusform>Участки открытого текста, которые не читаются как текст (%n), выделены в шифртексте: это не то сообщение, что было отправлено. Попросите шифртекст ещё раз, начиная с его строки %1.</numerusform>
@@ -941,6 +1060,10 @@ Examples:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>За&amp;менить и зашифровать снова</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>Пере&amp;нести в шифртекст и расшифровать</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1391,42 @@ Examples:
     <message>
         <source>Show the key</source>
         <translation>Показать ключ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n символ, которого не бывает в шифртексте: %1. Он пропущен, а остальное читается как текст.</numerusform>
+            <numerusform>%n символа, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
+            <numerusform>%n символов, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>В поле открытого текста нечего было зашифровать.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>В поле шифртекста нечего было расшифровать.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z в поле открытого текста возвращает то, что в нём было.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z в поле шифртекста возвращает то, что в нём было.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>То, что было в поле открытого текста, похоже на шифртекст: возможно, его вставили не в то поле.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Включён Caps Lock: ключ, набранный заглавными буквами, — это другой ключ.</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>Перенести в шифртекст и расшифровать</translation>
     </message>
     <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>

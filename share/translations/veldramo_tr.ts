@@ -85,6 +85,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 açılmadı: UTF-16 kodlaması bozuk, bir karakterin ortasında kesilmiş.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 açılmadı: Bu sıradan bir dosya değil; bir aygıt, FIFO ya da soket ve bir metin kutusu bunları okumaz.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>%1 dosyasını daha önce başkaları okuyabiliyordu; artık yalnızca siz okuyabilirsiniz.</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -100,26 +108,6 @@
 </source>
         <translation>Ne --encrypt ne de --decrypt verilirse penceresini açar; o zaman -platform NAME gibi olağan Qt seçenekleri de anlaşılır.
 </translation>
-    </message>
-    <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>Metni 93 kartlık bir desteden elde edilen anahtar akışlı bir şifreyle şifreler ve şifresini çözer.
-%1
-Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir istemle sorulur (şifrelerken iki kez); asla komut satırından alınmaz. INPUT, en fazla 16 MiB büyüklüğünde UTF-8 metindir (ya da bayt sırası işaretli UTF-16); verilmezse ya da - verilirse standart girdi okunur. Bir anahtar tek bir ileti içindir: aynı anahtarla şifrelenmiş iki ileti birlikte okunabilir.
-
-Çıkış durumu: 0 tamam, 1 girdi okunamadı ya da metin değil veya çıktı yazılamadı, 2 kullanılabilir anahtar yok ya da argümanlar anlaşılmadı; 1 ve 2 durumunda hiçbir şey yazılmaz.
-
-Örnekler:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message>
         <source>Encrypts INPUT into a cyphertext.</source>
@@ -463,6 +451,48 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>uyarı: açık metin rastgele karakterler gibi görünüyor: büyük olasılıkla bu, iletinin şifrelendiği anahtar değil ya da şifreli metin yolda değiştirildi (onarılması için --exact&apos;i çıkarın)</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>Metni 93 kartlık bir desteden elde edilen anahtar akışlı bir şifreyle şifreler ve şifresini çözer.
+%1
+Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir istemle sorulur (şifrelerken iki kez); asla komut satırından alınmaz. INPUT, en fazla 16 MiB büyüklüğünde UTF-8 metindir (ya da bayt sırası işaretli UTF-16); verilmezse ya da - verilirse standart girdi okunur. Bir anahtar tek bir ileti içindir: aynı anahtarla şifrelenmiş iki ileti birlikte okunabilir.
+
+Çıkış durumu: 0 tamam, 1 girdi okunamadı ya da metin değil veya çıktı yazılamadı, 2 kullanılabilir anahtar yok ya da argümanlar anlaşılmadı, 3 şifre çözüldü, ancak açık metnin tamamı ya da bir kısmı metin gibi okunmuyor (büyük olasılıkla gönderenin anahtarı değil ya da onarılamayan bir hasar); 1 ve 2 durumunda hiçbir şey yazılmaz.
+
+Örnekler:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>not: hiçbir şifreli metinde bulunmayan %n karakter: %1; çıkarıldı ve geri kalanı metin gibi okunuyor</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>not: girdide şifrelenecek bir şey yok; şifreli metin boş</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>not: girdide çözülecek bir şey yok; açık metin boş</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>%1 yazılamıyor: Bu, anahtar dosyası</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>%1 dosyasını başkaları okuyabiliyordu; açık metni içerdiği için artık yalnızca sahibi okuyabilir</translation>
+    </message>
     <message numerus="yes">
         <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
         <translation>
@@ -482,6 +512,61 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>aygıtta yer kalmadı</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>disk kotası doldu</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>izin verilmedi</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>dosya sistemi salt okunur</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>böyle bir dosya ya da klasör yok</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>yolun bir kısmı klasör değil</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>bu bir klasör</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>aygıtta giriş/çıkış hatası</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>dosya, dosya sisteminin izin verdiğinden büyük olurdu</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>ondan okuyan bir program yok</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>ondan okuyan program sona erdi</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>yazılırken başka türden bir dosyayla değiştirildi</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>program başladığında kapalıydı</translation>
     </message>
 </context>
 <context>
@@ -747,6 +832,36 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <translation>Sonuç metin gibi okunmuyor: Büyük olasılıkla anahtar gönderenin anahtarı değil ya da şifreli metin bu anahtar için değil.</translation>
     </message>
     <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>Hiçbir şifreli metinde bulunmayan %n karakter var: %1. Bunlar çıkarıldı ve geri kalanı metin gibi okunuyor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Açık metin kutusunda şifrelenecek bir şey yoktu.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Şifreli metin kutusunda çözülecek bir şey yoktu.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Açık metin kutusunda Ctrl+Z, kutunun içindekini geri getirir.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Şifreli metin kutusunda Ctrl+Z, kutunun içindekini geri getirir.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Açık metin kutusundaki metin şifreli bir metne benziyor: belki yanlış kutuya yapıştırıldı.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Caps Lock açık: büyük harflerle yazılmış bir anahtar başka bir anahtardır.</translation>
+    </message>
+    <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
         <translation>
             <numerusform>Düz metnin metin gibi okunmayan bölümleri (%n) şifreli metinde vurgulandı: bunlar gönderildiği hâliyle ileti değildir. Şifreli metni %1. satırından itibaren yeniden isteyin.</numerusform>
@@ -815,6 +930,10 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>&amp;Değiştir ve yeniden şifrele</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>Şifreli metne &amp;taşı ve çöz</translation>
     </message>
 </context>
 <context>
@@ -1082,6 +1201,40 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message>
         <source>Show the key</source>
         <translation>Anahtarı göster</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>Hiçbir şifreli metinde bulunmayan %n karakter var: %1. Bunlar çıkarıldı ve geri kalanı metin gibi okunuyor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Açık metin kutusunda şifrelenecek bir şey yoktu.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Şifreli metin kutusunda çözülecek bir şey yoktu.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Açık metin kutusunda Ctrl+Z, kutunun içindekini geri getirir.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Şifreli metin kutusunda Ctrl+Z, kutunun içindekini geri getirir.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Açık metin kutusundaki metin şifreli bir metne benziyor: belki yanlış kutuya yapıştırıldı.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Caps Lock açık: büyük harflerle yazılmış bir anahtar başka bir anahtardır.</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>Şifreli metne taşı ve çöz</translation>
     </message>
     <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>

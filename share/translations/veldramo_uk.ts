@@ -87,6 +87,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 не відкрито: його UTF-16 пошкоджено, обрізано посеред символу.</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 не відкрито: це не звичайний файл, а пристрій, FIFO або сокет, яких текстове поле не читає.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>Раніше %1 могли читати інші; тепер його можете читати лише ви.</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -102,26 +110,6 @@
 </source>
         <translation>Без --encrypt і --decrypt відкриває своє вікно; тоді розуміються звичайні параметри Qt, наприклад -platform NAME.
 </translation>
-    </message>
-    <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>Шифрує і розшифровує текст потоковим шифром, гаму якого дає колода з 93 карт.
-%1
-Ключ береться з --key-file, а інакше запитується на терміналі без показу введеного (під час шифрування двічі); ніколи з командного рядка. INPUT — текст у UTF-8 (або в UTF-16 з позначкою порядку байтів) розміром до 16 МіБ; без нього або з - читається стандартний вхід. Один ключ — для одного повідомлення: два повідомлення під одним ключем можна прочитати разом.
-
-Код виходу: 0 готово, 1 вхід не вдалося прочитати або це не текст, або не вдалося записати вихід, 2 немає придатного ключа або аргументи не зрозумілі; при 1 і 2 нічого не записується.
-
-Приклади:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message>
         <source>Encrypts INPUT into a cyphertext.</source>
@@ -523,6 +511,50 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>попередження: відкритий текст виглядає як випадкові символи: найімовірніше, це не той ключ, яким зашифровано повідомлення, або шифротекст було змінено дорогою (приберіть --exact, щоб його виправити)</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>Шифрує і розшифровує текст потоковим шифром, гаму якого дає колода з 93 карт.
+%1
+Ключ береться з --key-file, а інакше запитується на терміналі без показу введеного (під час шифрування двічі); ніколи з командного рядка. INPUT — текст у UTF-8 (або в UTF-16 з позначкою порядку байтів) розміром до 16 МіБ; без нього або з - читається стандартний вхід. Один ключ — для одного повідомлення: два повідомлення під одним ключем можна прочитати разом.
+
+Код виходу: 0 готово, 1 вхід не вдалося прочитати або це не текст, або не вдалося записати вихід, 2 немає придатного ключа або аргументи не зрозумілі, 3 розшифровано, але відкритий текст повністю або частково не читається як текст (найімовірніше, це не ключ відправника або пошкодження, яке не вдалося виправити); при 1 і 2 нічого не записується.
+
+Приклади:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>примітка: %n символ, якого не буває в шифротексті: %1; пропущено, а решта читається як текст</numerusform>
+            <numerusform>примітка: %n символи, яких не буває в шифротексті: %1; пропущено, а решта читається як текст</numerusform>
+            <numerusform>примітка: %n символів, яких не буває в шифротексті: %1; пропущено, а решта читається як текст</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>примітка: у вхідних даних нічого зашифрувати; шифротекст порожній</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>примітка: у вхідних даних нічого розшифрувати; відкритий текст порожній</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>не вдається записати %1: це файл ключа</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>%1 могли читати інші; тепер, коли в ньому відкритий текст, його може читати лише власник</translation>
+    </message>
     <message numerus="yes">
         <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
         <translation>
@@ -546,6 +578,61 @@ Examples:
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>на пристрої не залишилося місця</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>дискову квоту вичерпано</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>доступ заборонено</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>файлова система доступна лише для читання</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>немає такого файлу чи теки</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>частина шляху не є текою</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>це тека</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>помилка введення-виведення на пристрої</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>файл був би більшим, ніж дозволяє файлова система</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>його не читає жодна програма</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>програма, яка його читала, завершилася</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>під час запису його замінили файлом іншого виду</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>його було закрито під час запуску програми</translation>
     </message>
 </context>
 <context>
@@ -869,6 +956,38 @@ Examples:
         <translation>Результат не схожий на текст: найімовірніше, це не ключ відправника або шифротекст призначено не для нього.</translation>
     </message>
     <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n символ, якого не буває в шифротексті: %1. Його пропущено, а решта читається як текст.</numerusform>
+            <numerusform>%n символи, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
+            <numerusform>%n символів, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>У полі відкритого тексту не було чого зашифрувати.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>У полі шифротексту не було чого розшифрувати.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z у полі відкритого тексту повертає те, що в ньому було.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z у полі шифротексту повертає те, що в ньому було.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Те, що було в полі відкритого тексту, схоже на шифротекст: можливо, його вставили не в те поле.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Увімкнено Caps Lock: ключ, набраний великими літерами, — це інший ключ.</translation>
+    </message>
+    <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
         <translation>
             <numerusform>Ділянки відкритого тексту, що не читаються як текст (%n), виділено в шифротексті: це не те повідомлення, що було надіслано. Попросіть шифротекст ще раз, починаючи з його рядка %1.</numerusform>
@@ -941,6 +1060,10 @@ Examples:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>За&amp;мінити і зашифрувати знову</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>Пере&amp;нести до шифротексту і розшифрувати</translation>
     </message>
 </context>
 <context>
@@ -1268,6 +1391,42 @@ Examples:
     <message>
         <source>Show the key</source>
         <translation>Показати ключ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n символ, якого не буває в шифротексті: %1. Його пропущено, а решта читається як текст.</numerusform>
+            <numerusform>%n символи, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
+            <numerusform>%n символів, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>У полі відкритого тексту не було чого зашифрувати.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>У полі шифротексту не було чого розшифрувати.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z у полі відкритого тексту повертає те, що в ньому було.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z у полі шифротексту повертає те, що в ньому було.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Те, що було в полі відкритого тексту, схоже на шифротекст: можливо, його вставили не в те поле.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Увімкнено Caps Lock: ключ, набраний великими літерами, — це інший ключ.</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>Перенести до шифротексту і розшифрувати</translation>
     </message>
     <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>

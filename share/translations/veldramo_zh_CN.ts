@@ -85,6 +85,14 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>未打开 %1：其 UTF-16 已损坏，在字符中间被截断。</translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>未打开 %1：它不是普通文件，而是设备、FIFO 或套接字，文本框不读取这类文件。</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>%1 此前其他人也能读取；现在只有您能读取。</translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -100,26 +108,6 @@
 </source>
         <translation>若既不指定 --encrypt 也不指定 --decrypt，则打开其窗口；此时也可使用 -platform NAME 等标准 Qt 选项。
 </translation>
-    </message>
-    <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>用一种由 93 张牌的牌组生成密钥流的密码对文本进行加密和解密。
-%1
-密钥来自 --key-file，否则来自终端上不回显输入的提示（加密时询问两次）；绝不取自命令行。INPUT 是不超过 16 MiB 的 UTF-8 文本（或带字节顺序标记的 UTF-16）；省略它或使用 - 时读取标准输入。一个密钥只用于一条消息：用同一密钥加密的两条消息可以被合在一起读出。
-
-退出状态：0 完成，1 无法读取输入或输入不是文本，或无法写入输出，2 没有可用的密钥或无法理解参数；出现 1 和 2 时不写出任何内容。
-
-示例：
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message>
         <source>Encrypts INPUT into a cyphertext.</source>
@@ -463,6 +451,48 @@ Examples:
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
         <translation>警告：明文看起来像随机字符：这很可能不是加密该消息所用的密钥，或者密文在传递途中被改动过（去掉 --exact 即可进行修复）</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>用一种由 93 张牌的牌组生成密钥流的密码对文本进行加密和解密。
+%1
+密钥来自 --key-file，否则来自终端上不回显输入的提示（加密时询问两次）；绝不取自命令行。INPUT 是不超过 16 MiB 的 UTF-8 文本（或带字节顺序标记的 UTF-16）；省略它或使用 - 时读取标准输入。一个密钥只用于一条消息：用同一密钥加密的两条消息可以被合在一起读出。
+
+退出状态：0 完成，1 无法读取输入或输入不是文本，或无法写入输出，2 没有可用的密钥或无法理解参数，3 已解密，但明文的全部或部分读起来不像文本（很可能不是发送者的密钥，或损坏无法修复）；出现 1 和 2 时不写出任何内容。
+
+示例：
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>注意：%n 个任何密文中都不会出现的字符：%1；已省略，其余部分读起来是正常文本</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>注意：输入中没有可加密的内容；密文为空</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>注意：输入中没有可解密的内容；明文为空</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>无法写入 %1：它是密钥文件</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>%1 此前其他人也能读取；由于其中保存了明文，现在只有其所有者能读取</translation>
+    </message>
     <message numerus="yes">
         <source>warning: the plaintext does not read as text at %n stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
         <translation>
@@ -482,6 +512,61 @@ Examples:
     <message>
         <source>, </source>
         <translation>，</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>设备上没有剩余空间</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>磁盘配额已用完</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>权限不足</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>文件系统是只读的</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>没有这个文件或文件夹</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>路径的一部分不是文件夹</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>这是文件夹</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>设备上发生输入/输出错误</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>文件将超过文件系统允许的大小</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>没有程序在读取它</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>读取它的程序已经结束</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>写入时它被换成了另一种文件</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>程序启动时它已被关闭</translation>
     </message>
 </context>
 <context>
@@ -747,6 +832,36 @@ Examples:
         <translation>结果读起来不像文本：很可能密钥不是发送者的密钥，或者这份密文并不是用这个密钥加密的。</translation>
     </message>
     <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>有 %n 个字符不应出现在密文中：%1。它们已被省略，其余部分读起来是正常文本。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>明文框中没有可加密的内容。</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>密文框中没有可解密的内容。</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>在明文框中按 Ctrl+Z 可恢复其原有内容。</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>在密文框中按 Ctrl+Z 可恢复其原有内容。</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>明文框中原有的内容看起来像密文：也许它被粘贴到了错误的框中。</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Caps Lock 已打开：用大写字母输入的密钥是另一个密钥。</translation>
+    </message>
+    <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
         <translation>
             <numerusform>明文中有 %n 处读起来不像文本，已在密文中突出显示：它们不是发送时的消息。请对方从密文第 %1 行起重新发送。</numerusform>
@@ -815,6 +930,10 @@ Examples:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>替换后重新加密(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>移到密文框并解密(&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -1082,6 +1201,40 @@ Examples:
     <message>
         <source>Show the key</source>
         <translation>显示密钥</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>有 %n 个字符不应出现在密文中：%1。它们已被省略，其余部分读起来是正常文本。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>明文框中没有可加密的内容。</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>密文框中没有可解密的内容。</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>在明文框中按 Ctrl+Z 可恢复其原有内容。</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>在密文框中按 Ctrl+Z 可恢复其原有内容。</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>明文框中原有的内容看起来像密文：也许它被粘贴到了错误的框中。</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Caps Lock 已打开：用大写字母输入的密钥是另一个密钥。</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>移到密文框并解密</translation>
     </message>
     <message numerus="yes">
         <source>%n stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>

@@ -3,6 +3,7 @@
 
 #include "boxFiles.h"
 #include "frmVeldramo.h"
+#include "noticeBanner.h"
 #include "translations.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,9 +24,13 @@
 #include <QUrl>
 
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,6 +64,9 @@ private slots:
     void saveWritesUtf8AndWarnsOfPlaintext();
     void failedSaveLeavesTheOldFileWhole_data();
     void failedSaveLeavesTheOldFileWhole();
+    void specialFilesAreWrittenIntoOrRefused_data();
+    void specialFilesAreWrittenIntoOrRefused();
+    void fileDialogsWriteNothing();
     void menusOfferFilesButNotForTheKey_data();
     void menusOfferFilesButNotForTheKey();
 
@@ -251,6 +260,7 @@ void filesTest::saveWritesUtf8AndWarnsOfPlaintext_data() {
     QTest::newRow("plaintext") << "txtPlain" << false;
     QTest::newRow("plaintextOverOldFile") << "txtPlain" << true;
     QTest::newRow("cyphertext") << "txtCypher" << false;
+    QTest::newRow("cyphertextOverOldFile") << "txtCypher" << true;
 }
 
 void filesTest::saveWritesUtf8AndWarnsOfPlaintext() {
@@ -275,13 +285,15 @@ void filesTest::saveWritesUtf8AndWarnsOfPlaintext() {
     QCOMPARE(readFile(path), QByteArray("caf\xC3\xA9\nline two \xF0\x9D\x84\x9E"));
     QCOMPARE(noticeText().contains("not encrypted"), plaintext);
     QVERIFY2(noticeText().contains("saved.txt"), qPrintable(noticeText()));
-    // A new plaintext is for its owner's eyes; an old file keeps what its owner chose.
+    // A plaintext is for its owner's eyes, in a new file and in one that others could read,
+    // which the notice says; a cyphertext's old file keeps what its owner chose.
     const QFile::Permissions others = QFile::ReadGroup | QFile::ReadOther;
     const QFile::Permissions permissions = QFile::permissions(path);
-    if (overOldFile)
-        QCOMPARE(permissions & others, others);
-    else if (plaintext)
+    if (plaintext)
         QCOMPARE(permissions & others, QFile::Permissions());
+    else if (overOldFile)
+        QCOMPARE(permissions & others, others);
+    QCOMPARE(noticeText().contains("now readable by you alone"), plaintext && overOldFile);
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"saved.txt"});
     QCOMPARE(target->toPlainText(), QString::fromUtf8("caf\xC3\xA9\nline two \xF0\x9D\x84\x9E"));
 }
@@ -290,6 +302,8 @@ void filesTest::failedSaveLeavesTheOldFileWhole_data() {
     QTest::addColumn<QString>("how");
     // A file size limit fails the write as a full disk does, for root too.
     QTest::newRow("diskFull") << "diskFull";
+    // A small tmpfs, truly full, where it can be mounted (root).
+    QTest::newRow("tmpfsFull") << "tmpfsFull";
     QTest::newRow("noSuchFolder") << "noSuchFolder";
     QTest::newRow("readOnlyFolder") << "readOnlyFolder";
 }
@@ -302,6 +316,9 @@ void filesTest::failedSaveLeavesTheOldFileWhole() {
     // Undoes what made the save fail, at the latest when the test returns.
     std::function<void()> restore = [] {};
     const auto restoreAtEnd = qScopeGuard([&restore] { restore(); });
+    // A mount stays until the test has looked inside it.
+    std::function<void()> unmount = [] {};
+    const auto unmountAtEnd = qScopeGuard([&unmount] { unmount(); });
     rlimit normal{};
     if (how == "diskFull") {
         QVERIFY(getrlimit(RLIMIT_FSIZE, &normal) == 0);
@@ -314,6 +331,14 @@ void filesTest::failedSaveLeavesTheOldFileWhole() {
             setrlimit(RLIMIT_FSIZE, &normal);
             std::signal(SIGXFSZ, previous);
         };
+    } else if (how == "tmpfsFull") {
+        const QString small = folder->filePath("small");
+        QVERIFY(QDir().mkpath(small));
+        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", small}) != 0)
+            QSKIP("no tmpfs can be mounted here (mounting needs root)");
+        unmount = [small] { QProcess::execute("umount", {"-l", small}); };
+        path = QDir(small).filePath("letter.txt");
+        writeFile(path, "the earlier letter, whole");
     } else if (how == "noSuchFolder") {
         path = folder->filePath("missing/letter.txt");
     } else {
@@ -339,9 +364,102 @@ void filesTest::failedSaveLeavesTheOldFileWhole() {
 
     QCOMPARE(readFile(oldPath), QByteArray("the earlier letter, whole"));
     QVERIFY2(noticeText().contains("was not saved"), qPrintable(noticeText()));
+    // The reason in words, never "Unknown error".
+    if (how == "tmpfsFull") {
+        QVERIFY2(noticeText().contains("no space left on the device"), qPrintable(noticeText()));
+        QCOMPARE(readFile(path), QByteArray("the earlier letter, whole"));
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{"letter.txt"});
+    }
     // Nothing half-written is left beside it.
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"letter.txt"});
     QCOMPARE(box("txtCypher")->toPlainText().size(), 100000);
+}
+
+void filesTest::specialFilesAreWrittenIntoOrRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("how");
+    // Opened or dropped, a FIFO would hold the window until something wrote to it, a device
+    // would never end: both are refused before they are opened. Saved, each is written into
+    // and stays what it was, never replaced by a regular file holding the text.
+    QTest::newRow("openFifo") << "fifo"
+                              << "open";
+    QTest::newRow("dropFifo") << "fifo"
+                              << "drop";
+    QTest::newRow("openDevice") << "device"
+                                << "open";
+    QTest::newRow("saveFifoWithReader") << "fifo"
+                                        << "save";
+    QTest::newRow("saveFifoWithoutReader") << "fifo"
+                                           << "saveUnread";
+    QTest::newRow("saveDevice") << "device"
+                                << "save";
+}
+
+void filesTest::specialFilesAreWrittenIntoOrRefused() {
+    QFETCH(QString, kind);
+    QFETCH(QString, how);
+    const QString path = folder->filePath(kind);
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == "fifo")
+        QVERIFY(mkfifo(name.constData(), 0600) == 0);
+    else if (mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        QSKIP("no device can be made here (mknod needs root)");
+    const auto isStill = [&] {
+        struct stat found {};
+        return lstat(name.constData(), &found) == 0 &&
+               (kind == "fifo" ? S_ISFIFO(found.st_mode) : S_ISCHR(found.st_mode));
+    };
+    QPlainTextEdit* target = box(how.startsWith("save") ? "txtCypher" : "txtPlain");
+    target->setPlainText("held");
+    answerDialogs(path);
+    target->setFocus();
+    if (how == "open") {
+        QTest::keyClick(target, Qt::Key_O, Qt::ControlModifier);
+    } else if (how == "drop") {
+        drop(target, {QUrl::fromLocalFile(path)});
+    } else {
+        // The reading end first, so that the save finds a reader there.
+        const int reader =
+            how == "save" && kind == "fifo" ? open(name.constData(), O_RDONLY | O_NONBLOCK) : -1;
+        QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
+        if (reader >= 0) {
+            char got[16] = {};
+            QCOMPARE(read(reader, got, sizeof got), qsizetype(4));
+            QCOMPARE(QByteArray(got), QByteArray("held"));
+            close(reader);
+        }
+    }
+    QVERIFY(isStill());
+    QCOMPARE(target->toPlainText(), QString("held"));
+    const QString said = noticeText();
+    if (how == "open" || how == "drop")
+        QVERIFY2(said.contains("no regular file"), qPrintable(said));
+    else if (how == "saveUnread")
+        QVERIFY2(said.contains("was not saved: no program is reading from it"), qPrintable(said));
+    else
+        QVERIFY2(said.contains("The cyphertext was saved"), qPrintable(said));
+}
+
+void filesTest::fileDialogsWriteNothing() {
+    // Qt's own dialog, as the window opens it, closed by the user; its settings would go to
+    // XDG_CONFIG_HOME/QtProject.conf.
+    const QString config = folder->filePath("config");
+    QVERIFY(QDir().mkpath(config));
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    const auto restoreConfig = qScopeGuard([&before] { qputenv("XDG_CONFIG_HOME", before); });
+    BoxFiles real(control<NoticeBanner>("notice"), window.get());
+    bool shown = false;
+    QTimer::singleShot(200, window.get(), [&shown] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            shown = true;
+            QMetaObject::invokeMethod(dialog, "reject");
+        }
+    });
+    QCOMPARE(real.askOpen(window.get(), "Open", folder->path(), "All files (*)"), QString());
+    QVERIFY(shown);
+    QCOMPARE(QDir(config).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
 }
 
 void filesTest::menusOfferFilesButNotForTheKey_data() {
