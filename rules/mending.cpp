@@ -2,6 +2,7 @@
 
 #include "alphabet.h"
 #include "clsCoder.h"
+#include "secureWipe.h"
 #include "textModel.h"
 #include "unicodeText.h"
 
@@ -468,8 +469,13 @@ private:
             length = std::clamp(lineBreak->at - at, leastLookAhead, lookAhead);
         const Reading reading = readAhead(at, from, length);
         const bool toTheEnd = at + reading.count == given.size();
-        const std::size_t least =
-            !toTheEnd ? leastLookAhead : atSite ? shortestTail : shortestAnywhereTail;
+        // A short end is judged with what is left only after a stretch long enough to have
+        // shown the message to be text: in a short message that is itself random, a few
+        // symbols read as text by chance after some edit.
+        const std::size_t least = !toTheEnd ? leastLookAhead
+                                  : atSite   ? shortestTail
+                                  : at >= 2 * lookAhead ? shortestAnywhereTail
+                                                        : leastLookAhead;
         // A short end reads as text by chance more often, so it must read as text well.
         const int perSymbol =
             toTheEnd && reading.count < shortestTail ? 2 * textPerSymbol : textPerSymbol;
@@ -914,7 +920,7 @@ bool Mender::mendTailQuote() {
 // last few symbols is looked for with the shorter stretch that is left: where the end reads
 // worse than text, it is searched for an edit once.
 bool Mender::mendTail() {
-    if (!mending || tailSearched || given.empty())
+    if (!mending || tailSearched || given.size() < 3 * lookAhead || !inText)
         return false;
     tailSearched = true;
     const std::size_t from = std::max({windowStart, given.size() > windowLength ? given.size() - windowLength : 0});
@@ -1243,13 +1249,17 @@ NoiseScan scanForNoise(std::u16string_view plaintext) {
                 scan.uncertain.push_back({length - back, back});
         }
     }
+    // The stretches' symbols are the plaintext's: wiped, as every copy of it is.
+    secureWipe(symbols);
     return scan;
 }
 
 // A decryption read one way (as the box stands, or with the lines' structure taken off), judged.
 MendedDecryption judgeMended(Mender& mender, std::string_view exact) {
     MendedDecryption result;
-    result.reading = judgeText(symbolsOf(mender.plaintext));
+    std::string symbols = symbolsOf(mender.plaintext);
+    result.reading = judgeText(symbols);
+    secureWipe(symbols);
     if (result.reading == Reading::noise && !mender.mends.empty()) {
         // Mends that leave the whole reading as noise found nothing: most likely the key is not
         // the sender's, and the cipher's own decryption is the answer.
@@ -1399,8 +1409,14 @@ MendedDecryption decryptMended(std::string_view key, std::u16string_view cyphert
     }
     // Edits that no stretch after them confirmed leave no mend to speak of, and the plaintext is
     // then the cipher's own decryption, judged as it stands.
-    if (result.mends.empty() && result.mended != fromSymbols(exact))
+    std::u16string asItStands = fromSymbols(exact);
+    const bool unmended = result.mends.empty() && result.mended != asItStands;
+    secureWipe(asItStands);
+    if (unmended) {
+        secureWipe(exact);
+        secureWipe(result.mended);
         return decryptUnmended(key, cyphertext);
+    }
     result.exact = std::move(exact);
     return result;
 }
