@@ -525,8 +525,7 @@
                 .map(([start, length]) => [start, Math.max(1, length)])
                 .sort((one, other) => one[0] - other[0]);
             const from = findings.unreadable.length > 0 ? findings.unreadable[0][0][0] : 0;
-            const fromLine = txtCypher.value.slice(0, from).split("
-").length;
+            const fromLine = txtCypher.value.slice(0, from).split("\n").length;
             showNotice([...said, mended(findings.mends),
                 unreadable(findings.unreadable.length, fromLine),
                 uncertain(findings.uncertain.length), back], true, txtCypher, places, action, subjects);
