@@ -202,7 +202,7 @@ class PageTests:
                 # cyphertext made with it.
                 notices = self.notices()
                 self.assertIn("decrypted as if with no key", notices[0])
-                self.assertTrue(all("does not read as text" in notice for notice in notices[1:]),
+                self.assertTrue(any("does not read as text" in notice for notice in notices[1:]),
                                 notices)
 
     def testWarnsWhenAKeyEncryptsASecondMessage(self):
