@@ -35,6 +35,11 @@ constexpr int textPerSymbol = 1 * bit;
 constexpr int editMargin = 12 * bit;
 // Two places for one edit whose readings differ by less than this are as likely as each other.
 constexpr int uncertainMargin = 4 * bit;
+// What a symbol counts towards noise is its score below a bit; a climb of uncertainScore is the
+// least that the scan for noise keeps (see scanForNoise).
+constexpr int noiseBias = 1 * bit;
+constexpr int uncertainScore = 16 * bit;
+constexpr int unreadableScore = 24 * bit;
 // What each edit costs before it is weighed: an edit that fits what mail and chat do where they
 // leave marks is cheap, a character lost or added anywhere costs more.
 constexpr int sitePrior = 1 * bit;
@@ -434,6 +439,11 @@ public:
     // The score of the plaintext as judgeText scores it, kept only while there is no mend (a
     // rewind always leads to one).
     long totalScore = 0;
+    // Whether, while there is no mend, the count towards noise that scanForNoise makes ever
+    // climbed as far as a stretch it reports, and where it ends: if it never did and ends low, a
+    // clean text's plaintext needs no second pass.
+    bool climbed = false;
+    long noiseClimb = 0;
 
 private:
     struct Reading {
@@ -1022,6 +1032,8 @@ bool Mender::readTo(std::size_t stop) {
     std::int16_t previous = position.previous;
     long total = totalScore;
     int window = windowScore;
+    long climb = noiseClimb;
+    bool high = climbed;
     std::size_t index = first;
     const auto readOne = [&] {
         // The symbols' difference is their values' difference.
@@ -1033,6 +1045,8 @@ bool Mender::readTo(std::size_t stop) {
             table[static_cast<std::size_t>(previous)][static_cast<std::size_t>(value - 1)];
         read[index % historyLength] = score;
         total += score;
+        climb = std::max(0L, climb - score - noiseBias);
+        high = high || climb >= unreadableScore;
         previous = value;
         out[index] = static_cast<char16_t>(valueSymbol(value));
         ++index;
@@ -1070,6 +1084,8 @@ bool Mender::readTo(std::size_t stop) {
     position = {position.stream + index - first, previous};
     totalScore = total;
     windowScore = window;
+    noiseClimb = climb;
+    climbed = high;
     return turned;
 }
 
@@ -1152,9 +1168,6 @@ Reading judgeScored(std::string_view symbols, long score) {
 // (about six symbols of noise, while text falls back by some 13 a symbol), and ends where it
 // peaked. At the end, where fewer symbols are left than that takes, a climb of uncertainScore
 // over four symbols or more is uncertain. Lost marks count neither way.
-constexpr int noiseBias = 1 * bit;
-constexpr int unreadableScore = 24 * bit;
-constexpr int uncertainScore = 16 * bit;
 constexpr std::size_t shortestUncertain = 4;
 
 struct NoiseScan {
@@ -1162,7 +1175,9 @@ struct NoiseScan {
     std::vector<TextPlace> uncertain;
 };
 
-NoiseScan scanForNoise(std::u16string_view plaintext) {
+// With climbed false (the mender read the whole text without a mend, and its count towards noise
+// never reached unreadableScore, nor ended at uncertainScore), only the end needs a look.
+NoiseScan scanForNoise(std::u16string_view plaintext, bool climbed = true) {
     NoiseScan scan;
     std::int16_t previous = 0;
     long climb = 0;
@@ -1171,6 +1186,12 @@ NoiseScan scanForNoise(std::u16string_view plaintext) {
     std::size_t peakEnd = 0;
     std::string symbols;
     const auto close = [&](bool atEnd) {
+        // Most climbs are a symbol or two that read a little worse than text: nothing to keep.
+        if (peak < uncertainScore) {
+            climb = 0;
+            peak = 0;
+            return;
+        }
         // The first and last symbols of noise may read as text by chance: a stretch reaches two
         // symbols further each way, never into the one before.
         const std::size_t before = scan.unreadable.empty() ? 0
@@ -1191,7 +1212,7 @@ NoiseScan scanForNoise(std::u16string_view plaintext) {
         climb = 0;
         peak = 0;
     };
-    for (std::size_t index = 0; index < plaintext.size(); ++index) {
+    for (std::size_t index = 0; climbed && index < plaintext.size(); ++index) {
         if (plaintext[index] == lostMark) {
             previous = 0;
             continue;
@@ -1257,9 +1278,14 @@ NoiseScan scanForNoise(std::u16string_view plaintext) {
 // A decryption read one way (as the box stands, or with the lines' structure taken off), judged.
 MendedDecryption judgeMended(Mender& mender, std::string_view exact) {
     MendedDecryption result;
-    std::string symbols = symbolsOf(mender.plaintext);
-    result.reading = judgeText(symbols);
-    secureWipe(symbols);
+    if (mender.mends.empty()) {
+        // The mender read exactly the cipher's decryption, and has scored it as it read.
+        result.reading = judgeScored(exact, mender.totalScore);
+    } else {
+        std::string symbols = symbolsOf(mender.plaintext);
+        result.reading = judgeText(symbols);
+        secureWipe(symbols);
+    }
     if (result.reading == Reading::noise && !mender.mends.empty()) {
         // Mends that leave the whole reading as noise found nothing: most likely the key is not
         // the sender's, and the cipher's own decryption is the answer.
@@ -1276,7 +1302,10 @@ MendedDecryption judgeMended(Mender& mender, std::string_view exact) {
     }
     // A text too short to judge as a whole has no stretch that could be judged either.
     NoiseScan scan =
-        result.reading == Reading::tooShort ? NoiseScan{} : scanForNoise(mender.plaintext);
+        result.reading == Reading::tooShort
+            ? NoiseScan{}
+            : scanForNoise(mender.plaintext, !mender.mends.empty() || mender.climbed ||
+                                                 mender.noiseClimb >= uncertainScore);
     // A mend followed closely by noise is not confirmed: it is left out of the mends, and the
     // stretch reaches back over the marks it put in.
     std::vector<bool> confirmed(mender.mends.size(), true);
