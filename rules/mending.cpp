@@ -26,7 +26,7 @@ constexpr std::size_t windowLength = 16;
 constexpr std::size_t lookAhead = 32;
 constexpr std::size_t leastLookAhead = 16;
 constexpr std::size_t shortestTail = 8;
-constexpr std::size_t shortestAnywhereTail = 6;
+constexpr std::size_t shortestAnywhereTail = 8;
 // In score units. Text scores about +12 a symbol and noise about -20: a window below zero has
 // turned to noise, one at a bit a symbol has turned back, and an edit must beat leaving things as
 // they are by well over what chance gives.
@@ -486,9 +486,11 @@ private:
                                   : atSite   ? shortestTail
                                   : at >= 2 * lookAhead ? shortestAnywhereTail
                                                         : leastLookAhead;
-        // A short end reads as text by chance more often, so it must read as text well.
-        const int perSymbol =
-            toTheEnd && reading.count < shortestTail ? 2 * textPerSymbol : textPerSymbol;
+        // A short end reads as text by chance more often, so it must read as text well: an
+        // edit there that does not is left for the scan to call uncertain.
+        const int perSymbol = toTheEnd && reading.count < leastLookAhead && !atSite
+                                  ? 2 * textPerSymbol
+                                  : textPerSymbol;
         return reading.count >= least &&
                reading.score >= perSymbol * static_cast<int>(reading.count);
     }
@@ -1192,11 +1194,31 @@ NoiseScan scanForNoise(std::u16string_view plaintext, bool climbed = true) {
             peak = 0;
             return;
         }
-        // The first and last symbols of noise may read as text by chance: a stretch reaches two
-        // symbols further each way, never into the one before.
+        // The first and last symbols of noise may read as text by chance: a stretch reaches
+        // further each way, never into the one before.
         const std::size_t before = scan.unreadable.empty() ? 0
                                    : scan.unreadable.back().start + scan.unreadable.back().length;
-        start = std::max(before, start >= 2 ? start - 2 : 0);
+        // Back as far as the symbols before, taken together, read no better than noise does.
+        const auto toNoiseAt = [&plaintext](std::size_t index) {
+            if (plaintext[index] == lostMark)
+                return 0;
+            const std::int16_t prior =
+                index == 0 || plaintext[index - 1] == lostMark
+                    ? std::int16_t{0}
+                    : valueOf(static_cast<char>(plaintext[index - 1]));
+            return -symbolScore(prior, valueOf(static_cast<char>(plaintext[index]))) -
+                   noiseBias;
+        };
+        // (Text falls back by some 13 a symbol, so this reaches one symbol of text at most.)
+        std::size_t earliest = start;
+        int back = 0;
+        for (std::size_t index = start; index > before && start - index < 8;) {
+            back += toNoiseAt(--index);
+            if (back < -6 * bit)
+                break;
+            earliest = index;
+        }
+        start = std::max(before, earliest >= 1 ? earliest - 1 : 0);
         peakEnd = std::min(plaintext.size(), peakEnd + 2);
         const TextPlace stretch{start, peakEnd - start};
         symbols.clear();
