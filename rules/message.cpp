@@ -63,9 +63,9 @@ void withdrawEncryption(std::u16string_view key, std::u16string_view plaintext,
 }
 
 ReplacedEncryption replaceAndEncrypt(std::u16string_view key, std::u16string_view plaintext,
-                                     KeyReuseWatch* watch) {
+                                     std::string_view language, KeyReuseWatch* watch) {
     withdrawEncryption(key, plaintext, watch);
-    Replacement replacement = replaceText(plaintext);
+    Replacement replacement = replaceText(plaintext, language);
     ReplacedEncryption replaced;
     replaced.result = encryptMessage(key, replacement.text, watch);
     replaced.text = std::move(replacement.text);
