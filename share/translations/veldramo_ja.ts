@@ -516,13 +516,13 @@ Examples:
     <message numerus="yes">
         <source>warning: the plaintext does not read as text at %Ln stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
         <translation>
-            <numerusform>警告: 平文の %Ln か所がテキストとして読めません（文字 %1）。送られたとおりのメッセージではないので、暗号文をその %2 行目からもう一度送ってもらってください</numerusform>
+            <numerusform>警告：平文の %Ln か所がテキストとして読めません（文字 %1）。送られたとおりのメッセージではないので、暗号文をその %2 行目からもう一度送ってもらってください</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: %Ln place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
         <translation>
-            <numerusform>注意: 平文の %Ln か所が誤っているかもしれません（文字 %1）。そこで文字が失われたか加えられ、その位置は確かではありません</numerusform>
+            <numerusform>注意：平文の %Ln か所が誤っているかもしれません（文字 %1）。そこで文字が失われたか加えられ、その位置は確かではありません</numerusform>
         </translation>
     </message>
     <message>
