@@ -23,7 +23,7 @@
 #include <unistd.h>
 #endif
 
-namespace commandLine {
+namespace byteStreams {
 
 namespace {
 
@@ -467,4 +467,4 @@ void writeText(FILE* stream, const QString& text) {
     std::fflush(stream);
 }
 
-} // namespace commandLine
+} // namespace byteStreams

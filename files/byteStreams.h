@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace commandLine {
+namespace byteStreams {
 
 // At start, before anything opens a descriptor: a standard stream that is closed gets
 // /dev/null in its place, so that the next file opened (Qt's own event descriptor, say) does
@@ -71,4 +71,4 @@ bool sameFile(const QString& first, const QString& second);
 // characters when the stream is a Windows console, whose code page is seldom UTF-8.
 void writeText(FILE* stream, const QString& text);
 
-} // namespace commandLine
+} // namespace byteStreams

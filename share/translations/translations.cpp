@@ -1,8 +1,8 @@
 #include "translations.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QTranslator>
+#include <QVariant>
 
 #include <memory>
 #include <vector>
@@ -12,8 +12,8 @@ namespace {
 std::vector<std::unique_ptr<QTranslator>> installed;
 
 void install(std::unique_ptr<QTranslator> translator) {
-    QCoreApplication::installTranslator(translator.get());
-    installed.push_back(std::move(translator));
+    if (QCoreApplication::installTranslator(translator.get()))
+        installed.push_back(std::move(translator));
 }
 
 } // namespace
@@ -35,6 +35,9 @@ void installTranslations(const QLocale& locale) {
             translator->language() != QLatin1String("en"))
             install(std::move(translator));
     }
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QGuiApplication::setLayoutDirection(locale.textDirection());
+    // Set through QGuiApplication's property, so that a face of Qt Core alone (the command
+    // line) needs no Qt Gui for it; a QCoreApplication has no such property and keeps none.
+    if (QCoreApplication* application = QCoreApplication::instance();
+        application && application->inherits("QGuiApplication"))
+        application->setProperty("layoutDirection", QVariant::fromValue(locale.textDirection()));
 }

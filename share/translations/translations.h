@@ -1,0 +1,12 @@
+#pragma once
+// The program's words in the user's language, for every face built on Qt: its own
+// translations and Qt's (the context menus, the option parser's errors), both carried inside
+// the program so that Windows has them too.
+
+#include <QLocale>
+
+// Installs the translations for locale on the application, in place of any installed before.
+// English is always there beneath, for its plural forms; a language the program does not
+// speak falls back to it. Under a GUI application, lays it out right to left for a language
+// written so.
+void installTranslations(const QLocale& locale);
