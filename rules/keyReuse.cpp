@@ -145,10 +145,18 @@ void KeyReuseWatch::cyphertextLeft() {
     lastWasNew = false;
 }
 
+KeyReuseWatch::HashedKey KeyReuseWatch::hashKey(std::string_view keySymbols) const {
+    return {sipHash24(*secret, keySymbols)};
+}
+
 void KeyReuseWatch::withdraw(std::string_view keySymbols, std::string_view messageSymbols) {
+    withdraw(hashKey(keySymbols), messageSymbols);
+}
+
+void KeyReuseWatch::withdraw(HashedKey hashedKey, std::string_view messageSymbols) {
     // Only the very last encryption, and only if it was new: a message that had travelled
     // before stays remembered.
-    const std::uint64_t key = sipHash24(*secret, keySymbols);
+    const std::uint64_t key = hashedKey.hash;
     const std::uint64_t message = sipHash24(messageSecret(*secret), messageSymbols);
     if (!lastWasNew || key != lastKey || message != lastMessage)
         return;
@@ -162,11 +170,15 @@ void KeyReuseWatch::withdraw(std::string_view keySymbols, std::string_view messa
 }
 
 KeyReuse KeyReuseWatch::encrypted(std::string_view keySymbols, std::string_view messageSymbols) {
-    std::unordered_set<std::uint64_t>& messages = messagesOfKey[sipHash24(*secret, keySymbols)];
+    return encrypted(hashKey(keySymbols), messageSymbols);
+}
+
+KeyReuse KeyReuseWatch::encrypted(HashedKey key, std::string_view messageSymbols) {
+    std::unordered_set<std::uint64_t>& messages = messagesOfKey[key.hash];
     const bool first = messages.empty();
     const std::uint64_t message = sipHash24(messageSecret(*secret), messageSymbols);
     const bool isNew = messages.insert(message).second;
-    lastKey = sipHash24(*secret, keySymbols);
+    lastKey = key.hash;
     lastMessage = message;
     lastWasNew = isNew;
     if (first)

@@ -45,13 +45,22 @@ public:
     KeyReuseWatch(const KeyReuseWatch&) = delete;
     KeyReuseWatch& operator=(const KeyReuseWatch&) = delete;
 
+    // A key as the watch knows it: its keyed hash, so that a press that both withdraws and
+    // notes an encryption hashes its key once.
+    struct HashedKey {
+        std::uint64_t hash;
+    };
+    HashedKey hashKey(std::string_view keySymbols) const;
+
     // Notes that keySymbols (the symbols that key the deck) encrypted messageSymbols (those the
     // cipher took) and says how that stands to what the key encrypted before.
     KeyReuse encrypted(std::string_view keySymbols, std::string_view messageSymbols);
+    KeyReuse encrypted(HashedKey key, std::string_view messageSymbols);
     // Forgets that keySymbols encrypted messageSymbols, when that encryption was the first of
     // that message and its cyphertext never left where it was made: it was replaced before it
     // could travel (a message encrypted again with its letters replaced by plain forms).
     void withdraw(std::string_view keySymbols, std::string_view messageSymbols);
+    void withdraw(HashedKey key, std::string_view messageSymbols);
     // The last cyphertext left the box it was made in (copied, saved, dragged or selected
     // out): it may travel, so withdraw no longer takes its encryption back.
     void cyphertextLeft();

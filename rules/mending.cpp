@@ -2,6 +2,7 @@
 
 #include "alphabet.h"
 #include "clsCoder.h"
+#include "secureWipe.h"
 #include "textModel.h"
 #include "unicodeText.h"
 
@@ -257,6 +258,10 @@ public:
         coder.newCoding(key);
         grow(length);
     }
+    // With the cyphertext it gives the plaintext: wiped, as every copy of it on the way is.
+    ~Keystream() { secureWipe(drawn); }
+    Keystream(const Keystream&) = delete;
+    Keystream& operator=(const Keystream&) = delete;
     std::int16_t at(std::size_t index) {
         if (index >= drawn.size()) [[unlikely]]
             grow(index + 1 + drawn.size() / 8);
@@ -273,9 +278,12 @@ private:
     // In pieces, so that the 'z's to encrypt stay in the cache and no long text of them is made.
     void grow(std::size_t length) {
         static const std::string zs(4096, 'z');
-        drawn.reserve(length);
-        while (drawn.size() < length)
-            drawn += coder.encrypt(std::string_view(zs).substr(0, length - drawn.size()));
+        reserveWiping(drawn, length);
+        while (drawn.size() < length) {
+            std::string piece = coder.encrypt(std::string_view(zs).substr(0, length - drawn.size()));
+            drawn += piece;
+            secureWipe(piece);
+        }
     }
     clsCoder coder;
     std::string drawn;
