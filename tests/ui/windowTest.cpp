@@ -1176,8 +1176,9 @@ void windowTest::noticeGoesWithTheKeyItSpeaksOf() {
 void windowTest::capsLockIsSaidFirstWhenNoiseComes() {
     auto* capsLock = window->findChild<CapsLockWarning*>("capsLock");
     QVERIFY(capsLock);
-    bool locked = true;
-    capsLock->setQuery([&locked] { return std::optional<bool>(locked); });
+    // Shared, not a local: the window outlives this test, and so does the query it is given.
+    const auto locked = std::make_shared<bool>(true);
+    capsLock->setQuery([locked] { return std::optional<bool>(*locked); });
     const QString letter = "Meet me by the old mill at nine, and bring the map with you.";
     cypher()->setPlainText(engineEncrypt(strongKey, letter));
     // Typed with Caps Lock on, the key is another key: that comes before the rest.
@@ -1190,7 +1191,7 @@ void windowTest::capsLockIsSaidFirstWhenNoiseComes() {
     QTest::mouseClick(decrypt(), Qt::LeftButton);
     QCOMPARE(plain()->toPlainText(), letter);
     QVERIFY(noticeText().isEmpty());
-    locked = false;
+    *locked = false;
     key()->setText(strongKey.toUpper());
     QTest::mouseClick(decrypt(), Qt::LeftButton);
     QCOMPARE(noticeText().section('\n', 0, 0), NoticeText::noise());
