@@ -392,7 +392,7 @@ private:
     // What the mender knew before it read a given symbol, kept for as long as an edit may go
     // back to it: a search reaches windowLength + 4 symbols back and the quote of a short last
     // line windowLength + leastLookAhead. Kept for the last few symbols only, since a long
-    // text's worth (once five arrays of it) costs more in page faults than all the mending; and
+    // text's worth costs more in page faults than all the mending; and
     // kept in two parts, since the loop over the symbols writes one of them for every symbol:
     // for each symbol, the plaintext symbol before it and its score; for each stretch read in
     // one go, in which the keystream and the plaintext advance with the given symbols and the

@@ -197,7 +197,7 @@ std::optional<std::string_view> plainForm(char32_t character) {
     return formOf(*entry);
 }
 
-std::string_view plainFormSource() {
+std::string_view plainFormSourceForTesting() {
     return plainFormTable::source;
 }
 

@@ -43,7 +43,8 @@ bool hasPlainForms(const TextScan& scan);
 // Line breaks have no form of their own: their replacement depends on their neighbours.
 std::optional<std::string_view> plainForm(char32_t character);
 
-// Where the table of forms came from: the ICU and Unicode versions, for an about box.
-std::string_view plainFormSource();
+// Where the table of forms came from: the ICU and Unicode versions. Only the tests ask, to see
+// that the table was made by ICU.
+std::string_view plainFormSourceForTesting();
 
 } // namespace textRules

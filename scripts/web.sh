@@ -28,7 +28,7 @@ page=build-web/veldramo.html
 # What a visitor downloads from a host that compresses at gzip's own default level. About 91 KB:
 # the module (86 KB of WebAssembly, 39 KB gzipped, but 53 KB once in base64, which gzip cannot
 # see through), the words of fifteen languages (22 KB) and the page itself (8 KB). The bound
-# catches growth; it is not the 64 KB first hoped for, which the engine alone met.
+# catches growth.
 limit=$((96 * 1024))
 gzipped=$(gzip -c "$page" | wc -c)
 echo "veldramo.html: $(stat -c %s "$page") bytes, $gzipped gzipped (at most $limit)"

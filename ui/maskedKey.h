@@ -21,8 +21,6 @@ public:
     MaskedKey(QLineEdit* box, QWidget* window);
 
     bool isShown() const;
-    // The eye that shows and hides the key.
-    QAction* revealAction() const { return revealKey; }
     // Gives up the X selection that the shown key put there, if nothing replaced it.
     void releaseSelection();
 

@@ -113,11 +113,19 @@ public:
     std::string take() { return std::move(out); }
 
 private:
-    void append(char character) { append(std::string_view(&character, 1)); }
-    void append(std::string_view piece) {
+    void append(char character) {
+        if (out.size() == out.capacity())
+            grow(1);
+        out.push_back(character);
+    }
+    [[gnu::noinline]] void append(std::string_view piece) {
         if (piece.size() > out.capacity() - out.size())
-            reserveWiping(out, std::max(out.capacity() * 2, out.size() + piece.size()));
+            grow(piece.size());
         out.append(piece);
+    }
+    // Out of line, as the append of a piece is: seldom, and the page's module stays small.
+    [[gnu::noinline]] void grow(std::size_t more) {
+        reserveWiping(out, std::max(out.capacity() * 2, out.size() + more));
     }
 
     std::string out;
