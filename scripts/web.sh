@@ -2,9 +2,11 @@
 # Builds the web page, build-web/veldramo.html (the engine and the text rules compiled to
 # WebAssembly with Debian's emscripten, inlined into one file that opens from disk), and runs
 # its tests: the module under node against the native rules, then the page in headless
-# Chromium and Firefox.
+# Chromium and Firefox; then builds the page twice more, from two clones in two unlike
+# settings, and compares the two byte for byte.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/sourceDate.sh
 
 bash scripts/deps.sh web
 # Debian's emscripten runs its tools under node with Debian's node modules (acorn), which
@@ -42,3 +44,4 @@ native=build-web/native/web/veldramo_web_native
 # Debian's python, where python3-selenium is.
 /usr/bin/python3 tests/web/pageTest.py --page "$page" --native "$native" \
     --engine build-web/web/veldramoEngine.js "$@"
+bash tests/reproducible/rebuild.sh web

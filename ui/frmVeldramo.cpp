@@ -67,6 +67,14 @@ struct Placement {
 
 } // namespace
 
+// rcc compiles the icons (veldramo.qrc) into this static library with an initialiser that
+// nothing refers to, so the linker would leave them out of the program and the window would
+// have no icon. Naming the initialiser brings it in wherever the window is linked. At global
+// scope: Q_INIT_RESOURCE declares the initialiser in the scope it is used in.
+static void linkIcons() {
+    Q_INIT_RESOURCE(veldramo);
+}
+
 frmVeldramo::frmVeldramo(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
@@ -87,6 +95,7 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     capsLock = new CapsLockWarning(txtKey, this);
     setObjectName("frmVeldramo");
     setWindowTitle(tr("Veldramo Solitaire Encryption Program"));
+    linkIcons();
     QIcon icon;
     for (const int size : {16, 32, 48, 256})
         icon.addFile(QString(":/icons/veldramo-%1.png").arg(size), QSize(size, size));
