@@ -18,8 +18,6 @@
 #include <QStringList>
 
 #include <cstdio>
-#include <memory>
-#include <vector>
 
 namespace commandLine {
 

@@ -16,6 +16,8 @@
 // secret beside the hashes and can test guesses. Nor against a hibernation image, which holds
 // locked memory too. Where locking is refused (a limit of locked memory) it is kept unlocked.
 
+#include "lockedMemory.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -65,12 +67,11 @@ public:
     // out): it may travel, so withdraw no longer takes its encryption back.
     void cyphertextLeft();
     // Whether the secret is in locked memory.
-    bool secretLocked() const { return locked; }
+    bool secretLocked() const { return memory.locked; }
 
 private:
-    // Before the secret, which sets it as it is made.
-    bool locked = false;
-    // A page of its own, locked where the system allows.
+    // A page of its own, locked where the system allows; before the secret, which lives in it.
+    LockedMemory memory;
     std::array<std::uint64_t, 2>* secret;
     // A key's hash and the hashes of the messages it encrypted.
     std::unordered_map<std::uint64_t, std::unordered_set<std::uint64_t>> messagesOfKey;
