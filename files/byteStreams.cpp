@@ -296,7 +296,8 @@ ReadBytes readAll(const QString& path, bool regularOnly) {
         // Through the C library: a pipe's end reads as its end, not as an error.
         setBinary(stdin);
         std::size_t read = 0;
-        while (bytes.size() < enough &&
+        // The console's end of input ends one read: another fread would wait for a second one.
+        while (bytes.size() < enough && !std::feof(stdin) &&
                (read = std::fread(piece, 1, std::min(sizeof piece, enough - bytes.size()), stdin)) >
                    0)
             appendWiping(bytes, piece, read);
@@ -465,6 +466,16 @@ void writeText(FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
     std::fflush(stream);
+}
+
+bool isTerminal(FILE* stream) {
+#ifdef _WIN32
+    HANDLE handle = GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    DWORD mode = 0;
+    return handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode);
+#else
+    return isatty(fileno(stream)) == 1;
+#endif
 }
 
 } // namespace byteStreams

@@ -71,4 +71,7 @@ bool sameFile(const QString& first, const QString& second);
 // characters when the stream is a Windows console, whose code page is seldom UTF-8.
 void writeText(FILE* stream, const QString& text);
 
+// Whether the stream is a terminal (on Windows, a console) rather than a file or a pipe.
+bool isTerminal(FILE* stream);
+
 } // namespace byteStreams

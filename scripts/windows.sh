@@ -106,12 +106,70 @@ buildQt() {
     rm -rf "$work"
 }
 
+# Two checkouts that share the cache take turns: the second waits for the first's Qt rather
+# than delete it half built.
+mkdir -p "$cache"
+exec 9>"$cache/.lock"
+flock 9
 if [ "$(cat "$qtPrefix/veldramo-stamp" 2>/dev/null)" != "$qtStamp" ]; then
     echo "Building static Qt $qtVersion for Windows into $qtPrefix (once)" >&2
     start=$SECONDS
     buildQt
     echo "static Qt built in $((SECONDS - start)) s; CPU time of this script and its children:" >&2
     times >&2
+fi
+flock -u 9
+
+# The key estimator, zxcvbn-c, built with mingw from the source Debian 12 publishes, so that the
+# Windows programs give the verdict on a key that Debian's libzxcvbn gives on Linux. Debian's
+# upstream tarball is the whole source, word lists and dictionary generator included; apt-get
+# fetches it and the .dsc, checking the .dsc against the signed Sources index, and then fails on
+# the packaging tarball, which is not needed here (nor to be had from every mirror). The tarball
+# is checked against the .dsc's SHA-256.
+zxcvbnVersion=$(apt-cache showsrc zxcvbn-c 2>/dev/null | sed -n 's/^Version: //p' | head -n1)
+if [ -z "$zxcvbnVersion" ]; then
+    addSourceEntries
+    zxcvbnVersion=$(apt-cache showsrc zxcvbn-c | sed -n 's/^Version: //p' | head -n1)
+fi
+zxcvbnPrefix=$cache/zxcvbn-c-$zxcvbnVersion-mingw64
+buildZxcvbn() {
+    local work=$cache/zxcvbn-c-build upstream=${zxcvbnVersion%-*}
+    rm -rf "$work" "$zxcvbnPrefix"
+    mkdir -p "$work"
+    (cd "$work" && apt-get source --download-only "zxcvbn-c=$zxcvbnVersion") >"$work/source.log" 2>&1 || true
+    local dsc=$work/zxcvbn-c_$zxcvbnVersion.dsc orig=$work/zxcvbn-c_$upstream.orig.tar.xz
+    [ -s "$dsc" ] && [ -s "$orig" ] || { cat "$work/source.log" >&2; exit 1; }
+    local expected actual
+    expected=$(awk -v name="${orig##*/}" '/^Checksums-Sha256:/ { listed = 1; next }
+        /^[^ ]/ { listed = 0 } listed && $3 == name { print $1 }' "$dsc")
+    actual=$(sha256sum "$orig" | cut -d' ' -f1)
+    if [ -z "$expected" ] || [ "$expected" != "$actual" ]; then
+        echo "${orig##*/}: SHA-256 $actual, the .dsc says '${expected}'" >&2
+        exit 1
+    fi
+    tar -xf "$orig" -C "$work"
+    local tree
+    tree=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'zxcvbn-c-*' | head -n1)
+    # The dictionary as Debian's build makes it: its generator run here, on all six word lists.
+    make -C "$tree" dict-src.h >"$work/build.log" 2>&1 || { cat "$work/build.log" >&2; exit 1; }
+    mkdir -p "$zxcvbnPrefix/include" "$zxcvbnPrefix/lib" "$work/msvc"
+    # On Windows it includes an MSVC precompiled header, which has nothing in it for gcc.
+    : >"$work/msvc/stdafx.h"
+    # With its build folder mapped to a fixed name, so the library is the same bytes from any
+    # cache folder.
+    x86_64-w64-mingw32-gcc-posix -O2 -fstack-protector-strong -ffile-prefix-map="$work=/zxcvbn-build" \
+        -I"$tree" -I"$work/msvc" \
+        -c "$tree/zxcvbn.c" \
+        -o "$work/zxcvbn.o" 2>>"$work/build.log" || { cat "$work/build.log" >&2; exit 1; }
+    x86_64-w64-mingw32-ar rcs "$zxcvbnPrefix/lib/libzxcvbn.a" "$work/zxcvbn.o"
+    cp "$tree/zxcvbn.h" "$zxcvbnPrefix/include/"
+    cp "$tree/LICENSE.txt" "$zxcvbnPrefix/LICENSE.txt"
+    printf '%s %s\n' "$zxcvbnVersion" "$actual" >"$zxcvbnPrefix/veldramo-stamp"
+    rm -rf "$work"
+}
+if [ ! -s "$zxcvbnPrefix/veldramo-stamp" ]; then
+    echo "Building zxcvbn-c $zxcvbnVersion for Windows into $zxcvbnPrefix (once)" >&2
+    buildZxcvbn
 fi
 
 # The program and its installer are signed with the certificate and key named by
@@ -148,7 +206,11 @@ cmake -S . -B "$build" -G "Unix Makefiles" -DCMAKE_BUILD_TYPE=Release \
     -DVELDRAMO_QT_DEBIAN_VERSION="$qtVersion" -DVELDRAMO_WERROR=ON \
     -DVELDRAMO_BUILD_UI=ON -DVELDRAMO_BUILD_TESTS=$tests -DVELDRAMO_BUILD_BENCH=OFF \
     -DVELDRAMO_SIGN_CERT="$VELDRAMO_SIGN_CERT" -DVELDRAMO_SIGN_KEY="$VELDRAMO_SIGN_KEY" \
-    -DVELDRAMO_SIGN_PASSWORD_FILE="${VELDRAMO_SIGN_PASSWORD_FILE:-}"
+    -DVELDRAMO_SIGN_PASSWORD_FILE="${VELDRAMO_SIGN_PASSWORD_FILE:-}" \
+    -DVELDRAMO_ZXCVBN_INCLUDE="$zxcvbnPrefix/include" \
+    -DVELDRAMO_ZXCVBN_LIBRARY="$zxcvbnPrefix/lib/libzxcvbn.a" \
+    -DVELDRAMO_ZXCVBN_LICENSE="$zxcvbnPrefix/LICENSE.txt" \
+    -DVELDRAMO_ZXCVBN_SOURCE_VERSION="$zxcvbnVersion"
 # VELDRAMO_JOBS limits the build on a machine that others share.
 cmake --build "$build" --parallel "${VELDRAMO_JOBS:-$(nproc)}"
 # The umask reaches the modes of the folders that CPack stages and packs.

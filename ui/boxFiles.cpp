@@ -2,10 +2,10 @@
 
 #include "byteStreams.h"
 #include "fileDialogMemory.h"
-#include "secureWipe.h"
-
+#include "mistakenPress.h"
 #include "noticeBanner.h"
 #include "press.h"
+#include "secureWipe.h"
 #include "textFile.h"
 
 #include <QAction>
@@ -19,7 +19,6 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include <memory>
@@ -80,6 +79,24 @@ void BoxFiles::watch(QPlainTextEdit* box, Holds holds) {
     watched.push_back({box, box->viewport(), holds, open, save});
 }
 
+void BoxFiles::refuseFiles(QWidget* keyBox) {
+    refusingBox = keyBox;
+    for (const QKeySequence::StandardKey key : {QKeySequence::Open, QKeySequence::Save}) {
+        auto* refusal = new QAction(keyBox);
+        refusal->setShortcut(key);
+        refusal->setShortcutContext(Qt::WidgetShortcut);
+        connect(refusal, &QAction::triggered, this, &BoxFiles::refuseKeyFile);
+        keyBox->addAction(refusal);
+    }
+    keyBox->installEventFilter(this);
+}
+
+void BoxFiles::refuseKeyFile() {
+    tell(tr("The key is never read from a file nor saved to one, where it would outlive the "
+            "window: type it, or paste it."),
+         true, nullptr);
+}
+
 const BoxFiles::Watched* BoxFiles::find(const QObject* boxOrViewport) const {
     for (const Watched& each : watched)
         if (each.box == boxOrViewport || each.viewport == boxOrViewport)
@@ -88,6 +105,17 @@ const BoxFiles::Watched* BoxFiles::find(const QObject* boxOrViewport) const {
 }
 
 bool BoxFiles::eventFilter(QObject* watchedObject, QEvent* event) {
+    // A file dropped on the key box would type its address into the key.
+    if (watchedObject == refusingBox && refusingBox &&
+        (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+         event->type() == QEvent::Drop) &&
+        !droppedFiles(event).isEmpty()) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        drop->acceptProposedAction();
+        if (event->type() == QEvent::Drop)
+            refuseKeyFile();
+        return true;
+    }
     const Watched* target = find(watchedObject);
     if (!target)
         return QObject::eventFilter(watchedObject, event);
@@ -115,8 +143,8 @@ bool BoxFiles::eventFilter(QObject* watchedObject, QEvent* event) {
         if (event->type() != QEvent::Drop)
             return true;
         if (files.size() > 1)
-            tell(tr("Drop one file at a time: %n files were dropped, and none was opened.", nullptr,
-                    static_cast<int>(files.size())),
+            tell(tr("Drop one file at a time: %Ln files were dropped, and none was opened.",
+                    nullptr, static_cast<int>(files.size())),
                  true, target->box);
         else
             openFile(target->box, files.front());
@@ -142,10 +170,11 @@ QStringList BoxFiles::droppedFiles(const QEvent* event) {
 
 void BoxFiles::askAndOpen(QPlainTextEdit* box) {
     const bool plaintext = find(box)->holds == Holds::plaintext;
-    const QString path = askOpen(window,
-                                 plaintext ? tr("Open a Text File as the Plaintext")
-                                           : tr("Open a Text File as the Cyphertext"),
-                                 startFolder(), tr("Text files (*.txt);;All files (*)"));
+    const QString path =
+        askOpen(window,
+                plaintext ? tr("Open a Text File as the Plaintext")
+                          : tr("Open a Text File as the Cyphertext"),
+                startFolder(), tr("Texts and cyphertexts (*.txt *.cyphertext);;All files (*)"));
     if (!path.isEmpty())
         openFile(box, path);
 }
@@ -156,15 +185,17 @@ void BoxFiles::askAndSave(QPlainTextEdit* box) {
     const QString path = askSave(
         window, plaintext ? tr("Save the Plaintext, Not Encrypted") : tr("Save the Cyphertext"),
         QDir(startFolder()).filePath(plaintext ? tr("plaintext.txt") : tr("cyphertext.txt")),
-        tr("Text files (*.txt);;All files (*)"));
+        tr("Texts and cyphertexts (*.txt *.cyphertext);;All files (*)"));
     if (!path.isEmpty())
         saveFile(box, path);
 }
 
 QString BoxFiles::startFolder() const {
-    if (!lastFolder.isEmpty())
+    // The folder last used while it still exists, else the home folder: a documents folder
+    // may not exist, and a dialog started in one that does not names it as the file.
+    if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir())
         return lastFolder;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir::homePath();
 }
 
 bool BoxFiles::openFile(QPlainTextEdit* box, const QString& path) {
@@ -203,12 +234,27 @@ bool BoxFiles::openFile(QPlainTextEdit* box, const QString& path) {
         tell(refusalText(*text.refusal, name), true, box);
         return false;
     }
+    if (!box)
+        box = boxFor(path, text.text);
+    if (!box)
+        return false;
     lastFolder = info.absolutePath();
     notice->dismiss();
     replaceUndoably(box, QString::fromStdU16String(text.text));
     secureWipe(text.text);
     box->setFocus();
     return true;
+}
+
+QPlainTextEdit* BoxFiles::boxFor(const QString& path, std::u16string_view text) const {
+    const Holds holds = path.endsWith(QLatin1String(".cyphertext"), Qt::CaseInsensitive) ||
+                                textRules::looksLikeCyphertext(text)
+                            ? Holds::cyphertext
+                            : Holds::plaintext;
+    for (const Watched& each : watched)
+        if (each.holds == holds)
+            return each.box;
+    return nullptr;
 }
 
 bool BoxFiles::saveFile(QPlainTextEdit* box, const QString& path) {
@@ -220,7 +266,12 @@ bool BoxFiles::saveFile(QPlainTextEdit* box, const QString& path) {
     // A regular file is written beside and put in its place once all is written, so that a
     // failure on the way (a full disk, a folder that takes no new files) leaves an earlier file
     // whole; a device or a FIFO is written into, and one that nobody reads is refused at once.
-    std::string bytes = textRules::encodeTextFile(view(box->toPlainText()));
+    QString text = box->toPlainText();
+    // A cyphertext file ends with a line break, as the command line writes one and as the tools
+    // that read text files expect; every decrypter drops it. A plaintext is saved as it stands.
+    if (!plaintext && !text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    std::string bytes = textRules::encodeTextFile(view(text));
     const byteStreams::Written written = byteStreams::writeAll(path, bytes, plaintext, false);
     secureWipe(bytes);
     if (!written.done) {
@@ -270,7 +321,7 @@ QString BoxFiles::refusalText(textRules::FileRefusal refusal, const QString& nam
 void BoxFiles::tell(const QString& text, bool warning, QPlainTextEdit* box) {
     // Whatever the notice showed before (and highlighted) no longer applies.
     notice->dismiss();
-    notice->showNotice(
-        text, warning ? NoticeBanner::Kind::warning : NoticeBanner::Kind::information,
-        box ? QList<QWidget*>{box} : QList<QWidget*>{});
+    notice->showNotice(text,
+                       warning ? NoticeBanner::Kind::warning : NoticeBanner::Kind::information,
+                       box ? QList<QWidget*>{box} : QList<QWidget*>{});
 }

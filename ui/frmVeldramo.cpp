@@ -1,8 +1,10 @@
 #include "frmVeldramo.h"
 
 #include "accessibility.h"
+#include "announcer.h"
 #include "boxFiles.h"
 #include "capsLock.h"
+#include "focusLook.h"
 #include "keyWipe.h"
 #include "longLines.h"
 #include "maskedKey.h"
@@ -28,6 +30,8 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +48,9 @@ constexpr int boxTopTwips = 1320;
 constexpr int boxHeightTwips = 1695;
 // The margin at the window's edges, also between the buttons and a notice.
 constexpr int marginTwips = 240;
+// The right-hand button's left edge and width: the notice ends where it ends.
+constexpr int rightButtonLeftTwips = 2400;
+constexpr int rightButtonWidthTwips = 1935;
 // A box keeps room for this many lines of text, however small the screen.
 constexpr int fewestBoxLines = 3;
 // The extra selections that mark what a notice speaks of; beyond this many, the first ones.
@@ -55,6 +62,18 @@ std::u16string_view view(const QString& text) {
 
 QString fromSymbols(const std::string& symbols) {
     return QString::fromLatin1(symbols.data(), static_cast<qsizetype>(symbols.size()));
+}
+
+// The character at place in box, a pair of surrogates as one; read from the document itself,
+// so that no copy of the plaintext is left behind.
+char32_t characterAt(const QPlainTextEdit* box, const textRules::TextPlace& place) {
+    const QTextDocument* document = box->document();
+    const int start = static_cast<int>(place.start);
+    const QChar first = document->characterAt(start);
+    const QChar second = document->characterAt(start + 1);
+    if (first.isHighSurrogate() && second.isLowSurrogate())
+        return QChar::surrogateToUcs4(first, second);
+    return first.unicode();
 }
 
 struct Placement {
@@ -90,9 +109,10 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     // in a right-to-left window their boxes move, but their text stays as it is typed.
     txtKey->setLayoutDirection(Qt::LeftToRight);
     txtCypher->setLayoutDirection(Qt::LeftToRight);
+    announcer = new Announcer(this);
     maskedKey = new MaskedKey(txtKey, this);
     keyWipe = new KeyWipe(txtKey);
-    capsLock = new CapsLockWarning(txtKey, this);
+    capsLock = new CapsLockWarning(txtKey, this, announcer);
     setObjectName("frmVeldramo");
     setWindowTitle(tr("Veldramo Solitaire Encryption Program"));
     linkIcons();
@@ -116,6 +136,7 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     Label1->setBuddy(txtKey);
     Label2->setBuddy(txtPlain);
     Label3->setBuddy(txtCypher);
+    maskedKey->nameBox();
 
     for (QPlainTextEdit* box : {txtPlain, txtCypher}) {
         box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -139,14 +160,32 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     cmdEncrypt->setAccessibleName(tr("Encrypt"));
     cmdDecrypt->setAccessibleName(tr("Decrypt"));
 
+    auto* focusLook = new FocusLook(this);
+    for (QWidget* box : std::initializer_list<QWidget*>{txtKey, txtPlain, txtCypher})
+        focusLook->watch(box);
+
     setTabOrder(txtKey, txtPlain);
     setTabOrder(txtPlain, cmdEncrypt);
     setTabOrder(cmdEncrypt, cmdDecrypt);
     setTabOrder(cmdDecrypt, txtCypher);
+    // Then the notice's buttons while it shows, then the eye: one Shift+Tab back from the key.
+    QList<QWidget*> lastStops = notice->tabStops();
+    lastStops.append(maskedKey->eye());
+    QWidget* previous = txtCypher;
+    for (QWidget* next : lastStops) {
+        if (next) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
+    }
     txtKey->setFocus();
+    // Shown or masked, the key box looks different; a screen reader is told in words.
+    connect(maskedKey->revealAction(), &QAction::toggled, announcer, [this](bool shown) {
+        announcer->say(shown ? NoticeText::keyShown() : NoticeText::keyHidden());
+    });
 
-    // Esc closes a notice from the keyboard, since its close button takes no focus; F8 goes
-    // to the first of the characters it highlights.
+    // Esc closes a notice from anywhere in the window; F8 goes to the first of the characters
+    // it highlights.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, notice,
             &NoticeBanner::dismiss);
     connect(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, this,
@@ -173,6 +212,7 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     boxFiles = new BoxFiles(notice, this);
     boxFiles->watch(txtPlain, BoxFiles::Holds::plaintext);
     boxFiles->watch(txtCypher, BoxFiles::Holds::cyphertext);
+    boxFiles->refuseFiles(txtKey);
     // A cyphertext copied, dragged or saved out may travel: encrypting again with plain forms
     // then makes a second message under the key, and the watch keeps the first.
     static_cast<TravellingTextEdit*>(txtCypher)->textLeft = [this] { reuseWatch.cyphertextLeft(); };
@@ -185,6 +225,11 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     move(screen()->availableGeometry().center() - rect().center());
 }
 
+void frmVeldramo::openGivenFile(const QString& path) {
+    boxFiles->openFile(nullptr, path);
+    txtKey->setFocus();
+}
+
 void frmVeldramo::cmdEncryptClick() {
     if (pressing)
         return;
@@ -195,15 +240,16 @@ void frmVeldramo::cmdEncryptClick() {
     const textRules::EncryptResult result =
         textRules::encryptMessage(view(txtKey->text()), view(plainText), &reuseWatch);
     wipeText(plainText);
-    showEncrypted(result, txtCypher->toPlainText());
+    showEncrypted(result, txtCypher->toPlainText(), QString());
 }
 
 void frmVeldramo::showEncrypted(const textRules::EncryptResult& result,
-                                const QString& cyphertextBefore) {
+                                const QString& cyphertextBefore, const QString& replaced) {
     if (!result.encrypted) {
         // The cyphertext box keeps what it holds; the key is what needs the user's attention.
-        showNotice({NoticeText::keyRefused(result.key)}, true, nullptr, {}, {txtKey});
+        // The focus moves first, so that a screen reader speaks the notice after the box.
         txtKey->setFocus();
+        showNotice({NoticeText::keyRefused(result.key)}, true, nullptr, {}, {txtKey});
         return;
     }
     const textRules::EncryptPress press =
@@ -221,12 +267,18 @@ void frmVeldramo::showEncrypted(const textRules::EncryptResult& result,
         subjects << txtKey;
     if (press.replacedText)
         subjects << txtCypher;
-    showNotice({reused, guessable, unused,
-                press.nothingToEncrypt ? NoticeText::nothingToEncrypt() : QString(),
-                NoticeText::leftOut(result.plaintext),
-                press.replacedText ? NoticeText::cyphertextUndo() : QString()},
-               !reused.isEmpty() || !guessable.isEmpty() || press.replacedText, txtPlain,
-               result.plaintext.places, subjects);
+    if (!result.plaintext.places.empty())
+        leadSaid = NoticeText::firstLeftOut(characterAt(txtPlain, result.plaintext.places.front()));
+    const bool noticed =
+        showNotice({replaced, reused, guessable, unused,
+                    press.nothingToEncrypt ? NoticeText::nothingToEncrypt() : QString(),
+                    NoticeText::leftOut(result.plaintext),
+                    press.replacedText ? NoticeText::cyphertextUndo() : QString()},
+                   !reused.isEmpty() || !guessable.isEmpty() || press.replacedText, txtPlain,
+                   result.plaintext.places, subjects);
+    // Nothing to tell: a screen reader hears that the press did its work all the same.
+    if (!noticed)
+        announcer->say(NoticeText::encrypted(result.cyphertext.size()));
     // Letters with accents, other scripts, typographic marks and line breaks between words have
     // plain forms that the cipher keeps.
     if (result.replaceable) {
@@ -274,12 +326,11 @@ void frmVeldramo::cmdDecryptClick() {
     wipeText(plainText);
 
     // A key typed in capitals is the likeliest reason for noise, so it comes first.
-    QStringList said = {mistake.capsLock ? NoticeText::capsLockOn() : QString(),
-                        NoticeText::keyEmptyOnDecrypt(result.key),
-                        NoticeText::keyUnused(result.key),
-                        mistake.nothingToDecrypt ? NoticeText::nothingToDecrypt() : QString(),
-                        mistake.cyphertextInPlaintextBox ? NoticeText::cyphertextInPlaintextBox()
-                                                         : QString()};
+    QStringList said = {
+        mistake.capsLock ? NoticeText::capsLockOn() : QString(),
+        NoticeText::keyEmptyOnDecrypt(result.key), NoticeText::keyUnused(result.key),
+        mistake.nothingToDecrypt ? NoticeText::nothingToDecrypt() : QString(),
+        mistake.cyphertextInPlaintextBox ? NoticeText::cyphertextInPlaintextBox() : QString()};
     bool warning = !result.key.usable() || mistake.replacedText;
     // The cyphertext always; the key where a part speaks of it.
     QList<QWidget*> subjects = {txtCypher};
@@ -292,6 +343,8 @@ void frmVeldramo::cmdDecryptClick() {
         break;
     case textRules::CyphertextFinding::mended:
         said << NoticeText::mended(result.mends);
+        if (!result.mends.empty())
+            leadSaid = NoticeText::firstMended(result.mends.front().kind);
         for (const textRules::Mend& mend : result.mends)
             places.push_back(
                 {mend.cyphertext.start, std::max<std::size_t>(1, mend.cyphertext.length)});
@@ -306,6 +359,8 @@ void frmVeldramo::cmdDecryptClick() {
         // else was changed on the way; where the rest reads as text, nothing was garbled.
         said << NoticeText::foreign(result.cyphertext, textRules::readsAsMessage(result));
         places = result.cyphertext.places;
+        if (!places.empty())
+            leadSaid = NoticeText::firstForeign(characterAt(txtCypher, places.front()));
         warning = true;
         break;
     }
@@ -314,7 +369,9 @@ void frmVeldramo::cmdDecryptClick() {
         said << NoticeText::plaintextUndo();
         subjects << txtPlain;
     }
-    showNotice(said, warning, txtCypher, places, subjects);
+    // Nothing to tell: a screen reader hears that the press did its work all the same.
+    if (!showNotice(said, warning, txtCypher, places, subjects))
+        announcer->say(NoticeText::decrypted(result.plaintext.size()));
     if (mistake.cyphertextInPlaintextBox && notice->isShown()) {
         notice->offer(tr("&Move it to the cyphertext box and decrypt"));
         offered = Offer::move;
@@ -331,6 +388,9 @@ void frmVeldramo::replaceAndEncrypt() {
     // travel, and the key still counts one message.
     textRules::ReplacedEncryption replaced =
         textRules::replaceAndEncrypt(view(txtKey->text()), view(plainText), &reuseWatch);
+    // Said with what the press found: which characters became which.
+    const QString replacedSaid =
+        NoticeText::replaced(textRules::scanText(view(plainText)), replaced.replaced);
     wipeText(plainText);
     // The plaintext box then shows exactly what is encrypted; one undo brings the original back.
     QString shown =
@@ -338,10 +398,10 @@ void frmVeldramo::replaceAndEncrypt() {
     replaceUndoably(txtPlain, shown);
     wipeText(shown);
     secureWipe(replaced.text);
-    showEncrypted(replaced.result, txtCypher->toPlainText());
+    showEncrypted(replaced.result, txtCypher->toPlainText(), replacedSaid);
 }
 
-void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
+bool frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
                              const std::vector<textRules::TextPlace>& places,
                              const QList<QWidget*>& subjects) {
     QStringList said;
@@ -349,7 +409,7 @@ void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextE
         if (!part.isEmpty())
             said << part;
     if (said.isEmpty())
-        return;
+        return false;
 
     QList<QTextEdit::ExtraSelection> marks;
     if (box && !places.empty()) {
@@ -375,6 +435,7 @@ void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextE
     notice->showNotice(said.join(QLatin1Char('\n')),
                        warning ? NoticeBanner::Kind::warning : NoticeBanner::Kind::information,
                        subjects);
+    return true;
 }
 
 void frmVeldramo::clearHighlights() {
@@ -382,6 +443,7 @@ void frmVeldramo::clearHighlights() {
         highlighted->setExtraSelections({});
     highlighted = nullptr;
     firstPlace = -1;
+    leadSaid.clear();
 }
 
 void frmVeldramo::leadToFirstPlace() {
@@ -392,6 +454,8 @@ void frmVeldramo::leadToFirstPlace() {
     highlighted->setTextCursor(cursor);
     highlighted->setFocus();
     highlighted->ensureCursorVisible();
+    // Where the cursor went and why, after the box's own name.
+    announcer->say(leadSaid);
 }
 
 bool frmVeldramo::eventFilter(QObject* watched, QEvent* event) {
@@ -477,7 +541,9 @@ void frmVeldramo::placeControls() {
     const int fewestBoxPixels =
         fewestBoxLines * txtPlain->fontMetrics().lineSpacing() + 2 * txtPlain->frameWidth() + 8;
     const int margin = y(marginTwips);
-    const int noticeWidth = x(clientWidthTwips - 2 * marginTwips);
+    // The notice lies under the buttons, from the left edge of the one to the right edge of the
+    // other.
+    const int noticeWidth = x(rightButtonLeftTwips) + x(rightButtonWidthTwips) - x(marginTwips);
     int noticeHeight = notice->isShown() ? notice->neededHeight(noticeWidth) : 0;
     int keyHeight = y(285);
     int captionHeight = y(255);

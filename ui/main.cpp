@@ -10,13 +10,16 @@ int main(int argc, char* argv[]) {
     // Before Qt opens a descriptor of its own that a closed stream's number would give it.
     byteStreams::openClosedStandardStreams();
     closeProcess();
+    QString fileToOpen;
     if (const std::optional<int> status =
-            commandLine::answer(argc, argv, commandLine::Program::window))
+            commandLine::answer(argc, argv, commandLine::Program::window, &fileToOpen))
         return *status;
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("org.veldramo.Veldramo");
     installTranslations(QLocale());
     frmVeldramo window;
     window.show();
+    if (!fileToOpen.isEmpty())
+        window.openGivenFile(fileToOpen);
     return application.exec();
 }

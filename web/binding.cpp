@@ -74,6 +74,15 @@ EMSCRIPTEN_KEEPALIVE std::size_t veldramoFindingsSize() {
     return lastFindings.size();
 }
 
+// 1 when the rules estimate how guessable a key is (the module was built with zxcvbn), else 0.
+EMSCRIPTEN_KEEPALIVE int veldramoEstimates() {
+#ifdef VELDRAMO_KEY_ESTIMATE
+    return 1;
+#else
+    return 0;
+#endif
+}
+
 // Wipes and frees the last findings, a plaintext among them, once the script has read them.
 EMSCRIPTEN_KEEPALIVE void veldramoForget() {
     secureWipe(lastFindings);

@@ -70,6 +70,8 @@ private slots:
     void fileDialogsWriteNothing();
     void menusOfferFilesButNotForTheKey_data();
     void menusOfferFilesButNotForTheKey();
+    void keyIsNeverAFile();
+    void dialogsStartAtHomeOrTheLastFolder();
 
 private:
     template <class Widget> Widget* control(const char* name) const {
@@ -279,8 +281,10 @@ void filesTest::saveWritesUtf8AndWarnsOfPlaintext() {
     QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.front().contains("Not Encrypted"), plaintext);
-    // UTF-8 without a mark, the box's line break as LF.
-    QCOMPARE(readFile(path), QByteArray("caf\xC3\xA9\nline two \xF0\x9D\x84\x9E"));
+    // UTF-8 without a mark, the box's line break as LF; a cyphertext ends with one, as the
+    // command line writes it.
+    QCOMPARE(readFile(path),
+             QByteArray("caf\xC3\xA9\nline two \xF0\x9D\x84\x9E") + (plaintext ? "" : "\n"));
     QCOMPARE(noticeText().contains("not encrypted"), plaintext);
     QVERIFY2(noticeText().contains("saved.txt"), qPrintable(noticeText()));
     // A plaintext is for its owner's eyes, in a new file and in one that others could read,
@@ -422,8 +426,9 @@ void filesTest::specialFilesAreWrittenIntoOrRefused() {
         QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
         if (reader >= 0) {
             char got[16] = {};
-            QCOMPARE(read(reader, got, sizeof got), qsizetype(4));
-            QCOMPARE(QByteArray(got), QByteArray("held"));
+            // A cyphertext, so ended with a line break.
+            QCOMPARE(read(reader, got, sizeof got), qsizetype(5));
+            QCOMPARE(QByteArray(got), QByteArray("held\n"));
             close(reader);
         }
     }
@@ -502,6 +507,66 @@ void filesTest::menusOfferFilesButNotForTheKey() {
     QVERIFY2(captions.filter("Select All").size() == 1, qPrintable(captions.join(", ")));
     QCOMPARE(names.contains("openFile"), offered);
     QCOMPARE(names.contains("saveFile"), offered);
+}
+
+void filesTest::keyIsNeverAFile() {
+    // Ctrl+O, Ctrl+S and a dropped file in the key box: a notice, no dialog, the key as it was.
+    auto* key = control<QLineEdit>("txtKey");
+    key->setText("typed key");
+    key->setFocus();
+    answerDialogs(folder->filePath("never.txt"));
+    for (const Qt::Key letter : {Qt::Key_O, Qt::Key_S}) {
+        control<NoticeBanner>("notice")->dismiss();
+        QTest::keyClick(key, letter, Qt::ControlModifier);
+        QVERIFY2(noticeText().contains("never read from a file"), qPrintable(noticeText()));
+    }
+    QVERIFY(asked.isEmpty());
+    const QString path = folder->filePath("key.txt");
+    writeFile(path, "file key");
+    control<NoticeBanner>("notice")->dismiss();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    data.setText(QUrl::fromLocalFile(path).toString());
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(key, &enter);
+    QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(key, &dropped);
+    QCOMPARE(key->text(), QString("typed key"));
+    QVERIFY2(noticeText().contains("never read from a file"), qPrintable(noticeText()));
+    QVERIFY(!QFile::exists(folder->filePath("never.txt")));
+}
+
+void filesTest::dialogsStartAtHomeOrTheLastFolder() {
+    QStringList starts;
+    QStringList filters;
+    const auto answer = [&starts, &filters](const QString& path) {
+        return [&starts, &filters, path](QWidget*, const QString&, const QString& start,
+                                         const QString& filter) {
+            starts << start;
+            filters << filter;
+            return path;
+        };
+    };
+    const QString path = folder->filePath("letter.txt");
+    writeFile(path, "hello");
+    box("txtPlain")->setFocus();
+    files()->askOpen = answer(QString());
+    QTest::keyClick(box("txtPlain"), Qt::Key_O, Qt::ControlModifier);
+    // The user's home first, whatever folders it has or lacks.
+    QCOMPARE(starts.value(0), QDir::homePath());
+    QVERIFY2(filters.value(0).contains("*.txt *.cyphertext") &&
+                 filters.value(0).contains("All files (*)"),
+             qPrintable(filters.value(0)));
+    files()->askOpen = answer(path);
+    QTest::keyClick(box("txtPlain"), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(box("txtPlain")->toPlainText(), QString("hello"));
+    // Then the folder last used, for open and save alike.
+    files()->askOpen = answer(QString());
+    files()->askSave = answer(QString());
+    QTest::keyClick(box("txtPlain"), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(box("txtPlain"), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(starts.value(2), folder->path());
+    QCOMPARE(QFileInfo(starts.value(3)).absolutePath(), folder->path());
 }
 
 QTEST_MAIN(filesTest)
