@@ -55,6 +55,11 @@ struct Options {
     QCommandLineOption version{{"V", "version"}, QString()};
 };
 
+// Qt's own heading of the arguments in --help, in the program's words for every language: Qt's
+// Turkish calls them "Değişkenler" (variables). The program's translations are looked up first.
+[[maybe_unused]] const char* const argumentsHeading =
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:");
+
 // The options, described in the language of the translations installed when it is called.
 void describe(QCommandLineParser& parser, Options& options, Program program) {
     const QString window =
@@ -230,7 +235,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     if (encrypt) {
         textRules::ReplacedEncryption replaced;
         if (parser.isSet(options.replace))
-            replaced = textRules::replaceAndEncrypt(key.key, text.text);
+            replaced = textRules::replaceAndEncrypt(key.key, text.text, writerLanguage());
         else
             replaced.result = textRules::encryptMessage(key.key, text.text);
         progress.reset();

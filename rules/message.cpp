@@ -68,14 +68,14 @@ void withdrawEncryption(std::u16string_view key, std::u16string_view plaintext,
 }
 
 ReplacedEncryption replaceAndEncrypt(std::u16string_view key, std::u16string_view plaintext,
-                                     KeyReuseWatch* watch) {
+                                     std::string_view language, KeyReuseWatch* watch) {
     const KeyReading keyReading = readKey(key);
     std::optional<KeyReuseWatch::HashedKey> hashedKey;
     if (watch) {
         hashedKey = watch->hashKey(keyReading.symbols);
         watch->withdraw(*hashedKey, scanText(plaintext).symbols);
     }
-    Replacement replacement = replaceText(plaintext);
+    Replacement replacement = replaceText(plaintext, language);
     ReplacedEncryption replaced;
     replaced.result = encryptWithKey(keyReading, replacement.text, watch, hashedKey);
     replaced.text = std::move(replacement.text);

@@ -15,6 +15,7 @@
 #include "replacement.h"
 #include "secretText.h"
 #include "secureWipe.h"
+#include "translations.h"
 #include "travellingText.h"
 #include "wipeText.h"
 
@@ -386,11 +387,12 @@ void frmVeldramo::replaceAndEncrypt() {
     notice->dismiss();
     // The cyphertext made a moment ago is replaced; if it never left its box it could not
     // travel, and the key still counts one message.
+    const std::string writer = writerLanguage();
     textRules::ReplacedEncryption replaced =
-        textRules::replaceAndEncrypt(view(txtKey->text()), view(plainText), &reuseWatch);
+        textRules::replaceAndEncrypt(view(txtKey->text()), view(plainText), writer, &reuseWatch);
     // Said with what the press found: which characters became which.
     const QString replacedSaid =
-        NoticeText::replaced(textRules::scanText(view(plainText)), replaced.replaced);
+        NoticeText::replaced(textRules::scanText(view(plainText)), replaced.replaced, writer);
     wipeText(plainText);
     // The plaintext box then shows exactly what is encrypted; one undo brings the original back.
     QString shown =

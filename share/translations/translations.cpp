@@ -1,6 +1,7 @@
 #include "translations.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QTranslator>
 #include <QVariant>
 
@@ -17,6 +18,14 @@ void install(std::unique_ptr<QTranslator> translator) {
 }
 
 } // namespace
+
+std::string writerLanguage() {
+    // The first of the user's languages (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG), as the
+    // translations are chosen, even where the program does not speak it: a Dane reads English
+    // but writes Aalborg.
+    const QStringList languages = QLocale().uiLanguages();
+    return languages.isEmpty() ? std::string() : languages.front().toStdString();
+}
 
 void installTranslations(const QLocale& locale) {
     for (const std::unique_ptr<QTranslator>& translator : installed)

@@ -165,10 +165,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln letter with accents</numerusform>
-            <numerusform>%Ln letters with accents</numerusform>
+            <numerusform>%Ln accented or special letter</numerusform>
+            <numerusform>%Ln accented or special letters</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -646,10 +646,10 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln letter with accents</numerusform>
-            <numerusform>%Ln letters with accents</numerusform>
+            <numerusform>%Ln accented or special letter</numerusform>
+            <numerusform>%Ln accented or special letters</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -967,6 +967,13 @@ Examples:
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Arguments:</source>
+        <translation>Arguments:</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1053,10 +1060,10 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln letter with accents</numerusform>
-            <numerusform>%Ln letters with accents</numerusform>
+            <numerusform>%Ln accented or special letter</numerusform>
+            <numerusform>%Ln accented or special letters</numerusform>
         </translation>
     </message>
     <message numerus="yes">
