@@ -1,9 +1,12 @@
 #pragma once
 // A cyphertext laid out in lines that survive mail and chat. Mail programs wrap long lines at a
 // space and drop it, trim the spaces at the ends of lines and mark lines that start with '>' or
-// "From " as quotes; chats trim each line. Any of these loses a symbol and puts the keystream out
-// of step for the rest, so the lines are short and never start or end with a space. Every
-// decrypter drops the line breaks, so the laid-out text decrypts as the bare symbols do.
+// "From " as quotes; chats trim each line and run a line that starts with '/' as a command;
+// Markdown makes headings, lists and rules of lines that start with '#', '-', '*', '+', '=' or a
+// number and '.'. Any of these loses a symbol and puts the keystream out of step for the rest, so
+// the lines are short and start with none of these, nor start or end with a space. Every
+// decrypter drops the line breaks, so the laid-out text decrypts as the bare symbols do, and a
+// cyphertext laid out in any other lines decrypts as before.
 
 #include <cstddef>
 #include <string>

@@ -22,10 +22,14 @@ namespace {
 }
 
 CyphertextFinding cyphertextFinding(const DecryptResult& result) {
-    if (!result.mends.empty())
-        return CyphertextFinding::mended;
     if (result.reading == Reading::noise)
         return CyphertextFinding::noise;
+    if (!result.unreadable.empty() || !result.uncertain.empty())
+        return CyphertextFinding::unreadable;
+    if (!result.mends.empty())
+        return CyphertextFinding::mended;
+    // Characters no cyphertext holds: only added where the rest reads as text (a tab of a reply,
+    // an accent typed in), which readsAsMessage tells the face.
     if (result.cyphertext.foreign() > 0)
         return CyphertextFinding::foreign;
     return CyphertextFinding::none;
@@ -93,31 +97,24 @@ DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cypher
     const KeyReading keyReading = readKey(key);
     result.key = keyReading.check;
     result.cyphertext = scanText(cyphertext);
-    if (mend) {
-        MendedDecryption mended = decryptMended(keyReading.symbols, cyphertext);
-        result.exact = std::move(mended.exact);
-        result.plaintext = std::move(mended.mended);
-        result.mends = std::move(mended.mends);
-        result.reading = mended.reading;
-        secureWipe(mended.exact);
-        secureWipe(mended.mended);
-        wipeStack();
-        result.finding = cyphertextFinding(result);
-        return result;
-    }
-    result.exact = runCoder(keyReading.symbols, result.cyphertext.symbols, false);
-    result.plaintext = fromSymbols(result.exact);
-    result.reading = judgeText(result.exact);
+    MendedDecryption mended = mend ? decryptMended(keyReading.symbols, cyphertext)
+                                   : decryptUnmended(keyReading.symbols, cyphertext);
+    result.exact = std::move(mended.exact);
+    result.plaintext = std::move(mended.mended);
+    result.mends = std::move(mended.mends);
+    result.unreadable = std::move(mended.unreadable);
+    result.uncertain = std::move(mended.uncertain);
+    result.reading = mended.reading;
+    secureWipe(mended.exact);
+    secureWipe(mended.mended);
     wipeStack();
     result.finding = cyphertextFinding(result);
     return result;
 }
 
 bool readsAsMessage(const DecryptResult& result) {
-    if (result.reading == Reading::noise)
-        return false;
     // A foreign character dropped may have taken a symbol's place, and only a reading tells.
-    return result.cyphertext.foreign() == 0 || result.reading == Reading::text;
+    return result.readsAsMessage();
 }
 
 } // namespace textRules
