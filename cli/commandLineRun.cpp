@@ -11,6 +11,7 @@
 #include "secureWipe.h"
 #include "terminalNotices.h"
 #include "textFile.h"
+#include "translations.h"
 #include "unicodeText.h"
 
 #include <algorithm>
@@ -18,14 +19,12 @@
 #include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
-#include <QTranslator>
 
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 #include <cstdio>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -38,43 +37,19 @@
 
 namespace commandLine {
 
+using byteStreams::ReadBytes;
+using byteStreams::readAll;
+using byteStreams::sameFile;
+using byteStreams::writeAll;
+using byteStreams::writeText;
+using byteStreams::Written;
+
 namespace {
 
 const QString programName(Program program) {
     return program == Program::console ? QStringLiteral("veldramo-cli")
                                        : QStringLiteral("veldramo");
 }
-
-// The window's compiled translations, carried in whichever program this is: English beneath for
-// its plural forms, then the user's language, then Qt's own words (the parser's errors).
-std::vector<std::unique_ptr<QTranslator>> installTranslations() {
-    std::vector<std::unique_ptr<QTranslator>> installed;
-    auto english = std::make_unique<QTranslator>();
-    if (english->load(QStringLiteral(":/i18n/veldramo_en.qm")) &&
-        QCoreApplication::installTranslator(english.get()))
-        installed.push_back(std::move(english));
-    for (const char* name : {"qtbase", "veldramo"}) {
-        auto translator = std::make_unique<QTranslator>();
-        if (translator->load(QLocale(), QString::fromLatin1(name), QStringLiteral("_"),
-                             QStringLiteral(":/i18n")) &&
-            translator->language() != QLatin1String("en") &&
-            QCoreApplication::installTranslator(translator.get()))
-            installed.push_back(std::move(translator));
-    }
-    return installed;
-}
-
-} // namespace
-
-std::string writerLanguage() {
-    // The first of the user's languages (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG), as the
-    // translations are chosen, even where the program does not speak it: a Dane reads English
-    // but writes Aalborg.
-    const QStringList languages = QLocale().uiLanguages();
-    return languages.isEmpty() ? std::string() : languages.front().toStdString();
-}
-
-namespace {
 
 struct Options {
     QCommandLineOption encrypt{{"e", "encrypt"}, QString()};
@@ -395,7 +370,7 @@ std::optional<int> answer(int argc, char** argv, Program program, QString* fileT
     }
 
     QCoreApplication application(argc, argv);
-    const std::vector<std::unique_ptr<QTranslator>> translations = installTranslations();
+    installTranslations(QLocale());
     QCommandLineParser parser;
     Options options;
     describe(parser, options, program);

@@ -21,6 +21,9 @@
 
 namespace commandLine {
 
+using byteStreams::ReadBytes;
+using byteStreams::readAll;
+
 KeyInput::~KeyInput() {
     secureWipe(key);
 }

@@ -4,7 +4,7 @@
 
 int main(int argc, char* argv[]) {
     // Before the key is read, as in the window's program.
-    commandLine::openClosedStandardStreams();
+    byteStreams::openClosedStandardStreams();
     closeProcess();
     return *commandLine::answer(argc, argv, commandLine::Program::console);
 }

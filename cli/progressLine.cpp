@@ -8,6 +8,9 @@
 
 namespace commandLine {
 
+using byteStreams::isTerminal;
+using byteStreams::writeText;
+
 ProgressLine::ProgressLine(const QString& programName, const QString& lineWords,
                            std::u16string_view text)
     : prefix(programName + QStringLiteral(": ")), words(lineWords) {

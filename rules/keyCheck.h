@@ -22,4 +22,21 @@ struct KeyCheck {
 
 KeyCheck checkKey(std::u16string_view key);
 
+// A key read for a press in one pass: its check and the symbols that key the deck, the same
+// symbols scanText gives. The symbols are the secret itself, wiped before they are freed
+// (a moved-from reading wipes what its string kept in place).
+struct KeyReading {
+    KeyReading() = default;
+    ~KeyReading();
+    KeyReading(const KeyReading&) = delete;
+    KeyReading(KeyReading&&) = default;
+    KeyReading& operator=(const KeyReading&) = delete;
+    KeyReading& operator=(KeyReading&&) = delete;
+
+    KeyCheck check;
+    std::string symbols;
+};
+
+KeyReading readKey(std::u16string_view key);
+
 } // namespace textRules

@@ -1,17 +1,10 @@
 #include "keyReuse.h"
 
+#include "lockedMemory.h"
 #include "secureWipe.h"
 
 #include <new>
 #include <random>
-
-#if defined(_WIN32)
-#include <windows.h>
-#elif (defined(__unix__) || defined(__APPLE__)) && !defined(__EMSCRIPTEN__)
-#define VELDRAMO_MLOCK 1
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 namespace textRules {
 
@@ -55,53 +48,11 @@ std::uint64_t littleEndian(const unsigned char* bytes, std::size_t count) {
     return word;
 }
 
+using Secret = std::array<std::uint64_t, 2>;
+
 // Two hashes under one secret, apart: a key's hash is never a message's.
 std::array<std::uint64_t, 2> messageSecret(const std::array<std::uint64_t, 2>& secret) {
     return {secret[0] ^ 0x6d65737361676521ULL, secret[1]};
-}
-
-using Secret = std::array<std::uint64_t, 2>;
-
-// One page, so that nothing else shares what is locked; false in locked when the system
-// refused to lock it (or has no such thing, as in the web page).
-Secret* newLockedSecret(bool& locked) {
-    locked = false;
-#if defined(_WIN32)
-    void* page = VirtualAlloc(nullptr, sizeof(Secret), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-    if (page) {
-        locked = VirtualLock(page, sizeof(Secret)) != 0;
-        return new (page) Secret{};
-    }
-#elif defined(VELDRAMO_MLOCK)
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    void* page = mmap(nullptr, static_cast<std::size_t>(pageSize > 0 ? pageSize : 4096),
-                      PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (page != MAP_FAILED) {
-        locked = mlock(page, sizeof(Secret)) == 0;
-#ifdef MADV_DONTDUMP
-        madvise(page, static_cast<std::size_t>(pageSize > 0 ? pageSize : 4096), MADV_DONTDUMP);
-#endif
-        return new (page) Secret{};
-    }
-#endif
-    return new Secret{};
-}
-
-void deleteLockedSecret(Secret* secret, [[maybe_unused]] bool locked) {
-    secureWipe(secret->data(), sizeof(Secret));
-#if defined(_WIN32)
-    if (locked)
-        VirtualUnlock(secret, sizeof(Secret));
-    if (VirtualFree(secret, 0, MEM_RELEASE))
-        return;
-#elif defined(VELDRAMO_MLOCK)
-    if (locked)
-        munlock(secret, sizeof(Secret));
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    if (munmap(secret, static_cast<std::size_t>(pageSize > 0 ? pageSize : 4096)) == 0)
-        return;
-#endif
-    delete secret;
 }
 
 } // namespace
@@ -126,29 +77,35 @@ std::uint64_t sipHash24(const std::array<std::uint64_t, 2>& key, std::string_vie
     return hash;
 }
 
-KeyReuseWatch::KeyReuseWatch() : secret(newLockedSecret(locked)) {
+KeyReuseWatch::KeyReuseWatch() : KeyReuseWatch(std::array<std::uint64_t, 2>{}) {
     std::random_device device;
     for (std::uint64_t& word : *secret)
         word = (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
 KeyReuseWatch::KeyReuseWatch(const std::array<std::uint64_t, 2>& chosen)
-    : secret(newLockedSecret(locked)) {
-    *secret = chosen;
-}
+    : memory(allocateLocked(sizeof(Secret))), secret(new (memory.data) Secret(chosen)) {}
 
 KeyReuseWatch::~KeyReuseWatch() {
-    deleteLockedSecret(secret, locked);
+    freeLocked(memory);
 }
 
 void KeyReuseWatch::cyphertextLeft() {
     lastWasNew = false;
 }
 
+KeyReuseWatch::HashedKey KeyReuseWatch::hashKey(std::string_view keySymbols) const {
+    return {sipHash24(*secret, keySymbols)};
+}
+
 void KeyReuseWatch::withdraw(std::string_view keySymbols, std::string_view messageSymbols) {
+    withdraw(hashKey(keySymbols), messageSymbols);
+}
+
+void KeyReuseWatch::withdraw(HashedKey hashedKey, std::string_view messageSymbols) {
     // Only the very last encryption, and only if it was new: a message that had travelled
     // before stays remembered.
-    const std::uint64_t key = sipHash24(*secret, keySymbols);
+    const std::uint64_t key = hashedKey.hash;
     const std::uint64_t message = sipHash24(messageSecret(*secret), messageSymbols);
     if (!lastWasNew || key != lastKey || message != lastMessage)
         return;
@@ -162,11 +119,15 @@ void KeyReuseWatch::withdraw(std::string_view keySymbols, std::string_view messa
 }
 
 KeyReuse KeyReuseWatch::encrypted(std::string_view keySymbols, std::string_view messageSymbols) {
-    std::unordered_set<std::uint64_t>& messages = messagesOfKey[sipHash24(*secret, keySymbols)];
+    return encrypted(hashKey(keySymbols), messageSymbols);
+}
+
+KeyReuse KeyReuseWatch::encrypted(HashedKey key, std::string_view messageSymbols) {
+    std::unordered_set<std::uint64_t>& messages = messagesOfKey[key.hash];
     const bool first = messages.empty();
     const std::uint64_t message = sipHash24(messageSecret(*secret), messageSymbols);
     const bool isNew = messages.insert(message).second;
-    lastKey = sipHash24(*secret, keySymbols);
+    lastKey = key.hash;
     lastMessage = message;
     lastWasNew = isNew;
     if (first)

@@ -16,6 +16,8 @@
 // secret beside the hashes and can test guesses. Nor against a hibernation image, which holds
 // locked memory too. Where locking is refused (a limit of locked memory) it is kept unlocked.
 
+#include "lockedMemory.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -45,23 +47,31 @@ public:
     KeyReuseWatch(const KeyReuseWatch&) = delete;
     KeyReuseWatch& operator=(const KeyReuseWatch&) = delete;
 
+    // A key as the watch knows it: its keyed hash, so that a press that both withdraws and
+    // notes an encryption hashes its key once.
+    struct HashedKey {
+        std::uint64_t hash;
+    };
+    HashedKey hashKey(std::string_view keySymbols) const;
+
     // Notes that keySymbols (the symbols that key the deck) encrypted messageSymbols (those the
     // cipher took) and says how that stands to what the key encrypted before.
     KeyReuse encrypted(std::string_view keySymbols, std::string_view messageSymbols);
+    KeyReuse encrypted(HashedKey key, std::string_view messageSymbols);
     // Forgets that keySymbols encrypted messageSymbols, when that encryption was the first of
     // that message and its cyphertext never left where it was made: it was replaced before it
     // could travel (a message encrypted again with its letters replaced by plain forms).
     void withdraw(std::string_view keySymbols, std::string_view messageSymbols);
+    void withdraw(HashedKey key, std::string_view messageSymbols);
     // The last cyphertext left the box it was made in (copied, saved, dragged or selected
     // out): it may travel, so withdraw no longer takes its encryption back.
     void cyphertextLeft();
     // Whether the secret is in locked memory.
-    bool secretLocked() const { return locked; }
+    bool secretLocked() const { return memory.locked; }
 
 private:
-    // Before the secret, which sets it as it is made.
-    bool locked = false;
-    // A page of its own, locked where the system allows.
+    // A page of its own, locked where the system allows; before the secret, which lives in it.
+    LockedMemory memory;
     std::array<std::uint64_t, 2>* secret;
     // A key's hash and the hashes of the messages it encrypted.
     std::unordered_map<std::uint64_t, std::unordered_set<std::uint64_t>> messagesOfKey;

@@ -361,6 +361,10 @@ public:
         coder.newCoding(key);
         grow(length);
     }
+    // With the cyphertext it gives the plaintext: wiped, as every copy of it on the way is.
+    ~Keystream() { secureWipe(drawn); }
+    Keystream(const Keystream&) = delete;
+    Keystream& operator=(const Keystream&) = delete;
     std::int16_t at(std::size_t index) {
         if (index >= drawn.size()) [[unlikely]]
             grow(index + 1 + drawn.size() / 8);
@@ -377,9 +381,12 @@ private:
     // In pieces, so that the 'z's to encrypt stay in the cache and no long text of them is made.
     void grow(std::size_t length) {
         static const std::string zs(4096, 'z');
-        drawn.reserve(length);
-        while (drawn.size() < length)
-            drawn += coder.encrypt(std::string_view(zs).substr(0, length - drawn.size()));
+        reserveWiping(drawn, length);
+        while (drawn.size() < length) {
+            std::string piece = coder.encrypt(std::string_view(zs).substr(0, length - drawn.size()));
+            drawn += piece;
+            secureWipe(piece);
+        }
     }
     clsCoder coder;
     std::string drawn;
@@ -538,7 +545,7 @@ private:
     // What the mender knew before it read a given symbol, kept for as long as an edit may go
     // back to it: a search reaches windowLength + 4 symbols back and the quote of a short last
     // line windowLength + leastLookAhead. Kept for the last few symbols only, since a long
-    // text's worth (once five arrays of it) costs more in page faults than all the mending; and
+    // text's worth costs more in page faults than all the mending; and
     // kept in two parts, since the loop over the symbols writes one of them for every symbol:
     // for each symbol, the plaintext symbol before it and its score; for each stretch read in
     // one go, in which the keystream and the plaintext advance with the given symbols and the

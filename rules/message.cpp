@@ -6,6 +6,8 @@
 #include "secureWipe.h"
 #include "unicodeText.h"
 
+#include <optional>
+
 namespace textRules {
 
 namespace {
@@ -33,41 +35,53 @@ CyphertextFinding cyphertextFinding(const DecryptResult& result) {
     return CyphertextFinding::none;
 }
 
-} // namespace
-
-EncryptResult encryptMessage(std::u16string_view key, std::u16string_view plaintext,
-                             KeyReuseWatch* watch) {
+// A press of Encrypt with its key read once; a given hashed key is the watch's own for it.
+EncryptResult encryptWithKey(const KeyReading& key, std::u16string_view plaintext,
+                             KeyReuseWatch* watch,
+                             std::optional<KeyReuseWatch::HashedKey> hashedKey = std::nullopt) {
     EncryptResult result;
-    result.key = checkKey(key);
+    result.key = key.check;
     result.plaintext = scanText(plaintext);
     result.replaceable = result.plaintext.leftOut > 0 && canReplace(plaintext);
     if (!result.key.usable())
         return result;
-    const TextScan keyScan = scanText(key);
-    result.cyphertext = layOutCyphertext(runCoder(keyScan.symbols, result.plaintext.symbols, true));
+    result.cyphertext = layOutCyphertext(runCoder(key.symbols, result.plaintext.symbols, true));
     wipeStack();
     result.encrypted = true;
     if (watch)
-        result.reuse = watch->encrypted(keyScan.symbols, result.plaintext.symbols);
-    result.strength = estimateKey(keyScan.symbols);
+        result.reuse = watch->encrypted(hashedKey ? *hashedKey : watch->hashKey(key.symbols),
+                                        result.plaintext.symbols);
+    result.strength = estimateKey(key.symbols);
     return result;
+}
+
+} // namespace
+
+EncryptResult encryptMessage(std::u16string_view key, std::u16string_view plaintext,
+                             KeyReuseWatch* watch) {
+    return encryptWithKey(readKey(key), plaintext, watch);
 }
 
 void withdrawEncryption(std::u16string_view key, std::u16string_view plaintext,
                         KeyReuseWatch* watch) {
     if (!watch)
         return;
-    const TextScan keyScan = scanText(key);
+    const KeyReading keyReading = readKey(key);
     const TextScan original = scanText(plaintext);
-    watch->withdraw(keyScan.symbols, original.symbols);
+    watch->withdraw(keyReading.symbols, original.symbols);
 }
 
 ReplacedEncryption replaceAndEncrypt(std::u16string_view key, std::u16string_view plaintext,
                                      std::string_view language, KeyReuseWatch* watch) {
-    withdrawEncryption(key, plaintext, watch);
+    const KeyReading keyReading = readKey(key);
+    std::optional<KeyReuseWatch::HashedKey> hashedKey;
+    if (watch) {
+        hashedKey = watch->hashKey(keyReading.symbols);
+        watch->withdraw(*hashedKey, scanText(plaintext).symbols);
+    }
     Replacement replacement = replaceText(plaintext, language);
     ReplacedEncryption replaced;
-    replaced.result = encryptMessage(key, replacement.text, watch);
+    replaced.result = encryptWithKey(keyReading, replacement.text, watch, hashedKey);
     replaced.text = std::move(replacement.text);
     replaced.replaced = replacement.replaced;
     return replaced;
@@ -80,11 +94,11 @@ DecryptResult::~DecryptResult() {
 
 DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cyphertext, bool mend) {
     DecryptResult result;
-    result.key = checkKey(key);
+    const KeyReading keyReading = readKey(key);
+    result.key = keyReading.check;
     result.cyphertext = scanText(cyphertext);
-    const TextScan keyScan = scanText(key);
-    MendedDecryption mended = mend ? decryptMended(keyScan.symbols, cyphertext)
-                                   : decryptUnmended(keyScan.symbols, cyphertext);
+    MendedDecryption mended = mend ? decryptMended(keyReading.symbols, cyphertext)
+                                   : decryptUnmended(keyReading.symbols, cyphertext);
     result.exact = std::move(mended.exact);
     result.plaintext = std::move(mended.mended);
     result.mends = std::move(mended.mends);

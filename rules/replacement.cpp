@@ -349,7 +349,7 @@ std::optional<std::string_view> plainForm(char32_t character, const TextScan& te
     return formOf(*entry);
 }
 
-std::string_view plainFormSource() {
+std::string_view plainFormSourceForTesting() {
     return plainFormTable::source;
 }
 

@@ -58,7 +58,8 @@ std::optional<std::string_view> plainForm(char32_t character);
 std::optional<std::string_view> plainForm(char32_t character, const TextScan& text,
                                           std::string_view language);
 
-// Where the table of forms came from: the ICU and Unicode versions, for an about box.
-std::string_view plainFormSource();
+// Where the table of forms came from: the ICU and Unicode versions. Only the tests ask, to see
+// that the table was made by ICU.
+std::string_view plainFormSourceForTesting();
 
 } // namespace textRules

@@ -12,7 +12,8 @@ seconds="${1:-60}"
 bash scripts/deps.sh clang
 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DVELDRAMO_WERROR=ON -DVELDRAMO_FUZZ=ON \
-    -DVELDRAMO_BUILD_UI=OFF -DVELDRAMO_BUILD_TESTS=OFF -DVELDRAMO_BUILD_BENCH=OFF
+    -DVELDRAMO_BUILD_UI=OFF -DVELDRAMO_BUILD_CLI=OFF -DVELDRAMO_BUILD_TESTS=OFF \
+    -DVELDRAMO_BUILD_BENCH=OFF
 cmake --build build-fuzz --parallel "$(nproc)" --target veldramo_coder_fuzz veldramo_keystream_fuzz \
     veldramo_mending_fuzz
 

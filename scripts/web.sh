@@ -17,13 +17,13 @@ export EM_CONFIG="${EM_CONFIG:-/usr/share/emscripten/.emscripten}"
 jobs="${VELDRAMO_JOBS:-4}"
 
 emcmake cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Release -DVELDRAMO_WERROR=ON \
-    -DVELDRAMO_BUILD_UI=OFF -DVELDRAMO_BUILD_TESTS=OFF -DVELDRAMO_BUILD_BENCH=OFF \
-    -DVELDRAMO_BUILD_WEB=ON >/dev/null
+    -DVELDRAMO_BUILD_UI=OFF -DVELDRAMO_BUILD_CLI=OFF -DVELDRAMO_BUILD_TESTS=OFF \
+    -DVELDRAMO_BUILD_BENCH=OFF -DVELDRAMO_BUILD_WEB=ON >/dev/null
 cmake --build build-web --parallel "$jobs"
 # The same findings natively, for the tests to compare with.
 cmake -S . -B build-web/native -DCMAKE_BUILD_TYPE=Release -DVELDRAMO_WERROR=ON \
-    -DVELDRAMO_BUILD_UI=OFF -DVELDRAMO_BUILD_TESTS=OFF -DVELDRAMO_BUILD_BENCH=OFF \
-    -DVELDRAMO_BUILD_WEB=ON >/dev/null
+    -DVELDRAMO_BUILD_UI=OFF -DVELDRAMO_BUILD_CLI=OFF -DVELDRAMO_BUILD_TESTS=OFF \
+    -DVELDRAMO_BUILD_BENCH=OFF -DVELDRAMO_BUILD_WEB=ON >/dev/null
 cmake --build build-web/native --parallel "$jobs" --target veldramo_web_native
 
 page=build-web/veldramo.html

@@ -203,7 +203,7 @@ bool BoxFiles::openFile(QPlainTextEdit* box, const QString& path) {
     const QString name = info.fileName();
     // A regular file only, looked at before it is opened and again once it is: a FIFO would
     // hold the window until some program wrote to it, a device would never end.
-    commandLine::ReadBytes read = commandLine::readAll(path, true);
+    byteStreams::ReadBytes read = byteStreams::readAll(path, true);
     if (read.kind == textRules::FileKind::folder) {
         tell(tr("%1 was not opened: it is a folder, not a file.").arg(name), true, box);
         return false;
@@ -272,7 +272,7 @@ bool BoxFiles::saveFile(QPlainTextEdit* box, const QString& path) {
     if (!plaintext && !text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
         text += QLatin1Char('\n');
     std::string bytes = textRules::encodeTextFile(view(text));
-    const commandLine::Written written = commandLine::writeAll(path, bytes, plaintext, false);
+    const byteStreams::Written written = byteStreams::writeAll(path, bytes, plaintext, false);
     secureWipe(bytes);
     if (!written.done) {
         tell(savedNothing(name, written.error, existed), true, box);

@@ -4,7 +4,6 @@
 #include "announcer.h"
 #include "boxFiles.h"
 #include "capsLock.h"
-#include "commandLineRun.h"
 #include "focusLook.h"
 #include "keyWipe.h"
 #include "longLines.h"
@@ -16,6 +15,7 @@
 #include "replacement.h"
 #include "secretText.h"
 #include "secureWipe.h"
+#include "translations.h"
 #include "travellingText.h"
 #include "wipeText.h"
 
@@ -417,7 +417,7 @@ void frmVeldramo::replaceAndEncrypt() {
     notice->dismiss();
     // The cyphertext made a moment ago is replaced; if it never left its box it could not
     // travel, and the key still counts one message.
-    const std::string writer = commandLine::writerLanguage();
+    const std::string writer = writerLanguage();
     textRules::ReplacedEncryption replaced =
         textRules::replaceAndEncrypt(view(txtKey->text()), view(plainText), writer, &reuseWatch);
     // Said with what the press found: which characters became which.

@@ -1,5 +1,5 @@
 #include "byteStreams.h"
-#include "commandLine.h"
+#include "commandLineRun.h"
 #include "frmVeldramo.h"
 #include "processGuard.h"
 #include "translations.h"
@@ -8,10 +8,11 @@
 
 int main(int argc, char* argv[]) {
     // Before Qt opens a descriptor of its own that a closed stream's number would give it.
-    commandLine::openClosedStandardStreams();
+    byteStreams::openClosedStandardStreams();
     closeProcess();
     QString fileToOpen;
-    if (const std::optional<int> status = answerCommandLine(argc, argv, fileToOpen))
+    if (const std::optional<int> status =
+            commandLine::answer(argc, argv, commandLine::Program::window, &fileToOpen))
         return *status;
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("org.veldramo.Veldramo");

@@ -137,8 +137,8 @@ int NoticeBanner::textWidth(int width) const {
 int NoticeBanner::neededHeight(int width) const {
     // Measured as if the scroll bar were shown. Once shown, the bar narrows the text, which may
     // then need one line more, so it stays even where the text at full width would fit: a
-    // notice cut by a line and scrolling, as an Arabic one did at 9 points. With the bar's room
-    // kept, the text fits whether the bar shows or not, and it does not show.
+    // notice cut by a line and scrolling (an Arabic notice at 9 points shows it). With the
+    // bar's room kept, the text fits whether the bar shows or not, and it does not show.
     const int text =
         std::max(message->heightForWidth(textWidth(width) -
                                          scroller->verticalScrollBar()->sizeHint().width()),

@@ -4,10 +4,10 @@
 
 #include "findings.h"
 #include "message.h"
+#include "secureWipe.h"
 
 #include <emscripten/emscripten.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -23,6 +23,7 @@ textRules::KeyReuseWatch& reuseWatch() {
 }
 
 const char* keep(std::string findings) {
+    secureWipe(lastFindings);
     lastFindings = std::move(findings);
     return lastFindings.c_str();
 }
@@ -88,7 +89,7 @@ EMSCRIPTEN_KEEPALIVE int veldramoEstimates() {
 
 // Wipes and frees the last findings, a plaintext among them, once the script has read them.
 EMSCRIPTEN_KEEPALIVE void veldramoForget() {
-    std::fill(lastFindings.begin(), lastFindings.end(), '\0');
+    secureWipe(lastFindings);
     std::string().swap(lastFindings);
 }
 }

@@ -3,6 +3,7 @@
 #include "message.h"
 #include "mistakenPress.h"
 #include "replacement.h"
+#include "secureWipe.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -43,12 +44,19 @@ const char* kindName(CharacterKind kind) {
     return "symbol";
 }
 
+// Writes the findings, a plaintext among them, into one buffer. Reserved for the common case
+// (the text in ASCII); when an escaped character or a long list outgrows it, the text so far is
+// copied into a larger buffer and the smaller one wiped before it is freed, so no copy of the
+// plaintext is left behind in memory given back.
 class JsonWriter {
 public:
     explicit JsonWriter(std::size_t expectedSize) { out.reserve(expectedSize + 256); }
+    ~JsonWriter() { secureWipe(out); }
+    JsonWriter(const JsonWriter&) = delete;
+    JsonWriter& operator=(const JsonWriter&) = delete;
 
     JsonWriter& raw(std::string_view text) {
-        out += text;
+        append(text);
         return *this;
     }
     JsonWriter& number(std::uint64_t value) {
@@ -61,7 +69,7 @@ public:
             *--start = static_cast<char>('0' + value % 10);
             value /= 10;
         } while (value != 0);
-        out.append(start, end);
+        append(std::string_view(start, static_cast<std::size_t>(end - start)));
         return *this;
     }
     JsonWriter& boolean(bool value) { return raw(value ? "true" : "false"); }
@@ -69,41 +77,57 @@ public:
     // cyphertext: of them only the quotation mark, the backslash and the line break need
     // escaping.
     JsonWriter& symbols(std::string_view text) {
-        out += '"';
+        append('"');
         for (const char character : text) {
             if (character == '\n') {
-                out += "\\n";
+                append("\\n");
                 continue;
             }
             if (character == '"' || character == '\\')
-                out += '\\';
-            out += character;
+                append('\\');
+            append(character);
         }
-        out += '"';
+        append('"');
         return *this;
     }
     // A text of any characters, as the JSON escapes that keep it ASCII.
     JsonWriter& text(std::u16string_view units) {
-        out += '"';
+        append('"');
         for (const char16_t unit : units) {
             if (unit == u'"' || unit == u'\\') {
-                out += '\\';
-                out += static_cast<char>(unit);
+                append('\\');
+                append(static_cast<char>(unit));
             } else if (unit >= 0x20 && unit < 0x7F) {
-                out += static_cast<char>(unit);
+                append(static_cast<char>(unit));
             } else {
                 constexpr char hex[] = "0123456789abcdef";
-                out += "\\u";
-                for (int shift = 12; shift >= 0; shift -= 4)
-                    out += hex[(unit >> shift) & 0xF];
+                char escape[6] = {'\\', 'u'};
+                for (int digit = 0; digit < 4; ++digit)
+                    escape[2 + digit] = hex[(unit >> (12 - 4 * digit)) & 0xF];
+                append(std::string_view(escape, sizeof escape));
             }
         }
-        out += '"';
+        append('"');
         return *this;
     }
     std::string take() { return std::move(out); }
 
 private:
+    void append(char character) {
+        if (out.size() == out.capacity())
+            grow(1);
+        out.push_back(character);
+    }
+    [[gnu::noinline]] void append(std::string_view piece) {
+        if (piece.size() > out.capacity() - out.size())
+            grow(piece.size());
+        out.append(piece);
+    }
+    // Out of line, as the append of a piece is: seldom, and the page's module stays small.
+    [[gnu::noinline]] void grow(std::size_t more) {
+        reserveWiping(out, std::max(out.capacity() * 2, out.size() + more));
+    }
+
     std::string out;
 };
 

@@ -1,8 +1,21 @@
-# Authenticode signatures for veldramo.exe (after its link, so that the installer and the zip
-# carry the signed program) and for the installer (after NSIS has made it, in
-# CMakeLists.txt beside this file), when a certificate is given. Included where veldramo.exe
-# is made, since its link is what the signing follows:
+# Authenticode signatures for the Windows programs (after each one's link, so that the
+# installer and the zip carry them signed) and for the installer (after NSIS has made it, in
+# CMakeLists.txt beside this file), when a certificate is given. Included once, before the
+# programs are made; each program's folder asks for its signature with veldramo_sign(target):
 #   -DVELDRAMO_SIGN_CERT=cert.pem -DVELDRAMO_SIGN_KEY=key.pem [-DVELDRAMO_SIGN_PASSWORD_FILE=...]
+function(veldramo_sign target)
+    if(NOT VELDRAMO_SIGNING)
+        return()
+    endif()
+    add_custom_command(TARGET ${target} POST_BUILD
+        COMMAND ${CMAKE_COMMAND} -DOSSLSIGNCODE=${VELDRAMO_OSSLSIGNCODE}
+            -DCERT=${VELDRAMO_SIGN_CERT} -DKEY=${VELDRAMO_SIGN_KEY}
+            -DPASSWORD_FILE=${VELDRAMO_SIGN_PASSWORD_FILE} -DFILE=$<TARGET_FILE:${target}>
+            -P ${PROJECT_SOURCE_DIR}/share/windows/sign.cmake
+        COMMENT "Signing $<TARGET_FILE_NAME:${target}>" VERBATIM)
+endfunction()
+
+set(VELDRAMO_SIGNING OFF)
 set(VELDRAMO_SIGN_CERT "" CACHE FILEPATH "Authenticode certificate (PEM) that signs the Windows program")
 set(VELDRAMO_SIGN_KEY "" CACHE FILEPATH "Private key (PEM) of VELDRAMO_SIGN_CERT")
 set(VELDRAMO_SIGN_PASSWORD_FILE "" CACHE FILEPATH "File holding the password of VELDRAMO_SIGN_KEY, if it has one")
@@ -24,10 +37,4 @@ find_program(VELDRAMO_OSSLSIGNCODE osslsigncode REQUIRED)
 # the throwaway one of scripts/windows.sh is; the issuing CA's certificate for a real one.
 set(VELDRAMO_SIGN_CA "${VELDRAMO_SIGN_CERT}" CACHE FILEPATH "CA certificate (PEM) that the signature test trusts")
 set_property(GLOBAL PROPERTY VELDRAMO_SIGN_CA ${VELDRAMO_SIGN_CA})
-
-add_custom_command(TARGET veldramo POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -DOSSLSIGNCODE=${VELDRAMO_OSSLSIGNCODE}
-        -DCERT=${VELDRAMO_SIGN_CERT} -DKEY=${VELDRAMO_SIGN_KEY}
-        -DPASSWORD_FILE=${VELDRAMO_SIGN_PASSWORD_FILE} -DFILE=$<TARGET_FILE:veldramo>
-        -P ${CMAKE_CURRENT_LIST_DIR}/sign.cmake
-    COMMENT "Signing veldramo.exe" VERBATIM)
+set(VELDRAMO_SIGNING ON)

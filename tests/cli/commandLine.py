@@ -25,6 +25,8 @@ import time
 parser = argparse.ArgumentParser()
 parser.add_argument("--program", required=True)
 parser.add_argument("--console-program")
+parser.add_argument("--console-only", action="store_true",
+                    help="--program is the console program: a build without the window")
 parser.add_argument("--engine", required=True)
 parser.add_argument("--wine", action="store_true")
 parser.add_argument("--objdump", help="with --known-dlls: the program may import no other DLL")
@@ -413,7 +415,8 @@ placeholders = {"KEY": key_file, "PLAIN": path("arguments-plain.txt"),
                 "CYPHER": path("arguments-cypher.txt")}
 with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "arguments.txt")) as table:
     rows = [line.rstrip("\n") for line in table if line.strip() and not line.startswith("#")]
-columns = [(arguments.program, 1)] if arguments.wine else [(arguments.program, 1)] + (
+main_column = 2 if arguments.console_only else 1
+columns = [(arguments.program, 1)] if arguments.wine else [(arguments.program, main_column)] + (
     [(arguments.console_program, 2)] if arguments.console_program else [])
 for row in rows:
     cells = [cell.strip() for cell in row.split("|")]

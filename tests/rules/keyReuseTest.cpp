@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -169,6 +171,51 @@ TEST(SecureWipe, ClearsAStringUpToItsCapacity) {
     EXPECT_EQ(std::string(text.data(), capacity), std::string(capacity, '\0'));
 }
 
+// An allocator that looks at each buffer as it is given back: whether any byte of it was left.
+std::size_t buffersFreedUnwiped = 0;
+
+template <typename T> struct CheckingAllocator {
+    using value_type = T;
+    CheckingAllocator() = default;
+    template <typename U> CheckingAllocator(const CheckingAllocator<U>&) {}
+    // Zeroed, so that a byte the string never wrote counts as wiped.
+    T* allocate(std::size_t count) {
+        T* buffer = std::allocator<T>().allocate(count);
+        std::fill_n(reinterpret_cast<unsigned char*>(buffer), count * sizeof(T), 0);
+        return buffer;
+    }
+    void deallocate(T* buffer, std::size_t count) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(buffer);
+        if (std::any_of(bytes, bytes + count * sizeof(T), [](unsigned char b) { return b != 0; }))
+            ++buffersFreedUnwiped;
+        std::allocator<T>().deallocate(buffer, count);
+    }
+    bool operator==(const CheckingAllocator&) const { return true; }
+};
+
+TEST(SecureWipe, GrowsAStringWithoutLeavingItsOldBufferBehind) {
+    using CheckedString = std::basic_string<char, std::char_traits<char>, CheckingAllocator<char>>;
+    buffersFreedUnwiped = 0;
+    {
+        CheckedString secret(40, 's');
+        for (const std::size_t capacity : {std::size_t{100}, std::size_t{20}, std::size_t{5000}}) {
+            reserveWiping(secret, capacity);
+            EXPECT_GE(secret.capacity(), capacity);
+            secret.append(30, 't');
+        }
+        EXPECT_EQ(std::string_view(secret.data(), secret.size()),
+                  std::string(40, 's') + std::string(90, 't'));
+        EXPECT_EQ(buffersFreedUnwiped, 0u);
+        // The control: a plain reserve gives its old buffer back as it was.
+        CheckedString plain(40, 'p');
+        plain.reserve(1000);
+        EXPECT_EQ(buffersFreedUnwiped, 1u);
+        secureWipe(secret);
+        secureWipe(plain);
+    }
+    EXPECT_EQ(buffersFreedUnwiped, 1u);
+}
+
 } // namespace
 
 namespace {
@@ -183,6 +230,17 @@ TEST(KeyReuseWatch, WithdrawsOnlyTheLastEncryptionAndOnlyWhenItWasNew) {
     EXPECT_EQ(watch.encrypted("key", "Chere Helene"), textRules::KeyReuse::sameMessage);
     watch.withdraw("key", "Chere Helene");
     EXPECT_EQ(watch.encrypted("key", "another"), textRules::KeyReuse::otherMessage);
+}
+
+TEST(KeyReuseWatch, AKeyHashedOnceIsTheKeyItself) {
+    textRules::KeyReuseWatch watch;
+    const textRules::KeyReuseWatch::HashedKey key = watch.hashKey("key");
+    EXPECT_EQ(watch.encrypted(key, "one"), textRules::KeyReuse::firstMessage);
+    EXPECT_EQ(watch.encrypted("key", "one"), textRules::KeyReuse::sameMessage);
+    EXPECT_EQ(watch.encrypted(watch.hashKey("other key"), "one"),
+              textRules::KeyReuse::firstMessage);
+    watch.withdraw(watch.hashKey("other key"), "one");
+    EXPECT_EQ(watch.encrypted("other key", "two"), textRules::KeyReuse::firstMessage);
 }
 
 TEST(KeyReuseWatch, KeepsAnEncryptionWhoseCyphertextLeftTheBox) {

@@ -351,7 +351,7 @@ TEST(Replacement, GivesTheFormOfOneCharacter) {
     EXPECT_EQ(plainForm(U'e'), std::nullopt);
     EXPECT_EQ(plainForm(U'\n'), std::nullopt);
     EXPECT_EQ(plainForm(U'中'), std::nullopt);
-    EXPECT_NE(plainFormSource().find("ICU"), std::string_view::npos);
+    EXPECT_NE(plainFormSourceForTesting().find("ICU"), std::string_view::npos);
 }
 
 } // namespace

@@ -111,6 +111,11 @@ TEST_P(KeyTest, CountsTheCharactersThatKeyNothing) {
     EXPECT_EQ(check.unused, row.unused);
     EXPECT_EQ(check.usable(), row.usable);
     EXPECT_EQ(check.empty(), row.characters == 0);
+    // A press reads the key once, for the same check and the symbols a scan keeps.
+    const KeyReading reading = readKey(row.key);
+    EXPECT_EQ(reading.check.characters, row.characters);
+    EXPECT_EQ(reading.check.unused, row.unused);
+    EXPECT_EQ(reading.symbols, scanText(row.key).symbols);
 }
 
 // A key with no symbol keys the fresh deck, which anyone has.

@@ -2,6 +2,7 @@
 // widgets, with the file dialogs answered by the test.
 
 #include "boxFiles.h"
+#include "control.h"
 #include "frmVeldramo.h"
 #include "noticeBanner.h"
 #include "translations.h"
@@ -74,10 +75,7 @@ private slots:
 
 private:
     template <class Widget> Widget* control(const char* name) const {
-        Widget* widget = window->findChild<Widget*>(name);
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
+        return ::control<Widget>(*window, name);
     }
     QPlainTextEdit* box(const QString& name) const {
         return control<QPlainTextEdit>(qPrintable(name));

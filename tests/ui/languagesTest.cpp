@@ -2,6 +2,7 @@
 // translated, nothing is cut at the default size, the notices count in the language's own
 // plural forms, and a right-to-left language mirrors the layout.
 
+#include "control.h"
 #include "frmVeldramo.h"
 #include "noticeText.h"
 #include "textScan.h"
@@ -109,10 +110,7 @@ const PluralForms pluralForms[] = {
 };
 
 template <class Widget> Widget* child(QWidget& window, const char* name) {
-    auto* widget = window.findChild<Widget*>(QString::fromLatin1(name));
-    if (!widget)
-        qFatal("no %s in the window", name);
-    return widget;
+    return control<Widget>(window, name);
 }
 
 // Every text the window shows or hands to a screen reader, by a name of its own, with the

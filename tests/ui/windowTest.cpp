@@ -4,6 +4,7 @@
 #include "announcer.h"
 #include "capsLock.h"
 #include "clsCoder.h"
+#include "control.h"
 #include "cyphertextLayout.h"
 #include "frmVeldramo.h"
 #include "noticeText.h"
@@ -160,10 +161,7 @@ private slots:
 
 private:
     template <class Widget> Widget* control(const char* name) const {
-        Widget* widget = window->findChild<Widget*>(name);
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
+        return ::control<Widget>(*window, name);
     }
     QLineEdit* key() const { return control<QLineEdit>("txtKey"); }
     QPlainTextEdit* plain() const { return control<QPlainTextEdit>("txtPlain"); }

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-namespace commandLine {
+namespace byteStreams {
 
 // At start, before anything opens a descriptor: a standard stream that is closed gets
 // /dev/null in its place, so that the next file opened (Qt's own event descriptor, say) does
@@ -74,4 +74,4 @@ void writeText(FILE* stream, const QString& text);
 // Whether the stream is a terminal (on Windows, a console) rather than a file or a pipe.
 bool isTerminal(FILE* stream);
 
-} // namespace commandLine
+} // namespace byteStreams

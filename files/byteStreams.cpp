@@ -23,7 +23,7 @@
 #include <unistd.h>
 #endif
 
-namespace commandLine {
+namespace byteStreams {
 
 namespace {
 
@@ -478,4 +478,4 @@ bool isTerminal(FILE* stream) {
 #endif
 }
 
-} // namespace commandLine
+} // namespace byteStreams

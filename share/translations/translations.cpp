@@ -1,8 +1,9 @@
 #include "translations.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
+#include <QStringList>
 #include <QTranslator>
+#include <QVariant>
 
 #include <memory>
 #include <vector>
@@ -12,11 +13,19 @@ namespace {
 std::vector<std::unique_ptr<QTranslator>> installed;
 
 void install(std::unique_ptr<QTranslator> translator) {
-    QCoreApplication::installTranslator(translator.get());
-    installed.push_back(std::move(translator));
+    if (QCoreApplication::installTranslator(translator.get()))
+        installed.push_back(std::move(translator));
 }
 
 } // namespace
+
+std::string writerLanguage() {
+    // The first of the user's languages (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG), as the
+    // translations are chosen, even where the program does not speak it: a Dane reads English
+    // but writes Aalborg.
+    const QStringList languages = QLocale().uiLanguages();
+    return languages.isEmpty() ? std::string() : languages.front().toStdString();
+}
 
 void installTranslations(const QLocale& locale) {
     for (const std::unique_ptr<QTranslator>& translator : installed)
@@ -37,6 +46,9 @@ void installTranslations(const QLocale& locale) {
             translator->language() != QLatin1String("en"))
             install(std::move(translator));
     }
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        QGuiApplication::setLayoutDirection(locale.textDirection());
+    // Set through QGuiApplication's property, so that a face of Qt Core alone (the command
+    // line) needs no Qt Gui for it; a QCoreApplication has no such property and keeps none.
+    if (QCoreApplication* application = QCoreApplication::instance();
+        application && application->inherits("QGuiApplication"))
+        application->setProperty("layoutDirection", QVariant::fromValue(locale.textDirection()));
 }
