@@ -32,7 +32,7 @@ CyphertextFinding cyphertextFinding(const DecryptResult& result) {
 } // namespace
 
 EncryptResult encryptMessage(std::u16string_view key, std::u16string_view plaintext,
-                             KeyReuseWatch* watch) {
+                             KeyReuseWatch* watch, bool seal) {
     EncryptResult result;
     result.key = checkKey(key);
     result.plaintext = scanText(plaintext);
@@ -40,7 +40,14 @@ EncryptResult encryptMessage(std::u16string_view key, std::u16string_view plaint
     if (!result.key.usable())
         return result;
     const TextScan keyScan = scanText(key);
-    result.cyphertext = layOutCyphertext(runCoder(keyScan.symbols, result.plaintext.symbols, true));
+    if (seal) {
+        result.cyphertext = sealMessage(keyScan.symbols, result.plaintext.symbols, drawIndicator());
+        result.sealed = true;
+        watch = nullptr;
+    } else {
+        result.cyphertext =
+            layOutCyphertext(runCoder(keyScan.symbols, result.plaintext.symbols, true));
+    }
     wipeStack();
     result.encrypted = true;
     if (watch)
@@ -59,11 +66,13 @@ void withdrawEncryption(std::u16string_view key, std::u16string_view plaintext,
 }
 
 ReplacedEncryption replaceAndEncrypt(std::u16string_view key, std::u16string_view plaintext,
-                                     KeyReuseWatch* watch) {
-    withdrawEncryption(key, plaintext, watch);
+                                     KeyReuseWatch* watch, bool seal) {
+    // A sealed encryption was never noted, so there is nothing to withdraw.
+    if (!seal)
+        withdrawEncryption(key, plaintext, watch);
     Replacement replacement = replaceText(plaintext);
     ReplacedEncryption replaced;
-    replaced.result = encryptMessage(key, replacement.text, watch);
+    replaced.result = encryptMessage(key, replacement.text, watch, seal);
     replaced.text = std::move(replacement.text);
     replaced.replaced = replacement.replaced;
     return replaced;
@@ -74,7 +83,9 @@ DecryptResult::~DecryptResult() {
     secureWipe(plaintext);
 }
 
-DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cyphertext, bool mend) {
+namespace {
+
+DecryptResult decryptPlain(std::u16string_view key, std::u16string_view cyphertext, bool mend) {
     DecryptResult result;
     result.key = checkKey(key);
     result.cyphertext = scanText(cyphertext);
@@ -96,6 +107,42 @@ DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cypher
     result.reading = judgeText(result.exact);
     wipeStack();
     result.finding = cyphertextFinding(result);
+    return result;
+}
+
+} // namespace
+
+DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cyphertext, bool mend) {
+    const TextScan keyScan = scanText(key);
+    SealedDecryption sealed = openSeal(keyScan.symbols, cyphertext, mend);
+    // A plain cyphertext that begins like a seal by chance is told apart by its reading.
+    if ((sealed.state == SealState::broken || sealed.state == SealState::checkLost) &&
+        sealed.body.reading != Reading::text) {
+        DecryptResult plain = decryptPlain(key, cyphertext, mend);
+        if (plain.reading == Reading::text)
+            return plain;
+    }
+    if (sealed.state == SealState::none) {
+        DecryptResult plain = decryptPlain(key, cyphertext, mend);
+        if (plain.finding == CyphertextFinding::noise && endsInSealCheck(cyphertext))
+            plain.seal = SealState::firstLineLost;
+        return plain;
+    }
+    DecryptResult result;
+    result.key = checkKey(key);
+    result.cyphertext = scanText(cyphertext);
+    result.seal = sealed.state;
+    result.exact = std::move(sealed.body.exact);
+    result.plaintext = std::move(sealed.body.mended);
+    result.mends = std::move(sealed.body.mends);
+    result.reading = sealed.body.reading;
+    // The check speaks for a sealed message: it holds, or nothing does.
+    if (sealed.state == SealState::whole)
+        result.finding = CyphertextFinding::none;
+    else if (sealed.state == SealState::mended)
+        result.finding = CyphertextFinding::mended;
+    else
+        result.finding = cyphertextFinding(result);
     return result;
 }
 
