@@ -55,6 +55,7 @@ struct Options {
     QCommandLineOption output{{"o", "output"}, QString(), QStringLiteral("FILE")};
     QCommandLineOption exact{QStringLiteral("exact"), QString()};
     QCommandLineOption replace{QStringLiteral("replace"), QString()};
+    QCommandLineOption seal{QStringLiteral("seal"), QString()};
     QCommandLineOption help{{"h", "help"}, QString()};
     QCommandLineOption version{{"v", "version"}, QString()};
 };
@@ -81,7 +82,8 @@ void describe(QCommandLineParser& parser, Options& options, Program program) {
             "Examples:\n"
             "  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt\n"
             "  printf 'Meet me at noon' | %2 -e -k key.txt | %2 -d -k key.txt")
-            .arg(window, programName(program)));
+            .arg(window, programName(program)) +
+        QStringLiteral("\n\n") + CommandLine::sealStatus());
     // Qt's own options are single words after one dash (-platform, -reverse); read so, none of
     // them is taken for a run of short options.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -100,11 +102,12 @@ void describe(QCommandLineParser& parser, Options& options, Program program) {
         "With --encrypt: writes letters with accents, other scripts and typographic marks in the "
         "cipher's plain letters first (\"Chère\" as \"Chere\"), so that they are not left "
         "out."));
+    options.seal.setDescription(CommandLine::sealOption());
     options.help.setDescription(CommandLine::tr("Shows this help."));
     options.version.setDescription(CommandLine::tr("Shows the version."));
     for (const QCommandLineOption* option :
          {&options.encrypt, &options.decrypt, &options.keyFile, &options.output, &options.exact,
-          &options.replace, &options.help, &options.version})
+          &options.replace, &options.seal, &options.help, &options.version})
         parser.addOption(*option);
     parser.addPositionalArgument(QStringLiteral("INPUT"),
                                  CommandLine::tr("The text to encrypt or decrypt."),
@@ -194,12 +197,14 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         text.text.pop_back();
 
     std::string result;
+    int status = 0;
     if (encrypt) {
         textRules::ReplacedEncryption replaced;
+        const bool seal = parser.isSet(options.seal);
         if (parser.isSet(options.replace))
-            replaced = textRules::replaceAndEncrypt(key.key, text.text);
+            replaced = textRules::replaceAndEncrypt(key.key, text.text, nullptr, seal);
         else
-            replaced.result = textRules::encryptMessage(key.key, text.text);
+            replaced.result = textRules::encryptMessage(key.key, text.text, nullptr, seal);
         const textRules::EncryptResult& encryption = replaced.result;
         tellIfAny(program, CommandLine::keyUnused(encryption.key));
         tellIfAny(program, CommandLine::guessable(encryption.strength));
@@ -221,12 +226,19 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
             tell(program, CommandLine::mended(decryption.mends));
             break;
         case textRules::CyphertextFinding::noise:
-            tell(program, CommandLine::wrongKey(parser.isSet(options.exact)));
+            // A seal's words say what the noise means for it.
+            if (decryption.seal == textRules::SealState::none)
+                tell(program, CommandLine::wrongKey(parser.isSet(options.exact)));
             break;
         case textRules::CyphertextFinding::foreign:
             tell(program, CommandLine::foreign(decryption.cyphertext));
             break;
         }
+        tellIfAny(program, CommandLine::seal(decryption.seal, decryption.reading));
+        if (decryption.seal != textRules::SealState::none &&
+            decryption.seal != textRules::SealState::whole &&
+            decryption.seal != textRules::SealState::mended)
+            status = sealNotConfirmed;
         // Unmended, the plaintext is the cipher's symbols, already the bytes to write.
         result =
             decryption.mends.empty() ? decryption.exact : textRules::toUtf8(decryption.plaintext);
@@ -247,7 +259,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
                       error));
         return inputOutputFailed;
     }
-    return 0;
+    return status;
 }
 
 QStringList argumentList(int argc, char** argv) {
@@ -272,7 +284,8 @@ std::optional<int> answer(int argc, char** argv, Program program) {
                                     parser.isSet(options.decrypt) ||
                                     parser.isSet(options.keyFile) || parser.isSet(options.output) ||
                                     parser.isSet(options.exact) || parser.isSet(options.replace) ||
-                                    parser.isSet(options.help) || parser.isSet(options.version);
+                                    parser.isSet(options.seal) || parser.isSet(options.help) ||
+                                    parser.isSet(options.version);
         if (!forCommandLine)
             return std::nullopt;
     }
@@ -312,6 +325,9 @@ std::optional<int> answer(int argc, char** argv, Program program) {
         problem = CommandLine::tr("--exact goes with --decrypt only");
     else if (decrypt && parser.isSet(options.replace))
         problem = CommandLine::tr("--replace goes with --encrypt only");
+    else if (decrypt && parser.isSet(options.seal))
+        problem = CommandLine::tr("--seal goes with --encrypt only: a sealed message is "
+                                  "recognised on --decrypt by itself");
     if (!problem.isEmpty()) {
         tell(program, CommandLine::tr("%1 (see %2 --help)").arg(problem, programName(program)));
         return refused;
