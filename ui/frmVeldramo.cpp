@@ -11,6 +11,7 @@
 #include "noticeText.h"
 #include "press.h"
 #include "replacement.h"
+#include "sealBox.h"
 #include "secretText.h"
 #include "secureWipe.h"
 #include "wipeText.h"
@@ -43,6 +44,10 @@ constexpr int boxTopTwips = 1320;
 constexpr int boxHeightTwips = 1695;
 // The margin at the window's edges, also between the buttons and a notice.
 constexpr int marginTwips = 240;
+// The Seal check box, in a row of its own under Encrypt, which makes the client area
+// 3825 + 105 + 255 twips tall.
+constexpr int sealTopTwips = 3720;
+constexpr int sealHeightTwips = 255;
 // A box keeps room for this many lines of text, however small the screen.
 constexpr int fewestBoxLines = 3;
 // The extra selections that mark what a notice speaks of; beyond this many, the first ones.
@@ -73,8 +78,8 @@ frmVeldramo::frmVeldramo(QWidget* parent)
       Label2(new QLabel(tr("&Plaintext:"), this)), Label3(new QLabel(tr("&Cyphertext:"), this)),
       txtPlain(new SecretTextEdit(this)), txtCypher(new QPlainTextEdit(this)),
       cmdEncrypt(new QPushButton(tr("&Encrypt"), this)),
-      cmdDecrypt(new QPushButton(tr("&Decrypt"), this)), notice(new NoticeBanner(this)),
-      longLines(new LongLines(this)) {
+      cmdDecrypt(new QPushButton(tr("&Decrypt"), this)), chkSeal(new SealBox(this)),
+      notice(new NoticeBanner(this)), longLines(new LongLines(this)) {
     // Before any accessible interface of the key box exists, so that it is the mended one.
     installAccessibility();
     // The key and the cyphertext are the cipher's symbols, read left to right in any language;
@@ -131,7 +136,8 @@ frmVeldramo::frmVeldramo(QWidget* parent)
 
     setTabOrder(txtKey, txtPlain);
     setTabOrder(txtPlain, cmdEncrypt);
-    setTabOrder(cmdEncrypt, cmdDecrypt);
+    setTabOrder(cmdEncrypt, chkSeal);
+    setTabOrder(chkSeal, cmdDecrypt);
     setTabOrder(cmdDecrypt, txtCypher);
     txtKey->setFocus();
 
@@ -170,8 +176,8 @@ void frmVeldramo::cmdEncryptClick() {
     QString plainText = txtPlain->toPlainText();
     const Press press(pressing, plainText.size());
     notice->dismiss();
-    const textRules::EncryptResult result =
-        textRules::encryptMessage(view(txtKey->text()), view(plainText), &reuseWatch);
+    const textRules::EncryptResult result = textRules::encryptMessage(
+        view(txtKey->text()), view(plainText), &reuseWatch, chkSeal->isChecked());
     wipeText(plainText);
     showEncrypted(result);
 }
@@ -188,8 +194,9 @@ void frmVeldramo::showEncrypted(const textRules::EncryptResult& result) {
     // A reused or guessable key is a warning: the cyphertext may be read by others.
     const QString reused = NoticeText::keyReused(result.reuse);
     const QString guessable = NoticeText::keyGuessable(result.strength);
-    showNotice({reused, guessable, NoticeText::keyUnused(result.key),
-                NoticeText::leftOut(result.plaintext)},
+    // Sealing is the cure for a key used again.
+    showNotice({reused, reused.isEmpty() ? QString() : NoticeText::sealCure(), guessable,
+                NoticeText::keyUnused(result.key), NoticeText::leftOut(result.plaintext)},
                !reused.isEmpty() || !guessable.isEmpty(), txtPlain, result.plaintext.places);
     // Letters with accents, other scripts, typographic marks and line breaks between words have
     // plain forms that the cipher keeps.
@@ -232,7 +239,9 @@ void frmVeldramo::cmdDecryptClick() {
         warning = true;
         break;
     case textRules::CyphertextFinding::noise:
-        said << NoticeText::noise();
+        // A seal's words say what the noise means for it.
+        if (result.seal == textRules::SealState::none)
+            said << NoticeText::noise();
         warning = true;
         break;
     case textRules::CyphertextFinding::foreign:
@@ -243,6 +252,10 @@ void frmVeldramo::cmdDecryptClick() {
         warning = true;
         break;
     }
+    said << NoticeText::seal(result.seal, result.reading);
+    if (result.seal != textRules::SealState::none && result.seal != textRules::SealState::whole &&
+        result.seal != textRules::SealState::mended)
+        warning = true;
     showNotice(said, warning, txtCypher, places);
 }
 
@@ -254,8 +267,8 @@ void frmVeldramo::replaceAndEncrypt() {
     notice->dismiss();
     // The cyphertext made a moment ago is replaced before it could travel: the key still
     // counts one message.
-    textRules::ReplacedEncryption replaced =
-        textRules::replaceAndEncrypt(view(txtKey->text()), view(plainText), &reuseWatch);
+    textRules::ReplacedEncryption replaced = textRules::replaceAndEncrypt(
+        view(txtKey->text()), view(plainText), &reuseWatch, chkSeal->isChecked());
     wipeText(plainText);
     // The plaintext box then shows exactly what is encrypted; one undo brings the original back.
     QString shown =
@@ -347,10 +360,15 @@ void frmVeldramo::showEvent(QShowEvent* event) {
 
 void frmVeldramo::placeControls() {
     const Placement placements[] = {
-        {Label1, 240, 240, 375, 255},       {txtKey, 840, 240, 3495, 285},
-        {Label2, 240, 840, 1935, 255},      {Label3, 2400, 840, 1935, 255},
-        {txtPlain, 240, 1320, 1935, 1695},  {txtCypher, 2400, 1320, 1935, 1695},
-        {cmdEncrypt, 240, 3240, 1935, 375}, {cmdDecrypt, 2400, 3240, 1935, 375},
+        {Label1, 240, 240, 375, 255},
+        {txtKey, 840, 240, 3495, 285},
+        {Label2, 240, 840, 1935, 255},
+        {Label3, 2400, 840, 1935, 255},
+        {txtPlain, 240, 1320, 1935, 1695},
+        {txtCypher, 2400, 1320, 1935, 1695},
+        {cmdEncrypt, 240, 3240, 1935, 375},
+        {cmdDecrypt, 2400, 3240, 1935, 375},
+        {chkSeal, 240, sealTopTwips, 1935, sealHeightTwips},
     };
 
     // Where the default font needs more room than the twips give (a caption, the key box's
@@ -406,11 +424,14 @@ void frmVeldramo::placeControls() {
     int keyHeight = y(285);
     int captionHeight = y(255);
     int buttonHeight = y(375);
+    int sealHeight = y(sealHeightTwips);
     int boxHeight = y(boxHeightTwips);
-    // The gaps above the key, the captions, the boxes and the buttons, and below the buttons.
-    int gaps[] = {y(240), y(840 - 525), y(1320 - 1095), y(3240 - 3015), y(3825 - 3615)};
+    // The gaps above the key, the captions, the boxes, the buttons and the Seal box, and below
+    // the Seal box.
+    int gaps[] = {y(240),         y(840 - 525),           y(1320 - 1095),
+                  y(3240 - 3015), y(sealTopTwips - 3615), y(3825 - 3615)};
     const auto total = [&] {
-        int sum = keyHeight + captionHeight + boxHeight + buttonHeight;
+        int sum = keyHeight + captionHeight + boxHeight + buttonHeight + sealHeight;
         for (const int gap : gaps)
             sum += gap;
         return sum + (notice->isShown() ? noticeHeight + margin : 0);
@@ -431,6 +452,7 @@ void frmVeldramo::placeControls() {
         captionHeight = std::min(
             captionHeight, std::max(Label2->sizeHint().height(), Label1->sizeHint().height()));
         buttonHeight = std::min(buttonHeight, cmdEncrypt->sizeHint().height());
+        sealHeight = std::min(sealHeight, chkSeal->sizeHint().height());
     }
     // What still does not fit comes off the notice, down to two lines of its text.
     if (notice->isShown() && total() > room) {
@@ -442,6 +464,7 @@ void frmVeldramo::placeControls() {
     const int captionTop = keyTop + keyHeight + gaps[1];
     const int boxTop = captionTop + captionHeight + gaps[2];
     const int buttonTop = boxTop + boxHeight + gaps[3];
+    const int sealTop = buttonTop + buttonHeight + gaps[4];
     for (const Placement& placement : placements) {
         int top = keyTop;
         int height = placement.widget == Label1 ? captionHeight : keyHeight;
@@ -451,6 +474,8 @@ void frmVeldramo::placeControls() {
             top = boxTop, height = boxHeight;
         else if (placement.top == 3240)
             top = buttonTop, height = buttonHeight;
+        else if (placement.top == sealTopTwips)
+            top = sealTop, height = sealHeight;
         placement.widget->setGeometry(x(placement.left), top, x(placement.width), height);
     }
     // The key's caption whole, the key box beside it to the same right edge.
@@ -461,14 +486,14 @@ void frmVeldramo::placeControls() {
         std::max(keyBox.left(), Label1->geometry().right() + 1 + x(marginTwips) / 2);
     txtKey->setGeometry(keyLeft, keyBox.top(), keyBox.right() + 1 - keyLeft, keyBox.height());
     if (notice->isShown())
-        notice->setGeometry(x(marginTwips), buttonTop + buttonHeight + margin, noticeWidth,
+        notice->setGeometry(x(marginTwips), sealTop + sealHeight + margin, noticeWidth,
                             noticeHeight);
     // The twips place the controls for a left-to-right reader; a right-to-left one reads the
     // window from its right edge, so every control moves to the mirror image of its place.
     const int clientWidth = x(clientWidthTwips);
     if (layoutDirection() == Qt::RightToLeft) {
-        const QList<QWidget*> placed = {Label1,    txtKey,     Label2,     Label3, txtPlain,
-                                        txtCypher, cmdEncrypt, cmdDecrypt, notice};
+        const QList<QWidget*> placed = {Label1,    txtKey,     Label2,     Label3,  txtPlain,
+                                        txtCypher, cmdEncrypt, cmdDecrypt, chkSeal, notice};
         for (QWidget* widget : placed) {
             QRect place = widget->geometry();
             place.moveLeft(clientWidth - place.right() - 1);

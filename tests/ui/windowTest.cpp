@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCursor>
 #include <QLabel>
@@ -22,6 +23,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -135,6 +137,7 @@ private slots:
     void emptyBoxesEmptyTheOther();
 
     void copiedPlaintextIsMarkedSecret();
+    void sealedMessagesThroughTheWindow();
     void secondMessageUnderAKeyWarns_data();
     void secondMessageUnderAKeyWarns();
     void guessableKeysAreNamed_data();
@@ -169,6 +172,8 @@ void windowTest::initTestCase() {
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
     QVERIFY(QAccessible::isActive());
     installTranslations(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The Seal box starts as a first run has it, whatever an earlier run of the tests left.
+    QSettings(QStringLiteral("veldramo"), QStringLiteral("veldramo")).clear();
 }
 
 void windowTest::init() {
@@ -190,9 +195,10 @@ void windowTest::captionAndFixedFrame() {
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!window->windowIcon().isNull());
-    // 4680 x 3825 twips, grown uniformly where the font needs it.
+    // 4680 x 3825 twips and the Seal box's row of 105 + 255, grown uniformly where the font
+    // needs it.
     QVERIFY(window->width() >= 312);
-    QVERIFY(std::abs(window->height() - window->width() * 3825.0 / 4680.0) <= 1.0);
+    QVERIFY(std::abs(window->height() - window->width() * (3825.0 + 360) / 4680.0) <= 1.0);
 }
 
 void windowTest::controls_data() {
@@ -281,7 +287,8 @@ void windowTest::controls() {
 
 void windowTest::focusStartsInTheKeyAndTabFollowsTheOrder() {
     QCOMPARE(QApplication::focusWidget(), key());
-    const QStringList expected = {"txtPlain", "cmdEncrypt", "cmdDecrypt", "txtCypher", "txtKey"};
+    const QStringList expected = {"txtPlain",   "cmdEncrypt", "chkSeal",
+                                  "cmdDecrypt", "txtCypher",  "txtKey"};
     QStringList visited;
     for (int step = 0; step < expected.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -1207,6 +1214,44 @@ void windowTest::secondMessageUnderAKeyWarns() {
     }
     // The cyphertext is made all the same: the warning is for the user to act on.
     QCOMPARE(cypher()->toPlainText(), engineEncrypt(secondKey, keptCharacters(secondMessage)));
+}
+
+// Sealed with the Seal box (Alt+S), which is remembered; opened by Decrypt by itself; held to its
+// check when it was changed; offered as the cure for a key used again.
+void windowTest::sealedMessagesThroughTheWindow() {
+    auto* seal = control<QCheckBox>("chkSeal");
+    QVERIFY(!seal->isChecked());
+    QCOMPARE(seal->accessibleName(), QString("Seal"));
+    QVERIFY(!seal->toolTip().isEmpty());
+    key()->setText(strongKey);
+    plain()->setPlainText("meet at noon");
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    plain()->setPlainText("meet at one");
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    QVERIFY(noticeText().contains("tick Seal before Encrypt"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    // A mnemonic presses the box as a click would, a moment later.
+    QTRY_VERIFY(seal->isChecked());
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    QVERIFY(noticeText().isEmpty());
+    const QString sealed = cypher()->toPlainText();
+    QVERIFY(sealed.startsWith("Veldramo sealed message "));
+    QVERIFY(sealed != engineEncrypt(strongKey, "meet at one"));
+    // Remembered for the next window, and the next run.
+    QVERIFY(std::make_unique<frmVeldramo>()->findChild<QCheckBox*>("chkSeal")->isChecked());
+    seal->setChecked(false);
+    QVERIFY(!std::make_unique<frmVeldramo>()->findChild<QCheckBox*>("chkSeal")->isChecked());
+
+    plain()->clear();
+    QTest::mouseClick(decrypt(), Qt::LeftButton);
+    QCOMPARE(plain()->toPlainText(), QString("meet at one"));
+    QVERIFY(noticeText().contains("check holds"));
+    QString changed = sealed;
+    const qsizetype body = changed.indexOf('\n') + 3;
+    changed[body] = changed[body] == 'q' ? 'r' : 'q';
+    cypher()->setPlainText(changed);
+    QTest::mouseClick(decrypt(), Qt::LeftButton);
+    QVERIFY(noticeText().contains("check does not hold"));
 }
 
 void windowTest::guessableKeysAreNamed_data() {

@@ -1,0 +1,26 @@
+#include "sealBox.h"
+
+#include <QSettings>
+
+namespace {
+
+const QString sealKey = QStringLiteral("encrypt/seal");
+
+// ~/.config/veldramo/veldramo.conf, or the registry's HKCU\Software\veldramo on Windows.
+QSettings settings() {
+    return QSettings(QStringLiteral("veldramo"), QStringLiteral("veldramo"));
+}
+
+} // namespace
+
+SealBox::SealBox(QWidget* parent) : QCheckBox(tr("&Seal"), parent) {
+    setObjectName("chkSeal");
+    setAccessibleName(tr("Seal"));
+    setToolTip(tr("Seals the message: a fresh indicator gives it a keystream of its own, so one "
+                  "key can serve many messages, and a check tells at the other end whether it "
+                  "arrived whole. The plain cipher still reads it, with the key followed by the "
+                  "indicator as the key."));
+    setChecked(settings().value(sealKey, false).toBool());
+    connect(this, &QCheckBox::toggled, this,
+            [](bool checked) { settings().setValue(sealKey, checked); });
+}
