@@ -37,6 +37,14 @@ EMSCRIPTEN_KEEPALIVE const char* veldramoEncrypt(const char16_t* key, std::size_
                                              std::u16string_view(text, textUnits), &reuseWatch()));
 }
 
+// Sealed: a keystream of its own (an indicator from crypto.getRandomValues) and a check.
+EMSCRIPTEN_KEEPALIVE const char* veldramoSeal(const char16_t* key, std::size_t keyUnits,
+                                              const char16_t* text, std::size_t textUnits) {
+    return keep(webFindings::encryptFindings(std::u16string_view(key, keyUnits),
+                                             std::u16string_view(text, textUnits), &reuseWatch(),
+                                             true));
+}
+
 EMSCRIPTEN_KEEPALIVE const char* veldramoDecrypt(const char16_t* key, std::size_t keyUnits,
                                                  const char16_t* text, std::size_t textUnits) {
     return keep(webFindings::decryptFindings(std::u16string_view(key, keyUnits),

@@ -15,11 +15,13 @@ namespace webFindings {
 // {"key":{"characters":n,"unused":n,"usable":bool},"encrypted":bool,"text":"cyphertext",
 // "replaceable":bool,"reuse":"firstMessage","strength":{"estimated":bool,"guessable":bool,
 // "seconds":n},"scan":{...}}
-// watch, when given, remembers for the page's life which keys encrypted which messages.
+// watch, when given, remembers for the page's life which keys encrypted which messages; seal
+// seals the message (and adds "sealed":true).
 std::string encryptFindings(std::u16string_view key, std::u16string_view plaintext,
-                            textRules::KeyReuseWatch* watch);
+                            textRules::KeyReuseWatch* watch, bool seal = false);
 // {"key":{...},"text":"mended
-// plaintext","reading":"text","mends":[[kind,[start,length],[start,length]]], "scan":{...}}
+// plaintext","reading":"text","mends":[[kind,[start,length],[start,length]]], "scan":{...},
+// "seal":"none"}
 std::string decryptFindings(std::u16string_view key, std::u16string_view cyphertext);
 
 // {"text":"the text with plain forms","replaced":n}

@@ -14,7 +14,7 @@ Module["press"] = function (press, key, text) {
         heap[textPointer / 2 + index] = text.charCodeAt(index);
     try {
         const run = { replace: "_veldramoReplace", encrypt: "_veldramoEncrypt",
-            decrypt: "_veldramoDecrypt" }[press];
+            seal: "_veldramoSeal", decrypt: "_veldramoDecrypt" }[press];
         const findings = Module[run](keyPointer, key.length, textPointer, text.length);
         const size = Module["_veldramoFindingsSize"]();
         const json = new TextDecoder().decode(Module["HEAPU8"].subarray(findings, findings + size));

@@ -9,6 +9,7 @@
     const txtCypher = byId("txtCypher");
     const cmdEncrypt = byId("cmdEncrypt");
     const cmdDecrypt = byId("cmdDecrypt");
+    const chkSeal = byId("chkSeal");
     const revealKey = byId("revealKey");
     const notices = byId("notices");
 
@@ -82,6 +83,8 @@
     byId("Label3").firstElementChild.textContent = qsTr("Cyphertext:");
     cmdEncrypt.textContent = qsTr("Encrypt");
     cmdDecrypt.textContent = qsTr("Decrypt");
+    byId("sealLabel").lastElementChild.textContent = qsTr("Seal");
+    byId("sealLabel").title = qsTr("Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.");
 
     // The window's words for the kinds, so that both faces say the same.
     function kindWords(kind, n) {
@@ -245,6 +248,33 @@
         return qsTr("The result does not read as text: most likely the key is not the sender's, or the cyphertext is not meant for it.");
     }
 
+    // What a seal says of a decrypted message, by how the plaintext reads.
+    function sealWords(seal, reading) {
+        switch (seal) {
+        case "whole":
+            return qsTr("Sealed, and the seal's check holds: this is exactly the message that was sealed with this key.");
+        case "mended":
+            return qsTr("The seal's check holds for the mended message: it is exactly the message that was sealed.");
+        case "broken":
+            if (reading === "text")
+                return qsTr("The seal's check does not hold: the message was changed on the way, or the key is not the sender's. It reads as text, so most likely it was changed: do not trust it, and ask for it again.");
+            return qsTr("The seal's check does not hold: the message was changed on the way, or the key is not the sender's. It does not read as text, so most likely the key is not the sender's.");
+        case "checkLost":
+            return qsTr("The seal's last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.");
+        case "firstLineLost":
+            return qsTr("This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.");
+        default:
+            return "";
+        }
+    }
+
+    // Sealing is the cure for a key used again.
+    function sealCure(reuse) {
+        if (reuse !== "otherMessage")
+            return "";
+        return qsTr("Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.");
+    }
+
     // ---- The notice: a banner inside a live region, gone at the next press ----
 
     // Where a click on the notice, Enter on it or F8 takes the cursor.
@@ -386,7 +416,7 @@
 
     // replaced: how many characters a replacement by plain forms just changed, if one did.
     function encrypt(replaced) {
-        const findings = engine.press("encrypt", txtKey.value, txtPlain.value);
+        const findings = engine.press(chkSeal.checked ? "seal" : "encrypt", txtKey.value, txtPlain.value);
         if (!findings.encrypted) {
             // The cyphertext box keeps what it holds; the key is what needs the user's attention.
             showNotice([keyRefused(findings.key)], true);
@@ -403,7 +433,7 @@
         // A reused or guessable key is a warning: the cyphertext may be read by others.
         const reused = keyReused(findings.reuse);
         const guessable = keyGuessable(findings.strength);
-        showNotice([replacedWords, reused, guessable, keyUnused(findings.key), leftOut(findings.scan)],
+        showNotice([replacedWords, reused, sealCure(findings.reuse), guessable, keyUnused(findings.key), leftOut(findings.scan)],
             reused !== "" || guessable !== "", txtPlain, findings.scan.places, action);
     }
 
@@ -427,19 +457,23 @@
         replaceText(txtPlain, findings.text);
         const said = [keyEmptyOnDecrypt(findings.key), keyUnused(findings.key)];
         const scan = findings.scan;
+        // A seal's words come last, and say what noise means for it; only a check that holds
+        // is no warning.
+        const sealed = sealWords(findings.seal, findings.reading);
+        const unconfirmed = findings.seal !== "none" && findings.seal !== "whole" && findings.seal !== "mended";
         // One finding on the cyphertext, as the rules give it.
         if (findings.finding === "mended") {
             // Marks where the cyphertext was changed, and leads to the first.
             const places = findings.mends.map(([, [start, length]]) => [start, Math.max(1, length)]);
-            showNotice([...said, mended(findings.mends)], true, txtCypher, places);
+            showNotice([...said, mended(findings.mends), sealed], true, txtCypher, places);
         } else if (findings.finding === "noise") {
-            showNotice([...said, noise()], true);
+            showNotice([...said, findings.seal === "none" ? noise() : sealed], true);
         } else if (findings.finding === "foreign") {
             // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
             // else was changed on the way, and the keystream slips from there on.
-            showNotice([...said, foreign(scan)], true, txtCypher, scan.places);
+            showNotice([...said, foreign(scan), sealed], true, txtCypher, scan.places);
         } else {
-            showNotice(said, !findings.key.usable);
+            showNotice([...said, sealed], !findings.key.usable || unconfirmed);
         }
     }
 

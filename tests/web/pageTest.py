@@ -148,12 +148,13 @@ class PageTests:
         # Typed for real: the key, Tab, the plaintext, Tab, Enter on Encrypt.
         self.browser.type("txtKey", "river stone")
         self.assertEqual(self.focused(), "txtKey")
-        # Four presses: a fifth would leave the page for the browser's own controls.
+        # Five presses: a sixth would leave the page for the browser's own controls.
         order = [self.focused()]
-        for _ in range(4):
+        for _ in range(5):
             self.browser.actions(browsers.keyChord(browsers.TAB))
             order.append(self.focused())
-        self.assertEqual(order, ["txtKey", "txtPlain", "cmdEncrypt", "cmdDecrypt", "txtCypher"])
+        self.assertEqual(order, ["txtKey", "txtPlain", "cmdEncrypt", "chkSeal", "cmdDecrypt",
+                                 "txtCypher"])
         self.browser.type("txtPlain", "attack at dawn")
         self.browser.script("document.getElementById('cmdEncrypt').focus()")
         self.browser.actions(browsers.keyChord(browsers.ENTER))
@@ -322,6 +323,28 @@ class PageTests:
                 self.browser.actions(browsers.keyChord(browsers.CONTROL, "z"))
         self.assertEqual(self.value("txtPlain"), damaged["exact"])
         self.assertNotEqual(damaged["exact"], symbols(self.MESSAGE))
+
+    def testSealsWhenAskedAndHoldsADecryptToTheCheck(self):
+        self.set("txtKey", "river stone")
+        self.set("txtPlain", self.MESSAGE)
+        self.browser.click("cmdEncrypt")
+        self.set("txtPlain", self.MESSAGE + " Again.")
+        self.browser.click("cmdEncrypt")
+        self.assertTrue(any("tick Seal before Encrypt" in notice for notice in self.notices()))
+        self.browser.click("chkSeal")
+        self.browser.click("cmdEncrypt")
+        sealed = self.value("txtCypher")
+        self.assertTrue(sealed.startswith("Veldramo sealed message "))
+        self.assertEqual(self.notices(), [])
+        self.set("txtPlain", "")
+        self.browser.click("cmdDecrypt")
+        self.assertEqual(self.value("txtPlain"), self.MESSAGE + " Again.")
+        self.assertTrue(any("check holds" in notice for notice in self.notices()))
+        changed = sealed.replace("\n", "\nq", 1)
+        self.set("txtCypher", changed)
+        self.browser.click("cmdDecrypt")
+        self.assertTrue(any("check does not hold" in notice for notice in self.notices()))
+        self.assertTrue(self.browser.script("return document.querySelector('#notices .notice').classList.contains('warning')"))
 
     def testSaysWhenTheKeyIsMostLikelyNotTheSendersOne(self):
         self.set("txtKey", "wrong key")
