@@ -211,8 +211,9 @@ class PageTests:
             said.append(self.notices())
         # The same message again gives the same cyphertext and nothing new; another one does.
         self.assertEqual(said[:2], [[], []])
-        [notice] = said[2]
+        [notice, cure] = said[2]
         self.assertTrue(notice.startswith("This key has already encrypted a different message."), notice)
+        self.assertIn("tick Seal before Encrypt", cure)
         self.assertTrue(self.browser.script(
             "return document.querySelector('#notices .notice').classList.contains('warning')"))
         # The page remembers for its life only.
@@ -340,7 +341,9 @@ class PageTests:
         self.browser.click("cmdDecrypt")
         self.assertEqual(self.value("txtPlain"), self.MESSAGE + " Again.")
         self.assertTrue(any("check holds" in notice for notice in self.notices()))
-        changed = sealed.replace("\n", "\nq", 1)
+        # One symbol of the body changed into another: nothing to mend, and the check fails.
+        at = sealed.index("\n") + 1
+        changed = sealed[:at] + ("r" if sealed[at] == "q" else "q") + sealed[at + 1:]
         self.set("txtCypher", changed)
         self.browser.click("cmdDecrypt")
         self.assertTrue(any("check does not hold" in notice for notice in self.notices()))
