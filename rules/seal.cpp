@@ -125,9 +125,12 @@ std::string ascii(std::u16string_view text) {
 std::optional<std::size_t> indicatorEnd(std::u16string_view text, const Line& line) {
     const std::u16string_view content =
         text.substr(line.contentStart, line.contentEnd - line.contentStart);
-    if (content.size() < sealLabel.size() + 1 + indicatorLength ||
-        !std::equal(sealLabel.begin(), sealLabel.end(), content.begin()))
+    if (content.size() < sealLabel.size() + 1 + indicatorLength)
         return std::nullopt;
+    // Unit by unit: the label's chars against the box's UTF-16 units.
+    for (std::size_t index = 0; index < sealLabel.size(); ++index)
+        if (content[index] != static_cast<char16_t>(sealLabel[index]))
+            return std::nullopt;
     std::size_t at = sealLabel.size();
     if (!isEdgeSpace(content[at]))
         return std::nullopt;
