@@ -272,8 +272,10 @@ SealedDecryption openSeal(std::string_view keySymbols, std::u16string_view cyphe
     if (holds(result.body.exact)) {
         // What the cipher gives for the symbols as they stand is what was sealed: any mend
         // would be wrong.
-        result.body.mended = fromSymbols(result.body.exact);
-        result.body.mends.clear();
+        if (!result.body.mends.empty()) {
+            result.body.mended = fromSymbols(result.body.exact);
+            result.body.mends.clear();
+        }
         result.state = SealState::whole;
     } else if (!result.body.mends.empty() &&
                std::find(result.body.mended.begin(), result.body.mended.end(), lostMark) ==
