@@ -136,9 +136,11 @@ frmVeldramo::frmVeldramo(QWidget* parent)
 
     setTabOrder(txtKey, txtPlain);
     setTabOrder(txtPlain, cmdEncrypt);
-    setTabOrder(cmdEncrypt, chkSeal);
-    setTabOrder(chkSeal, cmdDecrypt);
+    setTabOrder(cmdEncrypt, cmdDecrypt);
     setTabOrder(cmdDecrypt, txtCypher);
+    // After the five controls of the window's first form, whose order stays as it was; Alt+S
+    // reaches it directly.
+    setTabOrder(txtCypher, chkSeal);
     txtKey->setFocus();
 
     // Esc closes a notice from the keyboard, since its close button takes no focus; F8 goes

@@ -287,8 +287,9 @@ void windowTest::controls() {
 
 void windowTest::focusStartsInTheKeyAndTabFollowsTheOrder() {
     QCOMPARE(QApplication::focusWidget(), key());
-    const QStringList expected = {"txtPlain",   "cmdEncrypt", "chkSeal",
-                                  "cmdDecrypt", "txtCypher",  "txtKey"};
+    // The window's first five in their order, then the Seal box.
+    const QStringList expected = {"txtPlain",  "cmdEncrypt", "cmdDecrypt",
+                                  "txtCypher", "chkSeal",    "txtKey"};
     QStringList visited;
     for (int step = 0; step < expected.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

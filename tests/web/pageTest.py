@@ -153,8 +153,8 @@ class PageTests:
         for _ in range(5):
             self.browser.actions(browsers.keyChord(browsers.TAB))
             order.append(self.focused())
-        self.assertEqual(order, ["txtKey", "txtPlain", "cmdEncrypt", "chkSeal", "cmdDecrypt",
-                                 "txtCypher"])
+        self.assertEqual(order, ["txtKey", "txtPlain", "cmdEncrypt", "cmdDecrypt", "txtCypher",
+                                 "chkSeal"])
         self.browser.type("txtPlain", "attack at dawn")
         self.browser.script("document.getElementById('cmdEncrypt').focus()")
         self.browser.actions(browsers.keyChord(browsers.ENTER))
