@@ -17,11 +17,14 @@
 
 namespace {
 
-[[noreturn]] void randomSourceFailed(const char* what) {
-    std::fprintf(stderr,
-                 "veldramo: the system's random source failed (%s); nothing can be "
-                 "sealed without it\n",
-                 what);
+// Told without printf's formatting, which the web page's module would otherwise carry; the
+// page has no standard error to read, and its module's abort shows in the browser's console.
+[[noreturn]] void randomSourceFailed([[maybe_unused]] const char* what) {
+#if !defined(__EMSCRIPTEN__)
+    std::fputs("veldramo: the system's random source failed (", stderr);
+    std::fputs(what, stderr);
+    std::fputs("); nothing can be sealed without it\n", stderr);
+#endif
     std::abort();
 }
 

@@ -25,11 +25,13 @@ cmake -S . -B build-web/native -DCMAKE_BUILD_TYPE=Release -DVELDRAMO_WERROR=ON \
 cmake --build build-web/native --parallel "$jobs" --target veldramo_web_native
 
 page=build-web/veldramo.html
-# What a visitor downloads from a host that compresses at gzip's own default level. About 91 KB:
-# the module (86 KB of WebAssembly, 39 KB gzipped, but 53 KB once in base64, which gzip cannot
-# see through), the words of fifteen languages (22 KB) and the page itself (8 KB). The bound
-# catches growth; it is not the 64 KB first hoped for, which the engine alone met.
-limit=$((96 * 1024))
+# What a visitor downloads from a host that compresses at gzip's own default level. About 105 KB:
+# the module (101 KB of WebAssembly, once in base64, which gzip cannot see through), the words of
+# fifteen languages (29 KB gzipped) and the page itself. Sealed messages brought it up from 91 KB:
+# their words in fifteen languages (6.5 KB), their code, and the mender, which the optimiser no
+# longer inlines into its single caller now that a sealed body is mended too (9 KB together).
+# The bound catches growth; it is not the 64 KB first hoped for, which the engine alone met.
+limit=$((110 * 1024))
 gzipped=$(gzip -c "$page" | wc -c)
 echo "veldramo.html: $(stat -c %s "$page") bytes, $gzipped gzipped (at most $limit)"
 if [ "$gzipped" -gt "$limit" ]; then
