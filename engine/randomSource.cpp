@@ -33,10 +33,21 @@ namespace {
 void fillRandom(void* data, std::size_t size) {
     auto* bytes = static_cast<unsigned char*>(data);
 #if defined(_WIN32)
+    // bcrypt.dll is no KnownDLL, so an import of it would be looked for beside the program first,
+    // where a planted copy could wait; it is loaded from System32 alone, once.
+    using GenRandom = NTSTATUS(WINAPI*)(BCRYPT_ALG_HANDLE, PUCHAR, ULONG, ULONG);
+    static const GenRandom genRandom = [] {
+        const HMODULE bcrypt = LoadLibraryExW(L"bcrypt.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+        return bcrypt ? reinterpret_cast<GenRandom>(
+                            reinterpret_cast<void (*)()>(GetProcAddress(bcrypt, "BCryptGenRandom")))
+                      : nullptr;
+    }();
+    if (!genRandom)
+        randomSourceFailed("BCryptGenRandom");
     // The system's preferred generator; a ULONG per call, so a very large request goes in parts.
     while (size > 0) {
         const ULONG part = size > 0x10000000 ? 0x10000000 : static_cast<ULONG>(size);
-        if (BCryptGenRandom(nullptr, bytes, part, BCRYPT_USE_SYSTEM_PREFERRED_RNG) != 0)
+        if (genRandom(nullptr, bytes, part, BCRYPT_USE_SYSTEM_PREFERRED_RNG) != 0)
             randomSourceFailed("BCryptGenRandom");
         bytes += part;
         size -= part;

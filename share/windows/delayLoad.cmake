@@ -17,7 +17,7 @@ set(VELDRAMO_KNOWN_DLLS
     user32 ws2_32)
 # What Qt and the program import beside them; the test of the imports fails on any other.
 set(VELDRAMO_DELAY_LOADED_DLLS
-    authz bcrypt d3d11 d3d9 dwmapi dwrite dxgi netapi32 userenv uxtheme version winmm wtsapi32)
+    authz d3d11 d3d9 dwmapi dwrite dxgi netapi32 userenv uxtheme version winmm wtsapi32)
 # For the tests, in another folder of the build.
 set_property(GLOBAL PROPERTY VELDRAMO_KNOWN_DLLS ${VELDRAMO_KNOWN_DLLS})
 set_property(GLOBAL PROPERTY VELDRAMO_DELAY_LOADED_DLLS ${VELDRAMO_DELAY_LOADED_DLLS})
