@@ -41,7 +41,9 @@ EncryptResult encryptMessage(std::u16string_view key, std::u16string_view plaint
         return result;
     const TextScan keyScan = scanText(key);
     if (seal) {
-        result.cyphertext = sealMessage(keyScan.symbols, result.plaintext.symbols, drawIndicator());
+        result.cyphertext =
+            sealMessage(keyScan.symbols, result.plaintext.symbols,
+                        drawIndicatorFor(keyScan.symbols, result.plaintext.symbols));
         result.sealed = true;
         watch = nullptr;
     } else {

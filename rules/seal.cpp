@@ -143,6 +143,56 @@ std::optional<std::size_t> indicatorEnd(std::u16string_view text, const Line& li
     return line.contentStart + at + indicatorLength;
 }
 
+// A body with the reply marks taken from its line starts ('>' with an optional space after it,
+// as often as it comes), and where they stood. No body line starts with '>' or a space but the
+// first, so taken from every line they are all a reply added.
+struct Unquoted {
+    std::string symbols;
+    std::vector<Mend> mends;
+};
+
+std::optional<Unquoted> withoutReplyMarks(std::u16string_view body, std::size_t offset) {
+    Unquoted unquoted;
+    unquoted.symbols.reserve(body.size());
+    bool lineStart = true;
+    for (std::size_t index = 0; index < body.size();) {
+        if (lineStart && body[index] == u'>') {
+            const std::size_t start = index;
+            while (index < body.size() && body[index] == u'>') {
+                ++index;
+                if (index < body.size() && body[index] == u' ')
+                    ++index;
+            }
+            unquoted.mends.push_back({MendKind::replyQuote,
+                                      {offset + start, index - start},
+                                      {unquoted.symbols.size(), 0}});
+            lineStart = false;
+            continue;
+        }
+        lineStart = isLineBreak(body[index]);
+        if (isSymbol(static_cast<char32_t>(body[index])))
+            unquoted.symbols.push_back(static_cast<char>(body[index]));
+        ++index;
+    }
+    if (unquoted.mends.empty())
+        return std::nullopt;
+    return unquoted;
+}
+
+// The body's decryption, mended or as it stands.
+MendedDecryption decryptBody(const std::string& bodyKey, std::u16string_view body, bool mend) {
+    MendedDecryption decrypted;
+    if (mend) {
+        decrypted = decryptMended(bodyKey, body);
+    } else {
+        decrypted.exact = runCoder(bodyKey, scanText(body).symbols, false);
+        decrypted.mended = fromSymbols(decrypted.exact);
+        decrypted.reading = judgeText(decrypted.exact);
+    }
+    wipeStack();
+    return decrypted;
+}
+
 } // namespace
 
 std::string drawIndicator() {
@@ -158,6 +208,28 @@ std::string drawIndicator() {
     }
     secureWipe(bytes.data(), bytes.size());
     return indicator;
+}
+
+std::string drawIndicatorFor(std::string_view keySymbols, std::string_view messageSymbols) {
+    // The body's first line follows the first line of the seal, so like every inner line it may
+    // not start with a space (trimmed), '>' or "From " (quoted or escaped by mail); its first
+    // symbols are what the keystream under the indicator makes of the message's first ones, and
+    // another indicator gives others. The body shows its first symbols anyway, so the choice
+    // tells nobody anything.
+    const std::string_view first = messageSymbols.substr(0, 5);
+    for (;;) {
+        std::string indicator = drawIndicator();
+        std::string bodyKey(keySymbols);
+        bodyKey.append(indicator);
+        std::string start = runCoder(bodyKey, first, true);
+        secureWipe(bodyKey);
+        wipeStack();
+        const bool good =
+            start.empty() || (start.front() != ' ' && start.front() != '>' && start != "From ");
+        secureWipe(start);
+        if (good)
+            return indicator;
+    }
 }
 
 std::string sealCheck(std::string_view keySymbols, std::string_view indicator,
@@ -226,6 +298,8 @@ SealedDecryption openSeal(std::string_view keySymbols, std::u16string_view cyphe
         bodyStart = header->end + 2;
     std::size_t bodyEnd = cyphertext.size();
     std::optional<std::string> check;
+    // Whether the check was taken from the end of the body's last line, where lines were joined.
+    bool joinedCheck = false;
     const auto last =
         std::find_if(lines.rbegin(), lines.rend(), [](const Line& line) { return !line.blank(); });
     const bool lastIsHeader = &*last == &*header;
@@ -239,6 +313,7 @@ SealedDecryption openSeal(std::string_view keySymbols, std::u16string_view cyphe
     } else if (lastContent.size() > sealCheckLength &&
                allLettersAndDigits(lastContent.substr(lastContent.size() - sealCheckLength))) {
         check = ascii(lastContent.substr(lastContent.size() - sealCheckLength));
+        joinedCheck = true;
         bodyEnd = last->contentEnd - sealCheckLength;
         // Lines joined with a space between them: the space is the join's, not the body's.
         while (bodyEnd > bodyStart && isEdgeSpace(cyphertext[bodyEnd - 1]))
@@ -249,14 +324,7 @@ SealedDecryption openSeal(std::string_view keySymbols, std::u16string_view cyphe
 
     std::string bodyKey(keySymbols);
     bodyKey.append(indicator);
-    if (mend) {
-        result.body = decryptMended(bodyKey, body);
-    } else {
-        result.body.exact = runCoder(bodyKey, scanText(body).symbols, false);
-        result.body.mended = fromSymbols(result.body.exact);
-        result.body.reading = judgeText(result.body.exact);
-    }
-    wipeStack();
+    result.body = decryptBody(bodyKey, body, mend);
     for (Mend& each : result.body.mends)
         each.cyphertext.start += bodyStart;
 
@@ -269,6 +337,22 @@ SealedDecryption openSeal(std::string_view keySymbols, std::u16string_view cyphe
         ++result.readings;
         return sameCheck(*check, sealCheck(keySymbols, indicator, symbols));
     };
+    // A reply's marks taken away exactly, whatever the mender made of them.
+    const auto takeReplyMarksAway = [&] {
+        std::optional<Unquoted> unquoted = withoutReplyMarks(body, bodyStart);
+        if (!unquoted)
+            return false;
+        std::string reading = runCoder(bodyKey, unquoted->symbols, false);
+        wipeStack();
+        const bool held = holds(reading);
+        if (held) {
+            result.body.mended = fromSymbols(reading);
+            result.body.mends = std::move(unquoted->mends);
+        }
+        secureWipe(reading);
+        secureWipe(unquoted->symbols);
+        return held;
+    };
     if (holds(result.body.exact)) {
         // What the cipher gives for the symbols as they stand is what was sealed: any mend
         // would be wrong.
@@ -277,6 +361,8 @@ SealedDecryption openSeal(std::string_view keySymbols, std::u16string_view cyphe
             result.body.mends.clear();
         }
         result.state = SealState::whole;
+    } else if (takeReplyMarksAway()) {
+        result.state = SealState::mended;
     } else if (!result.body.mends.empty() &&
                std::find(result.body.mended.begin(), result.body.mended.end(), lostMark) ==
                    result.body.mended.end() &&
@@ -305,6 +391,16 @@ SealedDecryption openSeal(std::string_view keySymbols, std::u16string_view cyphe
     }
     if (result.state == SealState::mended)
         result.body.reading = judgeText(toUtf8(result.body.mended));
+    // Letters and digits at the end of a last line of the body's that are no check: the check
+    // line was lost (a whole text joined into one line keeps its check at its end).
+    if (result.state == SealState::broken && joinedCheck && !lastIsHeader) {
+        const std::u16string_view whole =
+            cyphertext.substr(bodyStart, last->contentEnd - std::min(bodyStart, last->contentEnd));
+        result.body = decryptBody(bodyKey, whole, mend);
+        for (Mend& each : result.body.mends)
+            each.cyphertext.start += bodyStart;
+        result.state = SealState::checkLost;
+    }
     secureWipe(bodyKey);
     return result;
 }

@@ -33,13 +33,17 @@ inline constexpr std::string_view sealLabel = "Veldramo sealed message";
 inline constexpr std::size_t indicatorLength = 16;
 // Eleven letters and digits hold the check's 64 bits.
 inline constexpr std::size_t sealCheckLength = 11;
-// The most readings of one cyphertext that are checked: as it stands, as the mender mended it,
-// and with one, two or three spaces put back at its end, which mail trims and no line can
-// shelter. A forgery passes one of them at most five times in 2^64.
-inline constexpr std::size_t mostSealReadings = 5;
+// The most readings of one cyphertext that are checked: as it stands, without a reply's marks
+// at its line starts, as the mender mended it, and with one, two or three spaces put back at its
+// end, which mail trims and no line can shelter. A forgery passes one of them at most six times
+// in 2^64.
+inline constexpr std::size_t mostSealReadings = 6;
 
 // indicatorLength letters and digits from the system's random source.
 std::string drawIndicator();
+// An indicator under which the body of messageSymbols, sealed under keySymbols, starts its line
+// as mail leaves it: not with a space, '>' or "From ".
+std::string drawIndicatorFor(std::string_view keySymbols, std::string_view messageSymbols);
 
 // The check of messageSymbols (the symbols the cipher takes) sealed under keySymbols (those
 // that key the deck) with indicator.
