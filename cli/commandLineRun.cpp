@@ -4,6 +4,7 @@
 #include "keyInput.h"
 #include "keyStrength.h"
 #include "message.h"
+#include "mistakenPress.h"
 #include "replacement.h"
 #include "secureWipe.h"
 #include "terminalNotices.h"
@@ -77,8 +78,9 @@ void describe(QCommandLineParser& parser, Options& options, Program program) {
             "input is read. One key is for one message: two messages under one key can be read "
             "together.\n\n"
             "Exit status: 0 done, 1 the input could not be read or is no text, or the output "
-            "could not be written, 2 no usable key or arguments not understood; on 1 and 2 "
-            "nothing is written.\n\n"
+            "could not be written, 2 no usable key or arguments not understood, 3 decrypted, but "
+            "some or all of the plaintext does not read as text (most likely not the sender's "
+            "key, or damage that could not be mended); on 1 and 2 nothing is written.\n\n"
             "Examples:\n"
             "  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt\n"
             "  printf 'Meet me at noon' | %2 -e -k key.txt | %2 -d -k key.txt")
@@ -197,7 +199,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         text.text.pop_back();
 
     std::string result;
-    int status = 0;
+    bool readable = true;
     if (encrypt) {
         textRules::ReplacedEncryption replaced;
         const bool seal = parser.isSet(options.seal);
@@ -212,11 +214,17 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         tellIfAny(program, CommandLine::leftOut(encryption.plaintext));
         if (encryption.replaceable)
             tell(program, CommandLine::replaceHint());
+        const textRules::EncryptPress press =
+            textRules::judgeEncryptPress(encryption, {});
+        if (press.nothingToEncrypt)
+            tell(program, CommandLine::nothingToEncrypt());
         result = encryption.cyphertext;
         secureWipe(replaced.text);
     } else {
         const textRules::DecryptResult decryption =
             textRules::decryptMessage(key.key, text.text, !parser.isSet(options.exact));
+        // What a script can trust: written either way, but told by the status.
+        readable = textRules::readsAsMessage(decryption);
         tellIfAny(program, CommandLine::keyWeakOnDecrypt(decryption.key));
         tellIfAny(program, CommandLine::keyUnused(decryption.key));
         switch (decryption.finding) {
@@ -231,14 +239,12 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
                 tell(program, CommandLine::wrongKey(parser.isSet(options.exact)));
             break;
         case textRules::CyphertextFinding::foreign:
-            tell(program, CommandLine::foreign(decryption.cyphertext));
+            tell(program, CommandLine::foreign(decryption.cyphertext, readable));
             break;
         }
         tellIfAny(program, CommandLine::seal(decryption.seal, decryption.reading));
-        if (decryption.seal != textRules::SealState::none &&
-            decryption.seal != textRules::SealState::whole &&
-            decryption.seal != textRules::SealState::mended)
-            status = sealNotConfirmed;
+        if (textRules::judgeDecryptPress(decryption, {}, false).nothingToDecrypt)
+            tell(program, CommandLine::nothingToDecrypt());
         // Unmended, the plaintext is the cipher's symbols, already the bytes to write.
         result =
             decryption.mends.empty() ? decryption.exact : textRules::toUtf8(decryption.plaintext);
@@ -259,7 +265,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
                       error));
         return inputOutputFailed;
     }
-    return status;
+    return readable ? 0 : notReadable;
 }
 
 QStringList argumentList(int argc, char** argv) {

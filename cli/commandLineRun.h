@@ -13,9 +13,10 @@ enum class Program { window, console };
 // Exit statuses beside 0, for scripts to tell the two apart.
 inline constexpr int inputOutputFailed = 1; // unreadable input, not UTF-8, unwritable output
 inline constexpr int refused = 2;           // no key, an unusable key, arguments not understood
-// A sealed message that its check does not confirm (changed on the way, not the sender's key,
-// or a seal's line lost); the plaintext is written all the same.
-inline constexpr int sealNotConfirmed = 3;
+// Written all the same, but some or all of the plaintext does not read as text: most likely not
+// the sender's key, or damage on the way that could not be mended; or a sealed message that its
+// check does not confirm (changed on the way, not the sender's key, or a seal's line lost).
+inline constexpr int notReadable = 3;
 
 // The exit status when the arguments were for the command line; nothing when the window is to
 // open. Creates and destroys a Qt Core application of its own on the way.

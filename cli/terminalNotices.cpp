@@ -176,9 +176,14 @@ QString CommandLine::leftOut(const textRules::TextScan& plaintext) {
         .arg(kindList(plaintext, true));
 }
 
-QString CommandLine::foreign(const textRules::TextScan& cyphertext) {
+QString CommandLine::foreign(const textRules::TextScan& cyphertext, bool readable) {
     if (cyphertext.foreign() == 0)
         return QString();
+    if (readable)
+        return tr("note: %n character(s) that no cyphertext holds: %1; left out, and the rest "
+                  "reads as text",
+                  nullptr, asCount(cyphertext.foreign()))
+            .arg(kindList(cyphertext, false));
     return tr("warning: %n character(s) that no cyphertext holds: %1; from the first of them on, "
               "the text is probably garbled, so ask for the cyphertext again",
               nullptr, asCount(cyphertext.foreign()))
@@ -298,4 +303,12 @@ QString CommandLine::sealStatus() {
     return tr("A sealed message is recognised on --decrypt by itself. Exit status 3: its check "
               "does not hold, or its first or last line is missing; the plaintext is written "
               "all the same.");
+}
+
+QString CommandLine::nothingToEncrypt() {
+    return tr("note: the input holds nothing to encrypt; the cyphertext is empty");
+}
+
+QString CommandLine::nothingToDecrypt() {
+    return tr("note: the input holds nothing to decrypt; the plaintext is empty");
 }

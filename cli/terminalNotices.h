@@ -29,8 +29,9 @@ public:
     static QString notText(const QString& name, textRules::FileRefusal refusal);
     // Empty when the plaintext lost nothing.
     static QString leftOut(const textRules::TextScan& plaintext);
-    // Empty when the cyphertext held nothing but symbols and line breaks.
-    static QString foreign(const textRules::TextScan& cyphertext);
+    // Empty when the cyphertext held nothing but symbols and line breaks; readable when the
+    // plaintext reads as the message all the same.
+    static QString foreign(const textRules::TextScan& cyphertext, bool readable);
     // How many characters --replace wrote in plain forms; empty when none.
     static QString replaced(std::size_t count);
     // That --replace would keep some of what was left out.
@@ -39,6 +40,9 @@ public:
     static QString mended(const std::vector<textRules::Mend>& mends);
     // A plaintext that reads as random symbols.
     static QString wrongKey(bool exact);
+    // An input with no symbol in it.
+    static QString nothingToEncrypt();
+    static QString nothingToDecrypt();
     static QString kindList(const textRules::TextScan& text, bool withLineBreaks);
     // What a seal says of a decrypted message, by how the plaintext reads; empty for none.
     static QString seal(textRules::SealState seal, textRules::Reading reading);

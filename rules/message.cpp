@@ -148,4 +148,16 @@ DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cypher
     return result;
 }
 
+bool readsAsMessage(const DecryptResult& result) {
+    // A seal's check speaks for a sealed message.
+    if (result.seal == SealState::whole || result.seal == SealState::mended)
+        return true;
+    if (result.seal != SealState::none)
+        return false;
+    if (result.reading == Reading::noise)
+        return false;
+    // A foreign character dropped may have taken a symbol's place, and only a reading tells.
+    return result.cyphertext.foreign() == 0 || result.reading == Reading::text;
+}
+
 } // namespace textRules

@@ -107,4 +107,10 @@ struct DecryptResult {
 DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cyphertext,
                              bool mend = true);
 
+// Whether the plaintext of a Decrypt can be taken for the message: exact, or mended where every
+// mend left the rest reading as text. Not where it reads as noise (most likely a key that is not
+// the sender's), nor where characters that no cyphertext holds were met and too little follows
+// to tell whether the keystream stayed in step.
+bool readsAsMessage(const DecryptResult& result);
+
 } // namespace textRules

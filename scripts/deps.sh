@@ -16,12 +16,12 @@ packagesFor() {
         "imagemagick libx11-dev desktop-file-utils dpkg-dev file" \
         "dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 openbox x11-utils" \
         "qt6-base-private-dev lintian appstream devscripts weston qt6-wayland binutils gzip" ;;
-    clang) echo cmake make clang libclang-rt-14-dev libgtest-dev python3-icu qt6-l10n-tools \
-        qt6-translations-l10n ;;
+    clang) echo cmake make clang libclang-rt-14-dev libgtest-dev python3-icu libzxcvbn-dev \
+        qt6-l10n-tools qt6-translations-l10n ;;
     windows) echo "cmake make qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 nsis" \
         "python3-icu qt6-l10n-tools qt6-translations-l10n" \
         "imagemagick libgtest-dev xvfb xdotool xclip unzip osslsigncode openssl python3" ;;
-    web) echo "cmake make g++ emscripten nodejs python3 python3-icu gzip chromium" \
+    web) echo "cmake make g++ emscripten nodejs python3 python3-icu libzxcvbn-dev gzip chromium" \
         "chromium-driver python3-selenium firefox-esr" ;;
     *) return 2 ;;
     esac

@@ -279,5 +279,6 @@ void BoxFiles::tell(const QString& text, bool warning, QPlainTextEdit* box) {
     // Whatever the notice showed before (and highlighted) no longer applies.
     notice->dismiss();
     notice->showNotice(
-        text, warning ? NoticeBanner::Kind::warning : NoticeBanner::Kind::information, box);
+        text, warning ? NoticeBanner::Kind::warning : NoticeBanner::Kind::information,
+        box ? QList<QWidget*>{box} : QList<QWidget*>{});
 }

@@ -33,6 +33,11 @@ bool CapsLockWarning::isShown() const {
     return !warning->isHidden();
 }
 
+bool CapsLockWarning::isOn() const {
+    const std::optional<bool> asked = ask ? ask() : std::nullopt;
+    return asked ? *asked : lastKnown;
+}
+
 bool CapsLockWarning::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn:

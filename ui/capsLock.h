@@ -29,6 +29,9 @@ public:
     CapsLockWarning(QLineEdit* box, QWidget* window);
 
     bool isShown() const;
+    // Whether Caps Lock is on, as the system says or, where it cannot be asked, as the key box's
+    // last key event said.
+    bool isOn() const;
     // Replaces the system's answer, for a test that cannot press Caps Lock.
     void setQuery(Query query) { ask = std::move(query); }
 

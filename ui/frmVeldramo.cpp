@@ -150,10 +150,18 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     connect(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, this,
             &frmVeldramo::leadToFirstPlace);
     connect(notice, &NoticeBanner::activated, this, &frmVeldramo::leadToFirstPlace);
-    connect(notice, &NoticeBanner::offerTaken, this, &frmVeldramo::replaceAndEncrypt);
+    connect(notice, &NoticeBanner::offerTaken, this, [this] {
+        if (offered == Offer::replace)
+            replaceAndEncrypt();
+        else if (offered == Offer::move)
+            moveToCyphertextBox();
+    });
     connect(notice, &NoticeBanner::shownChanged, this, [this] {
-        if (!notice->isShown())
+        if (!notice->isShown()) {
             clearHighlights();
+            offered = Offer::none;
+            wipeText(heldForMove);
+        }
         placeControls();
         keepOnScreen();
     });
@@ -181,29 +189,56 @@ void frmVeldramo::cmdEncryptClick() {
     const textRules::EncryptResult result = textRules::encryptMessage(
         view(txtKey->text()), view(plainText), &reuseWatch, chkSeal->isChecked());
     wipeText(plainText);
-    showEncrypted(result);
+    showEncrypted(result, txtCypher->toPlainText());
 }
 
-void frmVeldramo::showEncrypted(const textRules::EncryptResult& result) {
+void frmVeldramo::showEncrypted(const textRules::EncryptResult& result,
+                                const QString& cyphertextBefore) {
     if (!result.encrypted) {
         // The cyphertext box keeps what it holds; the key is what needs the user's attention.
-        showNotice({NoticeText::keyRefused(result.key)}, true, nullptr, {});
+        showNotice({NoticeText::keyRefused(result.key)}, true, nullptr, {}, {txtKey});
         txtKey->setFocus();
         return;
     }
+    const textRules::EncryptPress press =
+        textRules::judgeEncryptPress(result, view(cyphertextBefore));
     replaceUndoably(txtCypher, fromSymbols(result.cyphertext));
     // What the cipher left out of the plaintext will not come back at the other end.
     // A reused or guessable key is a warning: the cyphertext may be read by others.
     const QString reused = NoticeText::keyReused(result.reuse);
     const QString guessable = NoticeText::keyGuessable(result.strength);
+    const QString unused = NoticeText::keyUnused(result.key);
+    // Each part goes stale when what it speaks of changes: the plaintext always, the key and
+    // the emptied cyphertext box where a part speaks of them.
+    QList<QWidget*> subjects = {txtPlain};
+    if (!reused.isEmpty() || !guessable.isEmpty() || !unused.isEmpty())
+        subjects << txtKey;
+    if (press.replacedText)
+        subjects << txtCypher;
     // Sealing is the cure for a key used again.
-    showNotice({reused, reused.isEmpty() ? QString() : NoticeText::sealCure(), guessable,
-                NoticeText::keyUnused(result.key), NoticeText::leftOut(result.plaintext)},
-               !reused.isEmpty() || !guessable.isEmpty(), txtPlain, result.plaintext.places);
+    showNotice({reused, reused.isEmpty() ? QString() : NoticeText::sealCure(), guessable, unused,
+                press.nothingToEncrypt ? NoticeText::nothingToEncrypt() : QString(),
+                NoticeText::leftOut(result.plaintext),
+                press.replacedText ? NoticeText::cyphertextUndo() : QString()},
+               !reused.isEmpty() || !guessable.isEmpty() || press.replacedText, txtPlain,
+               result.plaintext.places, subjects);
     // Letters with accents, other scripts, typographic marks and line breaks between words have
     // plain forms that the cipher keeps.
-    if (result.replaceable)
+    if (result.replaceable) {
         notice->offer(tr("&Replace them and encrypt again"));
+        offered = Offer::replace;
+    }
+}
+
+void frmVeldramo::moveToCyphertextBox() {
+    if (pressing || heldForMove.isEmpty())
+        return;
+    // Taken before the cyphertext box changes, which makes the notice and its offer go away.
+    QString moved = heldForMove;
+    wipeText(heldForMove);
+    replaceUndoably(txtCypher, moved);
+    wipeText(moved);
+    cmdDecryptClick();
 }
 
 void frmVeldramo::cmdDecryptClick() {
@@ -214,6 +249,13 @@ void frmVeldramo::cmdDecryptClick() {
     notice->dismiss();
     const textRules::DecryptResult result =
         textRules::decryptMessage(view(txtKey->text()), view(cypherText));
+    // The window's own copy of what the plaintext box held, wiped when the press is done.
+    QString plainBefore = txtPlain->toPlainText();
+    const textRules::DecryptPress mistake =
+        textRules::judgeDecryptPress(result, view(plainBefore), capsLock->isOn());
+    if (mistake.cyphertextInPlaintextBox)
+        heldForMove = QString(plainBefore.constData(), plainBefore.size());
+    wipeText(plainBefore);
     // Mended, the plaintext box takes the exact decryption first: one step of undo gives it
     // back, one more what the box held before.
     if (!result.mends.empty()) {
@@ -226,9 +268,19 @@ void frmVeldramo::cmdDecryptClick() {
     replaceUndoably(txtPlain, plainText);
     wipeText(plainText);
 
-    QStringList said = {NoticeText::keyEmptyOnDecrypt(result.key),
-                        NoticeText::keyUnused(result.key)};
-    bool warning = !result.key.usable();
+    // A key typed in capitals is the likeliest reason for noise, so it comes first.
+    QStringList said = {mistake.capsLock ? NoticeText::capsLockOn() : QString(),
+                        NoticeText::keyEmptyOnDecrypt(result.key),
+                        NoticeText::keyUnused(result.key),
+                        mistake.nothingToDecrypt ? NoticeText::nothingToDecrypt() : QString(),
+                        mistake.cyphertextInPlaintextBox ? NoticeText::cyphertextInPlaintextBox()
+                                                         : QString()};
+    bool warning = !result.key.usable() || mistake.replacedText;
+    // The cyphertext always; the key where a part speaks of it.
+    QList<QWidget*> subjects = {txtCypher};
+    if (!said[0].isEmpty() || !said[1].isEmpty() || !said[2].isEmpty() ||
+        result.finding == textRules::CyphertextFinding::noise)
+        subjects << txtKey;
     std::vector<textRules::TextPlace> places;
     switch (result.finding) {
     case textRules::CyphertextFinding::none:
@@ -248,8 +300,8 @@ void frmVeldramo::cmdDecryptClick() {
         break;
     case textRules::CyphertextFinding::foreign:
         // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
-        // else was changed on the way, and the keystream slips from there on.
-        said << NoticeText::foreign(result.cyphertext);
+        // else was changed on the way; where the rest reads as text, nothing was garbled.
+        said << NoticeText::foreign(result.cyphertext, textRules::readsAsMessage(result));
         places = result.cyphertext.places;
         warning = true;
         break;
@@ -258,7 +310,16 @@ void frmVeldramo::cmdDecryptClick() {
     if (result.seal != textRules::SealState::none && result.seal != textRules::SealState::whole &&
         result.seal != textRules::SealState::mended)
         warning = true;
-    showNotice(said, warning, txtCypher, places);
+    // What the press replaced comes back in one step; once it has, the notice is done.
+    if (mistake.replacedText) {
+        said << NoticeText::plaintextUndo();
+        subjects << txtPlain;
+    }
+    showNotice(said, warning, txtCypher, places, subjects);
+    if (mistake.cyphertextInPlaintextBox && notice->isShown()) {
+        notice->offer(tr("&Move it to the cyphertext box and decrypt"));
+        offered = Offer::move;
+    }
 }
 
 void frmVeldramo::replaceAndEncrypt() {
@@ -278,11 +339,12 @@ void frmVeldramo::replaceAndEncrypt() {
     replaceUndoably(txtPlain, shown);
     wipeText(shown);
     secureWipe(replaced.text);
-    showEncrypted(replaced.result);
+    showEncrypted(replaced.result, txtCypher->toPlainText());
 }
 
 void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
-                             const std::vector<textRules::TextPlace>& places) {
+                             const std::vector<textRules::TextPlace>& places,
+                             const QList<QWidget*>& subjects) {
     QStringList said;
     for (const QString& part : parts)
         if (!part.isEmpty())
@@ -313,7 +375,7 @@ void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextE
     }
     notice->showNotice(said.join(QLatin1Char('\n')),
                        warning ? NoticeBanner::Kind::warning : NoticeBanner::Kind::information,
-                       box);
+                       subjects);
 }
 
 void frmVeldramo::clearHighlights() {

@@ -4,6 +4,7 @@
 
 #include "keyReuse.h"
 #include "message.h"
+#include "mistakenPress.h"
 #include "textScan.h"
 
 #include <QWidget>
@@ -38,12 +39,17 @@ private:
     void cmdDecryptClick();
     // Replaces what the cipher lacks in the plaintext by its plain forms and encrypts again.
     void replaceAndEncrypt();
-    // Puts an Encrypt's cyphertext in its box and says what it found, or why it made none.
-    void showEncrypted(const textRules::EncryptResult& result);
+    // Puts an Encrypt's cyphertext in its box, replacing cyphertextBefore, and says what it
+    // found, or why it made none.
+    void showEncrypted(const textRules::EncryptResult& result, const QString& cyphertextBefore);
+    // Moves what the plaintext box held, a cyphertext in the wrong box, to the cyphertext box,
+    // and decrypts it.
+    void moveToCyphertextBox();
     // Shows what a press found, joined into one notice about box, with the places in box
-    // that it speaks of highlighted.
+    // that it speaks of highlighted. It goes away when any of subjects changes.
     void showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
-                    const std::vector<textRules::TextPlace>& places);
+                    const std::vector<textRules::TextPlace>& places,
+                    const QList<QWidget*>& subjects);
     void clearHighlights();
     void leadToFirstPlace();
     void placeControls();
@@ -72,6 +78,12 @@ private:
     CapsLockWarning* capsLock;
     // Which keys encrypted which messages in this run, as keyed hashes only.
     textRules::KeyReuseWatch reuseWatch;
+    // What the notice offers to do.
+    enum class Offer { none, replace, move };
+    Offer offered = Offer::none;
+    // A cyphertext that a Decrypt found in the plaintext box, for the notice's offer to move;
+    // forgotten with the notice.
+    QString heldForMove;
     // A press runs to its end before another can start.
     bool pressing = false;
 };

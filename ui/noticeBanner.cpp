@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -74,17 +75,22 @@ void NoticeBanner::offer(const QString& text) {
     placeChildren();
 }
 
-void NoticeBanner::showNotice(const QString& text, Kind kind, QPlainTextEdit* subject) {
-    disconnect(editedConnection);
+void NoticeBanner::showNotice(const QString& text, Kind kind, const QList<QWidget*>& subjects) {
+    forgetSubjects();
     offer(QString());
     shownKind = kind;
     message->setText(text);
     message->setAccessibleName(text);
     setAccessibleName(text);
     paintColours();
-    if (subject)
-        editedConnection =
-            connect(subject, &QPlainTextEdit::textChanged, this, &NoticeBanner::dismiss);
+    for (QWidget* subject : subjects) {
+        if (auto* box = qobject_cast<QPlainTextEdit*>(subject))
+            editedConnections << connect(box, &QPlainTextEdit::textChanged, this,
+                                         &NoticeBanner::dismiss);
+        else if (auto* line = qobject_cast<QLineEdit*>(subject))
+            editedConnections << connect(line, &QLineEdit::textChanged, this,
+                                         &NoticeBanner::dismiss);
+    }
     shown = true;
     show();
     raise();
@@ -141,8 +147,14 @@ void NoticeBanner::placeChildren() {
                             offered.width(), offered.height()});
 }
 
+void NoticeBanner::forgetSubjects() {
+    for (const QMetaObject::Connection& connection : editedConnections)
+        disconnect(connection);
+    editedConnections.clear();
+}
+
 void NoticeBanner::dismiss() {
-    disconnect(editedConnection);
+    forgetSubjects();
     if (!shown)
         return;
     shown = false;

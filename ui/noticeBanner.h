@@ -20,9 +20,9 @@ public:
 
     explicit NoticeBanner(QWidget* window);
 
-    // Shows text and tells a screen reader. Editing subject, the box it speaks of (if any),
-    // makes it go away.
-    void showNotice(const QString& text, Kind kind, QPlainTextEdit* subject);
+    // Shows text and tells a screen reader. A change to any of subjects, the boxes it speaks of
+    // (text boxes or the key's line box), makes it go away.
+    void showNotice(const QString& text, Kind kind, const QList<QWidget*>& subjects);
     // Offers, while the notice shows, a button that does what it offers (empty text: none).
     void offer(const QString& text);
     void dismiss();
@@ -45,6 +45,7 @@ protected:
 
 private:
     void paintColours();
+    void forgetSubjects();
     void placeChildren();
     // The width its text has within a notice of width.
     int textWidth(int width) const;
@@ -53,7 +54,7 @@ private:
     QScrollArea* scroller;
     QToolButton* closeButton;
     QPushButton* offerButton;
-    QMetaObject::Connection editedConnection;
+    QList<QMetaObject::Connection> editedConnections;
     Kind shownKind = Kind::information;
     bool colouring = false;
     bool shown = false;

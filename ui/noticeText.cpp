@@ -160,9 +160,14 @@ QString NoticeText::leftOut(const textRules::TextScan& plaintext) {
         .arg(kindList(plaintext, true));
 }
 
-QString NoticeText::foreign(const textRules::TextScan& cyphertext) {
+QString NoticeText::foreign(const textRules::TextScan& cyphertext, bool readable) {
     if (cyphertext.foreign() == 0)
         return QString();
+    if (readable)
+        return tr("%n character(s) that no cyphertext holds: %1. They were left out, and the rest "
+                  "reads as text.",
+                  nullptr, asCount(cyphertext.foreign()))
+            .arg(kindList(cyphertext, false));
     return tr("%n character(s) that no cyphertext holds: %1. From the first of them on, the text "
               "is probably garbled; ask for the cyphertext again.",
               nullptr, asCount(cyphertext.foreign()))
@@ -257,4 +262,29 @@ QString NoticeText::seal(textRules::SealState seal, textRules::Reading reading) 
 QString NoticeText::sealCure() {
     return tr("Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one "
               "key can serve many messages.");
+}
+
+QString NoticeText::nothingToEncrypt() {
+    return tr("There was nothing to encrypt in the plaintext box.");
+}
+
+QString NoticeText::nothingToDecrypt() {
+    return tr("There was nothing to decrypt in the cyphertext box.");
+}
+
+QString NoticeText::plaintextUndo() {
+    return tr("Ctrl+Z in the plaintext box brings back what it held.");
+}
+
+QString NoticeText::cyphertextUndo() {
+    return tr("Ctrl+Z in the cyphertext box brings back what it held.");
+}
+
+QString NoticeText::cyphertextInPlaintextBox() {
+    return tr("What the plaintext box held looks like a cyphertext: perhaps it was pasted into "
+              "the wrong box.");
+}
+
+QString NoticeText::capsLockOn() {
+    return tr("Caps Lock is on: a key typed in capitals is another key.");
 }

@@ -25,8 +25,18 @@ public:
     // What Encrypt left out of the plaintext, or empty when it left out nothing.
     static QString leftOut(const textRules::TextScan& plaintext);
     // What a cyphertext held that no cyphertext holds, or empty when it held nothing but its
-    // symbols and line breaks.
-    static QString foreign(const textRules::TextScan& cyphertext);
+    // symbols and line breaks; readable when the plaintext reads as the message all the same.
+    static QString foreign(const textRules::TextScan& cyphertext, bool readable);
+    // A press whose box held nothing to convert, so that the other box was emptied.
+    static QString nothingToEncrypt();
+    static QString nothingToDecrypt();
+    // That undo brings back what a press replaced in the plaintext or the cyphertext box.
+    static QString plaintextUndo();
+    static QString cyphertextUndo();
+    // That what the plaintext box held looks like a cyphertext in the wrong box.
+    static QString cyphertextInPlaintextBox();
+    // A decryption that reads as noise while Caps Lock is on.
+    static QString capsLockOn();
     // What Decrypt mended, kind by kind, and how to have the decryption unmended.
     static QString mended(const std::vector<textRules::Mend>& mends);
     // A decryption that reads as noise, which no mending helped.

@@ -31,24 +31,33 @@ const char* keep(std::string findings) {
 
 extern "C" {
 
+// before: what the box the press replaces held, for the rules to tell what the press lost.
 EMSCRIPTEN_KEEPALIVE const char* veldramoEncrypt(const char16_t* key, std::size_t keyUnits,
-                                                 const char16_t* text, std::size_t textUnits) {
-    return keep(webFindings::encryptFindings(std::u16string_view(key, keyUnits),
-                                             std::u16string_view(text, textUnits), &reuseWatch()));
+                                                 const char16_t* text, std::size_t textUnits,
+                                                 const char16_t* before, std::size_t beforeUnits) {
+    return keep(webFindings::encryptFindings(
+        std::u16string_view(key, keyUnits), std::u16string_view(text, textUnits), &reuseWatch(),
+        std::u16string_view(before, beforeUnits)));
 }
 
 // Sealed: a keystream of its own (an indicator from crypto.getRandomValues) and a check.
 EMSCRIPTEN_KEEPALIVE const char* veldramoSeal(const char16_t* key, std::size_t keyUnits,
-                                              const char16_t* text, std::size_t textUnits) {
-    return keep(webFindings::encryptFindings(std::u16string_view(key, keyUnits),
-                                             std::u16string_view(text, textUnits), &reuseWatch(),
-                                             true));
+                                              const char16_t* text, std::size_t textUnits,
+                                              const char16_t* before, std::size_t beforeUnits) {
+    return keep(webFindings::encryptFindings(
+        std::u16string_view(key, keyUnits), std::u16string_view(text, textUnits), &reuseWatch(),
+        std::u16string_view(before, beforeUnits), true));
 }
 
+// capsLock: whether Caps Lock was on at the press, as the browser last told the page.
 EMSCRIPTEN_KEEPALIVE const char* veldramoDecrypt(const char16_t* key, std::size_t keyUnits,
-                                                 const char16_t* text, std::size_t textUnits) {
+                                                 const char16_t* text, std::size_t textUnits,
+                                                 const char16_t* before, std::size_t beforeUnits,
+                                                 int capsLock) {
     return keep(webFindings::decryptFindings(std::u16string_view(key, keyUnits),
-                                             std::u16string_view(text, textUnits)));
+                                             std::u16string_view(text, textUnits),
+                                             std::u16string_view(before, beforeUnits),
+                                             capsLock != 0));
 }
 
 // The text with every character that has a plain form replaced by it. The encryption of the

@@ -1,6 +1,7 @@
 #include "findings.h"
 
 #include "message.h"
+#include "mistakenPress.h"
 #include "replacement.h"
 
 #include <algorithm>
@@ -239,7 +240,8 @@ const char* reuseName(textRules::KeyReuse reuse) {
 } // namespace
 
 std::string encryptFindings(std::u16string_view key, std::u16string_view plaintext,
-                            textRules::KeyReuseWatch* watch, bool seal) {
+                            textRules::KeyReuseWatch* watch,
+                            std::u16string_view cyphertextBefore, bool seal) {
     // The cyphertext comes laid out in lines that survive mail and chat.
     const textRules::EncryptResult result = textRules::encryptMessage(key, plaintext, watch, seal);
     JsonWriter json(result.cyphertext.size());
@@ -256,10 +258,15 @@ std::string encryptFindings(std::u16string_view key, std::u16string_view plainte
     json.number(static_cast<std::uint64_t>(std::min(result.strength.seconds, 1e18))).raw("},");
     writeScan(json, result.plaintext);
     json.raw(",\"sealed\":").boolean(result.sealed);
-    return json.raw("}").take();
+    const textRules::EncryptPress press =
+        textRules::judgeEncryptPress(result, cyphertextBefore);
+    json.raw(",\"press\":{\"nothingToEncrypt\":").boolean(press.nothingToEncrypt);
+    json.raw(",\"replacedText\":").boolean(press.replacedText);
+    return json.raw("}}").take();
 }
 
-std::string decryptFindings(std::u16string_view key, std::u16string_view cyphertext) {
+std::string decryptFindings(std::u16string_view key, std::u16string_view cyphertext,
+                            std::u16string_view plaintextBefore, bool capsLockOn) {
     // Mended where mail and chat put the keystream out of step; a clean cyphertext gives
     // exactly the cipher's decryption.
     const textRules::DecryptResult result = textRules::decryptMessage(key, cyphertext);
@@ -285,7 +292,14 @@ std::string decryptFindings(std::u16string_view key, std::u16string_view cyphert
     json.raw("],");
     writeScan(json, result.cyphertext);
     json.raw(",\"seal\":\"").raw(sealName(result.seal)).raw("\"");
-    return json.raw("}").take();
+    json.raw(",\"readsAsMessage\":").boolean(textRules::readsAsMessage(result));
+    const textRules::DecryptPress press =
+        textRules::judgeDecryptPress(result, plaintextBefore, capsLockOn);
+    json.raw(",\"press\":{\"nothingToDecrypt\":").boolean(press.nothingToDecrypt);
+    json.raw(",\"cyphertextInPlaintextBox\":").boolean(press.cyphertextInPlaintextBox);
+    json.raw(",\"replacedText\":").boolean(press.replacedText);
+    json.raw(",\"capsLock\":").boolean(press.capsLock);
+    return json.raw("}}").take();
 }
 
 std::string replaceFindings(std::u16string_view text) {

@@ -15,14 +15,20 @@ namespace webFindings {
 // {"key":{"characters":n,"unused":n,"usable":bool},"encrypted":bool,"text":"cyphertext",
 // "replaceable":bool,"reuse":"firstMessage","strength":{"estimated":bool,"guessable":bool,
 // "seconds":n},"scan":{...}}
-// watch, when given, remembers for the page's life which keys encrypted which messages; seal
-// seals the message (and adds "sealed":true).
+// "press":{"nothingToEncrypt":bool,"replacedText":bool}
+// "sealed":bool
+// watch, when given, remembers for the page's life which keys encrypted which messages;
+// cyphertextBefore is what the cyphertext box held before the press; seal seals the message.
 std::string encryptFindings(std::u16string_view key, std::u16string_view plaintext,
-                            textRules::KeyReuseWatch* watch, bool seal = false);
+                            textRules::KeyReuseWatch* watch,
+                            std::u16string_view cyphertextBefore = {}, bool seal = false);
 // {"key":{...},"text":"mended
 // plaintext","reading":"text","mends":[[kind,[start,length],[start,length]]], "scan":{...},
-// "seal":"none"}
-std::string decryptFindings(std::u16string_view key, std::u16string_view cyphertext);
+// "readsAsMessage":bool,"press":{"nothingToDecrypt":bool,"cyphertextInPlaintextBox":bool,
+// "replacedText":bool,"capsLock":bool},"seal":"none"}
+// plaintextBefore is what the plaintext box held before the press.
+std::string decryptFindings(std::u16string_view key, std::u16string_view cyphertext,
+                            std::u16string_view plaintextBefore = {}, bool capsLockOn = false);
 
 // {"text":"the text with plain forms","replaced":n}
 std::string replaceFindings(std::u16string_view text);

@@ -203,9 +203,13 @@
             kindList(scan.groups, true));
     }
 
-    function foreign(scan) {
+    // readable: the plaintext reads as the message all the same, so nothing was garbled.
+    function foreign(scan, readable) {
         if (scan.foreign === 0)
             return "";
+        if (readable)
+            return arg(qsTr("%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.", "", scan.foreign),
+                kindList(scan.groups, false));
         return arg(qsTr("%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.", "", scan.foreign),
             kindList(scan.groups, false));
     }
@@ -275,6 +279,14 @@
         return qsTr("Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.");
     }
 
+    // A press that the user most likely did not mean, and the way back from it.
+    const nothingToEncrypt = () => qsTr("There was nothing to encrypt in the plaintext box.");
+    const nothingToDecrypt = () => qsTr("There was nothing to decrypt in the cyphertext box.");
+    const plaintextUndo = () => qsTr("Ctrl+Z in the plaintext box brings back what it held.");
+    const cyphertextUndo = () => qsTr("Ctrl+Z in the cyphertext box brings back what it held.");
+    const cyphertextInPlaintextBox = () => qsTr("What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.");
+    const capsLockOn = () => qsTr("Caps Lock is on: a key typed in capitals is another key.");
+
     // ---- The notice: a banner inside a live region, gone at the next press ----
 
     // Where a click on the notice, Enter on it or F8 takes the cursor.
@@ -313,11 +325,21 @@
         box.addEventListener("input", () => box.previousElementSibling.replaceChildren());
     }
 
+    // The fields the notice speaks of: a change to any of them makes it go away.
+    let noticeSubjects = [];
+
     function dismissNotice() {
         notices.replaceChildren();
         clearHighlights();
         lead = null;
+        noticeSubjects = [];
     }
+
+    for (const field of [txtKey, txtPlain, txtCypher])
+        field.addEventListener("input", () => {
+            if (noticeSubjects.includes(field))
+                dismissNotice();
+        });
 
     function leadToFirstPlace() {
         if (!lead)
@@ -328,11 +350,12 @@
 
     // One banner that says each part on a line of its own; places, each [start, length] in the
     // box's UTF-16 units, are what it speaks of, marked in the box. action, when given:
-    // {words, run}, a button inside the banner.
-    function showNotice(parts, warning, box, places, action) {
+    // {words, run}, a button inside the banner. subjects: the fields whose change makes it go.
+    function showNotice(parts, warning, box, places, action, subjects) {
         const said = parts.filter((part) => part !== "");
         if (said.length === 0)
             return;
+        noticeSubjects = subjects || [];
         const notice = document.createElement("div");
         notice.className = "notice " + (warning ? "warning" : "information");
         for (const part of said) {
@@ -415,15 +438,21 @@
     let pressing = false;
 
     // replaced: how many characters a replacement by plain forms just changed, if one did.
+    // Whether the browser's undo can bring back what box held once its text is replaced by text.
+    const undoable = (before, text) => before.length + text.length <= undoLimit;
+
     function encrypt(replaced) {
-        const findings = engine.press(chkSeal.checked ? "seal" : "encrypt", txtKey.value, txtPlain.value);
+        const before = txtCypher.value;
+        const findings = engine.press(chkSeal.checked ? "seal" : "encrypt", txtKey.value, txtPlain.value, before);
         if (!findings.encrypted) {
             // The cyphertext box keeps what it holds; the key is what needs the user's attention.
-            showNotice([keyRefused(findings.key)], true);
+            showNotice([keyRefused(findings.key)], true, null, null, null, [txtKey]);
             txtKey.focus();
             return;
         }
         replaceText(txtCypher, findings.text);
+        const mistake = findings.press;
+        const undo = mistake.replacedText && undoable(before, findings.text);
         const replacedWords = replaced ? qsTr("%n character(s) replaced by plain forms.", "", replaced) : "";
         // What the cipher left out of the plaintext will not come back at the other end,
         // unless it has plain forms that the cipher takes.
@@ -433,8 +462,19 @@
         // A reused or guessable key is a warning: the cyphertext may be read by others.
         const reused = keyReused(findings.reuse);
         const guessable = keyGuessable(findings.strength);
-        showNotice([replacedWords, reused, sealCure(findings.reuse), guessable, keyUnused(findings.key), leftOut(findings.scan)],
-            reused !== "" || guessable !== "", txtPlain, findings.scan.places, action);
+        const unused = keyUnused(findings.key);
+        // Each part goes stale when what it speaks of changes: the plaintext always, the key and
+        // the emptied cyphertext box where a part speaks of them.
+        const subjects = [txtPlain];
+        if (reused || guessable || unused)
+            subjects.push(txtKey);
+        if (mistake.replacedText)
+            subjects.push(txtCypher);
+        showNotice([replacedWords, reused, sealCure(findings.reuse), guessable, unused,
+            mistake.nothingToEncrypt ? nothingToEncrypt() : "", leftOut(findings.scan),
+            undo ? cyphertextUndo() : ""],
+            reused !== "" || guessable !== "" || mistake.replacedText, txtPlain, findings.scan.places,
+            action, subjects);
     }
 
     // "Chère Hélène" becomes "Chere Helene" in the plaintext box, undoably, and is encrypted.
@@ -448,14 +488,41 @@
         }, txtPlain.value.length, event);
     }
 
+    // Whether Caps Lock is on, as the last key or click the browser reported said.
+    let capsLock = false;
+    for (const type of ["keydown", "keyup", "mousedown"])
+        document.addEventListener(type, (event) => {
+            if (event.getModifierState)
+                capsLock = event.getModifierState("CapsLock");
+        }, true);
+
     function decrypt() {
-        const findings = engine.press("decrypt", txtKey.value, txtCypher.value);
+        const before = txtPlain.value;
+        const findings = engine.press("decrypt", txtKey.value, txtCypher.value, before, capsLock);
         // Mended, the plaintext box takes the exact decryption first: one step of undo gives it
         // back, one more what the box held before.
         if (findings.mends.length > 0)
             replaceText(txtPlain, findings.exact);
         replaceText(txtPlain, findings.text);
-        const said = [keyEmptyOnDecrypt(findings.key), keyUnused(findings.key)];
+        const mistake = findings.press;
+        // A key typed in capitals is the likeliest reason for noise, so it comes first.
+        const said = [mistake.capsLock ? capsLockOn() : "", keyEmptyOnDecrypt(findings.key),
+            keyUnused(findings.key), mistake.nothingToDecrypt ? nothingToDecrypt() : "",
+            mistake.cyphertextInPlaintextBox ? cyphertextInPlaintextBox() : ""];
+        // The cyphertext always; the key where a part speaks of it; the plaintext where the way
+        // back is told, which is done once taken.
+        const subjects = [txtCypher];
+        if (said.slice(0, 3).some((part) => part !== "") || findings.finding === "noise")
+            subjects.push(txtKey);
+        const undo = mistake.replacedText && undoable(before, findings.text);
+        const back = undo ? plaintextUndo() : "";
+        if (undo)
+            subjects.push(txtPlain);
+        // What looks like a cyphertext in the plaintext's box moves to its own and is decrypted.
+        const action = mistake.cyphertextInPlaintextBox
+            ? { words: qsTr("Move it to the cyphertext box and decrypt"), run: (event) => moveToCyphertextBox(before, event) }
+            : null;
+        const warning = !findings.key.usable || mistake.replacedText;
         const scan = findings.scan;
         // A seal's words come last, and say what noise means for it; only a check that holds
         // is no warning.
@@ -465,16 +532,25 @@
         if (findings.finding === "mended") {
             // Marks where the cyphertext was changed, and leads to the first.
             const places = findings.mends.map(([, [start, length]]) => [start, Math.max(1, length)]);
-            showNotice([...said, mended(findings.mends), sealed], true, txtCypher, places);
+            showNotice([...said, mended(findings.mends), sealed, back], true, txtCypher, places, action, subjects);
         } else if (findings.finding === "noise") {
-            showNotice([...said, findings.seal === "none" ? noise() : sealed], true);
+            showNotice([...said, findings.seal === "none" ? noise() : sealed, back], true, null, null, action, subjects);
         } else if (findings.finding === "foreign") {
             // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
-            // else was changed on the way, and the keystream slips from there on.
-            showNotice([...said, foreign(scan), sealed], true, txtCypher, scan.places);
+            // else was changed on the way; where the rest reads as text, nothing was garbled.
+            showNotice([...said, foreign(scan, findings.readsAsMessage), sealed, back], true, txtCypher,
+                scan.places, action, subjects);
         } else {
-            showNotice([...said, sealed], !findings.key.usable || unconfirmed);
+            showNotice([...said, sealed, back], warning || unconfirmed, null, null, action, subjects);
         }
+    }
+
+    function moveToCyphertextBox(held, event) {
+        cmdDecrypt.focus();
+        press(() => {
+            replaceText(txtCypher, held);
+            decrypt();
+        }, held.length, event);
     }
 
     // A press over this many characters may take long enough to be seen: the cursor says that

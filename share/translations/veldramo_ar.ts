@@ -107,26 +107,6 @@
 </translation>
     </message>
     <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>يشفّر النص ويفك تشفيره بشفرة تدفق مفتاحي مبنية على رزمة من 93 ورقة لعب.
-%1
-يأتي المفتاح من --key-file، وإلا فمن طلب في الطرفية لا يُظهر ما يُكتب (يُطلب مرتين عند التشفير)؛ ولا يؤخذ أبدًا من سطر الأوامر. INPUT نص بترميز UTF-8 (أو UTF-16 مع علامة ترتيب البايتات) حتى 16 ميبيبايت؛ ودونه، أو مع -، يُقرأ الدخل القياسي. المفتاح الواحد لرسالة واحدة: رسالتان بمفتاح واحد يمكن قراءتهما معًا.
-
-حالة الخروج: 0 تم، 1 تعذّرت قراءة الدخل أو ليس نصًا، أو تعذّرت كتابة الخرج، 2 لا مفتاح صالح أو وسائط غير مفهومة؛ وفي 1 و2 لا يُكتب شيء.
-
-أمثلة:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
-    </message>
-    <message>
         <source>Encrypts INPUT into a cyphertext.</source>
         <translation>يشفّر INPUT إلى نص مشفر.</translation>
     </message>
@@ -649,6 +629,45 @@ Examples:
         <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
         <translation>يتعرّف --decrypt على الرسالة المختومة من تلقاء نفسه. رمز الخروج 3: رمز التحقق فيها غير مطابق، أو سطرها الأول أو الأخير مفقود؛ ويُكتب النص الصريح مع ذلك.</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>يشفّر النص ويفك تشفيره بشفرة تدفق مفتاحي مبنية على رزمة من 93 ورقة لعب.
+%1
+يأتي المفتاح من --key-file، وإلا فمن طلب في الطرفية لا يُظهر ما يُكتب (يُطلب مرتين عند التشفير)؛ ولا يؤخذ أبدًا من سطر الأوامر. INPUT نص بترميز UTF-8 (أو UTF-16 مع علامة ترتيب البايتات) حتى 16 ميبيبايت؛ ودونه، أو مع -، يُقرأ الدخل القياسي. المفتاح الواحد لرسالة واحدة: رسالتان بمفتاح واحد يمكن قراءتهما معًا.
+
+حالة الخروج: 0 تم، 1 تعذّرت قراءة الدخل أو ليس نصًا، أو تعذّرت كتابة الخرج، 2 لا مفتاح صالح أو وسائط غير مفهومة، 3 فُك التشفير، لكن النص الصريح كله أو بعضه لا يُقرأ نصًا (على الأرجح ليس مفتاح المرسل، أو تلف تعذّر إصلاحه)؛ وفي 1 و2 لا يُكتب شيء.
+
+أمثلة:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>ملاحظة: %n أحرف لا يحتويها أي نص مشفر: %1؛ حُذفت، وبقية النص تُقرأ نصًا</numerusform>
+            <numerusform>ملاحظة: حرف واحد لا يحتويه أي نص مشفر: %1؛ حُذف، وبقية النص تُقرأ نصًا</numerusform>
+            <numerusform>ملاحظة: حرفان لا يحتويهما أي نص مشفر: %1؛ حُذفا، وبقية النص تُقرأ نصًا</numerusform>
+            <numerusform>ملاحظة: %n أحرف لا يحتويها أي نص مشفر: %1؛ حُذفت، وبقية النص تُقرأ نصًا</numerusform>
+            <numerusform>ملاحظة: %n حرفًا لا يحتويها أي نص مشفر: %1؛ حُذفت، وبقية النص تُقرأ نصًا</numerusform>
+            <numerusform>ملاحظة: %n حرف لا يحتويها أي نص مشفر: %1؛ حُذفت، وبقية النص تُقرأ نصًا</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>ملاحظة: لا يحتوي الدخل على شيء لتشفيره؛ النص المشفر فارغ</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>ملاحظة: لا يحتوي الدخل على شيء لفك تشفيره؛ النص الصريح فارغ</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -1085,6 +1104,41 @@ Examples:
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>أو حدّد «ختم» قبل «تشفير»: للرسالة المختومة تدفق مفتاحي خاص بها، فيصلح مفتاح واحد لرسائل كثيرة.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n أحرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>حرف واحد لا يحتويه أي نص مشفر: %1. حُذف، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>حرفان لا يحتويهما أي نص مشفر: %1. حُذفا، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>%n أحرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>%n حرفًا لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>%n حرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>لم يكن في مربع النص الصريح شيء لتشفيره.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>لم يكن في مربع النص المشفر شيء لفك تشفيره.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>يعيد Ctrl+Z في مربع النص الصريح ما كان فيه.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>يعيد Ctrl+Z في مربع النص المشفر ما كان فيه.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>ما كان في مربع النص الصريح يبدو نصًا مشفرًا: ربما لُصق في المربع الخطأ.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>مفتاح Caps Lock مفعَّل: المفتاح المكتوب بالأحرف الكبيرة مفتاح آخر.</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -1157,6 +1211,10 @@ Examples:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>استبد&amp;الها والتشفير من جديد</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>ان&amp;قله إلى النص المشفر وفك تشفيره</translation>
     </message>
 </context>
 <context>
@@ -1610,6 +1668,45 @@ Examples:
     <message>
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>أو حدّد «ختم» قبل «تشفير»: للرسالة المختومة تدفق مفتاحي خاص بها، فيصلح مفتاح واحد لرسائل كثيرة.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n أحرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>حرف واحد لا يحتويه أي نص مشفر: %1. حُذف، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>حرفان لا يحتويهما أي نص مشفر: %1. حُذفا، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>%n أحرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>%n حرفًا لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>%n حرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>لم يكن في مربع النص الصريح شيء لتشفيره.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>لم يكن في مربع النص المشفر شيء لفك تشفيره.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>يعيد Ctrl+Z في مربع النص الصريح ما كان فيه.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>يعيد Ctrl+Z في مربع النص المشفر ما كان فيه.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>ما كان في مربع النص الصريح يبدو نصًا مشفرًا: ربما لُصق في المربع الخطأ.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>مفتاح Caps Lock مفعَّل: المفتاح المكتوب بالأحرف الكبيرة مفتاح آخر.</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>انقله إلى النص المشفر وفك تشفيره</translation>
     </message>
 </context>
 </TS>

@@ -103,26 +103,6 @@
 </translation>
     </message>
     <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>Verschlüsselt und entschlüsselt Text mit einer Schlüsselstrom-Chiffre aus einem Spiel von 93 Karten.
-%1
-Der Schlüssel kommt aus --key-file oder sonst aus einer Abfrage am Terminal, die die Eingabe nicht anzeigt (beim Verschlüsseln zweimal gefragt); nie von der Befehlszeile. INPUT ist UTF-8-Text (oder UTF-16 mit Byte-Order-Mark) von bis zu 16 MiB; ohne INPUT oder mit - wird die Standardeingabe gelesen. Ein Schlüssel ist für eine Nachricht: Zwei Nachrichten unter einem Schlüssel lassen sich zusammen lesen.
-
-Exit-Status: 0 erledigt, 1 die Eingabe war nicht lesbar oder ist kein Text, oder die Ausgabe ließ sich nicht schreiben, 2 kein brauchbarer Schlüssel oder Argumente nicht verstanden; bei 1 und 2 wird nichts geschrieben.
-
-Beispiele:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
-    </message>
-    <message>
         <source>Encrypts INPUT into a cyphertext.</source>
         <translation>Verschlüsselt INPUT zu einem Geheimtext.</translation>
     </message>
@@ -529,6 +509,41 @@ Beispiele:
         <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
         <translation>Eine versiegelte Nachricht erkennt --decrypt von selbst. Exit-Status 3: Ihr Prüfwert stimmt nicht, oder ihre erste oder letzte Zeile fehlt; der Klartext wird trotzdem geschrieben.</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>Verschlüsselt und entschlüsselt Text mit einer Schlüsselstrom-Chiffre aus einem Spiel von 93 Karten.
+%1
+Der Schlüssel kommt aus --key-file oder sonst aus einer Abfrage am Terminal, die die Eingabe nicht anzeigt (beim Verschlüsseln zweimal gefragt); nie von der Befehlszeile. INPUT ist UTF-8-Text (oder UTF-16 mit Byte-Order-Mark) von bis zu 16 MiB; ohne INPUT oder mit - wird die Standardeingabe gelesen. Ein Schlüssel ist für eine Nachricht: Zwei Nachrichten unter einem Schlüssel lassen sich zusammen lesen.
+
+Exit-Status: 0 erledigt, 1 die Eingabe war nicht lesbar oder ist kein Text, oder die Ausgabe ließ sich nicht schreiben, 2 kein brauchbarer Schlüssel oder Argumente nicht verstanden, 3 entschlüsselt, aber der Klartext liest sich ganz oder teilweise nicht als Text (wohl nicht der Schlüssel des Absenders, oder ein Schaden, der sich nicht ausbessern ließ); bei 1 und 2 wird nichts geschrieben.
+
+Beispiele:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>Hinweis: %n Zeichen, das in keinem Geheimtext vorkommt: %1; weggelassen, und der Rest liest sich als Text</numerusform>
+            <numerusform>Hinweis: %n Zeichen, die in keinem Geheimtext vorkommen: %1; weggelassen, und der Rest liest sich als Text</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>Hinweis: Die Eingabe enthält nichts zu verschlüsseln; der Geheimtext ist leer</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>Hinweis: Die Eingabe enthält nichts zu entschlüsseln; der Klartext ist leer</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -849,6 +864,37 @@ Beispiele:
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>Oder kreuzen Sie vor „Verschlüsseln“ „Versiegeln“ an: Eine versiegelte Nachricht hat einen eigenen Schlüsselstrom, sodass ein Schlüssel für viele Nachrichten dienen kann.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n Zeichen, das in keinem Geheimtext vorkommt: %1. Es wurde weggelassen, und der Rest liest sich als Text.</numerusform>
+            <numerusform>%n Zeichen, die in keinem Geheimtext vorkommen: %1. Sie wurden weggelassen, und der Rest liest sich als Text.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Im Klartextfeld war nichts zu verschlüsseln.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Im Geheimtextfeld war nichts zu entschlüsseln.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Strg+Z im Klartextfeld bringt zurück, was darin stand.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Strg+Z im Geheimtextfeld bringt zurück, was darin stand.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Was im Klartextfeld stand, sieht wie ein Geheimtext aus: Vielleicht wurde er ins falsche Feld eingefügt.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Die Feststelltaste ist aktiv: Ein in Großbuchstaben getippter Schlüssel ist ein anderer Schlüssel.</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -921,6 +967,10 @@ Beispiele:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>E&amp;rsetzen und erneut verschlüsseln</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>&amp;Zum Geheimtext verschieben und entschlüsseln</translation>
     </message>
 </context>
 <context>
@@ -1254,6 +1304,41 @@ Beispiele:
     <message>
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>Oder kreuzen Sie vor „Verschlüsseln“ „Versiegeln“ an: Eine versiegelte Nachricht hat einen eigenen Schlüsselstrom, sodass ein Schlüssel für viele Nachrichten dienen kann.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n Zeichen, das in keinem Geheimtext vorkommt: %1. Es wurde weggelassen, und der Rest liest sich als Text.</numerusform>
+            <numerusform>%n Zeichen, die in keinem Geheimtext vorkommen: %1. Sie wurden weggelassen, und der Rest liest sich als Text.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Im Klartextfeld war nichts zu verschlüsseln.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Im Geheimtextfeld war nichts zu entschlüsseln.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Strg+Z im Klartextfeld bringt zurück, was darin stand.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Strg+Z im Geheimtextfeld bringt zurück, was darin stand.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Was im Klartextfeld stand, sieht wie ein Geheimtext aus: Vielleicht wurde er ins falsche Feld eingefügt.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Die Feststelltaste ist aktiv: Ein in Großbuchstaben getippter Schlüssel ist ein anderer Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>Zum Geheimtext verschieben und entschlüsseln</translation>
     </message>
 </context>
 </TS>

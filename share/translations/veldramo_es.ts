@@ -103,26 +103,6 @@
 </translation>
     </message>
     <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>Cifra y descifra texto con un cifrado de flujo de clave basado en una baraja de 93 cartas.
-%1
-La clave viene de --key-file o, si no, de una petición en el terminal que no muestra lo que se escribe (se pide dos veces al cifrar); nunca de la línea de órdenes. INPUT es texto UTF-8 (o UTF-16 con su marca de orden de bytes) de hasta 16 MiB; sin él, o con -, se lee la entrada estándar. Una clave es para un solo mensaje: dos mensajes con la misma clave pueden leerse juntos.
-
-Estado de salida: 0 hecho, 1 no se pudo leer la entrada o no es texto, o no se pudo escribir la salida, 2 ninguna clave utilizable o argumentos no entendidos; con 1 y 2 no se escribe nada.
-
-Ejemplos:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
-    </message>
-    <message>
         <source>Encrypts INPUT into a cyphertext.</source>
         <translation>Cifra INPUT en un texto cifrado.</translation>
     </message>
@@ -529,6 +509,41 @@ Ejemplos:
         <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
         <translation>--decrypt reconoce por sí solo un mensaje sellado. Código de salida 3: su comprobación falla, o falta su primera o su última línea; el texto en claro se escribe de todos modos.</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>Cifra y descifra texto con un cifrado de flujo de clave basado en una baraja de 93 cartas.
+%1
+La clave viene de --key-file o, si no, de una petición en el terminal que no muestra lo que se escribe (se pide dos veces al cifrar); nunca de la línea de órdenes. INPUT es texto UTF-8 (o UTF-16 con su marca de orden de bytes) de hasta 16 MiB; sin él, o con -, se lee la entrada estándar. Una clave es para un solo mensaje: dos mensajes con la misma clave pueden leerse juntos.
+
+Estado de salida: 0 hecho, 1 no se pudo leer la entrada o no es texto, o no se pudo escribir la salida, 2 ninguna clave utilizable o argumentos no entendidos, 3 descifrado, pero el texto en claro no se lee como texto, en todo o en parte (probablemente no es la clave del remitente, o un daño que no se pudo reparar); con 1 y 2 no se escribe nada.
+
+Ejemplos:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>nota: %n carácter que ningún texto cifrado contiene: %1; omitido, y el resto se lee como texto</numerusform>
+            <numerusform>nota: %n caracteres que ningún texto cifrado contiene: %1; omitidos, y el resto se lee como texto</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>nota: la entrada no contiene nada que cifrar; el texto cifrado está vacío</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>nota: la entrada no contiene nada que descifrar; el texto en claro está vacío</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -849,6 +864,37 @@ Ejemplos:
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>O marque «Sellar» antes de «Cifrar»: un mensaje sellado tiene un flujo de clave propio, de modo que una clave puede servir para muchos mensajes.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n carácter que ningún texto cifrado contiene: %1. Se omitió, y el resto se lee como texto.</numerusform>
+            <numerusform>%n caracteres que ningún texto cifrado contiene: %1. Se omitieron, y el resto se lee como texto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>No había nada que cifrar en el cuadro del texto en claro.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>No había nada que descifrar en el cuadro del texto cifrado.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z en el cuadro del texto en claro recupera lo que contenía.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z en el cuadro del texto cifrado recupera lo que contenía.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Lo que contenía el cuadro del texto en claro parece un texto cifrado: quizá se pegó en el cuadro equivocado.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Bloq Mayús está activado: una clave escrita en mayúsculas es otra clave.</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -921,6 +967,10 @@ Ejemplos:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>&amp;Reemplazar y cifrar de nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>&amp;Moverlo al texto cifrado y descifrar</translation>
     </message>
 </context>
 <context>
@@ -1254,6 +1304,41 @@ Ejemplos:
     <message>
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>O marque «Sellar» antes de «Cifrar»: un mensaje sellado tiene un flujo de clave propio, de modo que una clave puede servir para muchos mensajes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n carácter que ningún texto cifrado contiene: %1. Se omitió, y el resto se lee como texto.</numerusform>
+            <numerusform>%n caracteres que ningún texto cifrado contiene: %1. Se omitieron, y el resto se lee como texto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>No había nada que cifrar en el cuadro del texto en claro.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>No había nada que descifrar en el cuadro del texto cifrado.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z en el cuadro del texto en claro recupera lo que contenía.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z en el cuadro del texto cifrado recupera lo que contenía.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Lo que contenía el cuadro del texto en claro parece un texto cifrado: quizá se pegó en el cuadro equivocado.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Bloq Mayús está activado: una clave escrita en mayúsculas es otra clave.</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>Moverlo al texto cifrado y descifrar</translation>
     </message>
 </context>
 </TS>

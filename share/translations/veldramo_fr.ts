@@ -99,28 +99,8 @@
     <message>
         <source>With neither --encrypt nor --decrypt it opens its window; the standard Qt options, such as -platform NAME, are understood then.
 </source>
-        <translation>Sans --encrypt ni --decrypt, il ouvre sa fenêtre ; les options habituelles de Qt, comme -platform NAME, sont alors comprises.
+        <translation>Sans --encrypt ni --decrypt, il ouvre sa fenêtre&#xa0;; les options habituelles de Qt, comme -platform NAME, sont alors comprises.
 </translation>
-    </message>
-    <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>Chiffre et déchiffre du texte avec un chiffrement par flux de clé tiré d’un jeu de 93 cartes.
-%1
-La clé vient de --key-file, ou sinon d’une invite sur le terminal qui n’affiche pas la saisie (demandée deux fois pour chiffrer) ; jamais de la ligne de commande. INPUT est un texte UTF-8 (ou UTF-16 avec sa marque d’ordre des octets) d’au plus 16 Mio ; sans lui, ou avec -, l’entrée standard est lue. Une clé sert pour un seul message : deux messages chiffrés avec la même clé peuvent être lus ensemble.
-
-Code de sortie : 0 terminé, 1 l’entrée n’a pas pu être lue ou n’est pas du texte, ou la sortie n’a pas pu être écrite, 2 aucune clé utilisable ou arguments non compris ; en cas de 1 ou 2, rien n’est écrit.
-
-Exemples :
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message>
         <source>Encrypts INPUT into a cyphertext.</source>
@@ -140,11 +120,11 @@ Exemples :
     </message>
     <message>
         <source>With --decrypt: no mending, the decryption of the cyphertext&apos;s characters as they stand.</source>
-        <translation>Avec --decrypt : aucune réparation, le déchiffrement des caractères du texte chiffré tels qu’ils sont.</translation>
+        <translation>Avec --decrypt&#xa0;: aucune réparation, le déchiffrement des caractères du texte chiffré tels qu’ils sont.</translation>
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation>Avec --encrypt : écrit d’abord les lettres accentuées, les autres écritures et les signes typographiques avec les lettres simples du chiffrement (« Chère » en « Chere »), pour qu’ils ne soient pas omis.</translation>
+        <translation>Avec --encrypt&#xa0;: écrit d’abord les lettres accentuées, les autres écritures et les signes typographiques avec les lettres simples du chiffrement («&#xa0;Chère&#xa0;» en «&#xa0;Chere&#xa0;»), pour qu’ils ne soient pas omis.</translation>
     </message>
     <message>
         <source>Shows this help.</source>
@@ -164,11 +144,11 @@ Exemples :
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation>impossible de lire %1 : %2</translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot read the key file %1: %2</source>
-        <translation>impossible de lire le fichier de clé %1 : %2</translation>
+        <translation>impossible de lire le fichier de clé %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the key file %1</source>
@@ -176,15 +156,15 @@ Exemples :
     </message>
     <message>
         <source>Key: </source>
-        <translation>Clé : </translation>
+        <translation>Clé&#xa0;: </translation>
     </message>
     <message>
         <source>Key again: </source>
-        <translation>Clé, à nouveau : </translation>
+        <translation>Clé, à nouveau&#xa0;: </translation>
     </message>
     <message>
         <source>no key: there is no terminal to ask for it on; give it with --key-file FILE</source>
-        <translation>aucune clé : il n’y a pas de terminal où la demander ; donnez-la avec --key-file FILE</translation>
+        <translation>aucune clé&#xa0;: il n’y a pas de terminal où la demander&#xa0;; donnez-la avec --key-file FILE</translation>
     </message>
     <message>
         <source>no key given</source>
@@ -192,11 +172,11 @@ Exemples :
     </message>
     <message>
         <source>the two keys differ; nothing encrypted</source>
-        <translation>les deux clés diffèrent ; rien n’a été chiffré</translation>
+        <translation>les deux clés diffèrent&#xa0;; rien n’a été chiffré</translation>
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>impossible d’écrire %1 : %2</translation>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>standard output</source>
@@ -320,30 +300,30 @@ Exemples :
     </message>
     <message>
         <source>nothing encrypted: the key is empty, and without a key anyone with this program can read the message</source>
-        <translation>rien n’a été chiffré : la clé est vide, et sans clé n’importe qui possédant ce programme peut lire le message</translation>
+        <translation>rien n’a été chiffré&#xa0;: la clé est vide, et sans clé n’importe qui possédant ce programme peut lire le message</translation>
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation>rien n’a été chiffré : aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement (les lettres de A à z sans accents, les chiffres, l’espace et la ponctuation courante), donc n’importe qui possédant ce programme pourrait lire le message</translation>
+        <translation>rien n’a été chiffré&#xa0;: aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement (les lettres de A à z sans accents, les chiffres, l’espace et la ponctuation courante), donc n’importe qui possédant ce programme pourrait lire le message</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
-        <translation>avertissement : la clé est vide ; déchiffré comme sans clé</translation>
+        <translation>avertissement&#xa0;: la clé est vide&#xa0;; déchiffré comme sans clé</translation>
     </message>
     <message>
         <source>warning: none of the key&apos;s characters is one the cipher uses; decrypted as if with no key</source>
-        <translation>avertissement : aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement ; déchiffré comme sans clé</translation>
+        <translation>avertissement&#xa0;: aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement&#xa0;; déchiffré comme sans clé</translation>
     </message>
     <message numerus="yes">
         <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>remarque : %n caractère de la clé ne fait pas partie de ceux qu’utilise le chiffrement ; la clé fonctionne comme s’il n’y était pas</numerusform>
-            <numerusform>remarque : %n caractères de la clé ne font pas partie de ceux qu’utilise le chiffrement ; la clé fonctionne comme s’ils n’y étaient pas</numerusform>
+            <numerusform>remarque&#xa0;: %n caractère de la clé ne fait pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’il n’y était pas</numerusform>
+            <numerusform>remarque&#xa0;: %n caractères de la clé ne font pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’ils n’y étaient pas</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: the key file %1 is open to other users (permissions %2); make it yours alone with: chmod 600 %1</source>
-        <translation>avertissement : le fichier de clé %1 est accessible à d’autres utilisateurs (droits %2) ; réservez-le à vous seul avec : chmod 600 %1</translation>
+        <translation>avertissement&#xa0;: le fichier de clé %1 est accessible à d’autres utilisateurs (droits %2)&#xa0;; réservez-le à vous seul avec&#xa0;: chmod 600 %1</translation>
     </message>
     <message>
         <source>in an instant</source>
@@ -386,48 +366,48 @@ Exemples :
     </message>
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
-        <translation>avertissement : quiconque détient le texte chiffré pourrait deviner cette clé %1 ; une clé plus longue, faite de plusieurs mots sans rapport entre eux, est bien plus difficile à deviner</translation>
+        <translation>avertissement&#xa0;: quiconque détient le texte chiffré pourrait deviner cette clé %1&#xa0;; une clé plus longue, faite de plusieurs mots sans rapport entre eux, est bien plus difficile à deviner</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation>%1 dépasse %2 Mio, plus qu’un message que ce programme accepte ; rien n’a été écrit</translation>
+        <translation>%1 dépasse %2&#xa0;Mio, plus qu’un message que ce programme accepte&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
         <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation>%1 contient des caractères NUL, ce n’est donc pas du texte (ou c’est de l’UTF-16 sans sa marque d’ordre des octets) ; rien n’a été écrit</translation>
+        <translation>%1 contient des caractères NUL, ce n’est donc pas du texte (ou c’est de l’UTF-16 sans sa marque d’ordre des octets)&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
         <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation>%1 n’est ni en UTF-8 ni en UTF-16 avec une marque d’ordre des octets ; rien n’a été écrit</translation>
+        <translation>%1 n’est ni en UTF-8 ni en UTF-16 avec une marque d’ordre des octets&#xa0;; rien n’a été écrit</translation>
     </message>
     <message>
         <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
-        <translation>%1 est de l’UTF-16 endommagé, coupé au milieu d’un caractère ; rien n’a été écrit</translation>
+        <translation>%1 est de l’UTF-16 endommagé, coupé au milieu d’un caractère&#xa0;; rien n’a été écrit</translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>remarque : %n caractère omis, qui ne reviendra pas à l’autre bout : %1</numerusform>
-            <numerusform>remarque : %n caractères omis, qui ne reviendront pas à l’autre bout : %1</numerusform>
+            <numerusform>remarque&#xa0;: %n caractère omis, qui ne reviendra pas à l’autre bout&#xa0;: %1</numerusform>
+            <numerusform>remarque&#xa0;: %n caractères omis, qui ne reviendront pas à l’autre bout&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>avertissement : %n caractère qu’aucun texte chiffré ne contient : %1 ; à partir de celui-ci, le texte est probablement altéré, redemandez donc le texte chiffré</numerusform>
-            <numerusform>avertissement : %n caractères qu’aucun texte chiffré ne contient : %1 ; à partir du premier d’entre eux, le texte est probablement altéré, redemandez donc le texte chiffré</numerusform>
+            <numerusform>avertissement&#xa0;: %n caractère qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; à partir de celui-ci, le texte est probablement altéré, redemandez donc le texte chiffré</numerusform>
+            <numerusform>avertissement&#xa0;: %n caractères qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; à partir du premier d’entre eux, le texte est probablement altéré, redemandez donc le texte chiffré</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>remarque : %n caractère écrit avec les lettres simples du chiffrement</numerusform>
-            <numerusform>remarque : %n caractères écrits avec les lettres simples du chiffrement</numerusform>
+            <numerusform>remarque&#xa0;: %n caractère écrit avec les lettres simples du chiffrement</numerusform>
+            <numerusform>remarque&#xa0;: %n caractères écrits avec les lettres simples du chiffrement</numerusform>
         </translation>
     </message>
     <message>
         <source>hint: --replace writes letters with accents, other scripts and typographic marks in plain letters instead of leaving them out</source>
-        <translation>astuce : --replace écrit les lettres accentuées, les autres écritures et les signes typographiques en lettres simples au lieu de les omettre</translation>
+        <translation>astuce&#xa0;: --replace écrit les lettres accentuées, les autres écritures et les signes typographiques en lettres simples au lieu de les omettre</translation>
     </message>
     <message numerus="yes">
         <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
@@ -481,17 +461,52 @@ Exemples :
     <message numerus="yes">
         <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>remarque : le texte chiffré a été modifié en chemin et réparé à %n endroit : %1 ; --exact donne le déchiffrement tel quel</numerusform>
-            <numerusform>remarque : le texte chiffré a été modifié en chemin et réparé à %n endroits : %1 ; --exact donne le déchiffrement tel quel</numerusform>
+            <numerusform>remarque&#xa0;: le texte chiffré a été modifié en chemin et réparé à %n endroit&#xa0;: %1&#xa0;; --exact donne le déchiffrement tel quel</numerusform>
+            <numerusform>remarque&#xa0;: le texte chiffré a été modifié en chemin et réparé à %n endroits&#xa0;: %1&#xa0;; --exact donne le déchiffrement tel quel</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters, and no mending helped: most likely this is not the key the message was encrypted with</source>
-        <translation>avertissement : le texte en clair ressemble à des caractères aléatoires, et aucune réparation n’y a remédié : très probablement, ce n’est pas la clé avec laquelle le message a été chiffré</translation>
+        <translation>avertissement&#xa0;: le texte en clair ressemble à des caractères aléatoires, et aucune réparation n’y a remédié&#xa0;: très probablement, ce n’est pas la clé avec laquelle le message a été chiffré</translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
-        <translation>avertissement : le texte en clair ressemble à des caractères aléatoires : très probablement, ce n’est pas la clé avec laquelle le message a été chiffré, ou le texte chiffré a été modifié en chemin (omettez --exact pour le faire réparer)</translation>
+        <translation>avertissement&#xa0;: le texte en clair ressemble à des caractères aléatoires&#xa0;: très probablement, ce n’est pas la clé avec laquelle le message a été chiffré, ou le texte chiffré a été modifié en chemin (omettez --exact pour le faire réparer)</translation>
+    </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>Chiffre et déchiffre du texte avec un chiffrement par flux de clé tiré d’un jeu de 93 cartes.
+%1
+La clé vient de --key-file, ou sinon d’une invite sur le terminal qui n’affiche pas la saisie (demandée deux fois pour chiffrer)&#xa0;; jamais de la ligne de commande. INPUT est un texte UTF-8 (ou UTF-16 avec sa marque d’ordre des octets) d’au plus 16&#xa0;Mio&#xa0;; sans lui, ou avec -, l’entrée standard est lue. Une clé sert pour un seul message&#xa0;: deux messages chiffrés avec la même clé peuvent être lus ensemble.
+
+Code de sortie&#xa0;: 0 terminé, 1 l’entrée n’a pas pu être lue ou n’est pas du texte, ou la sortie n’a pas pu être écrite, 2 aucune clé utilisable ou arguments non compris, 3 déchiffré, mais le texte en clair ne se lit pas, en tout ou en partie, comme du texte (sans doute pas la clé de l’expéditeur, ou un dommage qui n’a pas pu être réparé)&#xa0;; en cas de 1 ou 2, rien n’est écrit.
+
+Exemples&#xa0;:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>remarque&#xa0;: %n caractère qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; omis, et le reste se lit comme du texte</numerusform>
+            <numerusform>remarque&#xa0;: %n caractères qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; omis, et le reste se lit comme du texte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>remarque&#xa0;: l’entrée ne contient rien à chiffrer&#xa0;; le texte chiffré est vide</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>remarque&#xa0;: l’entrée ne contient rien à déchiffrer&#xa0;; le texte en clair est vide</translation>
     </message>
     <message>
         <source>--seal goes with --encrypt only: a sealed message is recognised on --decrypt by itself</source>
@@ -849,6 +864,37 @@ Exemples :
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>Ou cochez «&#xa0;Sceller&#xa0;» avant «&#xa0;Chiffrer&#xa0;»&#xa0;: un message scellé a un flux de clé à lui, si bien qu’une clé peut servir à de nombreux messages.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n caractère qu’aucun texte chiffré ne contient&#xa0;: %1. Il a été omis, et le reste se lit comme du texte.</numerusform>
+            <numerusform>%n caractères qu’aucun texte chiffré ne contient&#xa0;: %1. Ils ont été omis, et le reste se lit comme du texte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Il n’y avait rien à chiffrer dans la zone du texte en clair.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Il n’y avait rien à déchiffrer dans la zone du texte chiffré.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z dans la zone du texte en clair rétablit ce qu’elle contenait.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z dans la zone du texte chiffré rétablit ce qu’elle contenait.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Ce que contenait la zone du texte en clair ressemble à un texte chiffré&#xa0;: il a peut-être été collé dans la mauvaise zone.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Le verrouillage des majuscules est activé&#xa0;: une clé tapée en majuscules est une autre clé.</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -921,6 +967,10 @@ Exemples :
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>&amp;Remplacer et chiffrer à nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>Le dé&amp;placer vers le texte chiffré et déchiffrer</translation>
     </message>
 </context>
 <context>
@@ -1254,6 +1304,41 @@ Exemples :
     <message>
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>Ou cochez «&#xa0;Sceller&#xa0;» avant «&#xa0;Chiffrer&#xa0;»&#xa0;: un message scellé a un flux de clé à lui, si bien qu’une clé peut servir à de nombreux messages.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n caractère qu’aucun texte chiffré ne contient&#xa0;: %1. Il a été omis, et le reste se lit comme du texte.</numerusform>
+            <numerusform>%n caractères qu’aucun texte chiffré ne contient&#xa0;: %1. Ils ont été omis, et le reste se lit comme du texte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Il n’y avait rien à chiffrer dans la zone du texte en clair.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Il n’y avait rien à déchiffrer dans la zone du texte chiffré.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z dans la zone du texte en clair rétablit ce qu’elle contenait.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z dans la zone du texte chiffré rétablit ce qu’elle contenait.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Ce que contenait la zone du texte en clair ressemble à un texte chiffré&#xa0;: il a peut-être été collé dans la mauvaise zone.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Le verrouillage des majuscules est activé&#xa0;: une clé tapée en majuscules est une autre clé.</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>Le déplacer vers le texte chiffré et déchiffrer</translation>
     </message>
 </context>
 </TS>

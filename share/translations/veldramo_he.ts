@@ -103,26 +103,6 @@
 </translation>
     </message>
     <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>מצפינה ומפענחת טקסט בצופן זרם מפתח המבוסס על חפיסה של 93 קלפים.
-%1
-המפתח נלקח מ־--key-file, ואחרת מבקשה במסוף שאינה מציגה את המוקלד (פעמיים בהצפנה); לעולם לא משורת הפקודה. INPUT הוא טקסט UTF-8 (או UTF-16 עם סימן סדר בתים) של עד 16 MiB; בלעדיו, או עם -, נקרא הקלט התקני. מפתח אחד להודעה אחת: שתי הודעות תחת מפתח אחד אפשר לקרוא יחד.
-
-מצב יציאה: 0 הושלם, 1 לא ניתן היה לקרוא את הקלט או שאינו טקסט, או לא ניתן היה לכתוב את הפלט, 2 אין מפתח שמיש או שהארגומנטים לא הובנו; ב־1 וב־2 שום דבר לא נכתב.
-
-דוגמאות:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
-    </message>
-    <message>
         <source>Encrypts INPUT into a cyphertext.</source>
         <translation>מצפינה את INPUT לטקסט מוצפן.</translation>
     </message>
@@ -529,6 +509,41 @@ Examples:
         <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
         <translation>את ההודעה החתומה בחותם --decrypt מזהה מעצמו. קוד יציאה 3: קוד הביקורת שלה אינו תואם, או שהשורה הראשונה או האחרונה שלה חסרה; הטקסט הגלוי נכתב בכל זאת.</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>מצפינה ומפענחת טקסט בצופן זרם מפתח המבוסס על חפיסה של 93 קלפים.
+%1
+המפתח נלקח מ־--key-file, ואחרת מבקשה במסוף שאינה מציגה את המוקלד (פעמיים בהצפנה); לעולם לא משורת הפקודה. INPUT הוא טקסט UTF-8 (או UTF-16 עם סימן סדר בתים) של עד 16 MiB; בלעדיו, או עם -, נקרא הקלט התקני. מפתח אחד להודעה אחת: שתי הודעות תחת מפתח אחד אפשר לקרוא יחד.
+
+מצב יציאה: 0 הושלם, 1 לא ניתן היה לקרוא את הקלט או שאינו טקסט, או לא ניתן היה לכתוב את הפלט, 2 אין מפתח שמיש או שהארגומנטים לא הובנו, 3 פוענח, אך הטקסט הגלוי כולו או חלקו אינו נקרא כטקסט (כנראה לא המפתח של השולח, או נזק שלא ניתן היה לתקן); ב־1 וב־2 שום דבר לא נכתב.
+
+דוגמאות:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>הערה: תו אחד שאף טקסט מוצפן אינו מכיל: %1; הושמט, ושאר הטקסט נקרא כטקסט</numerusform>
+            <numerusform>הערה: %n תווים שאף טקסט מוצפן אינו מכיל: %1; הושמטו, ושאר הטקסט נקרא כטקסט</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>הערה: בקלט אין דבר להצפנה; הטקסט המוצפן ריק</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>הערה: בקלט אין דבר לפענוח; הטקסט הגלוי ריק</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -849,6 +864,37 @@ Examples:
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>או סמנו „חותם” לפני „הצפנה”: להודעה חתומה בחותם יש זרם מפתח משלה, כך שמפתח אחד יכול לשמש הודעות רבות.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>תו אחד שאינו מופיע בשום טקסט מוצפן: %1. הוא הושמט, ושאר הטקסט נקרא כטקסט.</numerusform>
+            <numerusform>%n תווים שאינם מופיעים בשום טקסט מוצפן: %1. הם הושמטו, ושאר הטקסט נקרא כטקסט.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>בתיבת הטקסט הגלוי לא היה דבר להצפנה.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>בתיבת הטקסט המוצפן לא היה דבר לפענוח.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z בתיבת הטקסט הגלוי מחזיר את מה שהיה בה.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z בתיבת הטקסט המוצפן מחזיר את מה שהיה בה.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>מה שהיה בתיבת הטקסט הגלוי נראה כמו טקסט מוצפן: אולי הוא הודבק בתיבה הלא נכונה.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Caps Lock פעיל: מפתח שהוקלד באותיות גדולות הוא מפתח אחר.</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -921,6 +967,10 @@ Examples:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>ה&amp;חלפה והצפנה מחדש</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>העב&amp;רה לטקסט המוצפן ופענוח</translation>
     </message>
 </context>
 <context>
@@ -1254,6 +1304,41 @@ Examples:
     <message>
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>או סמנו „חותם” לפני „הצפנה”: להודעה חתומה בחותם יש זרם מפתח משלה, כך שמפתח אחד יכול לשמש הודעות רבות.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>תו אחד שאינו מופיע בשום טקסט מוצפן: %1. הוא הושמט, ושאר הטקסט נקרא כטקסט.</numerusform>
+            <numerusform>%n תווים שאינם מופיעים בשום טקסט מוצפן: %1. הם הושמטו, ושאר הטקסט נקרא כטקסט.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>בתיבת הטקסט הגלוי לא היה דבר להצפנה.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>בתיבת הטקסט המוצפן לא היה דבר לפענוח.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z בתיבת הטקסט הגלוי מחזיר את מה שהיה בה.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z בתיבת הטקסט המוצפן מחזיר את מה שהיה בה.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>מה שהיה בתיבת הטקסט הגלוי נראה כמו טקסט מוצפן: אולי הוא הודבק בתיבה הלא נכונה.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Caps Lock פעיל: מפתח שהוקלד באותיות גדולות הוא מפתח אחר.</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>העברה לטקסט המוצפן ופענוח</translation>
     </message>
 </context>
 </TS>

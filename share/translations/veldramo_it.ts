@@ -103,26 +103,6 @@
 </translation>
     </message>
     <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>Cifra e decifra testo con un cifrario a flusso di chiave basato su un mazzo di 93 carte.
-%1
-La chiave viene da --key-file, altrimenti da una richiesta sul terminale che non mostra ciò che si digita (chiesta due volte per cifrare); mai dalla riga di comando. INPUT è testo UTF-8 (o UTF-16 con il suo byte order mark) fino a 16 MiB; senza, o con -, si legge lo standard input. Una chiave vale per un solo messaggio: due messaggi con la stessa chiave possono essere letti insieme.
-
-Stato di uscita: 0 fatto, 1 non è stato possibile leggere l&apos;input o non è testo, o scrivere l&apos;output, 2 nessuna chiave utilizzabile o argomenti non compresi; con 1 e 2 non viene scritto nulla.
-
-Esempi:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
-    </message>
-    <message>
         <source>Encrypts INPUT into a cyphertext.</source>
         <translation>Cifra INPUT in un testo cifrato.</translation>
     </message>
@@ -529,6 +509,41 @@ Esempi:
         <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
         <translation>--decrypt riconosce da sé un messaggio sigillato. Stato di uscita 3: il suo controllo non torna, oppure manca la sua prima o ultima riga; il testo in chiaro viene scritto comunque.</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>Cifra e decifra testo con un cifrario a flusso di chiave basato su un mazzo di 93 carte.
+%1
+La chiave viene da --key-file, altrimenti da una richiesta sul terminale che non mostra ciò che si digita (chiesta due volte per cifrare); mai dalla riga di comando. INPUT è testo UTF-8 (o UTF-16 con il suo byte order mark) fino a 16 MiB; senza, o con -, si legge lo standard input. Una chiave vale per un solo messaggio: due messaggi con la stessa chiave possono essere letti insieme.
+
+Stato di uscita: 0 fatto, 1 non è stato possibile leggere l&apos;input o non è testo, o scrivere l&apos;output, 2 nessuna chiave utilizzabile o argomenti non compresi, 3 decifrato, ma il testo in chiaro non si legge come testo, in tutto o in parte (probabilmente non è la chiave del mittente, o un danno che non si è potuto riparare); con 1 e 2 non viene scritto nulla.
+
+Esempi:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>nota: %n carattere che nessun testo cifrato contiene: %1; omesso, e il resto si legge come testo</numerusform>
+            <numerusform>nota: %n caratteri che nessun testo cifrato contiene: %1; omessi, e il resto si legge come testo</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>nota: l&apos;input non contiene nulla da cifrare; il testo cifrato è vuoto</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>nota: l&apos;input non contiene nulla da decifrare; il testo in chiaro è vuoto</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -849,6 +864,37 @@ Esempi:
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>Oppure spunta «Sigilla» prima di «Cifra»: un messaggio sigillato ha un flusso di chiave tutto suo, così una chiave può servire per molti messaggi.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n carattere che nessun testo cifrato contiene: %1. È stato omesso, e il resto si legge come testo.</numerusform>
+            <numerusform>%n caratteri che nessun testo cifrato contiene: %1. Sono stati omessi, e il resto si legge come testo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Non c&apos;era niente da cifrare nella casella del testo in chiaro.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Non c&apos;era niente da decifrare nella casella del testo cifrato.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z nella casella del testo in chiaro riporta ciò che conteneva.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z nella casella del testo cifrato riporta ciò che conteneva.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Ciò che conteneva la casella del testo in chiaro sembra un testo cifrato: forse è stato incollato nella casella sbagliata.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Il blocco maiuscole è attivo: una chiave digitata in maiuscolo è un&apos;altra chiave.</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -921,6 +967,10 @@ Esempi:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>&amp;Sostituisci e cifra di nuovo</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>Sposta&amp;lo nel testo cifrato e decifra</translation>
     </message>
 </context>
 <context>
@@ -1254,6 +1304,41 @@ Esempi:
     <message>
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>Oppure spunta «Sigilla» prima di «Cifra»: un messaggio sigillato ha un flusso di chiave tutto suo, così una chiave può servire per molti messaggi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n carattere che nessun testo cifrato contiene: %1. È stato omesso, e il resto si legge come testo.</numerusform>
+            <numerusform>%n caratteri che nessun testo cifrato contiene: %1. Sono stati omessi, e il resto si legge come testo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Non c&apos;era niente da cifrare nella casella del testo in chiaro.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Non c&apos;era niente da decifrare nella casella del testo cifrato.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z nella casella del testo in chiaro riporta ciò che conteneva.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z nella casella del testo cifrato riporta ciò che conteneva.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Ciò che conteneva la casella del testo in chiaro sembra un testo cifrato: forse è stato incollato nella casella sbagliata.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Il blocco maiuscole è attivo: una chiave digitata in maiuscolo è un&apos;altra chiave.</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>Spostalo nel testo cifrato e decifra</translation>
     </message>
 </context>
 </TS>

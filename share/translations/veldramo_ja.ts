@@ -102,26 +102,6 @@
 </translation>
     </message>
     <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>93 枚のカードの山札から鍵ストリームを作る暗号で、テキストを暗号化・復号します。
-%1
-鍵は --key-file から、指定がなければ入力を表示しない端末のプロンプトから読みます（暗号化では 2 回尋ねます）。コマンドラインからは決して受け取りません。INPUT は 16 MiB までの UTF-8 テキスト（またはバイト順マーク付きの UTF-16）です。省略するか - を指定すると標準入力を読みます。1 つの鍵は 1 つのメッセージ専用です。同じ鍵で暗号化した 2 つのメッセージは合わせて解読されるおそれがあります。
-
-終了ステータス: 0 完了、1 入力を読めなかったかテキストでない、または出力を書けなかった、2 使える鍵がないか引数を解釈できなかった。1 と 2 のときは何も書き出しません。
-
-例:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
-    </message>
-    <message>
         <source>Encrypts INPUT into a cyphertext.</source>
         <translation>INPUT を暗号化して暗号文にします。</translation>
     </message>
@@ -499,6 +479,40 @@ Examples:
         <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
         <translation>封印されたメッセージは --decrypt がひとりでに見分けます。終了ステータス 3: 検査値が一致しないか、最初か最後の行がありません。それでも平文は書き出されます。</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>93 枚のカードの山札から鍵ストリームを作る暗号で、テキストを暗号化・復号します。
+%1
+鍵は --key-file から、指定がなければ入力を表示しない端末のプロンプトから読みます（暗号化では 2 回尋ねます）。コマンドラインからは決して受け取りません。INPUT は 16 MiB までの UTF-8 テキスト（またはバイト順マーク付きの UTF-16）です。省略するか - を指定すると標準入力を読みます。1 つの鍵は 1 つのメッセージ専用です。同じ鍵で暗号化した 2 つのメッセージは合わせて解読されるおそれがあります。
+
+終了ステータス: 0 完了、1 入力を読めなかったかテキストでない、または出力を書けなかった、2 使える鍵がないか引数を解釈できなかった、3 復号したが、平文の全部または一部が文章として読めない(送信者の鍵ではないか、修復できない損傷の可能性が高い)。1 と 2 のときは何も書き出しません。
+
+例:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>注意: どの暗号文にも含まれない文字が %n 個あります: %1。省きましたが、残りは文章として読めます</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>注意: 入力に暗号化するものがありません。暗号文は空です</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>注意: 入力に復号するものがありません。平文は空です</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -790,6 +804,36 @@ Examples:
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>または「暗号化」の前に「封印」にチェックを入れてください。封印されたメッセージには専用の鍵ストリームがあるので、1 つの鍵を多くのメッセージに使えます。</translation>
     </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>暗号文には含まれないはずの文字が %n 文字あります：%1。これらは省きましたが、残りは文章として読めます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>平文の欄には暗号化するものがありませんでした。</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>暗号文の欄には復号するものがありませんでした。</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>平文の欄で Ctrl+Z を押すと、元の内容に戻ります。</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>暗号文の欄で Ctrl+Z を押すと、元の内容に戻ります。</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>平文の欄にあった内容は暗号文のようです。別の欄に貼り付けてしまったのかもしれません。</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Caps Lock がオンです。大文字で入力した鍵は別の鍵になります。</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -862,6 +906,10 @@ Examples:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>置き換えて再び暗号化(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>暗号文の欄に移して復号(&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1213,40 @@ Examples:
     <message>
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>または「暗号化」の前に「封印」にチェックを入れてください。封印されたメッセージには専用の鍵ストリームがあるので、1 つの鍵を多くのメッセージに使えます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>暗号文には含まれないはずの文字が %n 文字あります：%1。これらは省きましたが、残りは文章として読めます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>平文の欄には暗号化するものがありませんでした。</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>暗号文の欄には復号するものがありませんでした。</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>平文の欄で Ctrl+Z を押すと、元の内容に戻ります。</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>暗号文の欄で Ctrl+Z を押すと、元の内容に戻ります。</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>平文の欄にあった内容は暗号文のようです。別の欄に貼り付けてしまったのかもしれません。</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Caps Lock がオンです。大文字で入力した鍵は別の鍵になります。</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>暗号文の欄に移して復号</translation>
     </message>
 </context>
 </TS>

@@ -103,26 +103,6 @@
 </translation>
     </message>
     <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>Versleutelt en ontsleutelt tekst met een sleutelstroomcijfer op basis van een spel van 93 kaarten.
-%1
-De sleutel komt uit --key-file, of anders uit een vraag op de terminal die de invoer niet toont (twee keer gevraagd bij versleutelen); nooit van de opdrachtregel. INPUT is UTF-8-tekst (of UTF-16 met byte-order mark) van hoogstens 16 MiB; zonder INPUT, of met -, wordt de standaardinvoer gelezen. Eén sleutel is voor één bericht: twee berichten onder dezelfde sleutel zijn samen te lezen.
-
-Afsluitstatus: 0 klaar, 1 de invoer kon niet gelezen worden of is geen tekst, of de uitvoer kon niet geschreven worden, 2 geen bruikbare sleutel of argumenten niet begrepen; bij 1 en 2 wordt niets geschreven.
-
-Voorbeelden:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
-    </message>
-    <message>
         <source>Encrypts INPUT into a cyphertext.</source>
         <translation>Versleutelt INPUT tot een cijfertekst.</translation>
     </message>
@@ -529,6 +509,41 @@ Voorbeelden:
         <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
         <translation>--decrypt herkent een verzegeld bericht vanzelf. Afsluitstatus 3: de controle klopt niet, of de eerste of laatste regel ontbreekt; de klare tekst wordt toch geschreven.</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>Versleutelt en ontsleutelt tekst met een sleutelstroomcijfer op basis van een spel van 93 kaarten.
+%1
+De sleutel komt uit --key-file, of anders uit een vraag op de terminal die de invoer niet toont (twee keer gevraagd bij versleutelen); nooit van de opdrachtregel. INPUT is UTF-8-tekst (of UTF-16 met byte-order mark) van hoogstens 16 MiB; zonder INPUT, of met -, wordt de standaardinvoer gelezen. Eén sleutel is voor één bericht: twee berichten onder dezelfde sleutel zijn samen te lezen.
+
+Afsluitstatus: 0 klaar, 1 de invoer kon niet gelezen worden of is geen tekst, of de uitvoer kon niet geschreven worden, 2 geen bruikbare sleutel of argumenten niet begrepen, 3 ontsleuteld, maar de klare tekst leest geheel of gedeeltelijk niet als tekst (waarschijnlijk niet de sleutel van de afzender, of schade die niet hersteld kon worden); bij 1 en 2 wordt niets geschreven.
+
+Voorbeelden:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>opmerking: %n teken dat geen cijfertekst bevat: %1; weggelaten, en de rest leest als tekst</numerusform>
+            <numerusform>opmerking: %n tekens die geen cijfertekst bevat: %1; weggelaten, en de rest leest als tekst</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>opmerking: de invoer bevat niets om te versleutelen; de cijfertekst is leeg</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>opmerking: de invoer bevat niets om te ontsleutelen; de klare tekst is leeg</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -849,6 +864,37 @@ Voorbeelden:
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>Of vink ‘Verzegelen’ aan voor ‘Versleutelen’: een verzegeld bericht heeft een eigen sleutelstroom, zodat één sleutel voor veel berichten kan dienen.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n teken dat in geen enkele cijfertekst voorkomt: %1. Het is weggelaten, en de rest leest als tekst.</numerusform>
+            <numerusform>%n tekens die in geen enkele cijfertekst voorkomen: %1. Ze zijn weggelaten, en de rest leest als tekst.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Er was niets te versleutelen in het vak van de klare tekst.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Er was niets te ontsleutelen in het vak van de cijfertekst.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z in het vak van de klare tekst brengt terug wat erin stond.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z in het vak van de cijfertekst brengt terug wat erin stond.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Wat in het vak van de klare tekst stond, lijkt op een cijfertekst: misschien is die in het verkeerde vak geplakt.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Caps Lock staat aan: een sleutel die in hoofdletters is getypt, is een andere sleutel.</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -921,6 +967,10 @@ Voorbeelden:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>Ve&amp;rvangen en opnieuw versleutelen</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>Naar de cijfertekst ver&amp;plaatsen en ontsleutelen</translation>
     </message>
 </context>
 <context>
@@ -1254,6 +1304,41 @@ Voorbeelden:
     <message>
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>Of vink ‘Verzegelen’ aan voor ‘Versleutelen’: een verzegeld bericht heeft een eigen sleutelstroom, zodat één sleutel voor veel berichten kan dienen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n teken dat in geen enkele cijfertekst voorkomt: %1. Het is weggelaten, en de rest leest als tekst.</numerusform>
+            <numerusform>%n tekens die in geen enkele cijfertekst voorkomen: %1. Ze zijn weggelaten, en de rest leest als tekst.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Er was niets te versleutelen in het vak van de klare tekst.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Er was niets te ontsleutelen in het vak van de cijfertekst.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z in het vak van de klare tekst brengt terug wat erin stond.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z in het vak van de cijfertekst brengt terug wat erin stond.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Wat in het vak van de klare tekst stond, lijkt op een cijfertekst: misschien is die in het verkeerde vak geplakt.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Caps Lock staat aan: een sleutel die in hoofdletters is getypt, is een andere sleutel.</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>Naar de cijfertekst verplaatsen en ontsleutelen</translation>
     </message>
 </context>
 </TS>

@@ -104,26 +104,6 @@
 </translation>
     </message>
     <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>Szyfruje i odszyfrowuje tekst szyfrem strumieniowym opartym na talii 93 kart.
-%1
-Klucz pochodzi z --key-file, a w przeciwnym razie z monitu w terminalu, który nie pokazuje wpisywanych znaków (przy szyfrowaniu dwukrotnie); nigdy z wiersza poleceń. INPUT to tekst w UTF-8 (lub w UTF-16 ze znacznikiem kolejności bajtów) o rozmiarze do 16 MiB; bez niego lub z - czytane jest standardowe wejście. Jeden klucz służy do jednej wiadomości: dwie wiadomości zaszyfrowane tym samym kluczem można odczytać razem.
-
-Kod wyjścia: 0 gotowe, 1 nie udało się odczytać wejścia lub nie jest ono tekstem albo nie udało się zapisać wyjścia, 2 brak użytecznego klucza lub niezrozumiałe argumenty; przy 1 i 2 nic nie jest zapisywane.
-
-Przykłady:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
-    </message>
-    <message>
         <source>Encrypts INPUT into a cyphertext.</source>
         <translation>Szyfruje INPUT do szyfrogramu.</translation>
     </message>
@@ -559,6 +539,42 @@ Przykłady:
         <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
         <translation>--decrypt sam rozpoznaje zapieczętowaną wiadomość. Kod wyjścia 3: jej kod kontrolny się nie zgadza albo brakuje jej pierwszego lub ostatniego wiersza; tekst jawny i tak zostaje zapisany.</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>Szyfruje i odszyfrowuje tekst szyfrem strumieniowym opartym na talii 93 kart.
+%1
+Klucz pochodzi z --key-file, a w przeciwnym razie z monitu w terminalu, który nie pokazuje wpisywanych znaków (przy szyfrowaniu dwukrotnie); nigdy z wiersza poleceń. INPUT to tekst w UTF-8 (lub w UTF-16 ze znacznikiem kolejności bajtów) o rozmiarze do 16 MiB; bez niego lub z - czytane jest standardowe wejście. Jeden klucz służy do jednej wiadomości: dwie wiadomości zaszyfrowane tym samym kluczem można odczytać razem.
+
+Kod wyjścia: 0 gotowe, 1 nie udało się odczytać wejścia lub nie jest ono tekstem albo nie udało się zapisać wyjścia, 2 brak użytecznego klucza lub niezrozumiałe argumenty, 3 odszyfrowano, ale tekst jawny w całości lub w części nie czyta się jak tekst (zapewne nie jest to klucz nadawcy albo uszkodzenia nie dało się naprawić); przy 1 i 2 nic nie jest zapisywane.
+
+Przykłady:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>uwaga: %n znak, którego nie zawiera żaden szyfrogram: %1; pominięty, a reszta czyta się jak tekst</numerusform>
+            <numerusform>uwaga: %n znaki, których nie zawiera żaden szyfrogram: %1; pominięte, a reszta czyta się jak tekst</numerusform>
+            <numerusform>uwaga: %n znaków, których nie zawiera żaden szyfrogram: %1; pominięte, a reszta czyta się jak tekst</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>uwaga: wejście nie zawiera nic do zaszyfrowania; szyfrogram jest pusty</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>uwaga: wejście nie zawiera nic do odszyfrowania; tekst jawny jest pusty</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -908,6 +924,38 @@ Przykłady:
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>Albo zaznacz „Zapieczętuj” przed „Zaszyfruj”: zapieczętowana wiadomość ma własny strumień klucza, więc jeden klucz może służyć wielu wiadomościom.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n znak, którego nie zawiera żaden szyfrogram: %1. Został pominięty, a reszta czyta się jak tekst.</numerusform>
+            <numerusform>%n znaki, których nie zawiera żaden szyfrogram: %1. Zostały pominięte, a reszta czyta się jak tekst.</numerusform>
+            <numerusform>%n znaków, których nie zawiera żaden szyfrogram: %1. Zostały pominięte, a reszta czyta się jak tekst.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>W polu tekstu jawnego nie było nic do zaszyfrowania.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>W polu szyfrogramu nie było nic do odszyfrowania.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z w polu tekstu jawnego przywraca to, co w nim było.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z w polu szyfrogramu przywraca to, co w nim było.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>To, co było w polu tekstu jawnego, wygląda na szyfrogram: być może wklejono go do niewłaściwego pola.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Caps Lock jest włączony: klucz wpisany wielkimi literami to inny klucz.</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -980,6 +1028,10 @@ Przykłady:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>Zami&amp;eń i zaszyfruj ponownie</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>Prze&amp;nieś do szyfrogramu i odszyfruj</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1395,42 @@ Przykłady:
     <message>
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>Albo zaznacz „Zapieczętuj” przed „Zaszyfruj”: zapieczętowana wiadomość ma własny strumień klucza, więc jeden klucz może służyć wielu wiadomościom.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n znak, którego nie zawiera żaden szyfrogram: %1. Został pominięty, a reszta czyta się jak tekst.</numerusform>
+            <numerusform>%n znaki, których nie zawiera żaden szyfrogram: %1. Zostały pominięte, a reszta czyta się jak tekst.</numerusform>
+            <numerusform>%n znaków, których nie zawiera żaden szyfrogram: %1. Zostały pominięte, a reszta czyta się jak tekst.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>W polu tekstu jawnego nie było nic do zaszyfrowania.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>W polu szyfrogramu nie było nic do odszyfrowania.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z w polu tekstu jawnego przywraca to, co w nim było.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z w polu szyfrogramu przywraca to, co w nim było.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>To, co było w polu tekstu jawnego, wygląda na szyfrogram: być może wklejono go do niewłaściwego pola.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Caps Lock jest włączony: klucz wpisany wielkimi literami to inny klucz.</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>Przenieś do szyfrogramu i odszyfruj</translation>
     </message>
 </context>
 </TS>

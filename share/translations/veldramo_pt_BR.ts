@@ -103,26 +103,6 @@
 </translation>
     </message>
     <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>Cifra e decifra texto com uma cifra de fluxo de chave baseada em um baralho de 93 cartas.
-%1
-A chave vem de --key-file ou, senão, de uma solicitação no terminal que não mostra o que é digitado (pedida duas vezes para cifrar); nunca da linha de comando. INPUT é texto UTF-8 (ou UTF-16 com sua marca de ordem de bytes) de até 16 MiB; sem ele, ou com -, a entrada padrão é lida. Uma chave é para uma só mensagem: duas mensagens com a mesma chave podem ser lidas juntas.
-
-Status de saída: 0 concluído, 1 a entrada não pôde ser lida ou não é texto, ou a saída não pôde ser gravada, 2 nenhuma chave utilizável ou argumentos não entendidos; em 1 e 2 nada é gravado.
-
-Exemplos:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
-    </message>
-    <message>
         <source>Encrypts INPUT into a cyphertext.</source>
         <translation>Cifra INPUT em um texto cifrado.</translation>
     </message>
@@ -529,6 +509,41 @@ Exemplos:
         <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
         <translation>O --decrypt reconhece sozinho uma mensagem selada. Código de saída 3: a verificação dela não confere, ou falta a primeira ou a última linha; o texto claro é escrito mesmo assim.</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>Cifra e decifra texto com uma cifra de fluxo de chave baseada em um baralho de 93 cartas.
+%1
+A chave vem de --key-file ou, senão, de uma solicitação no terminal que não mostra o que é digitado (pedida duas vezes para cifrar); nunca da linha de comando. INPUT é texto UTF-8 (ou UTF-16 com sua marca de ordem de bytes) de até 16 MiB; sem ele, ou com -, a entrada padrão é lida. Uma chave é para uma só mensagem: duas mensagens com a mesma chave podem ser lidas juntas.
+
+Status de saída: 0 concluído, 1 a entrada não pôde ser lida ou não é texto, ou a saída não pôde ser gravada, 2 nenhuma chave utilizável ou argumentos não entendidos, 3 decifrado, mas o texto claro não se lê como texto, no todo ou em parte (provavelmente não é a chave do remetente, ou um dano que não pôde ser reparado); em 1 e 2 nada é gravado.
+
+Exemplos:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>nota: %n caractere que nenhum texto cifrado contém: %1; omitido, e o resto se lê como texto</numerusform>
+            <numerusform>nota: %n caracteres que nenhum texto cifrado contém: %1; omitidos, e o resto se lê como texto</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>nota: a entrada não contém nada para cifrar; o texto cifrado está vazio</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>nota: a entrada não contém nada para decifrar; o texto claro está vazio</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -849,6 +864,37 @@ Exemplos:
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>Ou marque “Selar” antes de “Cifrar”: uma mensagem selada tem um fluxo de chave próprio, de modo que uma chave pode servir para muitas mensagens.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n caractere que nenhum texto cifrado contém: %1. Ele foi omitido, e o resto se lê como texto.</numerusform>
+            <numerusform>%n caracteres que nenhum texto cifrado contém: %1. Eles foram omitidos, e o resto se lê como texto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Não havia nada para cifrar na caixa do texto claro.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Não havia nada para decifrar na caixa do texto cifrado.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z na caixa do texto claro traz de volta o que ela continha.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z na caixa do texto cifrado traz de volta o que ela continha.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>O que a caixa do texto claro continha parece um texto cifrado: talvez tenha sido colado na caixa errada.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>O Caps Lock está ativado: uma chave digitada em maiúsculas é outra chave.</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -921,6 +967,10 @@ Exemplos:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>&amp;Substituir e cifrar de novo</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>&amp;Movê-lo para o texto cifrado e decifrar</translation>
     </message>
 </context>
 <context>
@@ -1254,6 +1304,41 @@ Exemplos:
     <message>
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>Ou marque “Selar” antes de “Cifrar”: uma mensagem selada tem um fluxo de chave próprio, de modo que uma chave pode servir para muitas mensagens.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n caractere que nenhum texto cifrado contém: %1. Ele foi omitido, e o resto se lê como texto.</numerusform>
+            <numerusform>%n caracteres que nenhum texto cifrado contém: %1. Eles foram omitidos, e o resto se lê como texto.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Não havia nada para cifrar na caixa do texto claro.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Não havia nada para decifrar na caixa do texto cifrado.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z na caixa do texto claro traz de volta o que ela continha.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z na caixa do texto cifrado traz de volta o que ela continha.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>O que a caixa do texto claro continha parece um texto cifrado: talvez tenha sido colado na caixa errada.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>O Caps Lock está ativado: uma chave digitada em maiúsculas é outra chave.</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>Movê-lo para o texto cifrado e decifrar</translation>
     </message>
 </context>
 </TS>

@@ -104,26 +104,6 @@
 </translation>
     </message>
     <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>Шифрует и расшифровывает текст поточным шифром, гамма которого берётся из колоды в 93 карты.
-%1
-Ключ берётся из --key-file, а иначе запрашивается на терминале без отображения ввода (при шифровании дважды); никогда из командной строки. INPUT — текст в UTF-8 (или в UTF-16 с меткой порядка байтов) размером до 16 МиБ; без него или с - читается стандартный ввод. Один ключ — для одного сообщения: два сообщения под одним ключом можно прочитать вместе.
-
-Код возврата: 0 готово, 1 ввод не удалось прочитать или это не текст, или не удалось записать вывод, 2 нет пригодного ключа или аргументы не поняты; при 1 и 2 ничего не записывается.
-
-Примеры:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
-    </message>
-    <message>
         <source>Encrypts INPUT into a cyphertext.</source>
         <translation>Зашифровывает INPUT в шифртекст.</translation>
     </message>
@@ -559,6 +539,42 @@ Examples:
         <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
         <translation>Запечатанное сообщение --decrypt распознаёт сам. Код выхода 3: его контрольный код не сходится или нет его первой или последней строки; открытый текст всё равно записывается.</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>Шифрует и расшифровывает текст поточным шифром, гамма которого берётся из колоды в 93 карты.
+%1
+Ключ берётся из --key-file, а иначе запрашивается на терминале без отображения ввода (при шифровании дважды); никогда из командной строки. INPUT — текст в UTF-8 (или в UTF-16 с меткой порядка байтов) размером до 16 МиБ; без него или с - читается стандартный ввод. Один ключ — для одного сообщения: два сообщения под одним ключом можно прочитать вместе.
+
+Код возврата: 0 готово, 1 ввод не удалось прочитать или это не текст, или не удалось записать вывод, 2 нет пригодного ключа или аргументы не поняты, 3 расшифровано, но открытый текст целиком или частично не читается как текст (скорее всего, это не ключ отправителя или повреждение, которое не удалось исправить); при 1 и 2 ничего не записывается.
+
+Примеры:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>примечание: %n символ, которого не бывает в шифртексте: %1; пропущен, а остальное читается как текст</numerusform>
+            <numerusform>примечание: %n символа, которых не бывает в шифртексте: %1; пропущены, а остальное читается как текст</numerusform>
+            <numerusform>примечание: %n символов, которых не бывает в шифртексте: %1; пропущены, а остальное читается как текст</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>примечание: во входных данных нечего зашифровать; шифртекст пуст</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>примечание: во входных данных нечего расшифровать; открытый текст пуст</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -908,6 +924,38 @@ Examples:
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>Или отметьте «Запечатать» перед «Зашифровать»: у запечатанного сообщения собственная гамма, так что один ключ может служить многим сообщениям.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n символ, которого не бывает в шифртексте: %1. Он пропущен, а остальное читается как текст.</numerusform>
+            <numerusform>%n символа, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
+            <numerusform>%n символов, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>В поле открытого текста нечего было зашифровать.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>В поле шифртекста нечего было расшифровать.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z в поле открытого текста возвращает то, что в нём было.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z в поле шифртекста возвращает то, что в нём было.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>То, что было в поле открытого текста, похоже на шифртекст: возможно, его вставили не в то поле.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Включён Caps Lock: ключ, набранный заглавными буквами, — это другой ключ.</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -980,6 +1028,10 @@ Examples:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>За&amp;менить и зашифровать снова</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>Пере&amp;нести в шифртекст и расшифровать</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1395,42 @@ Examples:
     <message>
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>Или отметьте «Запечатать» перед «Зашифровать»: у запечатанного сообщения собственная гамма, так что один ключ может служить многим сообщениям.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n символ, которого не бывает в шифртексте: %1. Он пропущен, а остальное читается как текст.</numerusform>
+            <numerusform>%n символа, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
+            <numerusform>%n символов, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>В поле открытого текста нечего было зашифровать.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>В поле шифртекста нечего было расшифровать.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z в поле открытого текста возвращает то, что в нём было.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z в поле шифртекста возвращает то, что в нём было.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>То, что было в поле открытого текста, похоже на шифртекст: возможно, его вставили не в то поле.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Включён Caps Lock: ключ, набранный заглавными буквами, — это другой ключ.</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>Перенести в шифртекст и расшифровать</translation>
     </message>
 </context>
 </TS>

@@ -102,26 +102,6 @@
 </translation>
     </message>
     <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>Metni 93 kartlık bir desteden elde edilen anahtar akışlı bir şifreyle şifreler ve şifresini çözer.
-%1
-Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir istemle sorulur (şifrelerken iki kez); asla komut satırından alınmaz. INPUT, en fazla 16 MiB büyüklüğünde UTF-8 metindir (ya da bayt sırası işaretli UTF-16); verilmezse ya da - verilirse standart girdi okunur. Bir anahtar tek bir ileti içindir: aynı anahtarla şifrelenmiş iki ileti birlikte okunabilir.
-
-Çıkış durumu: 0 tamam, 1 girdi okunamadı ya da metin değil veya çıktı yazılamadı, 2 kullanılabilir anahtar yok ya da argümanlar anlaşılmadı; 1 ve 2 durumunda hiçbir şey yazılmaz.
-
-Örnekler:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
-    </message>
-    <message>
         <source>Encrypts INPUT into a cyphertext.</source>
         <translation>INPUT&apos;u şifreli metne şifreler.</translation>
     </message>
@@ -499,6 +479,40 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
         <translation>Mühürlü bir mesajı --decrypt kendiliğinden tanır. Çıkış durumu 3: denetim kodu tutmuyor ya da ilk veya son satırı eksik; açık metin yine de yazılır.</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>Metni 93 kartlık bir desteden elde edilen anahtar akışlı bir şifreyle şifreler ve şifresini çözer.
+%1
+Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir istemle sorulur (şifrelerken iki kez); asla komut satırından alınmaz. INPUT, en fazla 16 MiB büyüklüğünde UTF-8 metindir (ya da bayt sırası işaretli UTF-16); verilmezse ya da - verilirse standart girdi okunur. Bir anahtar tek bir ileti içindir: aynı anahtarla şifrelenmiş iki ileti birlikte okunabilir.
+
+Çıkış durumu: 0 tamam, 1 girdi okunamadı ya da metin değil veya çıktı yazılamadı, 2 kullanılabilir anahtar yok ya da argümanlar anlaşılmadı, 3 şifre çözüldü, ancak açık metnin tamamı ya da bir kısmı metin gibi okunmuyor (büyük olasılıkla gönderenin anahtarı değil ya da onarılamayan bir hasar); 1 ve 2 durumunda hiçbir şey yazılmaz.
+
+Örnekler:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>not: hiçbir şifreli metinde bulunmayan %n karakter: %1; çıkarıldı ve geri kalanı metin gibi okunuyor</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>not: girdide şifrelenecek bir şey yok; şifreli metin boş</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>not: girdide çözülecek bir şey yok; açık metin boş</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -790,6 +804,36 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>Ya da Şifrele&apos;den önce Mühürle&apos;yi işaretleyin: mühürlü bir mesajın kendine ait bir anahtar akışı vardır; böylece tek bir anahtar birçok mesaja hizmet edebilir.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>Hiçbir şifreli metinde bulunmayan %n karakter var: %1. Bunlar çıkarıldı ve geri kalanı metin gibi okunuyor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Açık metin kutusunda şifrelenecek bir şey yoktu.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Şifreli metin kutusunda çözülecek bir şey yoktu.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Açık metin kutusunda Ctrl+Z, kutunun içindekini geri getirir.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Şifreli metin kutusunda Ctrl+Z, kutunun içindekini geri getirir.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Açık metin kutusundaki metin şifreli bir metne benziyor: belki yanlış kutuya yapıştırıldı.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Caps Lock açık: büyük harflerle yazılmış bir anahtar başka bir anahtardır.</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -862,6 +906,10 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>&amp;Değiştir ve yeniden şifrele</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>Şifreli metne &amp;taşı ve çöz</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1213,40 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message>
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>Ya da Şifrele&apos;den önce Mühürle&apos;yi işaretleyin: mühürlü bir mesajın kendine ait bir anahtar akışı vardır; böylece tek bir anahtar birçok mesaja hizmet edebilir.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>Hiçbir şifreli metinde bulunmayan %n karakter var: %1. Bunlar çıkarıldı ve geri kalanı metin gibi okunuyor.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>Açık metin kutusunda şifrelenecek bir şey yoktu.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>Şifreli metin kutusunda çözülecek bir şey yoktu.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Açık metin kutusunda Ctrl+Z, kutunun içindekini geri getirir.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Şifreli metin kutusunda Ctrl+Z, kutunun içindekini geri getirir.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Açık metin kutusundaki metin şifreli bir metne benziyor: belki yanlış kutuya yapıştırıldı.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Caps Lock açık: büyük harflerle yazılmış bir anahtar başka bir anahtardır.</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>Şifreli metne taşı ve çöz</translation>
     </message>
 </context>
 </TS>

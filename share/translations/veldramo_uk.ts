@@ -104,26 +104,6 @@
 </translation>
     </message>
     <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>Шифрує і розшифровує текст потоковим шифром, гаму якого дає колода з 93 карт.
-%1
-Ключ береться з --key-file, а інакше запитується на терміналі без показу введеного (під час шифрування двічі); ніколи з командного рядка. INPUT — текст у UTF-8 (або в UTF-16 з позначкою порядку байтів) розміром до 16 МіБ; без нього або з - читається стандартний вхід. Один ключ — для одного повідомлення: два повідомлення під одним ключем можна прочитати разом.
-
-Код виходу: 0 готово, 1 вхід не вдалося прочитати або це не текст, або не вдалося записати вихід, 2 немає придатного ключа або аргументи не зрозумілі; при 1 і 2 нічого не записується.
-
-Приклади:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
-    </message>
-    <message>
         <source>Encrypts INPUT into a cyphertext.</source>
         <translation>Зашифровує INPUT у шифротекст.</translation>
     </message>
@@ -559,6 +539,42 @@ Examples:
         <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
         <translation>Запечатане повідомлення --decrypt розпізнає сам. Код виходу 3: його контрольний код не збігається або бракує його першого чи останнього рядка; відкритий текст усе одно записується.</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>Шифрує і розшифровує текст потоковим шифром, гаму якого дає колода з 93 карт.
+%1
+Ключ береться з --key-file, а інакше запитується на терміналі без показу введеного (під час шифрування двічі); ніколи з командного рядка. INPUT — текст у UTF-8 (або в UTF-16 з позначкою порядку байтів) розміром до 16 МіБ; без нього або з - читається стандартний вхід. Один ключ — для одного повідомлення: два повідомлення під одним ключем можна прочитати разом.
+
+Код виходу: 0 готово, 1 вхід не вдалося прочитати або це не текст, або не вдалося записати вихід, 2 немає придатного ключа або аргументи не зрозумілі, 3 розшифровано, але відкритий текст повністю або частково не читається як текст (найімовірніше, це не ключ відправника або пошкодження, яке не вдалося виправити); при 1 і 2 нічого не записується.
+
+Приклади:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>примітка: %n символ, якого не буває в шифротексті: %1; пропущено, а решта читається як текст</numerusform>
+            <numerusform>примітка: %n символи, яких не буває в шифротексті: %1; пропущено, а решта читається як текст</numerusform>
+            <numerusform>примітка: %n символів, яких не буває в шифротексті: %1; пропущено, а решта читається як текст</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>примітка: у вхідних даних нічого зашифрувати; шифротекст порожній</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>примітка: у вхідних даних нічого розшифрувати; відкритий текст порожній</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -908,6 +924,38 @@ Examples:
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>Або позначте «Запечатати» перед «Зашифрувати»: запечатане повідомлення має власну гаму, тож один ключ може слугувати багатьом повідомленням.</translation>
     </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n символ, якого не буває в шифротексті: %1. Його пропущено, а решта читається як текст.</numerusform>
+            <numerusform>%n символи, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
+            <numerusform>%n символів, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>У полі відкритого тексту не було чого зашифрувати.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>У полі шифротексту не було чого розшифрувати.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z у полі відкритого тексту повертає те, що в ньому було.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z у полі шифротексту повертає те, що в ньому було.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Те, що було в полі відкритого тексту, схоже на шифротекст: можливо, його вставили не в те поле.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Увімкнено Caps Lock: ключ, набраний великими літерами, — це інший ключ.</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -980,6 +1028,10 @@ Examples:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>За&amp;мінити і зашифрувати знову</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>Пере&amp;нести до шифротексту і розшифрувати</translation>
     </message>
 </context>
 <context>
@@ -1343,6 +1395,42 @@ Examples:
     <message>
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>Або позначте «Запечатати» перед «Зашифрувати»: запечатане повідомлення має власну гаму, тож один ключ може слугувати багатьом повідомленням.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>%n символ, якого не буває в шифротексті: %1. Його пропущено, а решта читається як текст.</numerusform>
+            <numerusform>%n символи, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
+            <numerusform>%n символів, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>У полі відкритого тексту не було чого зашифрувати.</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>У полі шифротексту не було чого розшифрувати.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>Ctrl+Z у полі відкритого тексту повертає те, що в ньому було.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>Ctrl+Z у полі шифротексту повертає те, що в ньому було.</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>Те, що було в полі відкритого тексту, схоже на шифротекст: можливо, його вставили не в те поле.</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Увімкнено Caps Lock: ключ, набраний великими літерами, — це інший ключ.</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>Перенести до шифротексту і розшифрувати</translation>
     </message>
 </context>
 </TS>

@@ -102,26 +102,6 @@
 </translation>
     </message>
     <message>
-        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
-%1
-The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
-
-Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood; on 1 and 2 nothing is written.
-
-Examples:
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>用一种由 93 张牌的牌组生成密钥流的密码对文本进行加密和解密。
-%1
-密钥来自 --key-file，否则来自终端上不回显输入的提示（加密时询问两次）；绝不取自命令行。INPUT 是不超过 16 MiB 的 UTF-8 文本（或带字节顺序标记的 UTF-16）；省略它或使用 - 时读取标准输入。一个密钥只用于一条消息：用同一密钥加密的两条消息可以被合在一起读出。
-
-退出状态：0 完成，1 无法读取输入或输入不是文本，或无法写入输出，2 没有可用的密钥或无法理解参数；出现 1 和 2 时不写出任何内容。
-
-示例：
-  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
-  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
-    </message>
-    <message>
         <source>Encrypts INPUT into a cyphertext.</source>
         <translation>将 INPUT 加密为密文。</translation>
     </message>
@@ -499,6 +479,40 @@ Examples:
         <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
         <translation>--decrypt 会自行识别密封的消息。退出状态 3：它的校验码不符，或者缺了第一行或最后一行；明文仍会照常写出。</translation>
     </message>
+    <message>
+        <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
+%1
+The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
+
+Exit status: 0 done, 1 the input could not be read or is no text, or the output could not be written, 2 no usable key or arguments not understood, 3 decrypted, but some or all of the plaintext does not read as text (most likely not the sender&apos;s key, or damage that could not be mended); on 1 and 2 nothing is written.
+
+Examples:
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
+        <translation>用一种由 93 张牌的牌组生成密钥流的密码对文本进行加密和解密。
+%1
+密钥来自 --key-file，否则来自终端上不回显输入的提示（加密时询问两次）；绝不取自命令行。INPUT 是不超过 16 MiB 的 UTF-8 文本（或带字节顺序标记的 UTF-16）；省略它或使用 - 时读取标准输入。一个密钥只用于一条消息：用同一密钥加密的两条消息可以被合在一起读出。
+
+退出状态：0 完成，1 无法读取输入或输入不是文本，或无法写入输出，2 没有可用的密钥或无法理解参数，3 已解密，但明文的全部或部分读起来不像文本（很可能不是发送者的密钥，或损坏无法修复）；出现 1 和 2 时不写出任何内容。
+
+示例：
+  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
+  printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <translation>
+            <numerusform>注意：%n 个任何密文中都不会出现的字符：%1；已省略，其余部分读起来是正常文本</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
+        <translation>注意：输入中没有可加密的内容；密文为空</translation>
+    </message>
+    <message>
+        <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation>注意：输入中没有可解密的内容；明文为空</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -790,6 +804,36 @@ Examples:
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>或者在点“加密”之前勾选“密封”：密封的消息有专属的密钥流，因此一个密钥可以用于多条消息。</translation>
     </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>有 %n 个字符不应出现在密文中：%1。它们已被省略，其余部分读起来是正常文本。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>明文框中没有可加密的内容。</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>密文框中没有可解密的内容。</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>在明文框中按 Ctrl+Z 可恢复其原有内容。</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>在密文框中按 Ctrl+Z 可恢复其原有内容。</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>明文框中原有的内容看起来像密文：也许它被粘贴到了错误的框中。</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Caps Lock 已打开：用大写字母输入的密钥是另一个密钥。</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -862,6 +906,10 @@ Examples:
     <message>
         <source>&amp;Replace them and encrypt again</source>
         <translation>替换后重新加密(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Move it to the cyphertext box and decrypt</source>
+        <translation>移到密文框并解密(&amp;M)</translation>
     </message>
 </context>
 <context>
@@ -1165,6 +1213,40 @@ Examples:
     <message>
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
         <translation>或者在点“加密”之前勾选“密封”：密封的消息有专属的密钥流，因此一个密钥可以用于多条消息。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <translation>
+            <numerusform>有 %n 个字符不应出现在密文中：%1。它们已被省略，其余部分读起来是正常文本。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>There was nothing to encrypt in the plaintext box.</source>
+        <translation>明文框中没有可加密的内容。</translation>
+    </message>
+    <message>
+        <source>There was nothing to decrypt in the cyphertext box.</source>
+        <translation>密文框中没有可解密的内容。</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the plaintext box brings back what it held.</source>
+        <translation>在明文框中按 Ctrl+Z 可恢复其原有内容。</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z in the cyphertext box brings back what it held.</source>
+        <translation>在密文框中按 Ctrl+Z 可恢复其原有内容。</translation>
+    </message>
+    <message>
+        <source>What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.</source>
+        <translation>明文框中原有的内容看起来像密文：也许它被粘贴到了错误的框中。</translation>
+    </message>
+    <message>
+        <source>Caps Lock is on: a key typed in capitals is another key.</source>
+        <translation>Caps Lock 已打开：用大写字母输入的密钥是另一个密钥。</translation>
+    </message>
+    <message>
+        <source>Move it to the cyphertext box and decrypt</source>
+        <translation>移到密文框并解密</translation>
     </message>
 </context>
 </TS>

@@ -153,7 +153,11 @@ for key in keys:
         write("cypher.txt", cyphertext)
         for options, stdin in (([path("cypher.txt")], b""), (["--exact"], cyphertext)):
             status, out, err = run(arguments.program, "-d", "-k", key_file, *options, stdin=stdin)
-            check(status == 0, f"{label}: decrypt {options} exits 0 ({err})")
+            # A message of random symbols reads as noise even under its own key: the status
+            # says what the notice says, and the plaintext is written either way.
+            noise = "random characters" in err
+            check(status == (3 if noise else 0),
+                  f"{label}: decrypt {options} exits {3 if noise else 0}, not {status} ({err})")
             check(out.rstrip(b"\n") == symbols(text),
                   f"{label}: decrypt {options} gives the plaintext's symbols back")
             check(out.rstrip(b"\n") == engine("decrypt", key.encode(), cyphertext),
@@ -225,12 +229,56 @@ status, out, err = run(arguments.program, "-d", "-k", key_file, stdin=quoted)
 check(status == 0 and out.rstrip(b"\n") == symbols(english), "reply marks are mended away")
 check("mended" in err and "reply mark" in err, f"the mending is told ({err})")
 status, out, err = run(arguments.program, "-d", "--exact", "-k", key_file, stdin=quoted)
-check(status == 0 and out.rstrip(b"\n") != symbols(english), "--exact mends nothing")
+check(status == 3 and out.rstrip(b"\n") != symbols(english), "--exact mends nothing")
 check("random characters" in err and "mended in" not in err,
       f"--exact tells that the plaintext reads as noise ({err})")
 # The wrong key reads as noise.
 status, out, err = run(arguments.program, "-d", "-k", write("other.key", "another key"), stdin=cyphertext)
-check(status == 0 and "not the key" in err, f"a wrong key is told ({err})")
+check(status == 3 and "not the key" in err, f"a wrong key is told ({err})")
+
+# What a script can tell by the status alone: 0 only where what was written is the message, 3
+# where some or all of it does not read as text (written all the same, the notice on standard
+# error), 1 and 2 as the refusals below have them.
+other_key = write("other.key", "another key")
+with_accent = cyphertext[:40] + "é".encode() + cyphertext[40:]
+short = engine("encrypt", b"river bend 42", b"Ok.")
+statuses = [
+    # name, options, input, status, words on standard error, standard output (None: any)
+    ("a clean cyphertext", ["-k", key_file], cyphertext, 0, "", symbols(english)),
+    ("a clean one, --exact", ["--exact", "-k", key_file], cyphertext, 0, "", symbols(english)),
+    ("reply marks mended", ["-k", key_file], quoted, 0, "reply mark", symbols(english)),
+    ("reply marks, --exact", ["--exact", "-k", key_file], quoted, 3, "random characters", None),
+    ("another key", ["-k", other_key], cyphertext, 3, "not the key", None),
+    ("another key, --exact", ["--exact", "-k", other_key], cyphertext, 3, "not the key", None),
+    ("a letter no cyphertext holds, the rest text", ["-k", key_file], with_accent, 0,
+     "the rest reads as text", symbols(english)),
+    ("a letter no cyphertext holds in a short one", ["-k", key_file], short[:1] + "é".encode() + short[1:],
+     3, "probably garbled", None),
+    ("a short one, too short to judge", ["-k", key_file], short, 0, "", b"Ok."),
+    ("nothing to decrypt", ["-k", key_file], b"", 0, "nothing to decrypt", b""),
+    ("an empty key", ["-k", empty_key], b"e_m", 0, "key is empty", b"abc"),
+]
+if arguments.wine:
+    # Each start under wine takes a good part of a second: every other row.
+    statuses = statuses[::2]
+for name, options, data, expected_status, words, expected_out in statuses:
+    status, out, err = run(arguments.program, "-d", *options, stdin=data)
+    check(status == expected_status, f"{name}: status {expected_status}, not {status} ({err})")
+    check(words in err, f"{name}: says {words!r} ({err})")
+    check(expected_out is None and out.strip() != b"" or out.rstrip(b"\n") == expected_out,
+          f"{name}: writes {expected_out!r}, not {out[:80]!r}")
+    check(expected_status == 0 or "garbled" in err or "random characters" in err,
+          f"{name}: a status 3 comes with its notice ({err})")
+# Written to the output file too, which a script then reads knowing what it holds.
+status, out, err = run(arguments.program, "-d", "-k", other_key, "-o", path("noise.out"), stdin=cyphertext)
+with open(path("noise.out"), "rb") as file:
+    check(status == 3 and out == b"" and len(file.read()) == len(symbols(english)) + 1,
+          f"status 3 still writes the output file ({err})")
+# Encrypting nothing says so, and its status stays 0.
+for name, data, told in (("nothing to encrypt", b"", True), ("a letter to encrypt", english.encode(), False)):
+    status, out, err = run(arguments.program, "-e", "-k", key_file, stdin=data)
+    check(status == 0 and ("nothing to encrypt" in err) == told,
+          f"{name}: status 0, {'' if told else 'not '}said to be nothing ({err})")
 
 # Sealed: a fresh indicator every time, the body the plain cipher's under the key followed by
 # the indicator, and a check that --decrypt holds it to by itself; status 3 where it fails,
@@ -334,6 +382,8 @@ for program in programs:
                                "--seal", "INPUT")),
           f"{program} --help names every option")
     check(status == 0 and "veldramo" in help_text and work not in help_text, "--help names the program")
+    check(all(f"{n} " in help_text.split("Exit status:")[-1] for n in "0123"),
+          "--help names the exit statuses 0 to 3")
     status, out, err = run(program, "--version")
     check(status == 0 and out.decode().split()[-1].count(".") == 2, "--version gives the version")
 

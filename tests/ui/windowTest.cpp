@@ -126,6 +126,12 @@ private slots:
     void noticeReadsInLightAndDarkPalettes_data();
     void noticeReadsInLightAndDarkPalettes();
     void longPressShowsBusyAndDropsWhatCameMeanwhile();
+    void mistakenPressesAreAnswered_data();
+    void mistakenPressesAreAnswered();
+    void cyphertextInTheWrongBoxIsMoved();
+    void noticeGoesWithTheKeyItSpeaksOf_data();
+    void noticeGoesWithTheKeyItSpeaksOf();
+    void capsLockIsSaidFirstWhenNoiseComes();
 
     void pressesConvertTheWholeBox_data();
     void pressesConvertTheWholeBox();
@@ -544,6 +550,14 @@ void windowTest::noticeSaysWhatWasLeftOut_data() {
         << "The cyphertext was changed on the way and has been mended in 1 place: 1 typographic "
            "quote, dash or ellipsis read as what it replaced. Ctrl+Z in the plaintext gives the "
            "decryption unmended.";
+    // Left out where the rest reads as text: then nothing was garbled.
+    const QString letter = "Meet me by the old mill at nine, and bring the map with you.";
+    QString withAccent = engineEncrypt(strongKey, letter);
+    withAccent.insert(20, QChar(0x00e9));
+    QTest::newRow("a character that no cyphertext holds, the rest text")
+        << true << withAccent
+        << QString::fromUtf8("1 character that no cyphertext holds: 1 letter with accents "
+                             "(\u00e9). It was left out, and the rest reads as text.");
     // What cannot be mended is warned of.
     QTest::newRow("a character that no cyphertext holds")
         << true << QString::fromUtf8("ab\u00e9cd")
@@ -911,7 +925,9 @@ void windowTest::noticeGoesAwayWhenItNoLongerApplies() {
     QTest::keyClicks(plain(), "!");
     QVERIFY(noticeText().isEmpty());
 
-    // Not when the other box is, nor at a change of key; then at its close button and at Esc.
+    // Not when the other box is, nor at a change of key, of which it says nothing (a fresh key:
+    // the same one would now warn of a second message); then at its close button and at Esc.
+    key()->setText(strongKey + " 2");
     QTest::mouseClick(encrypt(), Qt::LeftButton);
     QVERIFY(!noticeText().isEmpty());
     cypher()->setFocus();
@@ -1013,6 +1029,149 @@ void windowTest::longPressShowsBusyAndDropsWhatCameMeanwhile() {
     QTest::mouseClick(decrypt(), Qt::LeftButton);
     QVERIFY(plaintextChanges > 0);
     QCOMPARE(plain()->toPlainText(), longText);
+}
+
+void windowTest::mistakenPressesAreAnswered_data() {
+    QTest::addColumn<bool>("decrypting");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QStringList>("said");
+
+    const QString plainUndo = NoticeText::plaintextUndo();
+    const QString oldCyphertext = engineEncrypt("another key", "An older message, read long ago.");
+    QTest::newRow("Decrypt with an empty cyphertext box")
+        << true << "" << "Ten minutes of writing."
+        << QStringList{NoticeText::nothingToDecrypt(), plainUndo};
+    QTest::newRow("Encrypt with an empty plaintext box")
+        << false << "" << "a cyphertext from a friend"
+        << QStringList{NoticeText::nothingToEncrypt(), NoticeText::cyphertextUndo()};
+    // Decrypt pressed instead of Encrypt: noise in place of the letter, and the way back.
+    QTest::newRow("Decrypt instead of Encrypt")
+        << true << oldCyphertext << "Dear Anna, the train leaves at nine on Sunday."
+        << QStringList{NoticeText::noise(), plainUndo};
+    // Nothing lost, nothing to bring back.
+    QTest::newRow("Decrypt with both boxes empty")
+        << true << "" << "" << QStringList{NoticeText::nothingToDecrypt()};
+    QTest::newRow("Encrypt with both boxes empty")
+        << false << "" << "" << QStringList{NoticeText::nothingToEncrypt()};
+}
+
+void windowTest::mistakenPressesAreAnswered() {
+    QFETCH(bool, decrypting);
+    QFETCH(QString, source);
+    QFETCH(QString, target);
+    QFETCH(QStringList, said);
+    key()->setText(strongKey);
+    QPlainTextEdit* sourceBox = decrypting ? cypher() : plain();
+    QPlainTextEdit* targetBox = decrypting ? plain() : cypher();
+    sourceBox->setPlainText(source);
+    targetBox->setPlainText(target);
+    QTest::mouseClick(decrypting ? decrypt() : encrypt(), Qt::LeftButton);
+    QCOMPARE(noticeText(), said.join('\n'));
+    QVERIFY(!control<QPushButton>("noticeOffer")->isVisible());
+    if (target.isEmpty())
+        return;
+    QVERIFY(targetBox->toPlainText() != target);
+    // As the notice says: Ctrl+Z brings it back, and the notice, done, goes.
+    targetBox->setFocus();
+    QTest::keyClick(targetBox, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(targetBox->toPlainText(), target);
+    QVERIFY(noticeText().isEmpty());
+}
+
+void windowTest::cyphertextInTheWrongBoxIsMoved() {
+    const QString letter = "Meet me by the old mill at nine, and bring the map with you.";
+    const QString cyphertext = engineEncrypt(strongKey, letter);
+    key()->setText(strongKey);
+    plain()->setPlainText(cyphertext);
+    QTest::mouseClick(decrypt(), Qt::LeftButton);
+    QCOMPARE(plain()->toPlainText(), QString());
+    QCOMPARE(noticeText(), QStringList({NoticeText::nothingToDecrypt(),
+                                        NoticeText::cyphertextInPlaintextBox(),
+                                        NoticeText::plaintextUndo()})
+                               .join('\n'));
+    auto* offer = control<QPushButton>("noticeOffer");
+    QVERIFY(offer->isVisible());
+    QCOMPARE(offer->text(), QString("&Move it to the cyphertext box and decrypt"));
+    QTest::mouseClick(offer, Qt::LeftButton);
+    QCOMPARE(cypher()->toPlainText(), cyphertext);
+    QCOMPARE(plain()->toPlainText(), letter);
+    QVERIFY(noticeText().isEmpty());
+
+    // A letter in the plaintext box is no cyphertext: nothing to move.
+    cypher()->clear();
+    plain()->setPlainText(letter);
+    QTest::mouseClick(decrypt(), Qt::LeftButton);
+    QVERIFY(!noticeText().contains(NoticeText::cyphertextInPlaintextBox()));
+    QVERIFY(!offer->isVisible());
+    // The offer goes with its notice, and with it what it would have moved.
+    plain()->setPlainText(cyphertext);
+    cypher()->clear();
+    QTest::mouseClick(decrypt(), Qt::LeftButton);
+    QVERIFY(offer->isVisible());
+    QTest::keyClick(plain(), Qt::Key_Escape);
+    QVERIFY(!offer->isVisible());
+    QCOMPARE(cypher()->toPlainText(), QString());
+}
+
+void windowTest::noticeGoesWithTheKeyItSpeaksOf_data() {
+    QTest::addColumn<bool>("decrypting");
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("goesWithTheKey");
+    const QString letter = "Meet me by the old mill at nine, and bring the map with you.";
+    QTest::newRow("the key is not the sender's")
+        << true << "not the key" << engineEncrypt(strongKey, letter) << NoticeText::noise()
+        << true;
+    QTest::newRow("a key that could be guessed")
+        << false << "abc" << letter << "could be guessed" << true;
+    QTest::newRow("an empty key on Decrypt") << true << "" << "e_m"
+                                             << "The key is empty" << true;
+    // Of the cyphertext alone: the key has nothing to do with it.
+    QTest::newRow("a character that no cyphertext holds")
+        << true << strongKey << QString::fromUtf8("ab\u00e9cd") << "no cyphertext holds"
+        << false;
+}
+
+void windowTest::noticeGoesWithTheKeyItSpeaksOf() {
+    QFETCH(bool, decrypting);
+    QFETCH(QString, keyText);
+    QFETCH(QString, source);
+    QFETCH(QString, said);
+    QFETCH(bool, goesWithTheKey);
+    key()->setText(keyText);
+    (decrypting ? cypher() : plain())->setPlainText(source);
+    QTest::mouseClick(decrypting ? decrypt() : encrypt(), Qt::LeftButton);
+    QVERIFY2(noticeText().contains(said), qPrintable(noticeText()));
+    // Retyped: the notice no longer speaks of what the box holds.
+    key()->setFocus();
+    QTest::keyClick(key(), Qt::Key_End);
+    QTest::keyClicks(key(), "x");
+    QCOMPARE(noticeText().isEmpty(), goesWithTheKey);
+}
+
+void windowTest::capsLockIsSaidFirstWhenNoiseComes() {
+    auto* capsLock = window->findChild<CapsLockWarning*>("capsLock");
+    QVERIFY(capsLock);
+    bool locked = true;
+    capsLock->setQuery([&locked] { return std::optional<bool>(locked); });
+    const QString letter = "Meet me by the old mill at nine, and bring the map with you.";
+    cypher()->setPlainText(engineEncrypt(strongKey, letter));
+    // Typed with Caps Lock on, the key is another key: that comes before the rest.
+    key()->setText(strongKey.toUpper());
+    QTest::mouseClick(decrypt(), Qt::LeftButton);
+    QCOMPARE(noticeText().section('\n', 0, 0), NoticeText::capsLockOn());
+    QVERIFY(noticeText().contains(NoticeText::noise()));
+    // Not when the result reads as the message, nor when Caps Lock is off.
+    key()->setText(strongKey);
+    QTest::mouseClick(decrypt(), Qt::LeftButton);
+    QCOMPARE(plain()->toPlainText(), letter);
+    QVERIFY(noticeText().isEmpty());
+    locked = false;
+    key()->setText(strongKey.toUpper());
+    QTest::mouseClick(decrypt(), Qt::LeftButton);
+    QCOMPARE(noticeText().section('\n', 0, 0), NoticeText::noise());
 }
 
 void windowTest::pressesConvertTheWholeBox_data() {

@@ -59,12 +59,20 @@ createVeldramoEngine().then((engine) => {
         for (const text of ["", "Hello, world", "a\u00a0b\r\nc{d}", "Chère Hélène,\nПривет"])
             for (const press of ["encrypt", "decrypt", "replace"])
                 presses.push([press, key, text]);
+    // What the box to be replaced held, and Caps Lock, as the page hands them over.
+    const letter = "Dear Anna, the train leaves at nine on Sunday; wait for me at the gate.";
+    for (const [press, text, before, capsLock] of [["decrypt", "", letter, false],
+        ["decrypt", "", "0UaV.*w!Ne:R\nZ?u&3Rg)#bXfM7,pD", false], ["decrypt", "0UaV.*w!Ne:RZ?u&3Rg)#bX", letter, true],
+        ["encrypt", "", "a friend's cyphertext", false], ["encrypt", "0UaV.*w!Ne:RZ?u&3Rg)#bXfM7,pD", "", false]])
+        presses.push([press, "river stone", text, before, capsLock]);
     for (let index = 0; index < 400; ++index)
-        presses.push([["encrypt", "decrypt", "replace"][below(3)], randomText(24), randomText(400)]);
+        presses.push([["encrypt", "decrypt", "replace"][below(3)], randomText(24), randomText(400),
+            randomText(40), random() < 0.5]);
     // One long text, over the module's first memory, so that it has to grow.
     presses.push(["encrypt", randomText(40) + "k", randomText(3000000).padEnd(3000000, "x")]);
 
-    const input = presses.map(([press, key, text]) => `${press} ${hex(key)} ${hex(text)}\n`).join("");
+    const input = presses.map(([press, key, text, before = "", capsLock = false]) =>
+        `${press} ${hex(key)} ${hex(text)} ${hex(before)} ${capsLock ? 1 : 0}\n`).join("");
     const native = childProcess.spawnSync(nativePath, { input, maxBuffer: 1 << 30, encoding: "utf8" });
     assert.strictEqual(native.status, 0, native.stderr);
     const expected = native.stdout.split("\n");
@@ -77,8 +85,8 @@ createVeldramoEngine().then((engine) => {
             return { ...findings, strength: undefined };
         return findings;
     };
-    presses.forEach(([press, key, text], index) => {
-        const findings = engine.press(press, key, text);
+    presses.forEach(([press, key, text, before = "", capsLock = false], index) => {
+        const findings = engine.press(press, key, text, before, capsLock);
         const native = JSON.parse(expected[index]);
         assert.deepStrictEqual(withoutEstimate(findings),
             findings.strength && !findings.strength.estimated ? { ...native, strength: undefined } : native,

@@ -32,19 +32,29 @@ int main() {
         std::string press;
         std::string key;
         std::string text;
-        fields >> press >> key >> text;
+        // Then, optionally, what the box to be replaced held and whether Caps Lock was on.
+        std::string before = "-";
+        int capsLock = 0;
+        fields >> press >> key >> text >> before >> capsLock;
+        if (before == "-")
+            before.clear();
         // An empty text is written as "-", so that every line has three fields.
         if (key == "-")
             key.clear();
         if (text == "-")
             text.clear();
         if (press == "encrypt")
-            std::cout << webFindings::encryptFindings(fromHex(key), fromHex(text), &watch) << '\n';
+            std::cout << webFindings::encryptFindings(fromHex(key), fromHex(text), &watch,
+                                                      fromHex(before))
+                      << '\n';
         else if (press == "seal")
-            std::cout << webFindings::encryptFindings(fromHex(key), fromHex(text), &watch, true)
+            std::cout << webFindings::encryptFindings(fromHex(key), fromHex(text), &watch,
+                                                      fromHex(before), true)
                       << '\n';
         else if (press == "decrypt")
-            std::cout << webFindings::decryptFindings(fromHex(key), fromHex(text)) << '\n';
+            std::cout << webFindings::decryptFindings(fromHex(key), fromHex(text), fromHex(before),
+                                                      capsLock != 0)
+                      << '\n';
         else if (press == "replace") {
             // As the binding does: the encryption the replacement supersedes is withdrawn.
             textRules::withdrawEncryption(fromHex(key), fromHex(text), &watch);

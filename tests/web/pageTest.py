@@ -296,6 +296,12 @@ class PageTests:
         self.assertTrue(notice.startswith("2 characters that no cyphertext holds: 1 letter with accents (é); "
                                           "1 brace, bar or tilde ({). From the first"), notice)
         self.assertNotIn("line break", notice)
+        # Where the rest reads as text, nothing was garbled.
+        cyphertext = self.native.press("encrypt", "k", self.MESSAGE)["text"]
+        self.set("txtCypher", cyphertext[:30] + "é" + cyphertext[30:])
+        self.browser.click("cmdDecrypt")
+        self.assertEqual(self.notices(), ["1 character that no cyphertext holds: 1 letter with accents (é). "
+                                          "It was left out, and the rest reads as text."])
 
     MESSAGE = ("Meet me at the old bridge at noon, and bring the map with you. "
                "Do not be late, the tide turns at four.")
@@ -356,6 +362,93 @@ class PageTests:
         [notice] = self.notices()
         self.assertIn("most likely the key is not the sender's", notice)
         self.assertTrue(self.browser.script("return document.querySelector('#notices .notice').classList.contains('warning')"))
+
+    def undo(self, elementId, until):
+        """Ctrl+Z in a field until it holds until: Chromium keeps one undo history for the page,
+        Firefox one for each field, so it may take a step more."""
+        self.browser.script("document.getElementById(arguments[0]).focus()", elementId)
+        for _ in range(3):
+            if self.value(elementId) == until:
+                break
+            self.browser.actions(browsers.keyChord(browsers.CONTROL, "z"))
+        return self.value(elementId)
+
+    def testAnswersAPressWithNothingToConvert(self):
+        for name, button, source, target, said in [
+                ("Decrypt with an empty cyphertext box", "cmdDecrypt", "txtCypher", "txtPlain",
+                 ["There was nothing to decrypt in the cyphertext box.",
+                  "Ctrl+Z in the plaintext box brings back what it held."]),
+                ("Encrypt with an empty plaintext box", "cmdEncrypt", "txtPlain", "txtCypher",
+                 ["There was nothing to encrypt in the plaintext box.",
+                  "Ctrl+Z in the cyphertext box brings back what it held."])]:
+            with self.subTest(name):
+                self.load(self.url)
+                self.set("txtKey", "river stone")
+                self.browser.type(target, "Ten minutes of writing.")
+                self.browser.click(button)
+                self.assertEqual(self.value(target), "")
+                self.assertEqual(self.notices(), said)
+                # As it says: the text comes back, and the notice, done, goes.
+                self.assertEqual(self.undo(target, "Ten minutes of writing."), "Ten minutes of writing.")
+                self.assertEqual(self.notices(), [])
+
+    def testDecryptOverTypedTextSaysHowToGetItBack(self):
+        self.set("txtKey", "river stone")
+        self.set("txtCypher", self.native.press("encrypt", "another key", self.MESSAGE)["text"])
+        self.browser.type("txtPlain", "Dear Anna")
+        self.browser.click("cmdDecrypt")
+        self.assertEqual(self.notices()[-2:], [
+            "The result does not read as text: most likely the key is not the sender's, or the cyphertext is not meant for it.",
+            "Ctrl+Z in the plaintext box brings back what it held."])
+        self.assertEqual(self.undo("txtPlain", "Dear Anna"), "Dear Anna")
+
+    def testOffersToMoveACyphertextFromTheWrongBox(self):
+        cyphertext = self.native.press("encrypt", "river stone", self.MESSAGE)["text"]
+        self.set("txtKey", "river stone")
+        self.set("txtPlain", cyphertext)
+        self.browser.click("cmdDecrypt")
+        self.assertEqual(self.value("txtPlain"), "")
+        self.assertIn("What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.",
+                      self.notices())
+        self.browser.script("document.querySelector('#notices .notice button.action').click()")
+        self.assertEqual(self.value("txtCypher"), cyphertext)
+        self.assertEqual(self.value("txtPlain"), symbols(self.MESSAGE))
+        self.assertEqual(self.notices(), [])
+        # A letter in that box is not offered a move.
+        self.set("txtCypher", "")
+        self.set("txtPlain", self.MESSAGE)
+        self.browser.click("cmdDecrypt")
+        self.assertEqual(self.browser.script("return document.querySelectorAll('#notices button.action').length"), 0)
+
+    def testNoticeGoesWhenWhatItSpeaksOfChanges(self):
+        cyphertext = self.native.press("encrypt", "river stone", self.MESSAGE)["text"]
+        for name, key, field, text, button, edited, goes in [
+                ("left out, the plaintext edited", "tangerine osprey blister quorum", "txtPlain", "café", "cmdEncrypt", "txtPlain", True),
+                ("left out, the key retyped", "tangerine osprey blister quorum", "txtPlain", "café", "cmdEncrypt", "txtKey", False),
+                ("not the sender's key, the key retyped", "wrong key", "txtCypher", cyphertext, "cmdDecrypt", "txtKey", True),
+                ("no cyphertext holds it, the key retyped", "river stone", "txtCypher", "abécd", "cmdDecrypt", "txtKey", False),
+                ("no cyphertext holds it, the cyphertext edited", "river stone", "txtCypher", "abécd", "cmdDecrypt", "txtCypher", True)]:
+            with self.subTest(name):
+                self.load(self.url)
+                self.set("txtKey", key)
+                self.set(field, text)
+                self.browser.click(button)
+                self.assertNotEqual(self.notices(), [])
+                self.browser.type(edited, "x")
+                self.assertEqual(self.notices() == [], goes)
+
+    def testCapsLockIsSaidFirstWhenNoiseComes(self):
+        self.set("txtKey", "RIVER STONE")
+        self.set("txtCypher", self.native.press("encrypt", "river stone", self.MESSAGE)["text"])
+        for locked in [True, False]:
+            # The key as a browser reports it with Caps Lock on or off, then the press.
+            self.browser.script("""document.getElementById('txtKey').dispatchEvent(new KeyboardEvent('keyup',
+                {key: 'E', bubbles: true, modifierCapsLock: arguments[0]}));
+                document.getElementById('cmdDecrypt').click()""", locked)
+            said = self.notices()
+            self.assertEqual(said[0] == "Caps Lock is on: a key typed in capitals is another key.", locked, said)
+            self.assertIn("The result does not read as text: most likely the key is not the sender's, "
+                          "or the cyphertext is not meant for it.", said)
 
     def testAClickDuringALongPressIsDropped(self):
         text = "\t" + "The quick brown fox jumps over the lazy dog. " * 10000
@@ -496,7 +589,8 @@ class ChromiumPage(PageTests, unittest.TestCase):
                 russian.script("document.getElementById('txtKey').value = 'k'")
                 words = []
                 leads = []
-                for text in ["\t", "\t\t\t", "\t" * 5, "\t" * 21]:
+                # A letter beside the tabs, so that there is something to encrypt.
+                for text in ["x\t", "x\t\t\t", "x" + "\t" * 5, "x" + "\t" * 21]:
                     russian.script("document.getElementById('txtPlain').value = arguments[0]", text)
                     russian.click("cmdEncrypt")
                     words.append(russian.script("return document.querySelector('#notices .notice p').textContent"))

@@ -1,0 +1,38 @@
+#include "mistakenPress.h"
+
+#include "mending.h"
+#include "textScan.h"
+
+namespace textRules {
+
+bool looksLikeCyphertext(std::u16string_view text) {
+    const TextScan scan = scanText(text);
+    if (scan.symbols.size() < shortestJudged || scan.foreign() > 0)
+        return false;
+    return judgeText(scan.symbols) == Reading::noise;
+}
+
+DecryptPress judgeDecryptPress(const DecryptResult& result, std::u16string_view plaintextBefore,
+                               bool capsLockOn) {
+    DecryptPress press;
+    press.nothingToDecrypt = result.cyphertext.symbols.empty();
+    press.cyphertextInPlaintextBox = press.nothingToDecrypt && looksLikeCyphertext(plaintextBefore);
+    const bool noise = result.reading == Reading::noise;
+    // A box that held the very result lost nothing.
+    press.replacedText = !plaintextBefore.empty() && (press.nothingToDecrypt || noise) &&
+                         plaintextBefore != std::u16string_view(result.plaintext);
+    press.capsLock = capsLockOn && noise;
+    return press;
+}
+
+EncryptPress judgeEncryptPress(const EncryptResult& result, std::u16string_view cyphertextBefore) {
+    EncryptPress press;
+    // A refused key makes no cyphertext and empties nothing: the key is what is to be said.
+    if (!result.encrypted)
+        return press;
+    press.nothingToEncrypt = result.plaintext.symbols.empty();
+    press.replacedText = press.nothingToEncrypt && !cyphertextBefore.empty();
+    return press;
+}
+
+} // namespace textRules
