@@ -5,6 +5,8 @@
 #include "keyStrength.h"
 #include "message.h"
 #include "mistakenPress.h"
+#include "progressLine.h"
+#include "qtOptions.h"
 #include "replacement.h"
 #include "secureWipe.h"
 #include "terminalNotices.h"
@@ -19,7 +21,14 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace commandLine {
 
@@ -58,7 +67,7 @@ struct Options {
     QCommandLineOption replace{QStringLiteral("replace"), QString()};
     QCommandLineOption seal{QStringLiteral("seal"), QString()};
     QCommandLineOption help{{"h", "help"}, QString()};
-    QCommandLineOption version{{"v", "version"}, QString()};
+    QCommandLineOption version{{"V", "version"}, QString()};
 };
 
 // The options, described in the language of the translations installed when it is called.
@@ -86,9 +95,9 @@ void describe(QCommandLineParser& parser, Options& options, Program program) {
             "  printf 'Meet me at noon' | %2 -e -k key.txt | %2 -d -k key.txt")
             .arg(window, programName(program)) +
         QStringLiteral("\n\n") + CommandLine::sealStatus());
-    // Qt's own options are single words after one dash (-platform, -reverse); read so, none of
-    // them is taken for a run of short options.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    // Short options bundle and take their value attached, as getopt reads them (-ek key.txt,
+    // -kkey.txt); Qt's own single-dash words are taken out before (qtOptions.h).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     options.encrypt.setDescription(CommandLine::tr("Encrypts INPUT into a cyphertext."));
     options.decrypt.setDescription(CommandLine::tr(
         "Decrypts INPUT, mending what mail and chat did to the cyphertext on the way."));
@@ -116,6 +125,14 @@ void describe(QCommandLineParser& parser, Options& options, Program program) {
                                  QStringLiteral("[INPUT]"));
 }
 
+bool standardInputIsTerminal() {
+#ifdef _WIN32
+    return _isatty(_fileno(stdin)) != 0;
+#else
+    return isatty(STDIN_FILENO) != 0;
+#endif
+}
+
 void tell(Program program, const QString& words) {
     writeText(stderr, programName(program) + QStringLiteral(": ") + words + QLatin1Char('\n'));
 }
@@ -132,12 +149,21 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     const bool fromStandardInput = inputPath.isEmpty() || inputPath == QLatin1String("-");
     const QString inputName = fromStandardInput ? CommandLine::tr("standard input") : inputPath;
 
-    std::optional<std::string> input;
-    QString error;
+    const QString outputPath = parser.value(options.output);
+    const bool toStandardOutput = outputPath.isEmpty() || outputPath == QLatin1String("-");
+    const QString outputName = toStandardOutput ? CommandLine::tr("standard output") : outputPath;
+    // Written over, the key would be gone with the only way to read the message.
+    if (!toStandardOutput && parser.isSet(options.keyFile) &&
+        sameFile(outputPath, parser.value(options.keyFile))) {
+        tell(program, CommandLine::tr("cannot write %1: it is the key file").arg(outputName));
+        return inputOutputFailed;
+    }
+
+    ReadBytes input;
     // A file that cannot be read is told before the key is asked for; standard input is read
     // after the prompt, since it may be the same terminal.
-    if (!fromStandardInput && !(input = readAll(inputPath, error))) {
-        tell(program, CommandLine::tr("cannot read %1: %2").arg(inputName, error));
+    if (!fromStandardInput && !(input = readAll(inputPath)).bytes) {
+        tell(program, CommandLine::tr("cannot read %1: %2").arg(inputName, input.error));
         return inputOutputFailed;
     }
 
@@ -182,13 +208,23 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         return refused;
     }
 
-    if (fromStandardInput && !(input = readAll(inputPath, error))) {
-        tell(program, CommandLine::tr("cannot read %1: %2").arg(inputName, error));
+    // Typed at the terminal, the message needs an end that nothing on screen tells of.
+    if (fromStandardInput && standardInputIsTerminal())
+        tell(program,
+#ifdef _WIN32
+             CommandLine::tr("type the message, then Ctrl+Z and Enter on a line of its own to "
+                             "end it")
+#else
+             CommandLine::tr("type the message, then Ctrl+D on a line of its own to end it")
+#endif
+        );
+    if (fromStandardInput && !(input = readAll(inputPath)).bytes) {
+        tell(program, CommandLine::tr("cannot read %1: %2").arg(inputName, input.error));
         return inputOutputFailed;
     }
-    textRules::TextFile text = textRules::decodeTextFile(*input);
-    secureWipe(*input);
-    input.reset();
+    textRules::TextFile text = textRules::decodeTextFile(*input.bytes);
+    secureWipe(*input.bytes);
+    input.bytes.reset();
     if (text.refusal) {
         tell(program, CommandLine::notText(inputName, *text.refusal));
         return inputOutputFailed;
@@ -197,6 +233,14 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     // the file's and not the message's; the result ends with one again.
     if (!text.text.empty() && text.text.back() == u'\n')
         text.text.pop_back();
+
+    // A long input shows how far the cipher has come while it works, on a terminal; the line is
+    // gone before anything else is told.
+    std::optional<ProgressLine> progress;
+    progress.emplace(programName(program),
+                     encrypt ? CommandLine::tr("encrypting… %1%")
+                             : CommandLine::tr("decrypting… %1%"),
+                     text.text);
 
     std::string result;
     bool readable = true;
@@ -207,6 +251,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
             replaced = textRules::replaceAndEncrypt(key.key, text.text, nullptr, seal);
         else
             replaced.result = textRules::encryptMessage(key.key, text.text, nullptr, seal);
+        progress.reset();
         const textRules::EncryptResult& encryption = replaced.result;
         tellIfAny(program, CommandLine::keyUnused(encryption.key));
         tellIfAny(program, CommandLine::guessable(encryption.strength));
@@ -214,8 +259,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         tellIfAny(program, CommandLine::leftOut(encryption.plaintext));
         if (encryption.replaceable)
             tell(program, CommandLine::replaceHint());
-        const textRules::EncryptPress press =
-            textRules::judgeEncryptPress(encryption, {});
+        const textRules::EncryptPress press = textRules::judgeEncryptPress(encryption, {});
         if (press.nothingToEncrypt)
             tell(program, CommandLine::nothingToEncrypt());
         result = encryption.cyphertext;
@@ -223,6 +267,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     } else {
         const textRules::DecryptResult decryption =
             textRules::decryptMessage(key.key, text.text, !parser.isSet(options.exact));
+        progress.reset();
         // What a script can trust: written either way, but told by the status.
         readable = textRules::readsAsMessage(decryption);
         tellIfAny(program, CommandLine::keyWeakOnDecrypt(decryption.key));
@@ -255,16 +300,16 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     if (!result.empty())
         result.push_back('\n');
 
-    const QString outputPath = parser.value(options.output);
-    const bool written = writeAll(outputPath, result, error, !encrypt);
+    const Written written = writeAll(outputPath, result, !encrypt);
     secureWipe(result);
-    if (!written) {
-        tell(program,
-             CommandLine::tr("cannot write %1: %2")
-                 .arg(outputPath.isEmpty() ? CommandLine::tr("standard output") : outputPath,
-                      error));
+    if (!written.done) {
+        tell(program, CommandLine::tr("cannot write %1: %2").arg(outputName, written.error));
         return inputOutputFailed;
     }
+    if (written.narrowed)
+        tell(program, CommandLine::tr("%1 could be read by others; holding the plaintext, it is "
+                                      "now readable by its owner alone")
+                          .arg(outputPath));
     return readable ? 0 : notReadable;
 }
 
@@ -277,23 +322,30 @@ QStringList argumentList(int argc, char** argv) {
 
 } // namespace
 
-std::optional<int> answer(int argc, char** argv, Program program) {
+std::optional<int> answer(int argc, char** argv, Program program, QString* fileToOpen) {
     QCoreApplication::setApplicationName(programName(program));
     QCoreApplication::setApplicationVersion(QStringLiteral(VELDRAMO_VERSION));
+    // The window's program leaves Qt's options to Qt; all else is judged here.
+    const auto ownArguments = [program](const QStringList& arguments) {
+        return program == Program::window ? withoutQtOptions(arguments) : arguments;
+    };
     if (program == Program::window) {
         // A first look, with no application yet: the window makes its own, and it alone.
         QCommandLineParser parser;
         Options options;
         describe(parser, options, program);
-        parser.parse(argumentList(argc, argv));
-        const bool forCommandLine = parser.isSet(options.encrypt) ||
-                                    parser.isSet(options.decrypt) ||
-                                    parser.isSet(options.keyFile) || parser.isSet(options.output) ||
-                                    parser.isSet(options.exact) || parser.isSet(options.replace) ||
-                                    parser.isSet(options.seal) || parser.isSet(options.help) ||
-                                    parser.isSet(options.version);
-        if (!forCommandLine)
+        const bool understood = parser.parse(ownArguments(argumentList(argc, argv)));
+        const QStringList files = parser.positionalArguments();
+        // The window opens with no arguments of its own but one file at most, which is not
+        // standard input; anything else (an unknown option too) is the command line's.
+        const bool forCommandLine =
+            !understood || !parser.optionNames().isEmpty() || files.size() > 1 ||
+            (files.size() == 1 && (files.front().isEmpty() || files.front() == QLatin1String("-")));
+        if (!forCommandLine) {
+            if (fileToOpen && !files.isEmpty())
+                *fileToOpen = files.front();
             return std::nullopt;
+        }
     }
 
     QCoreApplication application(argc, argv);
@@ -302,7 +354,7 @@ std::optional<int> answer(int argc, char** argv, Program program) {
     Options options;
     describe(parser, options, program);
     // On Windows these are the wide arguments, so a file name in any script reaches the program.
-    const bool understood = parser.parse(QCoreApplication::arguments());
+    const bool understood = parser.parse(ownArguments(QCoreApplication::arguments()));
     if (parser.isSet(options.help)) {
         // The usage line names the program as it was started, which may be a whole path.
         QString help = parser.helpText();

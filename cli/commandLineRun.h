@@ -2,6 +2,8 @@
 // The program's command line, answered before any window or display exists: --help, --version,
 // and encrypting or decrypting a file or a pipe with --encrypt and --decrypt.
 
+#include <QString>
+
 #include <optional>
 
 namespace commandLine {
@@ -19,7 +21,9 @@ inline constexpr int refused = 2;           // no key, an unusable key, argument
 inline constexpr int notReadable = 3;
 
 // The exit status when the arguments were for the command line; nothing when the window is to
-// open. Creates and destroys a Qt Core application of its own on the way.
-std::optional<int> answer(int argc, char** argv, Program program);
+// open, then with fileToOpen set to the one file the arguments name, if they name one (as a
+// desktop's "open with" passes it). Creates and destroys a Qt Core application of its own on
+// the way.
+std::optional<int> answer(int argc, char** argv, Program program, QString* fileToOpen = nullptr);
 
 } // namespace commandLine

@@ -1,5 +1,6 @@
 #include "keyInput.h"
 
+#include "byteStreams.h"
 #include "secureWipe.h"
 #include "unicodeText.h"
 
@@ -26,30 +27,23 @@ KeyInput::~KeyInput() {
 
 KeyInput readKeyFile(const QString& path) {
     KeyInput input;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // "-" is a file of that name: standard input is where the text comes from.
+    ReadBytes read = readAll(path == QLatin1String("-") ? QStringLiteral("./-") : path);
+    if (!read.bytes) {
         input.failure = KeyInput::Failure::unreadable;
-        input.detail = file.errorString();
+        input.detail = read.error;
         return input;
     }
 #ifndef _WIN32
-    // Asked of the file as opened, so that it cannot be swapped between the look and the read.
+    // Asked of the file itself, through a link too; a pipe or a FIFO is nobody's to read.
     struct stat status {};
-    if (fstat(file.handle(), &status) == 0 && (status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+    if (read.kind == textRules::FileKind::regular &&
+        ::stat(QFile::encodeName(path).constData(), &status) == 0 &&
+        (status.st_mode & (S_IRWXG | S_IRWXO)) != 0)
         input.openPermissions = status.st_mode & 07777;
 #endif
-    // Read once into a buffer of its own, so that nothing of the key is left in a copy.
-    std::string bytes(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)), '\0');
-    const qint64 read = file.read(bytes.data(), static_cast<qint64>(bytes.size()));
-    if (read < 0 || file.error() != QFileDevice::NoError) {
-        secureWipe(bytes);
-        input.failure = KeyInput::Failure::unreadable;
-        input.detail = file.errorString();
-        return input;
-    }
-    bytes.resize(static_cast<std::size_t>(read));
-    textRules::TextFile text = textRules::decodeTextFile(bytes);
-    secureWipe(bytes);
+    textRules::TextFile text = textRules::decodeTextFile(*read.bytes);
+    secureWipe(*read.bytes);
     if (text.refusal) {
         input.failure = KeyInput::Failure::notText;
         input.refusal = text.refusal;
@@ -70,8 +64,10 @@ HANDLE consoleIn = INVALID_HANDLE_VALUE;
 DWORD savedMode = 0;
 
 // Ctrl+C ends the program from another thread; the console's echo is put back first, or the
-// shell that gets the console back would type blind.
+// shell that gets the console back would type blind, and what was typed of the key is thrown
+// away, or the shell would read it.
 BOOL WINAPI restoreEcho(DWORD) {
+    FlushConsoleInputBuffer(consoleIn);
     SetConsoleMode(consoleIn, savedMode);
     return FALSE;
 }
@@ -148,20 +144,67 @@ KeyInput promptKey(const QString& prompt, const QString& confirmPrompt) {
 
 namespace {
 
+// The prompt's state, shared with the signal handlers.
 int terminal = -1;
 termios savedMode{};
-constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU};
+// Set when the program was stopped and goes on: the terminal is made quiet again, the prompt
+// shown again and what was typed before the stop discarded, as it may have been seen.
+volatile sig_atomic_t resumed = 0;
 
-// A signal during the prompt would leave the terminal without echo for the shell after it: the
-// mode is put back, then the signal does what it would have done.
-extern "C" void restoreEcho(int signalNumber) {
-    tcsetattr(terminal, TCSAFLUSH, &savedMode);
+// Every signal that ends the program by default and can be caught. SIGKILL cannot be: against
+// it, the key is read a byte at a time as it is typed, so no part waits in the terminal.
+constexpr int endingSignals[] = {SIGHUP,  SIGINT,    SIGQUIT, SIGILL,  SIGABRT, SIGFPE, SIGSEGV,
+                                 SIGPIPE, SIGALRM,   SIGTERM, SIGUSR1, SIGUSR2, SIGBUS, SIGPOLL,
+                                 SIGPROF, SIGVTALRM, SIGXCPU, SIGXFSZ, SIGSYS,  SIGTRAP};
+constexpr int stoppingSignals[] = {SIGTSTP, SIGTTIN, SIGTTOU};
+
+// Puts the terminal's mode, retried when a signal interrupts it. Answers whether it took.
+bool setMode(const termios& mode, int when) {
+    int done = 0;
+    while ((done = tcsetattr(terminal, when, &mode)) != 0 && errno == EINTR) {
+    }
+    return done == 0;
+}
+
+// Ends the program as the signal would have, with the terminal as it was and what was typed
+// of the key thrown away, so that the shell after it neither types blind nor runs the key.
+extern "C" void restoreAndEnd(int signalNumber) {
+    tcflush(terminal, TCIFLUSH);
+    tcsetattr(terminal, TCSANOW, &savedMode);
     std::signal(signalNumber, SIG_DFL);
     std::raise(signalNumber);
 }
 
-void writeTerminal(const QString& text) {
-    const QByteArray bytes = text.toUtf8();
+// Ctrl+Z and a background read or write stop the program as they would, after the terminal
+// is given back to the shell with its echo on; the program goes on here when it is resumed.
+extern "C" void restoreAndStop(int signalNumber) {
+    const int savedErrno = errno;
+    tcflush(terminal, TCIFLUSH);
+    tcsetattr(terminal, TCSANOW, &savedMode);
+    struct sigaction stopping {};
+    struct sigaction handler {};
+    stopping.sa_handler = SIG_DFL;
+    sigemptyset(&stopping.sa_mask);
+    sigaction(signalNumber, &stopping, &handler);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signalNumber);
+    sigset_t before;
+    std::raise(signalNumber);
+    // Stops here, once the signal is let through.
+    sigprocmask(SIG_UNBLOCK, &only, &before);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    sigaction(signalNumber, &handler, nullptr);
+    resumed = 1;
+    errno = savedErrno;
+}
+
+// A resume after a stop that no handler saw (SIGSTOP, a debugger).
+extern "C" void noteResumed(int) {
+    resumed = 1;
+}
+
+void writeTerminal(const QByteArray& bytes) {
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t written = write(terminal, bytes.constData() + done,
@@ -174,31 +217,67 @@ void writeTerminal(const QString& text) {
     }
 }
 
-// One line from the terminal without echo, or false at its end.
+// Drops the last character typed: its UTF-8 continuation bytes and its first byte.
+void eraseCharacter(std::string& line) {
+    while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80)
+        line.pop_back();
+    if (!line.empty())
+        line.pop_back();
+}
+
+// One line from the terminal without echo, or false at its end. Not canonical, so that each
+// byte is the program's as soon as it is typed: the terminal keeps no line of the key that a
+// shell could read after an unforeseen end. Erase, kill and end of file are done here, as the
+// terminal would have done them.
 bool readLine(const QString& prompt, std::string& line) {
-    writeTerminal(prompt);
+    const QByteArray promptBytes = prompt.toUtf8();
     termios quiet = savedMode;
-    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-    quiet.c_lflag |= ICANON;
-    tcsetattr(terminal, TCSAFLUSH, &quiet);
+    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
+    quiet.c_lflag |= ISIG;
+    quiet.c_cc[VMIN] = 1;
+    quiet.c_cc[VTIME] = 0;
+    const char erase = static_cast<char>(savedMode.c_cc[VERASE]);
+    const char kill = static_cast<char>(savedMode.c_cc[VKILL]);
+    const char endOfFile = static_cast<char>(savedMode.c_cc[VEOF]);
     bool ended = false;
-    while (!ended) {
+    bool finished = false;
+    resumed = 1;
+    while (!finished) {
+        if (resumed) {
+            secureWipe(line);
+            // Flushed: what was typed before the quiet mode took (or the stop) was echoed. A
+            // start in the background stops in here until it is brought forward.
+            bool quietNow = true;
+            while (quietNow && resumed) {
+                resumed = 0;
+                quietNow = setMode(quiet, TCSAFLUSH);
+            }
+            if (!quietNow)
+                break;
+            writeTerminal(promptBytes);
+        }
         char byte = 0;
         const ssize_t read = ::read(terminal, &byte, 1);
         if (read < 0 && errno == EINTR)
             continue;
         if (read <= 0)
             break;
-        if (byte == '\n')
-            ended = true;
-        else
+        if (byte == '\n' || byte == '\r') {
+            ended = finished = true;
+        } else if (byte == erase || byte == '\b' || byte == '\x7f') {
+            eraseCharacter(line);
+        } else if (byte == kill) {
+            secureWipe(line);
+        } else if (byte == endOfFile && line.empty()) {
+            finished = true;
+        } else {
             line.push_back(byte);
+        }
+        byte = 0;
     }
-    tcsetattr(terminal, TCSAFLUSH, &savedMode);
+    setMode(savedMode, TCSAFLUSH);
     // The user's Enter was not echoed either.
-    writeTerminal(QStringLiteral("\n"));
-    if (line.ends_with('\r'))
-        line.pop_back();
+    writeTerminal(QByteArrayLiteral("\n"));
     return ended;
 }
 
@@ -207,19 +286,36 @@ bool readLine(const QString& prompt, std::string& line) {
 KeyInput promptKey(const QString& prompt, const QString& confirmPrompt) {
     KeyInput input;
     terminal = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
-    if (terminal < 0 || tcgetattr(terminal, &savedMode) != 0) {
+    int got = -1;
+    while (terminal >= 0 && (got = tcgetattr(terminal, &savedMode)) != 0 && errno == EINTR) {
+    }
+    if (terminal < 0 || got != 0) {
         if (terminal >= 0)
             close(terminal);
         terminal = -1;
         input.failure = KeyInput::Failure::noTerminal;
         return input;
     }
-    struct sigaction restoring {};
-    restoring.sa_handler = restoreEcho;
-    sigemptyset(&restoring.sa_mask);
-    struct sigaction previous[std::size(endingSignals)]{};
-    for (std::size_t index = 0; index < std::size(endingSignals); ++index)
-        sigaction(endingSignals[index], &restoring, &previous[index]);
+    // No handler restarts a read, so that a resume reaches the loop at once.
+    struct sigaction ending {};
+    ending.sa_handler = restoreAndEnd;
+    sigemptyset(&ending.sa_mask);
+    struct sigaction stopping = ending;
+    stopping.sa_handler = restoreAndStop;
+    struct sigaction resuming = ending;
+    resuming.sa_handler = noteResumed;
+    struct sigaction previousEnding[std::size(endingSignals)]{};
+    struct sigaction previousStopping[std::size(stoppingSignals)]{};
+    struct sigaction previousResuming {};
+    for (std::size_t index = 0; index < std::size(endingSignals); ++index) {
+        sigaction(endingSignals[index], nullptr, &previousEnding[index]);
+        // One that is ignored stays ignored (nohup).
+        if (previousEnding[index].sa_handler != SIG_IGN)
+            sigaction(endingSignals[index], &ending, nullptr);
+    }
+    for (std::size_t index = 0; index < std::size(stoppingSignals); ++index)
+        sigaction(stoppingSignals[index], &stopping, &previousStopping[index]);
+    sigaction(SIGCONT, &resuming, &previousResuming);
 
     std::string first;
     std::string second;
@@ -245,7 +341,10 @@ KeyInput promptKey(const QString& prompt, const QString& confirmPrompt) {
     secureWipe(second);
 
     for (std::size_t index = 0; index < std::size(endingSignals); ++index)
-        sigaction(endingSignals[index], &previous[index], nullptr);
+        sigaction(endingSignals[index], &previousEnding[index], nullptr);
+    for (std::size_t index = 0; index < std::size(stoppingSignals); ++index)
+        sigaction(stoppingSignals[index], &previousStopping[index], nullptr);
+    sigaction(SIGCONT, &previousResuming, nullptr);
     close(terminal);
     terminal = -1;
     return input;

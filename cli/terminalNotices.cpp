@@ -39,37 +39,37 @@ QString CommandLine::kindList(const textRules::TextScan& text, bool withLineBrea
         case CharacterKind::lineBreak:
             if (!withLineBreaks)
                 continue;
-            words = tr("%n line break(s)", nullptr, count);
+            words = tr("%Ln line break(s)", nullptr, count);
             break;
         case CharacterKind::tab:
-            words = tr("%n tab(s)", nullptr, count);
+            words = tr("%Ln tab(s)", nullptr, count);
             break;
         case CharacterKind::accentedLetter:
-            words = tr("%n letter(s) with accents", nullptr, count);
+            words = tr("%Ln letter(s) with accents", nullptr, count);
             break;
         case CharacterKind::otherLetter:
-            words = tr("%n letter(s) of other scripts", nullptr, count);
+            words = tr("%Ln letter(s) of other scripts", nullptr, count);
             break;
         case CharacterKind::quotationMark:
-            words = tr("%n typographic quotation mark(s)", nullptr, count);
+            words = tr("%Ln typographic quotation mark(s)", nullptr, count);
             break;
         case CharacterKind::dash:
-            words = tr("%n dash(es)", nullptr, count);
+            words = tr("%Ln dash(es)", nullptr, count);
             break;
         case CharacterKind::space:
-            words = tr("%n special space(s)", nullptr, count);
+            words = tr("%Ln special space(s)", nullptr, count);
             break;
         case CharacterKind::asciiSymbol:
-            words = tr("%n brace(s), bar(s) or tilde(s)", nullptr, count);
+            words = tr("%Ln brace(s), bar(s) or tilde(s)", nullptr, count);
             break;
         case CharacterKind::punctuation:
-            words = tr("%n punctuation mark(s)", nullptr, count);
+            words = tr("%Ln punctuation mark(s)", nullptr, count);
             break;
         case CharacterKind::symbol:
-            words = tr("%n symbol(s) or emoji", nullptr, count);
+            words = tr("%Ln symbol(s) or emoji", nullptr, count);
             break;
         case CharacterKind::control:
-            words = tr("%n invisible character(s)", nullptr, count);
+            words = tr("%Ln invisible character(s)", nullptr, count);
             break;
         }
         if (group.kind != CharacterKind::lineBreak && group.kind != CharacterKind::tab) {
@@ -78,7 +78,7 @@ QString CommandLine::kindList(const textRules::TextScan& text, bool withLineBrea
                  ++index)
                 named << shown(group.characters[index].character);
             if (group.characters.size() > namedPerKind)
-                named << tr("and %n more", nullptr,
+                named << tr("and %Ln more", nullptr,
                             asCount(group.characters.size() - namedPerKind));
             words = tr("%1 (%2)").arg(words, named.join(QLatin1Char(' ')));
         }
@@ -108,7 +108,7 @@ QString CommandLine::keyWeakOnDecrypt(const textRules::KeyCheck& key) {
 QString CommandLine::keyUnused(const textRules::KeyCheck& key) {
     if (!key.usable() || key.unused == 0)
         return QString();
-    return tr("note: %n of the key's characters is not one the cipher uses; the key works as if "
+    return tr("note: %Ln of the key's characters is not one the cipher uses; the key works as if "
               "it were not there",
               nullptr, asCount(key.unused));
 }
@@ -134,15 +134,15 @@ QString CommandLine::guessable(const textRules::KeyStrength& strength) {
     if (seconds < 1)
         when = tr("in an instant");
     else if (seconds < minute)
-        when = tr("in about %n second(s)", nullptr, about(seconds));
+        when = tr("in about %Ln second(s)", nullptr, about(seconds));
     else if (seconds < hour)
-        when = tr("in about %n minute(s)", nullptr, about(seconds / minute));
+        when = tr("in about %Ln minute(s)", nullptr, about(seconds / minute));
     else if (seconds < day)
-        when = tr("in about %n hour(s)", nullptr, about(seconds / hour));
+        when = tr("in about %Ln hour(s)", nullptr, about(seconds / hour));
     else if (seconds < month)
-        when = tr("in about %n day(s)", nullptr, about(seconds / day));
+        when = tr("in about %Ln day(s)", nullptr, about(seconds / day));
     else
-        when = tr("in about %n month(s)", nullptr, about(seconds / month));
+        when = tr("in about %Ln month(s)", nullptr, about(seconds / month));
     return tr("warning: this key could be guessed %1 by someone who holds the cyphertext; a "
               "longer key of several unrelated words is far harder to guess")
         .arg(when);
@@ -171,7 +171,7 @@ QString CommandLine::notText(const QString& name, textRules::FileRefusal refusal
 QString CommandLine::leftOut(const textRules::TextScan& plaintext) {
     if (plaintext.leftOut == 0)
         return QString();
-    return tr("note: %n character(s) left out, which will not come back at the other end: %1",
+    return tr("note: %Ln character(s) left out, which will not come back at the other end: %1",
               nullptr, asCount(plaintext.leftOut))
         .arg(kindList(plaintext, true));
 }
@@ -180,11 +180,11 @@ QString CommandLine::foreign(const textRules::TextScan& cyphertext, bool readabl
     if (cyphertext.foreign() == 0)
         return QString();
     if (readable)
-        return tr("note: %n character(s) that no cyphertext holds: %1; left out, and the rest "
+        return tr("note: %Ln character(s) that no cyphertext holds: %1; left out, and the rest "
                   "reads as text",
                   nullptr, asCount(cyphertext.foreign()))
             .arg(kindList(cyphertext, false));
-    return tr("warning: %n character(s) that no cyphertext holds: %1; from the first of them on, "
+    return tr("warning: %Ln character(s) that no cyphertext holds: %1; from the first of them on, "
               "the text is probably garbled, so ask for the cyphertext again",
               nullptr, asCount(cyphertext.foreign()))
         .arg(kindList(cyphertext, false));
@@ -193,7 +193,7 @@ QString CommandLine::foreign(const textRules::TextScan& cyphertext, bool readabl
 QString CommandLine::replaced(std::size_t count) {
     if (count == 0)
         return QString();
-    return tr("note: %n character(s) written in the cipher's plain letters", nullptr,
+    return tr("note: %Ln character(s) written in the cipher's plain letters", nullptr,
               asCount(count));
 }
 
@@ -223,32 +223,32 @@ QString CommandLine::mended(const std::vector<textRules::Mend>& mends) {
             continue;
         switch (static_cast<MendKind>(kind)) {
         case MendKind::typographic:
-            items << tr("%n typographic quote(s), dash(es) or ellipsis(es) put back as typed",
+            items << tr("%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed",
                         nullptr, count);
             break;
         case MendKind::lostCharacter:
-            items << tr("%n lost character(s), each shown as %1", nullptr, count)
+            items << tr("%Ln lost character(s), each shown as %1", nullptr, count)
                          .arg(QChar(textRules::lostMark));
             break;
         case MendKind::extraCharacter:
-            items << tr("%n added character(s) left out", nullptr, count);
+            items << tr("%Ln added character(s) left out", nullptr, count);
             break;
         case MendKind::changedCharacter:
-            items << tr("%n changed character(s), each shown as %1", nullptr, count)
+            items << tr("%Ln changed character(s), each shown as %1", nullptr, count)
                          .arg(QChar(textRules::lostMark));
             break;
         case MendKind::wrappedSpace:
-            items << tr("%n space(s) that a line wrap took put back", nullptr, count);
+            items << tr("%Ln space(s) that a line wrap took put back", nullptr, count);
             break;
         case MendKind::trimmedSpace:
-            items << tr("%n trimmed space(s) put back", nullptr, count);
+            items << tr("%Ln trimmed space(s) put back", nullptr, count);
             break;
         case MendKind::replyQuote:
-            items << tr("%n reply mark(s) left out", nullptr, count);
+            items << tr("%Ln reply mark(s) left out", nullptr, count);
             break;
         }
     }
-    return tr("note: the cyphertext was changed on the way and has been mended in %n place(s): "
+    return tr("note: the cyphertext was changed on the way and has been mended in %Ln place(s): "
               "%1; --exact gives the decryption as it stands",
               nullptr, asCount(mends.size()))
         .arg(items.join(tr("; ")));

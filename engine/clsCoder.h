@@ -28,6 +28,14 @@ public:
 
 private:
     std::int16_t nextKeyValue();
+    // Gathers the alphabet values of text's characters into values (as wide as text), and
+    // returns how many there are.
+    static std::size_t keptValues(std::string_view text, std::string& values);
+    // Turns text's alphabet values into the symbols of their encryption or decryption, drawing
+    // one keystream value for each, many at a time. A deck that the keystream kernel cannot
+    // take (one changed from outside) is stepped by the moves one value at a time instead.
+    void applyKeystream(std::string& text, bool encrypting);
+    void drawStepByStep(std::uint8_t* values, std::size_t count);
     void keyStep(std::int16_t value);
     // The alphabet value 1..91 of a character, or -1 when it is outside the alphabet.
     static std::int16_t charToValue(char character);

@@ -5,8 +5,17 @@
 // messages, so that a front end can warn when a key is about to be used for a second one.
 //
 // It keeps neither a key nor a message, only keyed hashes of them (SipHash-2-4 under a secret
-// drawn at start from the system's random source), in memory and nowhere else: a look at the watch
-// tells nobody what was typed.
+// drawn at start from the system's random source), in memory and nowhere else: a look at the
+// watch tells nobody what was typed.
+//
+// The secret is what stands between the hashes and a guesser: with it, a key can be guessed
+// offline by hashing guesses until one matches. So it lives in a page of its own, locked into
+// memory where the system allows (mlock, VirtualLock), which keeps it out of swap and so off
+// the disk, where the hashes beside it might be found after the program has ended; and it is
+// wiped when the watch goes, at exit. It does not protect against whoever can read the running
+// program's memory (root, an administrator, a debugger the system lets in): they find the
+// secret beside the hashes and can test guesses. Nor against a hibernation image, which holds
+// locked memory too. Where locking is refused (a limit of locked memory) it is kept unlocked.
 
 #include "sipHash.h"
 
@@ -40,12 +49,20 @@ public:
     // cipher took) and says how that stands to what the key encrypted before.
     KeyReuse encrypted(std::string_view keySymbols, std::string_view messageSymbols);
     // Forgets that keySymbols encrypted messageSymbols, when that encryption was the first of
-    // that message: its cyphertext was replaced before it could travel (a message encrypted
-    // again with its letters replaced by plain forms).
+    // that message and its cyphertext never left where it was made: it was replaced before it
+    // could travel (a message encrypted again with its letters replaced by plain forms).
     void withdraw(std::string_view keySymbols, std::string_view messageSymbols);
+    // The last cyphertext left the box it was made in (copied, saved, dragged or selected
+    // out): it may travel, so withdraw no longer takes its encryption back.
+    void cyphertextLeft();
+    // Whether the secret is in locked memory.
+    bool secretLocked() const { return locked; }
 
 private:
-    std::array<std::uint64_t, 2> secret;
+    // Before the secret, which sets it as it is made.
+    bool locked = false;
+    // A page of its own, locked where the system allows.
+    std::array<std::uint64_t, 2>* secret;
     // A key's hash and the hashes of the messages it encrypted.
     std::unordered_map<std::uint64_t, std::unordered_set<std::uint64_t>> messagesOfKey;
     // The last encryption that was new to its key, the one withdraw may take back.

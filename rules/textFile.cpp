@@ -103,4 +103,38 @@ std::string encodeTextFile(std::u16string_view text) {
     return toUtf8(withLineFeeds(text));
 }
 
+WriteWay writeWay(FileKind kind) {
+    switch (kind) {
+    case FileKind::missing:
+    case FileKind::regular:
+        return WriteWay::replace;
+    case FileKind::special:
+        return WriteWay::inPlace;
+    case FileKind::folder:
+        return WriteWay::refuse;
+    }
+    return WriteWay::refuse;
+}
+
+bool opensIntoBox(FileKind kind) {
+    return kind == FileKind::regular;
+}
+
+SavedPermissions savedPermissions(bool plaintext, std::optional<unsigned> earlierPermissions) {
+    constexpr unsigned others = 0077;
+    SavedPermissions saved;
+    if (!earlierPermissions) {
+        if (plaintext)
+            saved.permissions = ownerOnlyPermissions;
+        return saved;
+    }
+    saved.permissions = *earlierPermissions & 07777;
+    if (plaintext && (*earlierPermissions & others) != 0) {
+        // The owner's own bits stay, with reading and writing, since they write it now.
+        saved.permissions = (*earlierPermissions & 0700) | ownerOnlyPermissions;
+        saved.narrowed = true;
+    }
+    return saved;
+}
+
 } // namespace textRules

@@ -41,6 +41,44 @@ struct TextFile {
 // order with its mark.
 TextFile decodeTextFile(std::string_view bytes);
 
+// What is found at a path that a front end reads or writes.
+enum class FileKind {
+    missing,
+    regular,
+    folder,
+    // A device, a FIFO, a socket, a terminal: no file of bytes kept on a disk.
+    special,
+};
+
+enum class WriteWay {
+    // Written to a new file beside it, put in its place only once all is written, so that a
+    // failure leaves the earlier file whole.
+    replace,
+    // Written straight into it. A device or a FIFO takes what is written and passes it on; a
+    // file put in its place would hold the text instead (as root, in place of /dev/null).
+    inPlace,
+    // A folder holds no text.
+    refuse,
+};
+
+WriteWay writeWay(FileKind kind);
+
+// A box opens a regular file only: a FIFO waits for a writer that may never come, a device
+// never ends. The command line reads anything but a folder, since a pipe is its daily input.
+bool opensIntoBox(FileKind kind);
+
+// The permission bits a file written with a plaintext gets: the owner's alone for a new file,
+// and for an earlier file that others could read or write, since the message in the clear now
+// takes its place; an earlier file that was its owner's alone keeps what it had. A cyphertext
+// file keeps an earlier file's bits. Nothing when the system's default (the umask's) applies.
+struct SavedPermissions {
+    std::optional<unsigned> permissions;
+    // An earlier file's bits were narrowed to the owner's: a face says so.
+    bool narrowed = false;
+};
+constexpr unsigned ownerOnlyPermissions = 0600;
+SavedPermissions savedPermissions(bool plaintext, std::optional<unsigned> earlierPermissions);
+
 // The bytes a text is saved as: UTF-8 without a mark, each line break as one LF, on every
 // system, so a file saved on one reads the same on another.
 std::string encodeTextFile(std::u16string_view text);

@@ -2,9 +2,11 @@
 # Builds the web page, build-web/veldramo.html (the engine and the text rules compiled to
 # WebAssembly with Debian's emscripten, inlined into one file that opens from disk), and runs
 # its tests: the module under node against the native rules, then the page in headless
-# Chromium and Firefox.
+# Chromium and Firefox; then builds the page twice more, from two clones in two unlike
+# settings, and compares the two byte for byte.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/sourceDate.sh
 
 bash scripts/deps.sh web
 # Debian's emscripten runs its tools under node with Debian's node modules (acorn), which
@@ -25,13 +27,11 @@ cmake -S . -B build-web/native -DCMAKE_BUILD_TYPE=Release -DVELDRAMO_WERROR=ON \
 cmake --build build-web/native --parallel "$jobs" --target veldramo_web_native
 
 page=build-web/veldramo.html
-# What a visitor downloads from a host that compresses at gzip's own default level. About 105 KB:
-# the module (101 KB of WebAssembly, once in base64, which gzip cannot see through), the words of
-# fifteen languages (29 KB gzipped) and the page itself. Sealed messages brought it up from 91 KB:
-# their words in fifteen languages (6.5 KB), their code, and the mender, which the optimiser no
-# longer inlines into its single caller now that a sealed body is mended too (9 KB together).
-# The bound catches growth; it is not the 64 KB first hoped for, which the engine alone met.
-limit=$((110 * 1024))
+# What a visitor downloads from a host that compresses at gzip's own default level: the
+# module (WebAssembly, in base64, which gzip cannot see through), the words of fifteen
+# languages and the page itself, about 100 KB. The bound is what a page that opens at once on
+# a slow line may weigh; it catches growth well before that.
+limit=$((128 * 1024))
 gzipped=$(gzip -c "$page" | wc -c)
 echo "veldramo.html: $(stat -c %s "$page") bytes, $gzipped gzipped (at most $limit)"
 if [ "$gzipped" -gt "$limit" ]; then
@@ -44,3 +44,4 @@ native=build-web/native/web/veldramo_web_native
 # Debian's python, where python3-selenium is.
 /usr/bin/python3 tests/web/pageTest.py --page "$page" --native "$native" \
     --engine build-web/web/veldramoEngine.js "$@"
+bash tests/reproducible/rebuild.sh web

@@ -11,6 +11,12 @@
 //   interface of its own here that offers no editing while masked and refuses it if asked.
 // - A top-level QWidget is exposed with the role Client, which AT-SPI shows as a "filler";
 //   it is given the role Window ("frame"), named by its caption.
+// - A notice, a QFrame, would be exposed with the role Border, which AT-SPI also shows as a
+//   "frame": Orca then takes it for a window of its own and drops what it says ("Event is for
+//   frame other than the active window" in its debug log). It is given the role Notification
+//   instead, which Orca 43 speaks, with the labels inside it, as soon as it starts to show.
+//   (The role Alert would make it a top-level window to Orca again, and a live region is a web
+//   page's, which Orca reads only in a browser.)
 
 #include "accessibility.h"
 
@@ -80,31 +86,30 @@ public:
         return QAccessibleWidget::interface_cast(type);
     }
 
-    // The text interface.
+    // The text interface. Masked, the box gives a mask character for each character it holds,
+    // as its text events do: a screen reader then counts what is there and says "star" for
+    // each, rather than "blank" for a box that reports characters but gives none.
     QString text(int startOffset, int endOffset) const override {
-        if (startOffset > endOffset || isMasked(box()))
-            return QString();
-        // In qsizetype, so that no pair of offsets a client sends can overflow.
-        return box()->text().mid(startOffset, qsizetype(endOffset) - startOffset);
+        const qsizetype length = box()->text().size();
+        const qsizetype start = std::clamp<qsizetype>(startOffset, 0, length);
+        // -1 stands for the end; in qsizetype, so that no pair of offsets a client sends can
+        // overflow.
+        const qsizetype end =
+            endOffset < 0 ? length : std::clamp<qsizetype>(endOffset, start, length);
+        return isMasked(box()) ? masked(end - start) : box()->text().mid(start, end - start);
     }
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                              int* endOffset) const override {
-        if (isMasked(box()))
-            return nothingAt(startOffset, endOffset);
         return QAccessibleTextInterface::textBeforeOffset(atCursor(offset), boundary, startOffset,
                                                           endOffset);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                             int* endOffset) const override {
-        if (isMasked(box()))
-            return nothingAt(startOffset, endOffset);
         return QAccessibleTextInterface::textAfterOffset(atCursor(offset), boundary, startOffset,
                                                          endOffset);
     }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
                          int* endOffset) const override {
-        if (isMasked(box()))
-            return nothingAt(startOffset, endOffset);
         return QAccessibleTextInterface::textAtOffset(atCursor(offset), boundary, startOffset,
                                                       endOffset);
     }
@@ -133,8 +138,12 @@ public:
         if (selectionIndex == 0)
             box()->deselect();
     }
+    // No attributes, in one run over the whole text: a run of no length makes Orca, which reads
+    // a line run by run, drop the line's last character.
     QString attributes(int offset, int* startOffset, int* endOffset) const override {
-        *startOffset = *endOffset = offset;
+        Q_UNUSED(offset);
+        *startOffset = 0;
+        *endOffset = characterCount();
         return QString();
     }
     QRect characterRect(int offset) const override {
@@ -175,10 +184,6 @@ private:
     QLineEdit* box() const { return static_cast<QLineEdit*>(object()); }
     // -2 stands for the cursor's position.
     int atCursor(int offset) const { return offset == -2 ? cursorPosition() : offset; }
-    static QString nothingAt(int* startOffset, int* endOffset) {
-        *startOffset = *endOffset = -1;
-        return QString();
-    }
 };
 
 QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
@@ -186,6 +191,8 @@ QAccessibleInterface* accessibleFor(const QString& className, QObject* object) {
         return new MaskedLineAccessible(static_cast<QLineEdit*>(object));
     if (className == QLatin1String("QWidget") && static_cast<QWidget*>(object)->isWindow())
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (className == QLatin1String("NoticeBanner"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     return nullptr;
 }
 
@@ -204,7 +211,19 @@ void deliver(QAccessibleEvent* event) {
     QAccessible::installUpdateHandler(maskKeyEvents);
 }
 
+// The widget whose focus the bridge was told of last.
+const QObject* lastFocused = nullptr;
+
 void maskKeyEvents(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus)
+        lastFocused = event->object();
+    // A line box selects all of its text as Tab enters it, before Qt tells of the focus: Orca
+    // then says "selected", or the selected text itself, before the box's name. The focus event
+    // that follows says the selection all the same, so the early one is not passed on.
+    const auto* widget = qobject_cast<const QWidget*>(event->object());
+    if (event->type() == QAccessible::TextSelectionChanged && widget && widget->hasFocus() &&
+        widget != lastFocused)
+        return;
     const auto* box = qobject_cast<const QLineEdit*>(event->object());
     if (!box || !isMasked(box)) {
         deliver(event);
@@ -248,4 +267,31 @@ void installAccessibility() {
         return true;
     }();
     Q_UNUSED(installed);
+}
+
+void renewAccessible(QWidget* widget) {
+    // Nobody listens: nothing is kept that could go stale.
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface* old = QAccessible::queryAccessibleInterface(widget);
+    if (!old)
+        return;
+    // A client caches each object's role and never asks again, so a masked box shown stays a
+    // "password text" to Orca, and a shown one masked again stays a "text" whose last line it
+    // keeps on the braille display. The old object is withdrawn, a new one takes its place,
+    // and a box with the focus hands it to the new one, which the screen reader presents
+    // afresh: masked, that is mask characters alone, and in braille too.
+    QAccessibleEvent gone(old, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    QAccessibleInterface* renewed = QAccessible::queryAccessibleInterface(widget);
+    if (!renewed)
+        return;
+    QAccessibleEvent created(renewed, QAccessible::ObjectCreated);
+    QAccessible::updateAccessibility(&created);
+    const auto* box = qobject_cast<const QLineEdit*>(widget);
+    if (widget->hasFocus() && box && isMasked(box)) {
+        QAccessibleEvent focused(renewed, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focused);
+    }
 }

@@ -1,23 +1,24 @@
 #include "boxFiles.h"
 
+#include "byteStreams.h"
+#include "fileDialogMemory.h"
+#include "mistakenPress.h"
 #include "noticeBanner.h"
 #include "press.h"
+#include "secureWipe.h"
 #include "textFile.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QScopeGuard>
-#include <QStandardPaths>
 #include <QUrl>
 
 #include <memory>
@@ -53,6 +54,7 @@ BoxFiles::BoxFiles(NoticeBanner* banner, QWidget* parentWindow)
     : QObject(parentWindow), askOpen(fileDialogOpen), askSave(fileDialogSave), notice(banner),
       window(parentWindow) {
     setObjectName("boxFiles");
+    keepFileDialogsInMemory();
 }
 
 void BoxFiles::watch(QPlainTextEdit* box, Holds holds) {
@@ -77,6 +79,24 @@ void BoxFiles::watch(QPlainTextEdit* box, Holds holds) {
     watched.push_back({box, box->viewport(), holds, open, save});
 }
 
+void BoxFiles::refuseFiles(QWidget* keyBox) {
+    refusingBox = keyBox;
+    for (const QKeySequence::StandardKey key : {QKeySequence::Open, QKeySequence::Save}) {
+        auto* refusal = new QAction(keyBox);
+        refusal->setShortcut(key);
+        refusal->setShortcutContext(Qt::WidgetShortcut);
+        connect(refusal, &QAction::triggered, this, &BoxFiles::refuseKeyFile);
+        keyBox->addAction(refusal);
+    }
+    keyBox->installEventFilter(this);
+}
+
+void BoxFiles::refuseKeyFile() {
+    tell(tr("The key is never read from a file nor saved to one, where it would outlive the "
+            "window: type it, or paste it."),
+         true, nullptr);
+}
+
 const BoxFiles::Watched* BoxFiles::find(const QObject* boxOrViewport) const {
     for (const Watched& each : watched)
         if (each.box == boxOrViewport || each.viewport == boxOrViewport)
@@ -85,6 +105,17 @@ const BoxFiles::Watched* BoxFiles::find(const QObject* boxOrViewport) const {
 }
 
 bool BoxFiles::eventFilter(QObject* watchedObject, QEvent* event) {
+    // A file dropped on the key box would type its address into the key.
+    if (watchedObject == refusingBox && refusingBox &&
+        (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+         event->type() == QEvent::Drop) &&
+        !droppedFiles(event).isEmpty()) {
+        auto* drop = static_cast<QDropEvent*>(event);
+        drop->acceptProposedAction();
+        if (event->type() == QEvent::Drop)
+            refuseKeyFile();
+        return true;
+    }
     const Watched* target = find(watchedObject);
     if (!target)
         return QObject::eventFilter(watchedObject, event);
@@ -112,8 +143,8 @@ bool BoxFiles::eventFilter(QObject* watchedObject, QEvent* event) {
         if (event->type() != QEvent::Drop)
             return true;
         if (files.size() > 1)
-            tell(tr("Drop one file at a time: %n files were dropped, and none was opened.", nullptr,
-                    static_cast<int>(files.size())),
+            tell(tr("Drop one file at a time: %Ln files were dropped, and none was opened.",
+                    nullptr, static_cast<int>(files.size())),
                  true, target->box);
         else
             openFile(target->box, files.front());
@@ -139,10 +170,11 @@ QStringList BoxFiles::droppedFiles(const QEvent* event) {
 
 void BoxFiles::askAndOpen(QPlainTextEdit* box) {
     const bool plaintext = find(box)->holds == Holds::plaintext;
-    const QString path = askOpen(window,
-                                 plaintext ? tr("Open a Text File as the Plaintext")
-                                           : tr("Open a Text File as the Cyphertext"),
-                                 startFolder(), tr("Text files (*.txt);;All files (*)"));
+    const QString path =
+        askOpen(window,
+                plaintext ? tr("Open a Text File as the Plaintext")
+                          : tr("Open a Text File as the Cyphertext"),
+                startFolder(), tr("Texts and cyphertexts (*.txt *.cyphertext);;All files (*)"));
     if (!path.isEmpty())
         openFile(box, path);
 }
@@ -153,60 +185,76 @@ void BoxFiles::askAndSave(QPlainTextEdit* box) {
     const QString path = askSave(
         window, plaintext ? tr("Save the Plaintext, Not Encrypted") : tr("Save the Cyphertext"),
         QDir(startFolder()).filePath(plaintext ? tr("plaintext.txt") : tr("cyphertext.txt")),
-        tr("Text files (*.txt);;All files (*)"));
+        tr("Texts and cyphertexts (*.txt *.cyphertext);;All files (*)"));
     if (!path.isEmpty())
         saveFile(box, path);
 }
 
 QString BoxFiles::startFolder() const {
-    if (!lastFolder.isEmpty())
+    // The folder last used while it still exists, else the home folder: a documents folder
+    // may not exist, and a dialog started in one that does not names it as the file.
+    if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir())
         return lastFolder;
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir::homePath();
 }
 
 bool BoxFiles::openFile(QPlainTextEdit* box, const QString& path) {
     const QFileInfo info(path);
     const QString name = info.fileName();
-    if (info.isDir()) {
+    // A regular file only, looked at before it is opened and again once it is: a FIFO would
+    // hold the window until some program wrote to it, a device would never end.
+    commandLine::ReadBytes read = commandLine::readAll(path, true);
+    if (read.kind == textRules::FileKind::folder) {
         tell(tr("%1 was not opened: it is a folder, not a file.").arg(name), true, box);
         return false;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        tell(tr("%1 was not opened: %2.").arg(name, file.errorString()), true, box);
+    if (!textRules::opensIntoBox(read.kind)) {
+        tell(tr("%1 was not opened: it is no regular file but a device, a FIFO or a socket, "
+                "which a box does not read.")
+                 .arg(name),
+             true, box);
         return false;
     }
-    // Read no more than one byte past the limit, whatever the file claims to hold: a device or
-    // a pipe has no size, and a file may grow while it is read.
-    const auto most = static_cast<qint64>(textRules::mostTextFileBytes);
-    QByteArray bytes;
-    if (file.size() <= most)
-        bytes = file.read(most + 1);
-    else
-        bytes.resize(most + 1);
-    if (file.error() != QFileDevice::NoError) {
-        tell(tr("%1 was not opened: %2.").arg(name, file.errorString()), true, box);
+    if (!read.bytes) {
+        tell(tr("%1 was not opened: %2.").arg(name, read.error), true, box);
         return false;
     }
+    std::string& bytes = *read.bytes;
     // A large file takes a moment to lay out; the cursor says so meanwhile.
-    const bool busy = bytes.size() >= longFile;
+    const bool busy = bytes.size() >= static_cast<std::size_t>(longFile);
     if (busy)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([busy] {
         if (busy)
             QGuiApplication::restoreOverrideCursor();
     });
-    const textRules::TextFile text = textRules::decodeTextFile(
-        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    textRules::TextFile text = textRules::decodeTextFile(bytes);
+    secureWipe(bytes);
     if (text.refusal) {
         tell(refusalText(*text.refusal, name), true, box);
         return false;
     }
+    if (!box)
+        box = boxFor(path, text.text);
+    if (!box)
+        return false;
     lastFolder = info.absolutePath();
     notice->dismiss();
     replaceUndoably(box, QString::fromStdU16String(text.text));
+    secureWipe(text.text);
     box->setFocus();
     return true;
+}
+
+QPlainTextEdit* BoxFiles::boxFor(const QString& path, std::u16string_view text) const {
+    const Holds holds = path.endsWith(QLatin1String(".cyphertext"), Qt::CaseInsensitive) ||
+                                textRules::looksLikeCyphertext(text)
+                            ? Holds::cyphertext
+                            : Holds::plaintext;
+    for (const Watched& each : watched)
+        if (each.holds == holds)
+            return each.box;
+    return nullptr;
 }
 
 bool BoxFiles::saveFile(QPlainTextEdit* box, const QString& path) {
@@ -215,37 +263,32 @@ bool BoxFiles::saveFile(QPlainTextEdit* box, const QString& path) {
     const QFileInfo info(path);
     const QString name = info.fileName();
     const bool existed = info.exists();
-    // Written beside the file and put in its place at commit, so that a failure on the way
-    // (a full disk, a folder that takes no new files) leaves an earlier file whole.
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    const std::string bytes = textRules::encodeTextFile(view(box->toPlainText()));
-    bool saved = file.open(QIODevice::WriteOnly);
-#ifdef Q_OS_UNIX
-    // A new plaintext file is the message in the clear: no one but its owner reads it. An
-    // earlier file keeps the permissions it had, which its owner chose.
-    if (saved && plaintext && !existed)
-        saved = file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-#endif
-    if (saved)
-        saved = file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                static_cast<qint64>(bytes.size());
-    // The first failure's reason, before the file is dropped unwritten by its destructor.
-    const QString why = saved ? QString() : file.errorString();
-    if (saved && !file.commit()) {
-        tell(savedNothing(name, file.errorString(), existed), true, box);
+    // A regular file is written beside and put in its place once all is written, so that a
+    // failure on the way (a full disk, a folder that takes no new files) leaves an earlier file
+    // whole; a device or a FIFO is written into, and one that nobody reads is refused at once.
+    QString text = box->toPlainText();
+    // A cyphertext file ends with a line break, as the command line writes one and as the tools
+    // that read text files expect; every decrypter drops it. A plaintext is saved as it stands.
+    if (!plaintext && !text.isEmpty() && !text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    std::string bytes = textRules::encodeTextFile(view(text));
+    const commandLine::Written written = commandLine::writeAll(path, bytes, plaintext, false);
+    secureWipe(bytes);
+    if (!written.done) {
+        tell(savedNothing(name, written.error, existed), true, box);
         return false;
     }
-    if (!saved) {
-        tell(savedNothing(name, why, existed), true, box);
-        return false;
-    }
+    if (!plaintext)
+        emit cyphertextSaved();
     lastFolder = info.absolutePath();
-    tell(plaintext ? tr("The plaintext was saved to %1 as it stands, not encrypted: whoever can "
-                        "read the file can read the message.")
-                         .arg(name)
-                   : tr("The cyphertext was saved to %1.").arg(name),
-         plaintext, box);
+    QString said = plaintext ? tr("The plaintext was saved to %1 as it stands, not encrypted: "
+                                  "whoever can read the file can read the message.")
+                                   .arg(name)
+                             : tr("The cyphertext was saved to %1.").arg(name);
+    if (written.narrowed)
+        said += QLatin1Char(' ') +
+                tr("Others could read %1 before; it is now readable by you alone.").arg(name);
+    tell(said, plaintext, box);
     return true;
 }
 
@@ -278,7 +321,7 @@ QString BoxFiles::refusalText(textRules::FileRefusal refusal, const QString& nam
 void BoxFiles::tell(const QString& text, bool warning, QPlainTextEdit* box) {
     // Whatever the notice showed before (and highlighted) no longer applies.
     notice->dismiss();
-    notice->showNotice(
-        text, warning ? NoticeBanner::Kind::warning : NoticeBanner::Kind::information,
-        box ? QList<QWidget*>{box} : QList<QWidget*>{});
+    notice->showNotice(text,
+                       warning ? NoticeBanner::Kind::warning : NoticeBanner::Kind::information,
+                       box ? QList<QWidget*>{box} : QList<QWidget*>{});
 }

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 class NoticeBanner;
@@ -34,14 +35,24 @@ public:
     // Gives box its open and save actions, in its menu and on Ctrl+O and Ctrl+S while it has
     // the focus, and takes files dropped on it.
     void watch(QPlainTextEdit* box, Holds holds);
+    // Answers Ctrl+O and Ctrl+S in the key box, and a file dropped on it, with a notice that the
+    // key is never read from a file nor saved to one, where it would outlive the window.
+    void refuseFiles(QWidget* keyBox);
 
     // Replaces the text of box with the text of the file at path, as one undoable step, or
     // says in a notice why not and leaves box as it was. True when the text was replaced.
+    // With no box, the text goes to the cyphertext box when it reads as a cyphertext (or the
+    // file is named *.cyphertext), else to the plaintext box.
     bool openFile(QPlainTextEdit* box, const QString& path);
     // Saves the text of box to path at once, so that a failure leaves an earlier file whole,
     // and says in a notice why it failed. True when saved.
     bool saveFile(QPlainTextEdit* box, const QString& path);
 
+signals:
+    // The cyphertext box was saved to a file: its cyphertext has left the window.
+    void cyphertextSaved();
+
+public:
     // The file dialogs; the tests answer in their place.
     AskForFile askOpen;
     AskForFile askSave;
@@ -61,6 +72,7 @@ private:
     };
 
     void askAndOpen(QPlainTextEdit* box);
+    QPlainTextEdit* boxFor(const QString& path, std::u16string_view text) const;
     void askAndSave(QPlainTextEdit* box);
     const Watched* find(const QObject* boxOrViewport) const;
     QString startFolder() const;
@@ -70,8 +82,11 @@ private:
     static QString refusalText(textRules::FileRefusal refusal, const QString& name);
     void tell(const QString& text, bool warning, QPlainTextEdit* box);
 
+    void refuseKeyFile();
+
     NoticeBanner* notice;
     QWidget* window;
+    QWidget* refusingBox = nullptr;
     std::vector<Watched> watched;
     // Where the last file was opened or saved, where the next dialog starts.
     QString lastFolder;

@@ -1,5 +1,7 @@
 #include "capsLock.h"
 
+#include "announcer.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -13,9 +15,9 @@ constexpr quint32 nativeLock = 0x2;
 
 } // namespace
 
-CapsLockWarning::CapsLockWarning(QLineEdit* keyBox, QWidget* window)
+CapsLockWarning::CapsLockWarning(QLineEdit* keyBox, QWidget* window, Announcer* spoken)
     : QObject(window), box(keyBox), warning(new QLabel(tr("Caps Lock is on"), window)),
-      ask(systemCapsLock) {
+      announcer(spoken), ask(systemCapsLock) {
     setObjectName("capsLock");
     warning->setObjectName("capsLockWarning");
     warning->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -73,7 +75,10 @@ void CapsLockWarning::update(std::optional<bool> fromEvent) {
         warning->setGeometry(keyBox.left(), keyBox.bottom() + 1, keyBox.width(), height);
         warning->raise();
     }
+    const bool appears = show && warning->isHidden();
     warning->setVisible(show);
+    if (appears && announcer)
+        announcer->say(warning->text());
 }
 
 // Last in the file: X11's headers define FocusIn, KeyPress and the like as macros, which

@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 
+class Announcer;
 class QLabel;
 class QLineEdit;
 
@@ -26,7 +27,8 @@ public:
     // Asks the system; nothing when it cannot be asked.
     using Query = std::function<std::optional<bool>()>;
 
-    CapsLockWarning(QLineEdit* box, QWidget* window);
+    // A screen reader hears the warning through announcer as it appears.
+    CapsLockWarning(QLineEdit* box, QWidget* window, Announcer* announcer = nullptr);
 
     bool isShown() const;
     // Whether Caps Lock is on, as the system says or, where it cannot be asked, as the key box's
@@ -43,6 +45,7 @@ private:
 
     QLineEdit* box;
     QLabel* warning;
+    Announcer* announcer;
     Query ask;
     bool lastKnown = false;
 };

@@ -2,6 +2,6 @@
 
 #include "commandLineRun.h"
 
-std::optional<int> answerCommandLine(int argc, char** argv) {
-    return commandLine::answer(argc, argv, commandLine::Program::window);
+std::optional<int> answerCommandLine(int argc, char** argv, QString& fileToOpen) {
+    return commandLine::answer(argc, argv, commandLine::Program::window, &fileToOpen);
 }

@@ -1,8 +1,10 @@
 #include "frmVeldramo.h"
 
 #include "accessibility.h"
+#include "announcer.h"
 #include "boxFiles.h"
 #include "capsLock.h"
+#include "focusLook.h"
 #include "keyWipe.h"
 #include "longLines.h"
 #include "maskedKey.h"
@@ -14,6 +16,7 @@
 #include "sealBox.h"
 #include "secretText.h"
 #include "secureWipe.h"
+#include "travellingText.h"
 #include "wipeText.h"
 
 #include <QAction>
@@ -28,6 +31,8 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTextBlock>
+#include <QTextDocument>
+#include <QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -48,6 +53,9 @@ constexpr int marginTwips = 240;
 // 3825 + 105 + 255 twips tall.
 constexpr int sealTopTwips = 3720;
 constexpr int sealHeightTwips = 255;
+// The right-hand button's left edge and width: the notice ends where it ends.
+constexpr int rightButtonLeftTwips = 2400;
+constexpr int rightButtonWidthTwips = 1935;
 // A box keeps room for this many lines of text, however small the screen.
 constexpr int fewestBoxLines = 3;
 // The extra selections that mark what a notice speaks of; beyond this many, the first ones.
@@ -61,6 +69,18 @@ QString fromSymbols(const std::string& symbols) {
     return QString::fromLatin1(symbols.data(), static_cast<qsizetype>(symbols.size()));
 }
 
+// The character at place in box, a pair of surrogates as one; read from the document itself,
+// so that no copy of the plaintext is left behind.
+char32_t characterAt(const QPlainTextEdit* box, const textRules::TextPlace& place) {
+    const QTextDocument* document = box->document();
+    const int start = static_cast<int>(place.start);
+    const QChar first = document->characterAt(start);
+    const QChar second = document->characterAt(start + 1);
+    if (first.isHighSurrogate() && second.isLowSurrogate())
+        return QChar::surrogateToUcs4(first, second);
+    return first.unicode();
+}
+
 struct Placement {
     QWidget* widget;
     int left;
@@ -71,12 +91,20 @@ struct Placement {
 
 } // namespace
 
+// rcc compiles the icons (veldramo.qrc) into this static library with an initialiser that
+// nothing refers to, so the linker would leave them out of the program and the window would
+// have no icon. Naming the initialiser brings it in wherever the window is linked. At global
+// scope: Q_INIT_RESOURCE declares the initialiser in the scope it is used in.
+static void linkIcons() {
+    Q_INIT_RESOURCE(veldramo);
+}
+
 frmVeldramo::frmVeldramo(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       Label1(new QLabel(tr("&Key:"), this)), txtKey(new QLineEdit(this)),
       Label2(new QLabel(tr("&Plaintext:"), this)), Label3(new QLabel(tr("&Cyphertext:"), this)),
-      txtPlain(new SecretTextEdit(this)), txtCypher(new QPlainTextEdit(this)),
+      txtPlain(new SecretTextEdit(this)), txtCypher(new TravellingTextEdit(this)),
       cmdEncrypt(new QPushButton(tr("&Encrypt"), this)),
       cmdDecrypt(new QPushButton(tr("&Decrypt"), this)), chkSeal(new SealBox(this)),
       notice(new NoticeBanner(this)), longLines(new LongLines(this)) {
@@ -86,11 +114,13 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     // in a right-to-left window their boxes move, but their text stays as it is typed.
     txtKey->setLayoutDirection(Qt::LeftToRight);
     txtCypher->setLayoutDirection(Qt::LeftToRight);
+    announcer = new Announcer(this);
     maskedKey = new MaskedKey(txtKey, this);
     keyWipe = new KeyWipe(txtKey);
-    capsLock = new CapsLockWarning(txtKey, this);
+    capsLock = new CapsLockWarning(txtKey, this, announcer);
     setObjectName("frmVeldramo");
     setWindowTitle(tr("Veldramo Solitaire Encryption Program"));
+    linkIcons();
     QIcon icon;
     for (const int size : {16, 32, 48, 256})
         icon.addFile(QString(":/icons/veldramo-%1.png").arg(size), QSize(size, size));
@@ -111,6 +141,7 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     Label1->setBuddy(txtKey);
     Label2->setBuddy(txtPlain);
     Label3->setBuddy(txtCypher);
+    maskedKey->nameBox();
 
     for (QPlainTextEdit* box : {txtPlain, txtCypher}) {
         box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -134,17 +165,35 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     cmdEncrypt->setAccessibleName(tr("Encrypt"));
     cmdDecrypt->setAccessibleName(tr("Decrypt"));
 
+    auto* focusLook = new FocusLook(this);
+    for (QWidget* box : std::initializer_list<QWidget*>{txtKey, txtPlain, txtCypher})
+        focusLook->watch(box);
+
     setTabOrder(txtKey, txtPlain);
     setTabOrder(txtPlain, cmdEncrypt);
     setTabOrder(cmdEncrypt, cmdDecrypt);
     setTabOrder(cmdDecrypt, txtCypher);
-    // After the five controls of the window's first form, whose order stays as it was; Alt+S
-    // reaches it directly.
+    // After the five controls of the window's first form, whose order stays as it was, the
+    // Seal box (Alt+S reaches it directly).
     setTabOrder(txtCypher, chkSeal);
+    // Then the notice's buttons while it shows, then the eye: one Shift+Tab back from the key.
+    QList<QWidget*> lastStops = notice->tabStops();
+    lastStops.append(maskedKey->eye());
+    QWidget* previous = chkSeal;
+    for (QWidget* next : lastStops) {
+        if (next) {
+            setTabOrder(previous, next);
+            previous = next;
+        }
+    }
     txtKey->setFocus();
+    // Shown or masked, the key box looks different; a screen reader is told in words.
+    connect(maskedKey->revealAction(), &QAction::toggled, announcer, [this](bool shown) {
+        announcer->say(shown ? NoticeText::keyShown() : NoticeText::keyHidden());
+    });
 
-    // Esc closes a notice from the keyboard, since its close button takes no focus; F8 goes
-    // to the first of the characters it highlights.
+    // Esc closes a notice from anywhere in the window; F8 goes to the first of the characters
+    // it highlights.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, notice,
             &NoticeBanner::dismiss);
     connect(new QShortcut(QKeySequence(Qt::Key_F8), this), &QShortcut::activated, this,
@@ -171,12 +220,22 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     boxFiles = new BoxFiles(notice, this);
     boxFiles->watch(txtPlain, BoxFiles::Holds::plaintext);
     boxFiles->watch(txtCypher, BoxFiles::Holds::cyphertext);
+    boxFiles->refuseFiles(txtKey);
+    // A cyphertext copied, dragged or saved out may travel: encrypting again with plain forms
+    // then makes a second message under the key, and the watch keeps the first.
+    static_cast<TravellingTextEdit*>(txtCypher)->textLeft = [this] { reuseWatch.cyphertextLeft(); };
+    connect(boxFiles, &BoxFiles::cyphertextSaved, this, [this] { reuseWatch.cyphertextLeft(); });
 
     connect(cmdEncrypt, &QPushButton::clicked, this, &frmVeldramo::cmdEncryptClick);
     connect(cmdDecrypt, &QPushButton::clicked, this, &frmVeldramo::cmdDecryptClick);
 
     placeControls();
     move(screen()->availableGeometry().center() - rect().center());
+}
+
+void frmVeldramo::openGivenFile(const QString& path) {
+    boxFiles->openFile(nullptr, path);
+    txtKey->setFocus();
 }
 
 void frmVeldramo::cmdEncryptClick() {
@@ -189,15 +248,16 @@ void frmVeldramo::cmdEncryptClick() {
     const textRules::EncryptResult result = textRules::encryptMessage(
         view(txtKey->text()), view(plainText), &reuseWatch, chkSeal->isChecked());
     wipeText(plainText);
-    showEncrypted(result, txtCypher->toPlainText());
+    showEncrypted(result, txtCypher->toPlainText(), QString());
 }
 
 void frmVeldramo::showEncrypted(const textRules::EncryptResult& result,
-                                const QString& cyphertextBefore) {
+                                const QString& cyphertextBefore, const QString& replaced) {
     if (!result.encrypted) {
         // The cyphertext box keeps what it holds; the key is what needs the user's attention.
-        showNotice({NoticeText::keyRefused(result.key)}, true, nullptr, {}, {txtKey});
+        // The focus moves first, so that a screen reader speaks the notice after the box.
         txtKey->setFocus();
+        showNotice({NoticeText::keyRefused(result.key)}, true, nullptr, {}, {txtKey});
         return;
     }
     const textRules::EncryptPress press =
@@ -215,13 +275,19 @@ void frmVeldramo::showEncrypted(const textRules::EncryptResult& result,
         subjects << txtKey;
     if (press.replacedText)
         subjects << txtCypher;
+    if (!result.plaintext.places.empty())
+        leadSaid = NoticeText::firstLeftOut(characterAt(txtPlain, result.plaintext.places.front()));
     // Sealing is the cure for a key used again.
-    showNotice({reused, reused.isEmpty() ? QString() : NoticeText::sealCure(), guessable, unused,
-                press.nothingToEncrypt ? NoticeText::nothingToEncrypt() : QString(),
-                NoticeText::leftOut(result.plaintext),
-                press.replacedText ? NoticeText::cyphertextUndo() : QString()},
-               !reused.isEmpty() || !guessable.isEmpty() || press.replacedText, txtPlain,
-               result.plaintext.places, subjects);
+    const bool noticed = showNotice(
+        {replaced, reused, reused.isEmpty() ? QString() : NoticeText::sealCure(), guessable, unused,
+         press.nothingToEncrypt ? NoticeText::nothingToEncrypt() : QString(),
+         NoticeText::leftOut(result.plaintext),
+         press.replacedText ? NoticeText::cyphertextUndo() : QString()},
+        !reused.isEmpty() || !guessable.isEmpty() || press.replacedText, txtPlain,
+        result.plaintext.places, subjects);
+    // Nothing to tell: a screen reader hears that the press did its work all the same.
+    if (!noticed)
+        announcer->say(NoticeText::encrypted(result.cyphertext.size()));
     // Letters with accents, other scripts, typographic marks and line breaks between words have
     // plain forms that the cipher keeps.
     if (result.replaceable) {
@@ -269,12 +335,11 @@ void frmVeldramo::cmdDecryptClick() {
     wipeText(plainText);
 
     // A key typed in capitals is the likeliest reason for noise, so it comes first.
-    QStringList said = {mistake.capsLock ? NoticeText::capsLockOn() : QString(),
-                        NoticeText::keyEmptyOnDecrypt(result.key),
-                        NoticeText::keyUnused(result.key),
-                        mistake.nothingToDecrypt ? NoticeText::nothingToDecrypt() : QString(),
-                        mistake.cyphertextInPlaintextBox ? NoticeText::cyphertextInPlaintextBox()
-                                                         : QString()};
+    QStringList said = {
+        mistake.capsLock ? NoticeText::capsLockOn() : QString(),
+        NoticeText::keyEmptyOnDecrypt(result.key), NoticeText::keyUnused(result.key),
+        mistake.nothingToDecrypt ? NoticeText::nothingToDecrypt() : QString(),
+        mistake.cyphertextInPlaintextBox ? NoticeText::cyphertextInPlaintextBox() : QString()};
     bool warning = !result.key.usable() || mistake.replacedText;
     // The cyphertext always; the key where a part speaks of it.
     QList<QWidget*> subjects = {txtCypher};
@@ -287,6 +352,8 @@ void frmVeldramo::cmdDecryptClick() {
         break;
     case textRules::CyphertextFinding::mended:
         said << NoticeText::mended(result.mends);
+        if (!result.mends.empty())
+            leadSaid = NoticeText::firstMended(result.mends.front().kind);
         for (const textRules::Mend& mend : result.mends)
             places.push_back(
                 {mend.cyphertext.start, std::max<std::size_t>(1, mend.cyphertext.length)});
@@ -303,6 +370,8 @@ void frmVeldramo::cmdDecryptClick() {
         // else was changed on the way; where the rest reads as text, nothing was garbled.
         said << NoticeText::foreign(result.cyphertext, textRules::readsAsMessage(result));
         places = result.cyphertext.places;
+        if (!places.empty())
+            leadSaid = NoticeText::firstForeign(characterAt(txtCypher, places.front()));
         warning = true;
         break;
     }
@@ -315,7 +384,9 @@ void frmVeldramo::cmdDecryptClick() {
         said << NoticeText::plaintextUndo();
         subjects << txtPlain;
     }
-    showNotice(said, warning, txtCypher, places, subjects);
+    // Nothing to tell: a screen reader hears that the press did its work all the same.
+    if (!showNotice(said, warning, txtCypher, places, subjects))
+        announcer->say(NoticeText::decrypted(result.plaintext.size()));
     if (mistake.cyphertextInPlaintextBox && notice->isShown()) {
         notice->offer(tr("&Move it to the cyphertext box and decrypt"));
         offered = Offer::move;
@@ -328,10 +399,13 @@ void frmVeldramo::replaceAndEncrypt() {
     QString plainText = txtPlain->toPlainText();
     const Press press(pressing, plainText.size());
     notice->dismiss();
-    // The cyphertext made a moment ago is replaced before it could travel: the key still
-    // counts one message.
+    // The cyphertext made a moment ago is replaced; if it never left its box it could not
+    // travel, and the key still counts one message.
     textRules::ReplacedEncryption replaced = textRules::replaceAndEncrypt(
         view(txtKey->text()), view(plainText), &reuseWatch, chkSeal->isChecked());
+    // Said with what the press found: which characters became which.
+    const QString replacedSaid =
+        NoticeText::replaced(textRules::scanText(view(plainText)), replaced.replaced);
     wipeText(plainText);
     // The plaintext box then shows exactly what is encrypted; one undo brings the original back.
     QString shown =
@@ -339,10 +413,10 @@ void frmVeldramo::replaceAndEncrypt() {
     replaceUndoably(txtPlain, shown);
     wipeText(shown);
     secureWipe(replaced.text);
-    showEncrypted(replaced.result, txtCypher->toPlainText());
+    showEncrypted(replaced.result, txtCypher->toPlainText(), replacedSaid);
 }
 
-void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
+bool frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
                              const std::vector<textRules::TextPlace>& places,
                              const QList<QWidget*>& subjects) {
     QStringList said;
@@ -350,7 +424,7 @@ void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextE
         if (!part.isEmpty())
             said << part;
     if (said.isEmpty())
-        return;
+        return false;
 
     QList<QTextEdit::ExtraSelection> marks;
     if (box && !places.empty()) {
@@ -376,6 +450,7 @@ void frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextE
     notice->showNotice(said.join(QLatin1Char('\n')),
                        warning ? NoticeBanner::Kind::warning : NoticeBanner::Kind::information,
                        subjects);
+    return true;
 }
 
 void frmVeldramo::clearHighlights() {
@@ -383,6 +458,7 @@ void frmVeldramo::clearHighlights() {
         highlighted->setExtraSelections({});
     highlighted = nullptr;
     firstPlace = -1;
+    leadSaid.clear();
 }
 
 void frmVeldramo::leadToFirstPlace() {
@@ -393,6 +469,8 @@ void frmVeldramo::leadToFirstPlace() {
     highlighted->setTextCursor(cursor);
     highlighted->setFocus();
     highlighted->ensureCursorVisible();
+    // Where the cursor went and why, after the box's own name.
+    announcer->say(leadSaid);
 }
 
 bool frmVeldramo::eventFilter(QObject* watched, QEvent* event) {
@@ -483,7 +561,9 @@ void frmVeldramo::placeControls() {
     const int fewestBoxPixels =
         fewestBoxLines * txtPlain->fontMetrics().lineSpacing() + 2 * txtPlain->frameWidth() + 8;
     const int margin = y(marginTwips);
-    const int noticeWidth = x(clientWidthTwips - 2 * marginTwips);
+    // The notice lies under the buttons, from the left edge of the one to the right edge of the
+    // other.
+    const int noticeWidth = x(rightButtonLeftTwips) + x(rightButtonWidthTwips) - x(marginTwips);
     int noticeHeight = notice->isShown() ? notice->neededHeight(noticeWidth) : 0;
     int keyHeight = y(285);
     int captionHeight = y(255);

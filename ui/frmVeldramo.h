@@ -11,6 +11,7 @@
 
 #include <vector>
 
+class Announcer;
 class BoxFiles;
 class CapsLockWarning;
 class KeyWipe;
@@ -29,6 +30,11 @@ class frmVeldramo : public QWidget {
 public:
     explicit frmVeldramo(QWidget* parent = nullptr);
 
+    // Opens the file that the program was started with into the box its text belongs in, the
+    // cyphertext box when it reads as a cyphertext, else the plaintext box; the focus stays in
+    // the key box, which is what the user fills in next.
+    void openGivenFile(const QString& path);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -40,14 +46,17 @@ private:
     // Replaces what the cipher lacks in the plaintext by its plain forms and encrypts again.
     void replaceAndEncrypt();
     // Puts an Encrypt's cyphertext in its box, replacing cyphertextBefore, and says what it
-    // found, or why it made none.
-    void showEncrypted(const textRules::EncryptResult& result, const QString& cyphertextBefore);
+    // found, or why it made none; replaced, when not empty, says first what a replacement by
+    // plain forms changed.
+    void showEncrypted(const textRules::EncryptResult& result, const QString& cyphertextBefore,
+                       const QString& replaced);
     // Moves what the plaintext box held, a cyphertext in the wrong box, to the cyphertext box,
     // and decrypts it.
     void moveToCyphertextBox();
     // Shows what a press found, joined into one notice about box, with the places in box
-    // that it speaks of highlighted. It goes away when any of subjects changes.
-    void showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
+    // that it speaks of highlighted. It goes away when any of subjects changes. False when
+    // the press found nothing to tell.
+    bool showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
                     const std::vector<textRules::TextPlace>& places,
                     const QList<QWidget*>& subjects);
     void clearHighlights();
@@ -74,6 +83,10 @@ private:
     // The box whose characters the notice highlights, and where the first of them lies.
     QPlainTextEdit* highlighted = nullptr;
     qsizetype firstPlace = -1;
+    // What a screen reader hears when F8 leads there: the character and why it is highlighted.
+    QString leadSaid;
+    // What a screen reader hears that no control on screen says.
+    Announcer* announcer;
     KeyWipe* keyWipe;
     CapsLockWarning* capsLock;
     // Which keys encrypted which messages in this run, as keyed hashes only.

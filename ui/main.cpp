@@ -1,3 +1,4 @@
+#include "byteStreams.h"
 #include "commandLine.h"
 #include "frmVeldramo.h"
 #include "processGuard.h"
@@ -6,13 +7,18 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // Before Qt opens a descriptor of its own that a closed stream's number would give it.
+    commandLine::openClosedStandardStreams();
     closeProcess();
-    if (const std::optional<int> status = answerCommandLine(argc, argv))
+    QString fileToOpen;
+    if (const std::optional<int> status = answerCommandLine(argc, argv, fileToOpen))
         return *status;
     QApplication application(argc, argv);
     QGuiApplication::setDesktopFileName("org.veldramo.Veldramo");
     installTranslations(QLocale());
     frmVeldramo window;
     window.show();
+    if (!fileToOpen.isEmpty())
+        window.openGivenFile(fileToOpen);
     return application.exec();
 }

@@ -1,5 +1,8 @@
 #include "maskedKey.h"
 
+#include "accessibility.h"
+#include "noticeText.h"
+#include "keyWipe.h"
 #include "wipeText.h"
 
 #include <QAction>
@@ -7,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -46,7 +50,7 @@ MaskedKey::MaskedKey(QLineEdit* keyBox, QWidget* window)
     box->setMaxLength(std::numeric_limits<int>::max());
     revealKey->setObjectName("revealKey");
     revealKey->setCheckable(true);
-    // The eye is no stop in the tab order; its shortcut reaches it from anywhere in the window.
+    // Its shortcut reaches it from anywhere in the window.
     revealKey->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     revealKey->setShortcutContext(Qt::WindowShortcut);
     // The box reads left to right in any language, but the eye belongs at the end of the line
@@ -57,8 +61,11 @@ MaskedKey::MaskedKey(QLineEdit* keyBox, QWidget* window)
     for (QToolButton* button : box->findChildren<QToolButton*>())
         if (button->defaultAction() == revealKey)
             revealButton = button;
-    if (revealButton)
+    if (revealButton) {
         revealButton->setObjectName("revealButton");
+        // Tab reaches it (see frmVeldramo), so that its name and its shortcut can be heard.
+        revealButton->setFocusPolicy(Qt::TabFocus);
+    }
     connect(revealKey, &QAction::toggled, this, &MaskedKey::showKey);
     showKey(false);
     box->installEventFilter(this);
@@ -69,6 +76,7 @@ MaskedKey::MaskedKey(QLineEdit* keyBox, QWidget* window)
     // The box's undo history holds every earlier state of the key: a key cleared or replaced
     // would come back at Ctrl+Z, to anyone at an unattended window. The key box has no undo
     // (see eventFilter), and once it is emptied its history goes too.
+    connect(box, &QLineEdit::textChanged, this, &MaskedKey::nameBox);
     connect(box, &QLineEdit::textChanged, this, [this] {
         if (box->text().isEmpty() && (box->isUndoAvailable() || box->isRedoAvailable()))
             QMetaObject::invokeMethod(this, &MaskedKey::forgetHistory, Qt::QueuedConnection);
@@ -97,10 +105,17 @@ bool MaskedKey::eventFilter(QObject* watched, QEvent* event) {
         // The box's own menu, without Undo and Redo.
         std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
         // Qt's line box names its actions only by their (translated) text.
-        for (QAction* action : menu->actions())
+        for (QAction* action : menu->actions()) {
             if (action->text().startsWith(QLineEdit::tr("&Undo")) ||
                 action->text().startsWith(QLineEdit::tr("&Redo")))
                 menu->removeAction(action);
+            // Its paste as the keyboard's, wiping what the clipboard gave.
+            auto* keyWipe = box->findChild<KeyWipe*>(QStringLiteral("keyWipe"));
+            if (keyWipe && action->text().startsWith(QLineEdit::tr("&Paste"))) {
+                disconnect(action, &QAction::triggered, box, nullptr);
+                connect(action, &QAction::triggered, keyWipe, [keyWipe] { keyWipe->paste(); });
+            }
+        }
         menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }
@@ -125,6 +140,7 @@ bool MaskedKey::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MaskedKey::showKey(bool shown) {
+    const bool changed = isShown() != shown;
     box->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
     if (!shown)
         releaseSelection();
@@ -138,8 +154,22 @@ void MaskedKey::showKey(bool shown) {
                         .arg(shortcut)
                   : tr("Shows the key in clear; %1 does the same from anywhere in the window")
                         .arg(shortcut));
-    // A screen reader is told through the box's name, which it speaks when the name changes.
-    box->setAccessibleName(shown ? tr("Key, shown") : tr("Key"));
+    nameBox();
+    if (changed)
+        renewAccessible(box);
+}
+
+void MaskedKey::nameBox() {
+    // A screen reader hears, as it enters the box, whether it is shown and, masked, how much it
+    // holds: "Key, 19 characters", "Key, empty". Orca names a box by its caption when it has
+    // one, so the caption is named the same for it; what shows on screen stays "Key:".
+    const QString name = isShown() ? tr("Key, shown")
+                                   : tr("Key, %1").arg(NoticeText::keyLength(
+                                         static_cast<std::size_t>(box->text().size())));
+    box->setAccessibleName(name);
+    for (QLabel* caption : box->window()->findChildren<QLabel*>())
+        if (caption->buddy() == box)
+            caption->setAccessibleName(name);
 }
 
 void MaskedKey::forgetHistory() {

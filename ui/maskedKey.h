@@ -23,6 +23,10 @@ public:
     bool isShown() const;
     // The eye that shows and hides the key.
     QAction* revealAction() const { return revealKey; }
+    // The eye's button inside the box, which Tab reaches too.
+    QToolButton* eye() const { return revealButton; }
+    // Names the box, and its caption, for a screen reader: shown, or how much it holds.
+    void nameBox();
     // Gives up the X selection that the shown key put there, if nothing replaced it.
     void releaseSelection();
 

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -26,6 +27,20 @@ QColor mixed(const QColor& base, const QColor& accent, double share) {
         static_cast<float>(base.blueF() * (1 - share) + accent.blueF() * share));
 }
 
+// The close button's cross, in the notice's own text colour: the style's title-bar icon is
+// drawn for a title bar, and in grey on a dark notice it all but disappears (1.75:1).
+QIcon crossIcon(const QColor& ink) {
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(ink, 3.5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(9, 9), QPointF(23, 23));
+    painter.drawLine(QPointF(23, 9), QPointF(9, 23));
+    painter.end();
+    return QIcon(pixmap);
+}
+
 } // namespace
 
 NoticeBanner::NoticeBanner(QWidget* window)
@@ -40,11 +55,11 @@ NoticeBanner::NoticeBanner(QWidget* window)
     message->installEventFilter(this);
     closeButton->setObjectName("noticeClose");
     closeButton->setAutoRaise(true);
-    closeButton->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
     closeButton->setToolTip(tr("Close the notice (Esc)"));
-    closeButton->setAccessibleName(tr("Close the notice"));
-    // The tab order of the window stays as it was; Esc closes the notice from the keyboard.
-    closeButton->setFocusPolicy(Qt::NoFocus);
+    // Its name says the key too, so that a screen reader names Esc with the button.
+    closeButton->setAccessibleName(closeButton->toolTip());
+    // Tab reaches it after the window's own controls; Esc closes the notice from anywhere.
+    closeButton->setFocusPolicy(Qt::TabFocus);
     connect(closeButton, &QToolButton::clicked, this, &NoticeBanner::dismiss);
 
     // On a screen too small for all of it, the window gives the notice what room there is and
@@ -58,13 +73,17 @@ NoticeBanner::NoticeBanner(QWidget* window)
     scroller->viewport()->setAutoFillBackground(false);
     message->setAutoFillBackground(false);
 
-    // The offer takes no place in the tab order either; its access key reaches it.
+    // Tab reaches the offer too, before the close button; its access key from anywhere.
     offerButton->setObjectName("noticeOffer");
-    offerButton->setFocusPolicy(Qt::NoFocus);
+    offerButton->setFocusPolicy(Qt::TabFocus);
     offerButton->setAutoDefault(false);
     offerButton->hide();
     connect(offerButton, &QPushButton::clicked, this, &NoticeBanner::offerTaken);
     hide();
+}
+
+QList<QWidget*> NoticeBanner::tabStops() const {
+    return {offerButton, closeButton};
 }
 
 void NoticeBanner::offer(const QString& text) {
@@ -81,7 +100,6 @@ void NoticeBanner::showNotice(const QString& text, Kind kind, const QList<QWidge
     shownKind = kind;
     message->setText(text);
     message->setAccessibleName(text);
-    setAccessibleName(text);
     paintColours();
     for (QWidget* subject : subjects) {
         if (auto* box = qobject_cast<QPlainTextEdit*>(subject))
@@ -91,12 +109,17 @@ void NoticeBanner::showNotice(const QString& text, Kind kind, const QList<QWidge
             editedConnections << connect(line, &QLineEdit::textChanged, this,
                                          &NoticeBanner::dismiss);
     }
+    // A screen reader speaks a notification as it starts to show, with the label inside it
+    // (see accessibility.cpp); a notice that replaces one still showing says so itself.
+    const bool alreadyShowing = isVisible();
     shown = true;
     show();
     raise();
     emit shownChanged();
-    QAccessibleEvent alert(message, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    if (alreadyShowing) {
+        QAccessibleEvent showing(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&showing);
+    }
 }
 
 namespace {
@@ -192,4 +215,5 @@ void NoticeBanner::paintColours() {
     colouring = true;
     setPalette(palette);
     colouring = false;
+    closeButton->setIcon(crossIcon(palette.color(QPalette::WindowText)));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A notice inside the window: a closable strip across the window's full width, below its
 // buttons, for which the window makes room while it shows, so that it lies over nothing. It
-// says one thing plainly, goes away when it no longer applies, and takes no place in the tab
-// order.
+// says one thing plainly and goes away when it no longer applies. A screen reader speaks it as
+// it appears; Tab reaches its buttons after the window's own controls.
 
 #include <QFrame>
 
@@ -27,6 +27,8 @@ public:
     void offer(const QString& text);
     void dismiss();
     bool isShown() const { return shown; }
+    // Its buttons in the order Tab reaches them: the offer, then the close button.
+    QList<QWidget*> tabStops() const;
     // The height that shows all of the text at width. Given less, the text scrolls.
     int neededHeight(int width) const;
 

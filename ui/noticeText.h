@@ -53,6 +53,25 @@ public:
     static QString guessTime(double seconds);
     // How the notice leads to the highlighted characters it speaks of.
     static QString leadHint(const QString& shortcut);
+    // One kind of mend with its count: "2 changed characters, shown as �".
+    static QString mendWords(textRules::MendKind kind, int count);
+
+    // What a screen reader hears after a press that found nothing to tell.
+    static QString encrypted(std::size_t symbols);
+    static QString decrypted(std::size_t characters);
+    // What it hears at Ctrl+H.
+    static QString keyShown();
+    static QString keyHidden();
+    // How much the masked key box holds, never what: "19 characters", or "empty".
+    static QString keyLength(std::size_t characters);
+    // What it hears where F8 leads: the character, its kind, and why it is highlighted.
+    static QString firstLeftOut(char32_t character);
+    static QString firstForeign(char32_t character);
+    static QString firstMended(textRules::MendKind kind);
+    // Which characters a replacement by plain forms changed, from the scan of the text before
+    // it: "3 characters replaced by plain forms: è (e), é (e), ô (o)."; empty for none.
+    static QString replaced(const textRules::TextScan& before, std::size_t count);
+
     // Each kind left out with its count and its characters: "2 line breaks; 3 letters with
     // accents (é, è, ê)". Line breaks are left out of the list when withLineBreaks is false.
     static QString kindList(const textRules::TextScan& text, bool withLineBreaks);

@@ -1,14 +1,23 @@
 #include "sealBox.h"
 
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
 const QString sealKey = QStringLiteral("encrypt/seal");
 
-// ~/.config/veldramo/veldramo.conf, or the registry's HKCU\Software\veldramo on Windows.
+// ~/.config/veldramo/veldramo.conf, named by its path: the user scope's default place is
+// pointed away from the disk for Qt's file dialogs (fileDialogMemory.h). On Windows the
+// registry's HKCU\Software\veldramo.
 QSettings settings() {
+#ifdef Q_OS_UNIX
+    return QSettings(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                         QStringLiteral("/veldramo/veldramo.conf"),
+                     QSettings::IniFormat);
+#else
     return QSettings(QStringLiteral("veldramo"), QStringLiteral("veldramo"));
+#endif
 }
 
 } // namespace

@@ -22,6 +22,8 @@ void installTranslations(const QLocale& locale) {
     for (const std::unique_ptr<QTranslator>& translator : installed)
         QCoreApplication::removeTranslator(translator.get());
     installed.clear();
+    // Numbers in the words (%Ln) are written as the language writes them.
+    QLocale::setDefault(locale);
 
     // The English texts with their plural forms ("1 character", "2 characters").
     auto english = std::make_unique<QTranslator>();

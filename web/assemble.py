@@ -19,6 +19,11 @@ import xml.etree.ElementTree as ElementTree
 
 # lupdate names the context of a script's qsTr strings after the script's file.
 CONTEXT = "webPage"
+# The window's captions with their access keys ("&Key:", "&Encrypt"), which the page takes as
+# the window has them, so that a translator chooses each access key once; in the table under
+# this prefix.
+WINDOW_CONTEXT = "frmVeldramo"
+WINDOW_PREFIX = "frmVeldramo\u0005"
 
 
 def translationTable(path):
@@ -27,7 +32,8 @@ def translationTable(path):
     table = {}
     root = ElementTree.parse(path).getroot()
     for context in root.iter("context"):
-        if context.findtext("name") != CONTEXT:
+        name = context.findtext("name")
+        if name not in (CONTEXT, WINDOW_CONTEXT):
             continue
         for message in context.iter("message"):
             source = message.findtext("source")
@@ -35,6 +41,10 @@ def translationTable(path):
             if source is None or translation is None:
                 continue
             if translation.get("type") in ("unfinished", "vanished", "obsolete"):
+                continue
+            if name == WINDOW_CONTEXT:
+                if "&" in source and message.get("numerus") != "yes" and translation.text:
+                    table[WINDOW_PREFIX + source] = translation.text
                 continue
             comment = message.findtext("comment")
             key = source if not comment else comment + "\u0004" + source

@@ -70,10 +70,25 @@ EMSCRIPTEN_KEEPALIVE const char* veldramoReplace(const char16_t* key, std::size_
     return keep(webFindings::replaceFindings(std::u16string_view(text, textUnits)));
 }
 
+// The last cyphertext left its field (copied, cut or dragged out) and may travel: a replace
+// after it no longer withdraws its encryption, so the key counts two messages.
+EMSCRIPTEN_KEEPALIVE void veldramoCyphertextLeft() {
+    reuseWatch().cyphertextLeft();
+}
+
 // The length in bytes of the findings the last press gave, so the script need not search
 // a long cyphertext for its end.
 EMSCRIPTEN_KEEPALIVE std::size_t veldramoFindingsSize() {
     return lastFindings.size();
+}
+
+// 1 when the rules estimate how guessable a key is (the module was built with zxcvbn), else 0.
+EMSCRIPTEN_KEEPALIVE int veldramoEstimates() {
+#ifdef VELDRAMO_KEY_ESTIMATE
+    return 1;
+#else
+    return 0;
+#endif
 }
 
 // Wipes and frees the last findings, a plaintext among them, once the script has read them.

@@ -306,7 +306,21 @@ std::string replaceFindings(std::u16string_view text) {
     const textRules::Replacement replacement = textRules::replaceText(text);
     JsonWriter json(replacement.text.size());
     json.raw("{\"text\":").text(replacement.text).raw(",\"replaced\":");
-    return json.number(replacement.replaced).raw("}").take();
+    json.number(replacement.replaced).raw(",\"forms\":[");
+    // Each distinct character that was replaced, with its plain form, in the order the text
+    // first has them: what the page says it replaced.
+    bool first = true;
+    for (const textRules::LeftOutGroup& group : textRules::scanText(text).groups)
+        for (const textRules::LeftOutCharacter& left : group.characters)
+            if (const std::optional<std::string_view> form = textRules::plainForm(left.character)) {
+                json.raw(first ? "[" : ",[")
+                    .number(left.character)
+                    .raw(",")
+                    .symbols(*form)
+                    .raw("]");
+                first = false;
+            }
+    return json.raw("]}").take();
 }
 
 } // namespace webFindings

@@ -38,3 +38,13 @@ Module["press"] = function (press, key, text, before = "", capsLock = false) {
         Module["_free"](keyPointer);
     }
 };
+
+// Whether the module was built with the key estimator.
+Module["estimatesKeys"] = function () {
+    return Module["_veldramoEstimates"]() !== 0;
+};
+
+// The cyphertext was copied, cut or dragged out of its field.
+Module["cyphertextLeft"] = function () {
+    Module["_veldramoCyphertextLeft"]();
+};

@@ -7,11 +7,13 @@
     const txtKey = byId("txtKey");
     const txtPlain = byId("txtPlain");
     const txtCypher = byId("txtCypher");
+    const keyNote = byId("keyNote");
     const cmdEncrypt = byId("cmdEncrypt");
     const cmdDecrypt = byId("cmdDecrypt");
     const chkSeal = byId("chkSeal");
     const revealKey = byId("revealKey");
     const notices = byId("notices");
+    const spoken = byId("spoken");
 
     // ---- Language: the window's translations, chosen by the browser's languages ----
 
@@ -43,6 +45,9 @@
     // plural rules name the same classes, so the classes that whole numbers reach, in their
     // usual order, index the forms.
     const pluralRules = new Intl.PluralRules(language);
+    // A count is written as the language writes numbers (12.345 in German, 12 345 in French),
+    // as Qt's %Ln does in the window.
+    const numberFormat = new Intl.NumberFormat(language);
     const pluralOrder = (function () {
         const reached = new Set();
         for (let n = 0; n < 1000; ++n)
@@ -67,7 +72,7 @@
             text = pluralForm(found, n);
         else
             text = source.replace(/\((\w+)\)/g, n === 1 ? "" : "$1");
-        return n === undefined ? text : text.replace(/%n/g, String(n));
+        return n === undefined ? text : text.replace(/%Ln/g, numberFormat.format(n));
     }
 
     const arg = (text, ...values) =>
@@ -78,39 +83,73 @@
     const caption = qsTr("Veldramo Solitaire Encryption Program");
     document.title = caption;
     byId("caption").textContent = caption;
-    byId("Label1").firstElementChild.textContent = qsTr("Key:");
-    byId("Label2").firstElementChild.textContent = qsTr("Plaintext:");
-    byId("Label3").firstElementChild.textContent = qsTr("Cyphertext:");
-    cmdEncrypt.textContent = qsTr("Encrypt");
-    cmdDecrypt.textContent = qsTr("Decrypt");
+    // A caption of the window's, "&Key:" in English, as its translation has it: the letter
+    // after the ampersand is the access key, shown underlined as the window shows it.
+    function windowCaption(source) {
+        const text = table["frmVeldramo\u0005" + source] || source;
+        const at = text.search(/&[^&]/);
+        return {
+            before: (at < 0 ? text : text.slice(0, at)).replace(/&&/g, "&"),
+            key: at < 0 ? "" : text[at + 1],
+            after: at < 0 ? "" : text.slice(at + 2).replace(/&&/g, "&"),
+        };
+    }
+
+    // Writes a caption into element and gives its access key to target.
+    function showCaption(element, target, source) {
+        const caption = windowCaption(source);
+        const key = document.createElement("span");
+        key.className = "accessKey";
+        key.textContent = caption.key;
+        element.replaceChildren(caption.before, key, caption.after);
+        if (caption.key)
+            target.accessKey = caption.key.toLowerCase();
+        return caption.key.toLowerCase();
+    }
+
+    const accessKeys = [
+        showCaption(byId("Label1").firstElementChild, txtKey, "&Key:"),
+        showCaption(byId("Label2").firstElementChild, txtPlain, "&Plaintext:"),
+        showCaption(byId("Label3").firstElementChild, txtCypher, "&Cyphertext:"),
+        showCaption(cmdEncrypt, cmdEncrypt, "&Encrypt"),
+        showCaption(cmdDecrypt, cmdDecrypt, "&Decrypt"),
+        windowCaption("&Replace them and encrypt again").key.toLowerCase(),
+    ];
+    // The eye's access key gives way to a caption's that a translation chose (Ctrl+H still
+    // shows and masks the key).
+    if (accessKeys.includes(byId("revealKey").accessKey))
+        byId("revealKey").removeAttribute("accesskey");
     byId("sealLabel").lastElementChild.textContent = qsTr("Seal");
     byId("sealLabel").title = qsTr("Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.");
+    // The Seal box's access key gives way to a caption's that a translation chose.
+    if (accessKeys.includes(chkSeal.accessKey))
+        chkSeal.removeAttribute("accesskey");
 
     // The window's words for the kinds, so that both faces say the same.
     function kindWords(kind, n) {
         switch (kind) {
         case "lineBreak":
-            return qsTr("%n line break(s)", "", n);
+            return qsTr("%Ln line break(s)", "", n);
         case "tab":
-            return qsTr("%n tab(s)", "", n);
+            return qsTr("%Ln tab(s)", "", n);
         case "accentedLetter":
-            return qsTr("%n letter(s) with accents", "", n);
+            return qsTr("%Ln letter(s) with accents", "", n);
         case "otherLetter":
-            return qsTr("%n letter(s) of other scripts", "", n);
+            return qsTr("%Ln letter(s) of other scripts", "", n);
         case "quotationMark":
-            return qsTr("%n quotation mark(s)", "", n);
+            return qsTr("%Ln quotation mark(s)", "", n);
         case "dash":
-            return qsTr("%n dash(es)", "", n);
+            return qsTr("%Ln dash(es)", "", n);
         case "space":
-            return qsTr("%n special space(s)", "", n);
+            return qsTr("%Ln special space(s)", "", n);
         case "asciiSymbol":
-            return qsTr("%n brace(s), bar(s) or tilde(s)", "", n);
+            return qsTr("%Ln brace(s), bar(s) or tilde(s)", "", n);
         case "punctuation":
-            return qsTr("%n punctuation mark(s)", "", n);
+            return qsTr("%Ln punctuation mark(s)", "", n);
         case "control":
-            return qsTr("%n invisible character(s)", "", n);
+            return qsTr("%Ln invisible character(s)", "", n);
         default:
-            return qsTr("%n symbol(s) or emoji", "", n);
+            return qsTr("%Ln symbol(s) or emoji", "", n);
         }
     }
 
@@ -138,7 +177,7 @@
                 const named = group.characters.slice(0, namedPerKind)
                     .map(([codePoint]) => shown(group.kind, codePoint));
                 if (group.characters.length > namedPerKind)
-                    named.push(qsTr("and %n more", "", group.characters.length - namedPerKind));
+                    named.push(qsTr("and %Ln more", "", group.characters.length - namedPerKind));
                 return arg(qsTr("%1 (%2)"), words, named.join(" "));
             })
             .join(qsTr("; "));
@@ -162,7 +201,7 @@
     function keyUnused(key) {
         if (!key.usable || key.unused === 0)
             return "";
-        return qsTr("%n of the key's characters is not one the cipher uses; the key works as if it were not there.", "", key.unused);
+        return qsTr("%Ln of the key's characters is not one the cipher uses; the key works as if it were not there.", "", key.unused);
     }
 
     // One key, one message: two cyphertexts under one key give each other away.
@@ -178,16 +217,16 @@
         if (seconds < 1)
             return qsTr("in an instant");
         if (seconds < minute)
-            return qsTr("in about %n second(s)", "", about(seconds));
+            return qsTr("in about %Ln second(s)", "", about(seconds));
         if (seconds < hour)
-            return qsTr("in about %n minute(s)", "", about(seconds / minute));
+            return qsTr("in about %Ln minute(s)", "", about(seconds / minute));
         if (seconds < day)
-            return qsTr("in about %n hour(s)", "", about(seconds / hour));
+            return qsTr("in about %Ln hour(s)", "", about(seconds / hour));
         if (seconds < month)
-            return qsTr("in about %n day(s)", "", about(seconds / day));
+            return qsTr("in about %Ln day(s)", "", about(seconds / day));
         if (seconds < year)
-            return qsTr("in about %n month(s)", "", about(seconds / month));
-        return qsTr("in about %n year(s)", "", about(seconds / year));
+            return qsTr("in about %Ln month(s)", "", about(seconds / month));
+        return qsTr("in about %Ln year(s)", "", about(seconds / year));
     }
 
     function keyGuessable(strength) {
@@ -199,7 +238,7 @@
     function leftOut(scan) {
         if (scan.leftOut === 0)
             return "";
-        return arg(qsTr("%n character(s) left out, which will not come back at the other end: %1.", "", scan.leftOut),
+        return arg(qsTr("%Ln character(s) left out, which will not come back at the other end: %1.", "", scan.leftOut),
             kindList(scan.groups, true));
     }
 
@@ -208,9 +247,9 @@
         if (scan.foreign === 0)
             return "";
         if (readable)
-            return arg(qsTr("%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.", "", scan.foreign),
+            return arg(qsTr("%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.", "", scan.foreign),
                 kindList(scan.groups, false));
-        return arg(qsTr("%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.", "", scan.foreign),
+        return arg(qsTr("%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.", "", scan.foreign),
             kindList(scan.groups, false));
     }
 
@@ -219,19 +258,19 @@
         const mark = "\uFFFD";
         switch (kind) {
         case "typographic":
-            return qsTr("%n typographic quote, dash or ellipsis read as what it replaced", "", n);
+            return qsTr("%Ln typographic quote, dash or ellipsis read as what it replaced", "", n);
         case "lostCharacter":
-            return arg(qsTr("%n place(s) where characters were lost, shown as %1", "", n), mark);
+            return arg(qsTr("%Ln place(s) where characters were lost, shown as %1", "", n), mark);
         case "extraCharacter":
-            return qsTr("%n added character(s) left out", "", n);
+            return qsTr("%Ln added character(s) left out", "", n);
         case "changedCharacter":
-            return arg(qsTr("%n changed character(s), shown as %1", "", n), mark);
+            return arg(qsTr("%Ln changed character(s), shown as %1", "", n), mark);
         case "wrappedSpace":
-            return qsTr("%n space(s) that a line break took put back", "", n);
+            return qsTr("%Ln space(s) that a line break took put back", "", n);
         case "trimmedSpace":
-            return qsTr("%n trimmed space(s) put back", "", n);
+            return qsTr("%Ln trimmed space(s) put back", "", n);
         default:
-            return qsTr("%n reply quote mark(s) left out", "", n);
+            return qsTr("%Ln reply quote mark(s) left out", "", n);
         }
     }
     const mendOrder = ["typographic", "lostCharacter", "extraCharacter", "changedCharacter",
@@ -245,7 +284,7 @@
             counts.set(kind, (counts.get(kind) || 0) + 1);
         const list = mendOrder.filter((kind) => counts.has(kind))
             .map((kind) => mendWords(kind, counts.get(kind))).join(qsTr("; "));
-        return arg(qsTr("The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.", "", mends.length), list);
+        return arg(qsTr("The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.", "", mends.length), list);
     }
 
     function noise() {
@@ -287,9 +326,35 @@
     const cyphertextInPlaintextBox = () => qsTr("What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.");
     const capsLockOn = () => qsTr("Caps Lock is on: a key typed in capitals is another key.");
 
+    // ---- What a screen reader hears that no control says ----
+
+    // A live region of its own, out of sight: each new paragraph in it is read out, once, so
+    // that the same words said twice are heard twice.
+    function say(words) {
+        if (!words)
+            return;
+        const paragraph = document.createElement("p");
+        paragraph.textContent = words;
+        spoken.replaceChildren(paragraph);
+    }
+
+    // The kind of one character, from the scan that found it.
+    function kindOfFound(scan, codePoint) {
+        const group = scan.groups.find((found) =>
+            found.characters.some(([character]) => character === codePoint));
+        return group ? group.kind : "symbol";
+    }
+
+    // "1 letter with accents (è)", as the window words one character.
+    function oneCharacter(scan, codePoint) {
+        const kind = kindOfFound(scan, codePoint);
+        return kindList([{ kind, count: 1, characters: [[codePoint, 1]] }], true);
+    }
+
     // ---- The notice: a banner inside a live region, gone at the next press ----
 
-    // Where a click on the notice, Enter on it or F8 takes the cursor.
+    // Where a click on the notice, Enter on it or F8 takes the cursor, and what a screen reader
+    // hears there.
     let lead = null;
 
     // How many places a box marks at most, as the window.
@@ -319,6 +384,11 @@
             backdrop.replaceChildren();
     }
 
+    // A cyphertext copied, cut or dragged out may travel: encrypting again with plain forms
+    // then makes a second message under the key, and the reuse watch keeps the first.
+    for (const leaving of ["copy", "cut", "dragstart"])
+        txtCypher.addEventListener(leaving, () => engine && engine.cyphertextLeft());
+
     for (const box of [txtPlain, txtCypher]) {
         box.addEventListener("scroll", () => { box.previousElementSibling.scrollTop = box.scrollTop; });
         // Marks go stale as soon as the text changes.
@@ -346,15 +416,17 @@
             return;
         lead.box.focus();
         lead.box.setSelectionRange(lead.place[0], lead.place[0] + lead.place[1]);
+        say(lead.said);
     }
 
     // One banner that says each part on a line of its own; places, each [start, length] in the
     // box's UTF-16 units, are what it speaks of, marked in the box. action, when given:
     // {words, run}, a button inside the banner. subjects: the fields whose change makes it go.
-    function showNotice(parts, warning, box, places, action, subjects) {
+    // leadSaid: what a screen reader hears where it leads. False when there was nothing to say.
+    function showNotice(parts, warning, box, places, action, subjects, leadSaid) {
         const said = parts.filter((part) => part !== "");
         if (said.length === 0)
-            return;
+            return false;
         noticeSubjects = subjects || [];
         const notice = document.createElement("div");
         notice.className = "notice " + (warning ? "warning" : "information");
@@ -364,7 +436,7 @@
             notice.append(words);
         }
         if (box && places && places.length > 0) {
-            lead = { box, place: places[0] };
+            lead = { box, place: places[0], said: leadSaid || "" };
             highlight(box, places);
             notice.tabIndex = 0;
             notice.classList.add("leads");
@@ -387,7 +459,8 @@
             const button = document.createElement("button");
             button.type = "button";
             button.className = "action";
-            button.textContent = action.words;
+            // The window's caption, with its access key.
+            showCaption(button, button, action.caption);
             button.addEventListener("click", action.run);
             notice.append(button);
         }
@@ -400,6 +473,7 @@
         close.addEventListener("click", dismissNotice);
         notice.append(close);
         notices.append(notice);
+        return true;
     }
 
     // ---- The engine ----
@@ -437,27 +511,35 @@
 
     let pressing = false;
 
-    // replaced: how many characters a replacement by plain forms just changed, if one did.
     // Whether the browser's undo can bring back what box held once its text is replaced by text.
     const undoable = (before, text) => before.length + text.length <= undoLimit;
 
+    // replaced: what a replacement by plain forms just changed, if one did: {replaced, forms}.
     function encrypt(replaced) {
         const before = txtCypher.value;
         const findings = engine.press(chkSeal.checked ? "seal" : "encrypt", txtKey.value, txtPlain.value, before);
         if (!findings.encrypted) {
             // The cyphertext box keeps what it holds; the key is what needs the user's attention.
-            showNotice([keyRefused(findings.key)], true, null, null, null, [txtKey]);
+            // The focus moves first, so that a screen reader reads the notice after the box.
             txtKey.focus();
+            showNotice([keyRefused(findings.key)], true, null, null, null, [txtKey]);
             return;
         }
         replaceText(txtCypher, findings.text);
         const mistake = findings.press;
         const undo = mistake.replacedText && undoable(before, findings.text);
-        const replacedWords = replaced ? qsTr("%n character(s) replaced by plain forms.", "", replaced) : "";
+        // Which characters became which: "è (e), é (e)".
+        const forms = replaced ? replaced.forms.slice(0, namedPerKind)
+            .map(([codePoint, form]) => arg(qsTr("%1 (%2)"), String.fromCodePoint(codePoint), form)) : [];
+        if (replaced && replaced.forms.length > namedPerKind)
+            forms.push(qsTr("and %Ln more", "", replaced.forms.length - namedPerKind));
+        const replacedWords = replaced && replaced.replaced
+            ? arg(qsTr("%Ln character(s) replaced by plain forms: %1.", "", replaced.replaced), forms.join(qsTr(", ")))
+            : "";
         // What the cipher left out of the plaintext will not come back at the other end,
         // unless it has plain forms that the cipher takes.
         const action = findings.replaceable
-            ? { words: qsTr("Replace them and encrypt again"), run: replaceAndEncrypt }
+            ? { caption: "&Replace them and encrypt again", run: replaceAndEncrypt }
             : null;
         // A reused or guessable key is a warning: the cyphertext may be read by others.
         const reused = keyReused(findings.reuse);
@@ -470,11 +552,18 @@
             subjects.push(txtKey);
         if (mistake.replacedText)
             subjects.push(txtCypher);
-        showNotice([replacedWords, reused, sealCure(findings.reuse), guessable, unused,
+        const places = findings.scan.places;
+        const leadSaid = places.length > 0
+            ? arg(qsTr("First character left out: %1"), oneCharacter(findings.scan, txtPlain.value.codePointAt(places[0][0])))
+            : "";
+        const noticed = showNotice([replacedWords, reused, sealCure(findings.reuse), guessable, unused,
             mistake.nothingToEncrypt ? nothingToEncrypt() : "", leftOut(findings.scan),
             undo ? cyphertextUndo() : ""],
-            reused !== "" || guessable !== "" || mistake.replacedText, txtPlain, findings.scan.places,
-            action, subjects);
+            reused !== "" || guessable !== "" || mistake.replacedText, txtPlain, places,
+            action, subjects, leadSaid);
+        // Nothing to tell: a screen reader hears that the press did its work all the same.
+        if (!noticed)
+            say(qsTr("Encrypted, %Ln character(s)", "", findings.text.length));
     }
 
     // "Chère Hélène" becomes "Chere Helene" in the plaintext box, undoably, and is encrypted.
@@ -484,7 +573,7 @@
         press(() => {
             const replacement = engine.press("replace", txtKey.value, txtPlain.value);
             replaceText(txtPlain, replacement.text);
-            encrypt(replacement.replaced);
+            encrypt(replacement);
         }, txtPlain.value.length, event);
     }
 
@@ -520,7 +609,7 @@
             subjects.push(txtPlain);
         // What looks like a cyphertext in the plaintext's box moves to its own and is decrypted.
         const action = mistake.cyphertextInPlaintextBox
-            ? { words: qsTr("Move it to the cyphertext box and decrypt"), run: (event) => moveToCyphertextBox(before, event) }
+            ? { caption: "&Move it to the cyphertext box and decrypt", run: (event) => moveToCyphertextBox(before, event) }
             : null;
         const warning = !findings.key.usable || mistake.replacedText;
         const scan = findings.scan;
@@ -532,16 +621,21 @@
         if (findings.finding === "mended") {
             // Marks where the cyphertext was changed, and leads to the first.
             const places = findings.mends.map(([, [start, length]]) => [start, Math.max(1, length)]);
-            showNotice([...said, mended(findings.mends), sealed, back], true, txtCypher, places, action, subjects);
+            const leadSaid = arg(qsTr("First place mended: %1"), mendWords(findings.mends[0][0], 1));
+            showNotice([...said, mended(findings.mends), sealed, back], true, txtCypher, places, action, subjects,
+                leadSaid);
         } else if (findings.finding === "noise") {
             showNotice([...said, findings.seal === "none" ? noise() : sealed, back], true, null, null, action, subjects);
         } else if (findings.finding === "foreign") {
             // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
             // else was changed on the way; where the rest reads as text, nothing was garbled.
+            const leadSaid = scan.places.length > 0
+                ? arg(qsTr("First character that no cyphertext holds: %1"), oneCharacter(scan, txtCypher.value.codePointAt(scan.places[0][0])))
+                : "";
             showNotice([...said, foreign(scan, findings.readsAsMessage), sealed, back], true, txtCypher,
-                scan.places, action, subjects);
-        } else {
-            showNotice([...said, sealed, back], warning || unconfirmed, null, null, action, subjects);
+                scan.places, action, subjects, leadSaid);
+        } else if (!showNotice([...said, sealed, back], warning || unconfirmed, null, null, action, subjects)) {
+            say(qsTr("Decrypted, %Ln character(s)", "", findings.text.length));
         }
     }
 
@@ -598,13 +692,19 @@
         revealKey.title = arg(qsTr("%1 (%2)"), words, "Ctrl+H");
     }
     showKey(false);
-    revealKey.addEventListener("click", () => showKey(txtKey.type === "password"));
+    // Shown or masked, the box looks different; a screen reader is told in words.
+    function toggleKey() {
+        const visible = txtKey.type === "password";
+        showKey(visible);
+        say(visible ? qsTr("Key shown") : qsTr("Key hidden"));
+    }
+    revealKey.addEventListener("click", toggleKey);
 
     document.addEventListener("keydown", (event) => {
         // Ctrl+H shows and masks the key from anywhere in the page, as in the window.
         if (event.ctrlKey && !event.altKey && !event.shiftKey && event.key.toLowerCase() === "h") {
             event.preventDefault();
-            showKey(txtKey.type === "password");
+            toggleKey();
         } else if (event.key === "Escape" && notices.firstChild) {
             dismissNotice();
         } else if (event.key === "F8" && lead) {
@@ -624,6 +724,13 @@
     cmdEncrypt.disabled = cmdDecrypt.disabled = true;
     createVeldramoEngine().then((module) => {
         engine = module;
+        // Built without the estimator (a dictionary that fits the page's size would miss most
+        // of what the window's finds), the page says so under the key, where the window would
+        // warn of a guessable key after Encrypt.
+        if (!engine.estimatesKeys()) {
+            keyNote.textContent = qsTr("This page does not estimate how soon a key could be guessed: use several unrelated words.");
+            keyNote.hidden = false;
+        }
         cmdEncrypt.disabled = cmdDecrypt.disabled = false;
         document.body.dataset.ready = "true";
         performance.mark("veldramo-ready");

@@ -12,14 +12,14 @@
         <translation>حفظ في &amp;ملف...</translation>
     </message>
     <message numerus="yes">
-        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
         <translation>
-            <numerusform>أفلت ملفًا واحدًا في كل مرة: أُفلتت %n ملفات ولم يُفتح أي منها.</numerusform>
+            <numerusform>أفلت ملفًا واحدًا في كل مرة: أُفلتت %Ln ملفات ولم يُفتح أي منها.</numerusform>
             <numerusform>أفلت ملفًا واحدًا في كل مرة: أُفلت ملف واحد ولم يُفتح.</numerusform>
             <numerusform>أفلت ملفًا واحدًا في كل مرة: أُفلت ملفان ولم يُفتح أي منهما.</numerusform>
-            <numerusform>أفلت ملفًا واحدًا في كل مرة: أُفلتت %n ملفات ولم يُفتح أي منها.</numerusform>
-            <numerusform>أفلت ملفًا واحدًا في كل مرة: أُفلت %n ملفًا ولم يُفتح أي منها.</numerusform>
-            <numerusform>أفلت ملفًا واحدًا في كل مرة: أُفلت %n ملف ولم يُفتح أي منها.</numerusform>
+            <numerusform>أفلت ملفًا واحدًا في كل مرة: أُفلتت %Ln ملفات ولم يُفتح أي منها.</numerusform>
+            <numerusform>أفلت ملفًا واحدًا في كل مرة: أُفلت %Ln ملفًا ولم يُفتح أي منها.</numerusform>
+            <numerusform>أفلت ملفًا واحدًا في كل مرة: أُفلت %Ln ملف ولم يُفتح أي منها.</numerusform>
         </translation>
     </message>
     <message>
@@ -29,10 +29,6 @@
     <message>
         <source>Open a Text File as the Cyphertext</source>
         <translation>فتح ملف نصي كنص مشفر</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>ملفات نصية (*.txt);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>Save the Plaintext, Not Encrypted</source>
@@ -89,6 +85,22 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>لم يُفتح %1: ترميز UTF-16 فيه تالف، مقطوع في منتصف حرف.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>لم يُفتح %1: ليس ملفًا عاديًا بل جهاز أو FIFO أو مقبس، ومربع النص لا يقرأ ذلك.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>كان بوسع الآخرين قراءة %1؛ أصبحت قراءته الآن لك وحدك.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>لا يُقرأ المفتاح من ملف أبدًا ولا يُحفظ في ملف، إذ سيبقى فيه بعد إغلاق النافذة: اكتبه أو الصقه.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>النصوص والنصوص المشفرة (*.txt *.cyphertext);;كل الملفات (*)</translation>
     </message>
 </context>
 <context>
@@ -211,135 +223,135 @@
         <translation>%1 (انظر %2 --help)</translation>
     </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n فواصل أسطر</numerusform>
+            <numerusform>%Ln فواصل أسطر</numerusform>
             <numerusform>فاصل سطر واحد</numerusform>
             <numerusform>فاصلا سطر</numerusform>
-            <numerusform>%n فواصل أسطر</numerusform>
-            <numerusform>%n فاصل سطر</numerusform>
-            <numerusform>%n فاصل سطر</numerusform>
+            <numerusform>%Ln فواصل أسطر</numerusform>
+            <numerusform>%Ln فاصل سطر</numerusform>
+            <numerusform>%Ln فاصل سطر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n علامات جدولة</numerusform>
+            <numerusform>%Ln علامات جدولة</numerusform>
             <numerusform>علامة جدولة واحدة</numerusform>
             <numerusform>علامتا جدولة</numerusform>
-            <numerusform>%n علامات جدولة</numerusform>
-            <numerusform>%n علامة جدولة</numerusform>
-            <numerusform>%n علامة جدولة</numerusform>
+            <numerusform>%Ln علامات جدولة</numerusform>
+            <numerusform>%Ln علامة جدولة</numerusform>
+            <numerusform>%Ln علامة جدولة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n أحرف بعلامات تشكيل</numerusform>
+            <numerusform>%Ln أحرف بعلامات تشكيل</numerusform>
             <numerusform>حرف واحد بعلامة تشكيل</numerusform>
             <numerusform>حرفان بعلامات تشكيل</numerusform>
-            <numerusform>%n أحرف بعلامات تشكيل</numerusform>
-            <numerusform>%n حرفًا بعلامات تشكيل</numerusform>
-            <numerusform>%n حرف بعلامات تشكيل</numerusform>
+            <numerusform>%Ln أحرف بعلامات تشكيل</numerusform>
+            <numerusform>%Ln حرفًا بعلامات تشكيل</numerusform>
+            <numerusform>%Ln حرف بعلامات تشكيل</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n أحرف من كتابات أخرى</numerusform>
+            <numerusform>%Ln أحرف من كتابات أخرى</numerusform>
             <numerusform>حرف واحد من كتابة أخرى</numerusform>
             <numerusform>حرفان من كتابات أخرى</numerusform>
-            <numerusform>%n أحرف من كتابات أخرى</numerusform>
-            <numerusform>%n حرفًا من كتابات أخرى</numerusform>
-            <numerusform>%n حرف من كتابات أخرى</numerusform>
+            <numerusform>%Ln أحرف من كتابات أخرى</numerusform>
+            <numerusform>%Ln حرفًا من كتابات أخرى</numerusform>
+            <numerusform>%Ln حرف من كتابات أخرى</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quotation mark(s)</source>
+        <source>%Ln typographic quotation mark(s)</source>
         <translation>
-            <numerusform>%n علامات تنصيص طباعية</numerusform>
+            <numerusform>%Ln علامات تنصيص طباعية</numerusform>
             <numerusform>علامة تنصيص طباعية واحدة</numerusform>
             <numerusform>علامتا تنصيص طباعيتان</numerusform>
-            <numerusform>%n علامات تنصيص طباعية</numerusform>
-            <numerusform>%n علامة تنصيص طباعية</numerusform>
-            <numerusform>%n علامة تنصيص طباعية</numerusform>
+            <numerusform>%Ln علامات تنصيص طباعية</numerusform>
+            <numerusform>%Ln علامة تنصيص طباعية</numerusform>
+            <numerusform>%Ln علامة تنصيص طباعية</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n شرطات</numerusform>
+            <numerusform>%Ln شرطات</numerusform>
             <numerusform>شرطة واحدة</numerusform>
             <numerusform>شرطتان</numerusform>
-            <numerusform>%n شرطات</numerusform>
-            <numerusform>%n شرطة</numerusform>
-            <numerusform>%n شرطة</numerusform>
+            <numerusform>%Ln شرطات</numerusform>
+            <numerusform>%Ln شرطة</numerusform>
+            <numerusform>%Ln شرطة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n مسافات خاصة</numerusform>
+            <numerusform>%Ln مسافات خاصة</numerusform>
             <numerusform>مسافة خاصة واحدة</numerusform>
             <numerusform>مسافتان خاصتان</numerusform>
-            <numerusform>%n مسافات خاصة</numerusform>
-            <numerusform>%n مسافة خاصة</numerusform>
-            <numerusform>%n مسافة خاصة</numerusform>
+            <numerusform>%Ln مسافات خاصة</numerusform>
+            <numerusform>%Ln مسافة خاصة</numerusform>
+            <numerusform>%Ln مسافة خاصة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n رموز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>%Ln رموز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
             <numerusform>رمز واحد من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
             <numerusform>رمزان من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
-            <numerusform>%n رموز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
-            <numerusform>%n رمزًا من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
-            <numerusform>%n رمز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>%Ln رموز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>%Ln رمزًا من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>%Ln رمز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n علامات ترقيم</numerusform>
+            <numerusform>%Ln علامات ترقيم</numerusform>
             <numerusform>علامة ترقيم واحدة</numerusform>
             <numerusform>علامتا ترقيم</numerusform>
-            <numerusform>%n علامات ترقيم</numerusform>
-            <numerusform>%n علامة ترقيم</numerusform>
-            <numerusform>%n علامة ترقيم</numerusform>
+            <numerusform>%Ln علامات ترقيم</numerusform>
+            <numerusform>%Ln علامة ترقيم</numerusform>
+            <numerusform>%Ln علامة ترقيم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n رموز أو وجوه تعبيرية</numerusform>
+            <numerusform>%Ln رموز أو وجوه تعبيرية</numerusform>
             <numerusform>رمز أو وجه تعبيري واحد</numerusform>
             <numerusform>رمزان أو وجهان تعبيريان</numerusform>
-            <numerusform>%n رموز أو وجوه تعبيرية</numerusform>
-            <numerusform>%n رمزًا أو وجهًا تعبيريًا</numerusform>
-            <numerusform>%n رمز أو وجه تعبيري</numerusform>
+            <numerusform>%Ln رموز أو وجوه تعبيرية</numerusform>
+            <numerusform>%Ln رمزًا أو وجهًا تعبيريًا</numerusform>
+            <numerusform>%Ln رمز أو وجه تعبيري</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n أحرف غير مرئية</numerusform>
+            <numerusform>%Ln أحرف غير مرئية</numerusform>
             <numerusform>حرف واحد غير مرئي</numerusform>
             <numerusform>حرفان غير مرئيين</numerusform>
-            <numerusform>%n أحرف غير مرئية</numerusform>
-            <numerusform>%n حرفًا غير مرئي</numerusform>
-            <numerusform>%n حرف غير مرئي</numerusform>
+            <numerusform>%Ln أحرف غير مرئية</numerusform>
+            <numerusform>%Ln حرفًا غير مرئي</numerusform>
+            <numerusform>%Ln حرف غير مرئي</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%Ln غيرها</numerusform>
             <numerusform>وواحد آخر</numerusform>
             <numerusform>واثنان آخران</numerusform>
-            <numerusform>و%n أخرى</numerusform>
-            <numerusform>و%n غيرها</numerusform>
-            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%Ln أخرى</numerusform>
+            <numerusform>و%Ln غيرها</numerusform>
+            <numerusform>و%Ln غيرها</numerusform>
         </translation>
     </message>
     <message>
@@ -367,14 +379,14 @@
         <translation>تحذير: لا تستعمل الشفرة أيًا من أحرف المفتاح؛ فُك التشفير كأنه دون مفتاح</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
+        <source>note: %Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>ملاحظة: %n أحرف من المفتاح لا تستعملها الشفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
+            <numerusform>ملاحظة: %Ln أحرف من المفتاح لا تستعملها الشفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
             <numerusform>ملاحظة: حرف واحد من المفتاح لا تستعمله الشفرة؛ يعمل المفتاح كأنه غير موجود</numerusform>
             <numerusform>ملاحظة: حرفان من المفتاح لا تستعملهما الشفرة؛ يعمل المفتاح كأنهما غير موجودين</numerusform>
-            <numerusform>ملاحظة: %n أحرف من المفتاح لا تستعملها الشفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
-            <numerusform>ملاحظة: %n حرفًا من المفتاح لا تستعملها الشفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
-            <numerusform>ملاحظة: %n حرف من المفتاح لا تستعملها الشفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
+            <numerusform>ملاحظة: %Ln أحرف من المفتاح لا تستعملها الشفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
+            <numerusform>ملاحظة: %Ln حرفًا من المفتاح لا تستعملها الشفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
+            <numerusform>ملاحظة: %Ln حرف من المفتاح لا تستعملها الشفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
         </translation>
     </message>
     <message>
@@ -386,58 +398,58 @@
         <translation>في لحظة</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>في نحو %n ثانية</numerusform>
+            <numerusform>في نحو %Ln ثانية</numerusform>
             <numerusform>في نحو ثانية واحدة</numerusform>
             <numerusform>في نحو ثانيتين</numerusform>
-            <numerusform>في نحو %n ثوانٍ</numerusform>
-            <numerusform>في نحو %n ثانية</numerusform>
-            <numerusform>في نحو %n ثانية</numerusform>
+            <numerusform>في نحو %Ln ثوانٍ</numerusform>
+            <numerusform>في نحو %Ln ثانية</numerusform>
+            <numerusform>في نحو %Ln ثانية</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>في نحو %n دقيقة</numerusform>
+            <numerusform>في نحو %Ln دقيقة</numerusform>
             <numerusform>في نحو دقيقة واحدة</numerusform>
             <numerusform>في نحو دقيقتين</numerusform>
-            <numerusform>في نحو %n دقائق</numerusform>
-            <numerusform>في نحو %n دقيقة</numerusform>
-            <numerusform>في نحو %n دقيقة</numerusform>
+            <numerusform>في نحو %Ln دقائق</numerusform>
+            <numerusform>في نحو %Ln دقيقة</numerusform>
+            <numerusform>في نحو %Ln دقيقة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>في نحو %n ساعة</numerusform>
+            <numerusform>في نحو %Ln ساعة</numerusform>
             <numerusform>في نحو ساعة واحدة</numerusform>
             <numerusform>في نحو ساعتين</numerusform>
-            <numerusform>في نحو %n ساعات</numerusform>
-            <numerusform>في نحو %n ساعة</numerusform>
-            <numerusform>في نحو %n ساعة</numerusform>
+            <numerusform>في نحو %Ln ساعات</numerusform>
+            <numerusform>في نحو %Ln ساعة</numerusform>
+            <numerusform>في نحو %Ln ساعة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>في نحو %n يوم</numerusform>
+            <numerusform>في نحو %Ln يوم</numerusform>
             <numerusform>في نحو يوم واحد</numerusform>
             <numerusform>في نحو يومين</numerusform>
-            <numerusform>في نحو %n أيام</numerusform>
-            <numerusform>في نحو %n يومًا</numerusform>
-            <numerusform>في نحو %n يوم</numerusform>
+            <numerusform>في نحو %Ln أيام</numerusform>
+            <numerusform>في نحو %Ln يومًا</numerusform>
+            <numerusform>في نحو %Ln يوم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>في نحو %n شهر</numerusform>
+            <numerusform>في نحو %Ln شهر</numerusform>
             <numerusform>في نحو شهر واحد</numerusform>
             <numerusform>في نحو شهرين</numerusform>
-            <numerusform>في نحو %n أشهر</numerusform>
-            <numerusform>في نحو %n شهرًا</numerusform>
-            <numerusform>في نحو %n شهر</numerusform>
+            <numerusform>في نحو %Ln أشهر</numerusform>
+            <numerusform>في نحو %Ln شهرًا</numerusform>
+            <numerusform>في نحو %Ln شهر</numerusform>
         </translation>
     </message>
     <message>
@@ -461,36 +473,36 @@
         <translation>%1 UTF-16 تالف، مقطوع في منتصف حرف؛ لم يُكتب شيء</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
+        <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>ملاحظة: حُذفت %n أحرف لن تعود في الطرف الآخر: %1</numerusform>
+            <numerusform>ملاحظة: حُذفت %Ln أحرف لن تعود في الطرف الآخر: %1</numerusform>
             <numerusform>ملاحظة: حُذف حرف واحد لن يعود في الطرف الآخر: %1</numerusform>
             <numerusform>ملاحظة: حُذف حرفان لن يعودا في الطرف الآخر: %1</numerusform>
-            <numerusform>ملاحظة: حُذفت %n أحرف لن تعود في الطرف الآخر: %1</numerusform>
-            <numerusform>ملاحظة: حُذف %n حرفًا لن تعود في الطرف الآخر: %1</numerusform>
-            <numerusform>ملاحظة: حُذف %n حرف لن تعود في الطرف الآخر: %1</numerusform>
+            <numerusform>ملاحظة: حُذفت %Ln أحرف لن تعود في الطرف الآخر: %1</numerusform>
+            <numerusform>ملاحظة: حُذف %Ln حرفًا لن تعود في الطرف الآخر: %1</numerusform>
+            <numerusform>ملاحظة: حُذف %Ln حرف لن تعود في الطرف الآخر: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
+        <source>warning: %Ln character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>تحذير: %n أحرف لا يحتويها أي نص مشفر: %1؛ من أولها فصاعدًا النص مشوّه على الأرجح، فاطلب النص المشفر من جديد</numerusform>
+            <numerusform>تحذير: %Ln أحرف لا يحتويها أي نص مشفر: %1؛ من أولها فصاعدًا النص مشوّه على الأرجح، فاطلب النص المشفر من جديد</numerusform>
             <numerusform>تحذير: حرف واحد لا يحتويه أي نص مشفر: %1؛ منه فصاعدًا النص مشوّه على الأرجح، فاطلب النص المشفر من جديد</numerusform>
             <numerusform>تحذير: حرفان لا يحتويهما أي نص مشفر: %1؛ من أولهما فصاعدًا النص مشوّه على الأرجح، فاطلب النص المشفر من جديد</numerusform>
-            <numerusform>تحذير: %n أحرف لا يحتويها أي نص مشفر: %1؛ من أولها فصاعدًا النص مشوّه على الأرجح، فاطلب النص المشفر من جديد</numerusform>
-            <numerusform>تحذير: %n حرفًا لا يحتويها أي نص مشفر: %1؛ من أولها فصاعدًا النص مشوّه على الأرجح، فاطلب النص المشفر من جديد</numerusform>
-            <numerusform>تحذير: %n حرف لا يحتويها أي نص مشفر: %1؛ من أولها فصاعدًا النص مشوّه على الأرجح، فاطلب النص المشفر من جديد</numerusform>
+            <numerusform>تحذير: %Ln أحرف لا يحتويها أي نص مشفر: %1؛ من أولها فصاعدًا النص مشوّه على الأرجح، فاطلب النص المشفر من جديد</numerusform>
+            <numerusform>تحذير: %Ln حرفًا لا يحتويها أي نص مشفر: %1؛ من أولها فصاعدًا النص مشوّه على الأرجح، فاطلب النص المشفر من جديد</numerusform>
+            <numerusform>تحذير: %Ln حرف لا يحتويها أي نص مشفر: %1؛ من أولها فصاعدًا النص مشوّه على الأرجح، فاطلب النص المشفر من جديد</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
+        <source>note: %Ln character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>ملاحظة: كُتبت %n أحرف بالأحرف البسيطة للشفرة</numerusform>
+            <numerusform>ملاحظة: كُتبت %Ln أحرف بالأحرف البسيطة للشفرة</numerusform>
             <numerusform>ملاحظة: كُتب حرف واحد بالأحرف البسيطة للشفرة</numerusform>
             <numerusform>ملاحظة: كُتب حرفان بالأحرف البسيطة للشفرة</numerusform>
-            <numerusform>ملاحظة: كُتبت %n أحرف بالأحرف البسيطة للشفرة</numerusform>
-            <numerusform>ملاحظة: كُتب %n حرفًا بالأحرف البسيطة للشفرة</numerusform>
-            <numerusform>ملاحظة: كُتب %n حرف بالأحرف البسيطة للشفرة</numerusform>
+            <numerusform>ملاحظة: كُتبت %Ln أحرف بالأحرف البسيطة للشفرة</numerusform>
+            <numerusform>ملاحظة: كُتب %Ln حرفًا بالأحرف البسيطة للشفرة</numerusform>
+            <numerusform>ملاحظة: كُتب %Ln حرف بالأحرف البسيطة للشفرة</numerusform>
         </translation>
     </message>
     <message>
@@ -498,91 +510,91 @@
         <translation>تلميح: يكتب --replace الأحرف ذات العلامات والكتابات الأخرى والعلامات الطباعية بأحرف بسيطة بدل حذفها</translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
+        <source>%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>أُعيدت %n علامات طباعية (تنصيص أو شرطة أو نقاط حذف) كما كُتبت</numerusform>
+            <numerusform>أُعيدت %Ln علامات طباعية (تنصيص أو شرطة أو نقاط حذف) كما كُتبت</numerusform>
             <numerusform>أُعيدت علامة طباعية واحدة (تنصيص أو شرطة أو نقاط حذف) كما كُتبت</numerusform>
             <numerusform>أُعيدت علامتان طباعيتان (تنصيص أو شرطة أو نقاط حذف) كما كُتبتا</numerusform>
-            <numerusform>أُعيدت %n علامات طباعية (تنصيص أو شرطة أو نقاط حذف) كما كُتبت</numerusform>
-            <numerusform>أُعيدت %n علامة طباعية (تنصيص أو شرطة أو نقاط حذف) كما كُتبت</numerusform>
-            <numerusform>أُعيدت %n علامة طباعية (تنصيص أو شرطة أو نقاط حذف) كما كُتبت</numerusform>
+            <numerusform>أُعيدت %Ln علامات طباعية (تنصيص أو شرطة أو نقاط حذف) كما كُتبت</numerusform>
+            <numerusform>أُعيدت %Ln علامة طباعية (تنصيص أو شرطة أو نقاط حذف) كما كُتبت</numerusform>
+            <numerusform>أُعيدت %Ln علامة طباعية (تنصيص أو شرطة أو نقاط حذف) كما كُتبت</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lost character(s), each shown as %1</source>
+        <source>%Ln lost character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n أحرف مفقودة، كل منها مبيَّن بالعلامة %1</numerusform>
+            <numerusform>%Ln أحرف مفقودة، كل منها مبيَّن بالعلامة %1</numerusform>
             <numerusform>حرف واحد مفقود، مبيَّن بالعلامة %1</numerusform>
             <numerusform>حرفان مفقودان، كل منهما مبيَّن بالعلامة %1</numerusform>
-            <numerusform>%n أحرف مفقودة، كل منها مبيَّن بالعلامة %1</numerusform>
-            <numerusform>%n حرفًا مفقودًا، كل منها مبيَّن بالعلامة %1</numerusform>
-            <numerusform>%n حرف مفقود، كل منها مبيَّن بالعلامة %1</numerusform>
+            <numerusform>%Ln أحرف مفقودة، كل منها مبيَّن بالعلامة %1</numerusform>
+            <numerusform>%Ln حرفًا مفقودًا، كل منها مبيَّن بالعلامة %1</numerusform>
+            <numerusform>%Ln حرف مفقود، كل منها مبيَّن بالعلامة %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>حُذفت %n أحرف زائدة</numerusform>
+            <numerusform>حُذفت %Ln أحرف زائدة</numerusform>
             <numerusform>حُذف حرف زائد واحد</numerusform>
             <numerusform>حُذف حرفان زائدان</numerusform>
-            <numerusform>حُذفت %n أحرف زائدة</numerusform>
-            <numerusform>حُذف %n حرفًا زائدًا</numerusform>
-            <numerusform>حُذف %n حرف زائد</numerusform>
+            <numerusform>حُذفت %Ln أحرف زائدة</numerusform>
+            <numerusform>حُذف %Ln حرفًا زائدًا</numerusform>
+            <numerusform>حُذف %Ln حرف زائد</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), each shown as %1</source>
+        <source>%Ln changed character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n أحرف مُغيَّرة، كل منها مبيَّن بالعلامة %1</numerusform>
+            <numerusform>%Ln أحرف مُغيَّرة، كل منها مبيَّن بالعلامة %1</numerusform>
             <numerusform>حرف واحد مُغيَّر، مبيَّن بالعلامة %1</numerusform>
             <numerusform>حرفان مُغيَّران، كل منهما مبيَّن بالعلامة %1</numerusform>
-            <numerusform>%n أحرف مُغيَّرة، كل منها مبيَّن بالعلامة %1</numerusform>
-            <numerusform>%n حرفًا مُغيَّرًا، كل منها مبيَّن بالعلامة %1</numerusform>
-            <numerusform>%n حرف مُغيَّر، كل منها مبيَّن بالعلامة %1</numerusform>
+            <numerusform>%Ln أحرف مُغيَّرة، كل منها مبيَّن بالعلامة %1</numerusform>
+            <numerusform>%Ln حرفًا مُغيَّرًا، كل منها مبيَّن بالعلامة %1</numerusform>
+            <numerusform>%Ln حرف مُغيَّر، كل منها مبيَّن بالعلامة %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line wrap took put back</source>
+        <source>%Ln space(s) that a line wrap took put back</source>
         <translation>
-            <numerusform>أُعيدت %n مسافات ابتلعها التفاف الأسطر</numerusform>
+            <numerusform>أُعيدت %Ln مسافات ابتلعها التفاف الأسطر</numerusform>
             <numerusform>أُعيدت مسافة واحدة ابتلعها التفاف سطر</numerusform>
             <numerusform>أُعيدت مسافتان ابتلعهما التفاف الأسطر</numerusform>
-            <numerusform>أُعيدت %n مسافات ابتلعها التفاف الأسطر</numerusform>
-            <numerusform>أُعيدت %n مسافة ابتلعها التفاف الأسطر</numerusform>
-            <numerusform>أُعيدت %n مسافة ابتلعها التفاف الأسطر</numerusform>
+            <numerusform>أُعيدت %Ln مسافات ابتلعها التفاف الأسطر</numerusform>
+            <numerusform>أُعيدت %Ln مسافة ابتلعها التفاف الأسطر</numerusform>
+            <numerusform>أُعيدت %Ln مسافة ابتلعها التفاف الأسطر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>أُعيدت %n مسافات مقصوصة</numerusform>
+            <numerusform>أُعيدت %Ln مسافات مقصوصة</numerusform>
             <numerusform>أُعيدت مسافة مقصوصة واحدة</numerusform>
             <numerusform>أُعيدت مسافتان مقصوصتان</numerusform>
-            <numerusform>أُعيدت %n مسافات مقصوصة</numerusform>
-            <numerusform>أُعيدت %n مسافة مقصوصة</numerusform>
-            <numerusform>أُعيدت %n مسافة مقصوصة</numerusform>
+            <numerusform>أُعيدت %Ln مسافات مقصوصة</numerusform>
+            <numerusform>أُعيدت %Ln مسافة مقصوصة</numerusform>
+            <numerusform>أُعيدت %Ln مسافة مقصوصة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply mark(s) left out</source>
+        <source>%Ln reply mark(s) left out</source>
         <translation>
-            <numerusform>حُذفت %n علامات رد</numerusform>
+            <numerusform>حُذفت %Ln علامات رد</numerusform>
             <numerusform>حُذفت علامة رد واحدة</numerusform>
             <numerusform>حُذفت علامتا رد</numerusform>
-            <numerusform>حُذفت %n علامات رد</numerusform>
-            <numerusform>حُذفت %n علامة رد</numerusform>
-            <numerusform>حُذفت %n علامة رد</numerusform>
+            <numerusform>حُذفت %Ln علامات رد</numerusform>
+            <numerusform>حُذفت %Ln علامة رد</numerusform>
+            <numerusform>حُذفت %Ln علامة رد</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
+        <source>note: the cyphertext was changed on the way and has been mended in %Ln place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>ملاحظة: تغيّر النص المشفر في الطريق وأُصلح في %n مواضع: %1؛ يعطي --exact فك التشفير كما هو</numerusform>
+            <numerusform>ملاحظة: تغيّر النص المشفر في الطريق وأُصلح في %Ln مواضع: %1؛ يعطي --exact فك التشفير كما هو</numerusform>
             <numerusform>ملاحظة: تغيّر النص المشفر في الطريق وأُصلح في موضع واحد: %1؛ يعطي --exact فك التشفير كما هو</numerusform>
             <numerusform>ملاحظة: تغيّر النص المشفر في الطريق وأُصلح في موضعين: %1؛ يعطي --exact فك التشفير كما هو</numerusform>
-            <numerusform>ملاحظة: تغيّر النص المشفر في الطريق وأُصلح في %n مواضع: %1؛ يعطي --exact فك التشفير كما هو</numerusform>
-            <numerusform>ملاحظة: تغيّر النص المشفر في الطريق وأُصلح في %n موضعًا: %1؛ يعطي --exact فك التشفير كما هو</numerusform>
-            <numerusform>ملاحظة: تغيّر النص المشفر في الطريق وأُصلح في %n موضع: %1؛ يعطي --exact فك التشفير كما هو</numerusform>
+            <numerusform>ملاحظة: تغيّر النص المشفر في الطريق وأُصلح في %Ln مواضع: %1؛ يعطي --exact فك التشفير كما هو</numerusform>
+            <numerusform>ملاحظة: تغيّر النص المشفر في الطريق وأُصلح في %Ln موضعًا: %1؛ يعطي --exact فك التشفير كما هو</numerusform>
+            <numerusform>ملاحظة: تغيّر النص المشفر في الطريق وأُصلح في %Ln موضع: %1؛ يعطي --exact فك التشفير كما هو</numerusform>
         </translation>
     </message>
     <message>
@@ -650,14 +662,14 @@ Examples:
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <source>note: %Ln character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>ملاحظة: %n أحرف لا يحتويها أي نص مشفر: %1؛ حُذفت، وبقية النص تُقرأ نصًا</numerusform>
+            <numerusform>ملاحظة: %Ln أحرف لا يحتويها أي نص مشفر: %1؛ حُذفت، وبقية النص تُقرأ نصًا</numerusform>
             <numerusform>ملاحظة: حرف واحد لا يحتويه أي نص مشفر: %1؛ حُذف، وبقية النص تُقرأ نصًا</numerusform>
             <numerusform>ملاحظة: حرفان لا يحتويهما أي نص مشفر: %1؛ حُذفا، وبقية النص تُقرأ نصًا</numerusform>
-            <numerusform>ملاحظة: %n أحرف لا يحتويها أي نص مشفر: %1؛ حُذفت، وبقية النص تُقرأ نصًا</numerusform>
-            <numerusform>ملاحظة: %n حرفًا لا يحتويها أي نص مشفر: %1؛ حُذفت، وبقية النص تُقرأ نصًا</numerusform>
-            <numerusform>ملاحظة: %n حرف لا يحتويها أي نص مشفر: %1؛ حُذفت، وبقية النص تُقرأ نصًا</numerusform>
+            <numerusform>ملاحظة: %Ln أحرف لا يحتويها أي نص مشفر: %1؛ حُذفت، وبقية النص تُقرأ نصًا</numerusform>
+            <numerusform>ملاحظة: %Ln حرفًا لا يحتويها أي نص مشفر: %1؛ حُذفت، وبقية النص تُقرأ نصًا</numerusform>
+            <numerusform>ملاحظة: %Ln حرف لا يحتويها أي نص مشفر: %1؛ حُذفت، وبقية النص تُقرأ نصًا</numerusform>
         </translation>
     </message>
     <message>
@@ -667,6 +679,85 @@ Examples:
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>ملاحظة: لا يحتوي الدخل على شيء لفك تشفيره؛ النص الصريح فارغ</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>تتعذّر الكتابة في %1: إنه ملف المفتاح</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>كان بوسع الآخرين قراءة %1؛ ولأنه يحوي النص الصريح أصبحت قراءته الآن لمالكه وحده</translation>
+    </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>جارٍ التشفير… %1٪</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>جارٍ فك التشفير… %1٪</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>اكتب الرسالة، ثم اضغط Ctrl+Z وEnter في سطر مستقل لإنهائها</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>اكتب الرسالة، ثم اضغط Ctrl+D في سطر مستقل لإنهائها</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>لم تعد على الجهاز مساحة فارغة</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>استُنفدت حصة القرص</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>الإذن مرفوض</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>نظام الملفات للقراءة فقط</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>لا يوجد ملف أو مجلد بهذا الاسم</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>جزء من المسار ليس مجلدًا</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>إنه مجلد</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>خطأ في الإدخال/الإخراج على الجهاز</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>سيصبح الملف أكبر مما يسمح به نظام الملفات</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>لا يقرأ منه أي برنامج</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>انتهى البرنامج الذي كان يقرأ منه</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>استُبدل بنوع آخر من الملفات أثناء الكتابة</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>كان مغلقًا عند بدء البرنامج</translation>
     </message>
 </context>
 <context>
@@ -696,8 +787,8 @@ Examples:
         <translation>المفتاح، ظاهر</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>المفتاح</translation>
+        <source>Key, %1</source>
+        <translation>المفتاح، %1</translation>
     </message>
 </context>
 <context>
@@ -706,143 +797,139 @@ Examples:
         <source>Close the notice (Esc)</source>
         <translation>إغلاق التنبيه (Esc)</translation>
     </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>إغلاق التنبيه</translation>
-    </message>
 </context>
 <context>
     <name>NoticeText</name>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n فواصل أسطر</numerusform>
+            <numerusform>%Ln فواصل أسطر</numerusform>
             <numerusform>فاصل سطر واحد</numerusform>
             <numerusform>فاصلا سطر</numerusform>
-            <numerusform>%n فواصل أسطر</numerusform>
-            <numerusform>%n فاصل سطر</numerusform>
-            <numerusform>%n فاصل سطر</numerusform>
+            <numerusform>%Ln فواصل أسطر</numerusform>
+            <numerusform>%Ln فاصل سطر</numerusform>
+            <numerusform>%Ln فاصل سطر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n علامات جدولة</numerusform>
+            <numerusform>%Ln علامات جدولة</numerusform>
             <numerusform>علامة جدولة واحدة</numerusform>
             <numerusform>علامتا جدولة</numerusform>
-            <numerusform>%n علامات جدولة</numerusform>
-            <numerusform>%n علامة جدولة</numerusform>
-            <numerusform>%n علامة جدولة</numerusform>
+            <numerusform>%Ln علامات جدولة</numerusform>
+            <numerusform>%Ln علامة جدولة</numerusform>
+            <numerusform>%Ln علامة جدولة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n أحرف بعلامات تشكيل</numerusform>
+            <numerusform>%Ln أحرف بعلامات تشكيل</numerusform>
             <numerusform>حرف واحد بعلامة تشكيل</numerusform>
             <numerusform>حرفان بعلامات تشكيل</numerusform>
-            <numerusform>%n أحرف بعلامات تشكيل</numerusform>
-            <numerusform>%n حرفًا بعلامات تشكيل</numerusform>
-            <numerusform>%n حرف بعلامات تشكيل</numerusform>
+            <numerusform>%Ln أحرف بعلامات تشكيل</numerusform>
+            <numerusform>%Ln حرفًا بعلامات تشكيل</numerusform>
+            <numerusform>%Ln حرف بعلامات تشكيل</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n أحرف من كتابات أخرى</numerusform>
+            <numerusform>%Ln أحرف من كتابات أخرى</numerusform>
             <numerusform>حرف واحد من كتابة أخرى</numerusform>
             <numerusform>حرفان من كتابات أخرى</numerusform>
-            <numerusform>%n أحرف من كتابات أخرى</numerusform>
-            <numerusform>%n حرفًا من كتابات أخرى</numerusform>
-            <numerusform>%n حرف من كتابات أخرى</numerusform>
+            <numerusform>%Ln أحرف من كتابات أخرى</numerusform>
+            <numerusform>%Ln حرفًا من كتابات أخرى</numerusform>
+            <numerusform>%Ln حرف من كتابات أخرى</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n علامات تنصيص</numerusform>
+            <numerusform>%Ln علامات تنصيص</numerusform>
             <numerusform>علامة تنصيص واحدة</numerusform>
             <numerusform>علامتا تنصيص</numerusform>
-            <numerusform>%n علامات تنصيص</numerusform>
-            <numerusform>%n علامة تنصيص</numerusform>
-            <numerusform>%n علامة تنصيص</numerusform>
+            <numerusform>%Ln علامات تنصيص</numerusform>
+            <numerusform>%Ln علامة تنصيص</numerusform>
+            <numerusform>%Ln علامة تنصيص</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n شرطات</numerusform>
+            <numerusform>%Ln شرطات</numerusform>
             <numerusform>شرطة واحدة</numerusform>
             <numerusform>شرطتان</numerusform>
-            <numerusform>%n شرطات</numerusform>
-            <numerusform>%n شرطة</numerusform>
-            <numerusform>%n شرطة</numerusform>
+            <numerusform>%Ln شرطات</numerusform>
+            <numerusform>%Ln شرطة</numerusform>
+            <numerusform>%Ln شرطة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n مسافات خاصة</numerusform>
+            <numerusform>%Ln مسافات خاصة</numerusform>
             <numerusform>مسافة خاصة واحدة</numerusform>
             <numerusform>مسافتان خاصتان</numerusform>
-            <numerusform>%n مسافات خاصة</numerusform>
-            <numerusform>%n مسافة خاصة</numerusform>
-            <numerusform>%n مسافة خاصة</numerusform>
+            <numerusform>%Ln مسافات خاصة</numerusform>
+            <numerusform>%Ln مسافة خاصة</numerusform>
+            <numerusform>%Ln مسافة خاصة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n رموز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>%Ln رموز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
             <numerusform>رمز واحد من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
             <numerusform>رمزان من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
-            <numerusform>%n رموز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
-            <numerusform>%n رمزًا من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
-            <numerusform>%n رمز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>%Ln رموز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>%Ln رمزًا من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>%Ln رمز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n علامات ترقيم</numerusform>
+            <numerusform>%Ln علامات ترقيم</numerusform>
             <numerusform>علامة ترقيم واحدة</numerusform>
             <numerusform>علامتا ترقيم</numerusform>
-            <numerusform>%n علامات ترقيم</numerusform>
-            <numerusform>%n علامة ترقيم</numerusform>
-            <numerusform>%n علامة ترقيم</numerusform>
+            <numerusform>%Ln علامات ترقيم</numerusform>
+            <numerusform>%Ln علامة ترقيم</numerusform>
+            <numerusform>%Ln علامة ترقيم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n رموز أو وجوه تعبيرية</numerusform>
+            <numerusform>%Ln رموز أو وجوه تعبيرية</numerusform>
             <numerusform>رمز أو وجه تعبيري واحد</numerusform>
             <numerusform>رمزان أو وجهان تعبيريان</numerusform>
-            <numerusform>%n رموز أو وجوه تعبيرية</numerusform>
-            <numerusform>%n رمزًا أو وجهًا تعبيريًا</numerusform>
-            <numerusform>%n رمز أو وجه تعبيري</numerusform>
+            <numerusform>%Ln رموز أو وجوه تعبيرية</numerusform>
+            <numerusform>%Ln رمزًا أو وجهًا تعبيريًا</numerusform>
+            <numerusform>%Ln رمز أو وجه تعبيري</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n أحرف غير مرئية</numerusform>
+            <numerusform>%Ln أحرف غير مرئية</numerusform>
             <numerusform>حرف واحد غير مرئي</numerusform>
             <numerusform>حرفان غير مرئيين</numerusform>
-            <numerusform>%n أحرف غير مرئية</numerusform>
-            <numerusform>%n حرفًا غير مرئي</numerusform>
-            <numerusform>%n حرف غير مرئي</numerusform>
+            <numerusform>%Ln أحرف غير مرئية</numerusform>
+            <numerusform>%Ln حرفًا غير مرئي</numerusform>
+            <numerusform>%Ln حرف غير مرئي</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%Ln غيرها</numerusform>
             <numerusform>وواحد آخر</numerusform>
             <numerusform>واثنان آخران</numerusform>
-            <numerusform>و%n أخرى</numerusform>
-            <numerusform>و%n غيرها</numerusform>
-            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%Ln أخرى</numerusform>
+            <numerusform>و%Ln غيرها</numerusform>
+            <numerusform>و%Ln غيرها</numerusform>
         </translation>
     </message>
     <message>
@@ -870,36 +957,36 @@ Examples:
         <translation>لا يوجد بين أحرف المفتاح حرف تستخدمه الشيفرة: فُكّ التشفير كما لو لم يكن هناك مفتاح.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
+            <numerusform>%Ln من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
             <numerusform>حرف واحد من أحرف المفتاح لا تستخدمه الشيفرة؛ يعمل المفتاح كما لو لم يكن موجودًا.</numerusform>
             <numerusform>حرفان من أحرف المفتاح لا تستخدمهما الشيفرة؛ يعمل المفتاح كما لو لم يكونا موجودين.</numerusform>
-            <numerusform>%n أحرف من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
-            <numerusform>%n حرفًا من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
-            <numerusform>%n حرف من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
+            <numerusform>%Ln أحرف من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
+            <numerusform>%Ln حرفًا من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
+            <numerusform>%Ln حرف من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>حُذفت %n أحرف لن تصل إلى الطرف الآخر: %1.</numerusform>
+            <numerusform>حُذفت %Ln أحرف لن تصل إلى الطرف الآخر: %1.</numerusform>
             <numerusform>حُذف حرف واحد لن يصل إلى الطرف الآخر: %1.</numerusform>
             <numerusform>حُذف حرفان لن يصلا إلى الطرف الآخر: %1.</numerusform>
-            <numerusform>حُذفت %n أحرف لن تصل إلى الطرف الآخر: %1.</numerusform>
-            <numerusform>حُذف %n حرفًا لن تصل إلى الطرف الآخر: %1.</numerusform>
-            <numerusform>حُذف %n حرف لن تصل إلى الطرف الآخر: %1.</numerusform>
+            <numerusform>حُذفت %Ln أحرف لن تصل إلى الطرف الآخر: %1.</numerusform>
+            <numerusform>حُذف %Ln حرفًا لن تصل إلى الطرف الآخر: %1.</numerusform>
+            <numerusform>حُذف %Ln حرف لن تصل إلى الطرف الآخر: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n أحرف لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+            <numerusform>%Ln أحرف لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
             <numerusform>حرف واحد لا يحتويه أي نص مشفر: %1. من موضعه فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
             <numerusform>حرفان لا يحتويهما أي نص مشفر: %1. من أولهما فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
-            <numerusform>%n أحرف لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
-            <numerusform>%n حرفًا لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
-            <numerusform>%n حرف لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+            <numerusform>%Ln أحرف لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+            <numerusform>%Ln حرفًا لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+            <numerusform>%Ln حرف لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
         </translation>
     </message>
     <message>
@@ -919,157 +1006,157 @@ Examples:
         <translation>في لحظة</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>في نحو %n ثانية</numerusform>
+            <numerusform>في نحو %Ln ثانية</numerusform>
             <numerusform>في نحو ثانية واحدة</numerusform>
             <numerusform>في نحو ثانيتين</numerusform>
-            <numerusform>في نحو %n ثوانٍ</numerusform>
-            <numerusform>في نحو %n ثانية</numerusform>
-            <numerusform>في نحو %n ثانية</numerusform>
+            <numerusform>في نحو %Ln ثوانٍ</numerusform>
+            <numerusform>في نحو %Ln ثانية</numerusform>
+            <numerusform>في نحو %Ln ثانية</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>في نحو %n دقيقة</numerusform>
+            <numerusform>في نحو %Ln دقيقة</numerusform>
             <numerusform>في نحو دقيقة واحدة</numerusform>
             <numerusform>في نحو دقيقتين</numerusform>
-            <numerusform>في نحو %n دقائق</numerusform>
-            <numerusform>في نحو %n دقيقة</numerusform>
-            <numerusform>في نحو %n دقيقة</numerusform>
+            <numerusform>في نحو %Ln دقائق</numerusform>
+            <numerusform>في نحو %Ln دقيقة</numerusform>
+            <numerusform>في نحو %Ln دقيقة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>في نحو %n ساعة</numerusform>
+            <numerusform>في نحو %Ln ساعة</numerusform>
             <numerusform>في نحو ساعة واحدة</numerusform>
             <numerusform>في نحو ساعتين</numerusform>
-            <numerusform>في نحو %n ساعات</numerusform>
-            <numerusform>في نحو %n ساعة</numerusform>
-            <numerusform>في نحو %n ساعة</numerusform>
+            <numerusform>في نحو %Ln ساعات</numerusform>
+            <numerusform>في نحو %Ln ساعة</numerusform>
+            <numerusform>في نحو %Ln ساعة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>في نحو %n يوم</numerusform>
+            <numerusform>في نحو %Ln يوم</numerusform>
             <numerusform>في نحو يوم واحد</numerusform>
             <numerusform>في نحو يومين</numerusform>
-            <numerusform>في نحو %n أيام</numerusform>
-            <numerusform>في نحو %n يومًا</numerusform>
-            <numerusform>في نحو %n يوم</numerusform>
+            <numerusform>في نحو %Ln أيام</numerusform>
+            <numerusform>في نحو %Ln يومًا</numerusform>
+            <numerusform>في نحو %Ln يوم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>في نحو %n شهر</numerusform>
+            <numerusform>في نحو %Ln شهر</numerusform>
             <numerusform>في نحو شهر واحد</numerusform>
             <numerusform>في نحو شهرين</numerusform>
-            <numerusform>في نحو %n أشهر</numerusform>
-            <numerusform>في نحو %n شهرًا</numerusform>
-            <numerusform>في نحو %n شهر</numerusform>
+            <numerusform>في نحو %Ln أشهر</numerusform>
+            <numerusform>في نحو %Ln شهرًا</numerusform>
+            <numerusform>في نحو %Ln شهر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>في نحو %n سنة</numerusform>
+            <numerusform>في نحو %Ln سنة</numerusform>
             <numerusform>في نحو سنة واحدة</numerusform>
             <numerusform>في نحو سنتين</numerusform>
-            <numerusform>في نحو %n سنوات</numerusform>
-            <numerusform>في نحو %n سنة</numerusform>
-            <numerusform>في نحو %n سنة</numerusform>
+            <numerusform>في نحو %Ln سنوات</numerusform>
+            <numerusform>في نحو %Ln سنة</numerusform>
+            <numerusform>في نحو %Ln سنة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n علامات طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
+            <numerusform>%Ln علامات طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
             <numerusform>علامة طباعية واحدة (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
             <numerusform>علامتان طباعيتان (تنصيص أو شرطة أو نقاط حذف) قُرئتا على أنهما ما حلّتا محله</numerusform>
-            <numerusform>%n علامات طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
-            <numerusform>%n علامة طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
-            <numerusform>%n علامة طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
+            <numerusform>%Ln علامات طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
+            <numerusform>%Ln علامة طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
+            <numerusform>%Ln علامة طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n مواضع فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%Ln مواضع فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
             <numerusform>موضع واحد فُقدت فيه أحرف، مبيَّن بالعلامة %1</numerusform>
             <numerusform>موضعان فُقدت فيهما أحرف، مبيَّنان بالعلامة %1</numerusform>
-            <numerusform>%n مواضع فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
-            <numerusform>%n موضعًا فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
-            <numerusform>%n موضع فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%Ln مواضع فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%Ln موضعًا فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%Ln موضع فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>حُذفت %n أحرف زائدة</numerusform>
+            <numerusform>حُذفت %Ln أحرف زائدة</numerusform>
             <numerusform>حُذف حرف زائد واحد</numerusform>
             <numerusform>حُذف حرفان زائدان</numerusform>
-            <numerusform>حُذفت %n أحرف زائدة</numerusform>
-            <numerusform>حُذف %n حرفًا زائدًا</numerusform>
-            <numerusform>حُذف %n حرف زائد</numerusform>
+            <numerusform>حُذفت %Ln أحرف زائدة</numerusform>
+            <numerusform>حُذف %Ln حرفًا زائدًا</numerusform>
+            <numerusform>حُذف %Ln حرف زائد</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n أحرف مُغيَّرة، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%Ln أحرف مُغيَّرة، مبيَّنة بالعلامة %1</numerusform>
             <numerusform>حرف واحد مُغيَّر، مبيَّن بالعلامة %1</numerusform>
             <numerusform>حرفان مُغيَّران، مبيَّنان بالعلامة %1</numerusform>
-            <numerusform>%n أحرف مُغيَّرة، مبيَّنة بالعلامة %1</numerusform>
-            <numerusform>%n حرفًا مُغيَّرًا، مبيَّنة بالعلامة %1</numerusform>
-            <numerusform>%n حرف مُغيَّر، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%Ln أحرف مُغيَّرة، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%Ln حرفًا مُغيَّرًا، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%Ln حرف مُغيَّر، مبيَّنة بالعلامة %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>أُعيدت %n مسافات ابتلعتها فواصل الأسطر</numerusform>
+            <numerusform>أُعيدت %Ln مسافات ابتلعتها فواصل الأسطر</numerusform>
             <numerusform>أُعيدت مسافة واحدة ابتلعها فاصل سطر</numerusform>
             <numerusform>أُعيدت مسافتان ابتلعتهما فواصل الأسطر</numerusform>
-            <numerusform>أُعيدت %n مسافات ابتلعتها فواصل الأسطر</numerusform>
-            <numerusform>أُعيدت %n مسافة ابتلعتها فواصل الأسطر</numerusform>
-            <numerusform>أُعيدت %n مسافة ابتلعتها فواصل الأسطر</numerusform>
+            <numerusform>أُعيدت %Ln مسافات ابتلعتها فواصل الأسطر</numerusform>
+            <numerusform>أُعيدت %Ln مسافة ابتلعتها فواصل الأسطر</numerusform>
+            <numerusform>أُعيدت %Ln مسافة ابتلعتها فواصل الأسطر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>أُعيدت %n مسافات مقصوصة</numerusform>
+            <numerusform>أُعيدت %Ln مسافات مقصوصة</numerusform>
             <numerusform>أُعيدت مسافة مقصوصة واحدة</numerusform>
             <numerusform>أُعيدت مسافتان مقصوصتان</numerusform>
-            <numerusform>أُعيدت %n مسافات مقصوصة</numerusform>
-            <numerusform>أُعيدت %n مسافة مقصوصة</numerusform>
-            <numerusform>أُعيدت %n مسافة مقصوصة</numerusform>
+            <numerusform>أُعيدت %Ln مسافات مقصوصة</numerusform>
+            <numerusform>أُعيدت %Ln مسافة مقصوصة</numerusform>
+            <numerusform>أُعيدت %Ln مسافة مقصوصة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>حُذفت %n علامات اقتباس للرد</numerusform>
+            <numerusform>حُذفت %Ln علامات اقتباس للرد</numerusform>
             <numerusform>حُذفت علامة اقتباس واحدة للرد</numerusform>
             <numerusform>حُذفت علامتا اقتباس للرد</numerusform>
-            <numerusform>حُذفت %n علامات اقتباس للرد</numerusform>
-            <numerusform>حُذفت %n علامة اقتباس للرد</numerusform>
-            <numerusform>حُذفت %n علامة اقتباس للرد</numerusform>
+            <numerusform>حُذفت %Ln علامات اقتباس للرد</numerusform>
+            <numerusform>حُذفت %Ln علامة اقتباس للرد</numerusform>
+            <numerusform>حُذفت %Ln علامة اقتباس للرد</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %n مواضع: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %Ln مواضع: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
             <numerusform>تغيّر النص المشفر في الطريق وأُصلح في موضع واحد: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
             <numerusform>تغيّر النص المشفر في الطريق وأُصلح في موضعين: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
-            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %n مواضع: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
-            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %n موضعًا: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
-            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %n موضع: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %Ln مواضع: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %Ln موضعًا: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %Ln موضع: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
         </translation>
     </message>
     <message>
@@ -1105,14 +1192,14 @@ Examples:
         <translation>أو حدّد «ختم» قبل «تشفير»: للرسالة المختومة تدفق مفتاحي خاص بها، فيصلح مفتاح واحد لرسائل كثيرة.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n أحرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>%Ln أحرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
             <numerusform>حرف واحد لا يحتويه أي نص مشفر: %1. حُذف، وبقية النص تُقرأ نصًا.</numerusform>
             <numerusform>حرفان لا يحتويهما أي نص مشفر: %1. حُذفا، وبقية النص تُقرأ نصًا.</numerusform>
-            <numerusform>%n أحرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
-            <numerusform>%n حرفًا لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
-            <numerusform>%n حرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>%Ln أحرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>%Ln حرفًا لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>%Ln حرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
         </translation>
     </message>
     <message>
@@ -1139,6 +1226,78 @@ Examples:
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>مفتاح Caps Lock مفعَّل: المفتاح المكتوب بالأحرف الكبيرة مفتاح آخر.</translation>
     </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>تم التشفير، %Ln أحرف</numerusform>
+            <numerusform>تم التشفير، حرف واحد</numerusform>
+            <numerusform>تم التشفير، حرفان</numerusform>
+            <numerusform>تم التشفير، %Ln أحرف</numerusform>
+            <numerusform>تم التشفير، %Ln حرفًا</numerusform>
+            <numerusform>تم التشفير، %Ln حرف</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>تم فك التشفير، %Ln أحرف</numerusform>
+            <numerusform>تم فك التشفير، حرف واحد</numerusform>
+            <numerusform>تم فك التشفير، حرفان</numerusform>
+            <numerusform>تم فك التشفير، %Ln أحرف</numerusform>
+            <numerusform>تم فك التشفير، %Ln حرفًا</numerusform>
+            <numerusform>تم فك التشفير، %Ln حرف</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>المفتاح ظاهر</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>المفتاح مخفي</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>فارغ</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln أحرف</numerusform>
+            <numerusform>حرف واحد</numerusform>
+            <numerusform>حرفان</numerusform>
+            <numerusform>%Ln أحرف</numerusform>
+            <numerusform>%Ln حرفًا</numerusform>
+            <numerusform>%Ln حرف</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>أول حرف محذوف: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>أول حرف لا يحتويه أي نص مشفر: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>أول موضع أُصلح: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>استُبدلت %Ln أحرف بأشكالها البسيطة: %1.</numerusform>
+            <numerusform>استُبدل حرف واحد بشكله البسيط: %1.</numerusform>
+            <numerusform>استُبدل حرفان بشكليهما البسيطين: %1.</numerusform>
+            <numerusform>استُبدلت %Ln أحرف بأشكالها البسيطة: %1.</numerusform>
+            <numerusform>استُبدل %Ln حرفًا بأشكالها البسيطة: %1.</numerusform>
+            <numerusform>استُبدل %Ln حرف بأشكالها البسيطة: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -1149,6 +1308,10 @@ Examples:
     <message>
         <source>&amp;Redo</source>
         <translation>أ&amp;عد</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>أل&amp;صق</translation>
     </message>
 </context>
 <context>
@@ -1223,156 +1386,136 @@ Examples:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – برنامج التشفير Solitaire</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>المفتاح:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>النص الصريح:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>النص المشفر:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>تشفير</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>فك التشفير</translation>
-    </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n فواصل أسطر</numerusform>
+            <numerusform>%Ln فواصل أسطر</numerusform>
             <numerusform>فاصل سطر واحد</numerusform>
             <numerusform>فاصلا سطر</numerusform>
-            <numerusform>%n فواصل أسطر</numerusform>
-            <numerusform>%n فاصل سطر</numerusform>
-            <numerusform>%n فاصل سطر</numerusform>
+            <numerusform>%Ln فواصل أسطر</numerusform>
+            <numerusform>%Ln فاصل سطر</numerusform>
+            <numerusform>%Ln فاصل سطر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n علامات جدولة</numerusform>
+            <numerusform>%Ln علامات جدولة</numerusform>
             <numerusform>علامة جدولة واحدة</numerusform>
             <numerusform>علامتا جدولة</numerusform>
-            <numerusform>%n علامات جدولة</numerusform>
-            <numerusform>%n علامة جدولة</numerusform>
-            <numerusform>%n علامة جدولة</numerusform>
+            <numerusform>%Ln علامات جدولة</numerusform>
+            <numerusform>%Ln علامة جدولة</numerusform>
+            <numerusform>%Ln علامة جدولة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n أحرف بعلامات تشكيل</numerusform>
+            <numerusform>%Ln أحرف بعلامات تشكيل</numerusform>
             <numerusform>حرف واحد بعلامة تشكيل</numerusform>
             <numerusform>حرفان بعلامات تشكيل</numerusform>
-            <numerusform>%n أحرف بعلامات تشكيل</numerusform>
-            <numerusform>%n حرفًا بعلامات تشكيل</numerusform>
-            <numerusform>%n حرف بعلامات تشكيل</numerusform>
+            <numerusform>%Ln أحرف بعلامات تشكيل</numerusform>
+            <numerusform>%Ln حرفًا بعلامات تشكيل</numerusform>
+            <numerusform>%Ln حرف بعلامات تشكيل</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n أحرف من كتابات أخرى</numerusform>
+            <numerusform>%Ln أحرف من كتابات أخرى</numerusform>
             <numerusform>حرف واحد من كتابة أخرى</numerusform>
             <numerusform>حرفان من كتابات أخرى</numerusform>
-            <numerusform>%n أحرف من كتابات أخرى</numerusform>
-            <numerusform>%n حرفًا من كتابات أخرى</numerusform>
-            <numerusform>%n حرف من كتابات أخرى</numerusform>
+            <numerusform>%Ln أحرف من كتابات أخرى</numerusform>
+            <numerusform>%Ln حرفًا من كتابات أخرى</numerusform>
+            <numerusform>%Ln حرف من كتابات أخرى</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n علامات تنصيص</numerusform>
+            <numerusform>%Ln علامات تنصيص</numerusform>
             <numerusform>علامة تنصيص واحدة</numerusform>
             <numerusform>علامتا تنصيص</numerusform>
-            <numerusform>%n علامات تنصيص</numerusform>
-            <numerusform>%n علامة تنصيص</numerusform>
-            <numerusform>%n علامة تنصيص</numerusform>
+            <numerusform>%Ln علامات تنصيص</numerusform>
+            <numerusform>%Ln علامة تنصيص</numerusform>
+            <numerusform>%Ln علامة تنصيص</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n شرطات</numerusform>
+            <numerusform>%Ln شرطات</numerusform>
             <numerusform>شرطة واحدة</numerusform>
             <numerusform>شرطتان</numerusform>
-            <numerusform>%n شرطات</numerusform>
-            <numerusform>%n شرطة</numerusform>
-            <numerusform>%n شرطة</numerusform>
+            <numerusform>%Ln شرطات</numerusform>
+            <numerusform>%Ln شرطة</numerusform>
+            <numerusform>%Ln شرطة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n مسافات خاصة</numerusform>
+            <numerusform>%Ln مسافات خاصة</numerusform>
             <numerusform>مسافة خاصة واحدة</numerusform>
             <numerusform>مسافتان خاصتان</numerusform>
-            <numerusform>%n مسافات خاصة</numerusform>
-            <numerusform>%n مسافة خاصة</numerusform>
-            <numerusform>%n مسافة خاصة</numerusform>
+            <numerusform>%Ln مسافات خاصة</numerusform>
+            <numerusform>%Ln مسافة خاصة</numerusform>
+            <numerusform>%Ln مسافة خاصة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n رموز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>%Ln رموز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
             <numerusform>رمز واحد من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
             <numerusform>رمزان من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
-            <numerusform>%n رموز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
-            <numerusform>%n رمزًا من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
-            <numerusform>%n رمز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>%Ln رموز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>%Ln رمزًا من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
+            <numerusform>%Ln رمز من الأقواس المعقوفة والخطوط العمودية وعلامات التيلدا</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n علامات ترقيم</numerusform>
+            <numerusform>%Ln علامات ترقيم</numerusform>
             <numerusform>علامة ترقيم واحدة</numerusform>
             <numerusform>علامتا ترقيم</numerusform>
-            <numerusform>%n علامات ترقيم</numerusform>
-            <numerusform>%n علامة ترقيم</numerusform>
-            <numerusform>%n علامة ترقيم</numerusform>
+            <numerusform>%Ln علامات ترقيم</numerusform>
+            <numerusform>%Ln علامة ترقيم</numerusform>
+            <numerusform>%Ln علامة ترقيم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n أحرف غير مرئية</numerusform>
+            <numerusform>%Ln أحرف غير مرئية</numerusform>
             <numerusform>حرف واحد غير مرئي</numerusform>
             <numerusform>حرفان غير مرئيين</numerusform>
-            <numerusform>%n أحرف غير مرئية</numerusform>
-            <numerusform>%n حرفًا غير مرئي</numerusform>
-            <numerusform>%n حرف غير مرئي</numerusform>
+            <numerusform>%Ln أحرف غير مرئية</numerusform>
+            <numerusform>%Ln حرفًا غير مرئي</numerusform>
+            <numerusform>%Ln حرف غير مرئي</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n رموز أو وجوه تعبيرية</numerusform>
+            <numerusform>%Ln رموز أو وجوه تعبيرية</numerusform>
             <numerusform>رمز أو وجه تعبيري واحد</numerusform>
             <numerusform>رمزان أو وجهان تعبيريان</numerusform>
-            <numerusform>%n رموز أو وجوه تعبيرية</numerusform>
-            <numerusform>%n رمزًا أو وجهًا تعبيريًا</numerusform>
-            <numerusform>%n رمز أو وجه تعبيري</numerusform>
+            <numerusform>%Ln رموز أو وجوه تعبيرية</numerusform>
+            <numerusform>%Ln رمزًا أو وجهًا تعبيريًا</numerusform>
+            <numerusform>%Ln رمز أو وجه تعبيري</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%Ln غيرها</numerusform>
             <numerusform>وواحد آخر</numerusform>
             <numerusform>واثنان آخران</numerusform>
-            <numerusform>و%n أخرى</numerusform>
-            <numerusform>و%n غيرها</numerusform>
-            <numerusform>و%n غيرها</numerusform>
+            <numerusform>و%Ln أخرى</numerusform>
+            <numerusform>و%Ln غيرها</numerusform>
+            <numerusform>و%Ln غيرها</numerusform>
         </translation>
     </message>
     <message>
@@ -1400,14 +1543,14 @@ Examples:
         <translation>لا يوجد بين أحرف المفتاح حرف تستخدمه الشيفرة: فُكّ التشفير كما لو لم يكن هناك مفتاح.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
+            <numerusform>%Ln من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
             <numerusform>حرف واحد من أحرف المفتاح لا تستخدمه الشيفرة؛ يعمل المفتاح كما لو لم يكن موجودًا.</numerusform>
             <numerusform>حرفان من أحرف المفتاح لا تستخدمهما الشيفرة؛ يعمل المفتاح كما لو لم يكونا موجودين.</numerusform>
-            <numerusform>%n أحرف من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
-            <numerusform>%n حرفًا من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
-            <numerusform>%n حرف من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
+            <numerusform>%Ln أحرف من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
+            <numerusform>%Ln حرفًا من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
+            <numerusform>%Ln حرف من أحرف المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كما لو لم تكن موجودة.</numerusform>
         </translation>
     </message>
     <message>
@@ -1419,69 +1562,69 @@ Examples:
         <translation>في لحظة</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>في نحو %n ثانية</numerusform>
+            <numerusform>في نحو %Ln ثانية</numerusform>
             <numerusform>في نحو ثانية واحدة</numerusform>
             <numerusform>في نحو ثانيتين</numerusform>
-            <numerusform>في نحو %n ثوانٍ</numerusform>
-            <numerusform>في نحو %n ثانية</numerusform>
-            <numerusform>في نحو %n ثانية</numerusform>
+            <numerusform>في نحو %Ln ثوانٍ</numerusform>
+            <numerusform>في نحو %Ln ثانية</numerusform>
+            <numerusform>في نحو %Ln ثانية</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>في نحو %n دقيقة</numerusform>
+            <numerusform>في نحو %Ln دقيقة</numerusform>
             <numerusform>في نحو دقيقة واحدة</numerusform>
             <numerusform>في نحو دقيقتين</numerusform>
-            <numerusform>في نحو %n دقائق</numerusform>
-            <numerusform>في نحو %n دقيقة</numerusform>
-            <numerusform>في نحو %n دقيقة</numerusform>
+            <numerusform>في نحو %Ln دقائق</numerusform>
+            <numerusform>في نحو %Ln دقيقة</numerusform>
+            <numerusform>في نحو %Ln دقيقة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>في نحو %n ساعة</numerusform>
+            <numerusform>في نحو %Ln ساعة</numerusform>
             <numerusform>في نحو ساعة واحدة</numerusform>
             <numerusform>في نحو ساعتين</numerusform>
-            <numerusform>في نحو %n ساعات</numerusform>
-            <numerusform>في نحو %n ساعة</numerusform>
-            <numerusform>في نحو %n ساعة</numerusform>
+            <numerusform>في نحو %Ln ساعات</numerusform>
+            <numerusform>في نحو %Ln ساعة</numerusform>
+            <numerusform>في نحو %Ln ساعة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>في نحو %n يوم</numerusform>
+            <numerusform>في نحو %Ln يوم</numerusform>
             <numerusform>في نحو يوم واحد</numerusform>
             <numerusform>في نحو يومين</numerusform>
-            <numerusform>في نحو %n أيام</numerusform>
-            <numerusform>في نحو %n يومًا</numerusform>
-            <numerusform>في نحو %n يوم</numerusform>
+            <numerusform>في نحو %Ln أيام</numerusform>
+            <numerusform>في نحو %Ln يومًا</numerusform>
+            <numerusform>في نحو %Ln يوم</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>في نحو %n شهر</numerusform>
+            <numerusform>في نحو %Ln شهر</numerusform>
             <numerusform>في نحو شهر واحد</numerusform>
             <numerusform>في نحو شهرين</numerusform>
-            <numerusform>في نحو %n أشهر</numerusform>
-            <numerusform>في نحو %n شهرًا</numerusform>
-            <numerusform>في نحو %n شهر</numerusform>
+            <numerusform>في نحو %Ln أشهر</numerusform>
+            <numerusform>في نحو %Ln شهرًا</numerusform>
+            <numerusform>في نحو %Ln شهر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>في نحو %n سنة</numerusform>
+            <numerusform>في نحو %Ln سنة</numerusform>
             <numerusform>في نحو سنة واحدة</numerusform>
             <numerusform>في نحو سنتين</numerusform>
-            <numerusform>في نحو %n سنوات</numerusform>
-            <numerusform>في نحو %n سنة</numerusform>
-            <numerusform>في نحو %n سنة</numerusform>
+            <numerusform>في نحو %Ln سنوات</numerusform>
+            <numerusform>في نحو %Ln سنة</numerusform>
+            <numerusform>في نحو %Ln سنة</numerusform>
         </translation>
     </message>
     <message>
@@ -1489,113 +1632,113 @@ Examples:
         <translation>يمكن لمن يحوز النص المشفر أن يخمّن هذا المفتاح %1. المفتاح الأطول المكوّن من عدة كلمات لا صلة بينها أصعب تخمينًا بكثير.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>حُذفت %n أحرف لن تصل إلى الطرف الآخر: %1.</numerusform>
+            <numerusform>حُذفت %Ln أحرف لن تصل إلى الطرف الآخر: %1.</numerusform>
             <numerusform>حُذف حرف واحد لن يصل إلى الطرف الآخر: %1.</numerusform>
             <numerusform>حُذف حرفان لن يصلا إلى الطرف الآخر: %1.</numerusform>
-            <numerusform>حُذفت %n أحرف لن تصل إلى الطرف الآخر: %1.</numerusform>
-            <numerusform>حُذف %n حرفًا لن تصل إلى الطرف الآخر: %1.</numerusform>
-            <numerusform>حُذف %n حرف لن تصل إلى الطرف الآخر: %1.</numerusform>
+            <numerusform>حُذفت %Ln أحرف لن تصل إلى الطرف الآخر: %1.</numerusform>
+            <numerusform>حُذف %Ln حرفًا لن تصل إلى الطرف الآخر: %1.</numerusform>
+            <numerusform>حُذف %Ln حرف لن تصل إلى الطرف الآخر: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n أحرف لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+            <numerusform>%Ln أحرف لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
             <numerusform>حرف واحد لا يحتويه أي نص مشفر: %1. من موضعه فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
             <numerusform>حرفان لا يحتويهما أي نص مشفر: %1. من أولهما فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
-            <numerusform>%n أحرف لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
-            <numerusform>%n حرفًا لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
-            <numerusform>%n حرف لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+            <numerusform>%Ln أحرف لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+            <numerusform>%Ln حرفًا لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
+            <numerusform>%Ln حرف لا يحتويها أي نص مشفر: %1. من أولها فصاعدًا، النص مشوّه على الأرجح؛ اطلب النص المشفر مرة أخرى.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n علامات طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
+            <numerusform>%Ln علامات طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
             <numerusform>علامة طباعية واحدة (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
             <numerusform>علامتان طباعيتان (تنصيص أو شرطة أو نقاط حذف) قُرئتا على أنهما ما حلّتا محله</numerusform>
-            <numerusform>%n علامات طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
-            <numerusform>%n علامة طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
-            <numerusform>%n علامة طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
+            <numerusform>%Ln علامات طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
+            <numerusform>%Ln علامة طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
+            <numerusform>%Ln علامة طباعية (تنصيص أو شرطة أو نقاط حذف) قُرئت على أنها ما حلّت محله</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n مواضع فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%Ln مواضع فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
             <numerusform>موضع واحد فُقدت فيه أحرف، مبيَّن بالعلامة %1</numerusform>
             <numerusform>موضعان فُقدت فيهما أحرف، مبيَّنان بالعلامة %1</numerusform>
-            <numerusform>%n مواضع فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
-            <numerusform>%n موضعًا فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
-            <numerusform>%n موضع فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%Ln مواضع فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%Ln موضعًا فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%Ln موضع فُقدت فيها أحرف، مبيَّنة بالعلامة %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>حُذفت %n أحرف زائدة</numerusform>
+            <numerusform>حُذفت %Ln أحرف زائدة</numerusform>
             <numerusform>حُذف حرف زائد واحد</numerusform>
             <numerusform>حُذف حرفان زائدان</numerusform>
-            <numerusform>حُذفت %n أحرف زائدة</numerusform>
-            <numerusform>حُذف %n حرفًا زائدًا</numerusform>
-            <numerusform>حُذف %n حرف زائد</numerusform>
+            <numerusform>حُذفت %Ln أحرف زائدة</numerusform>
+            <numerusform>حُذف %Ln حرفًا زائدًا</numerusform>
+            <numerusform>حُذف %Ln حرف زائد</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n أحرف مُغيَّرة، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%Ln أحرف مُغيَّرة، مبيَّنة بالعلامة %1</numerusform>
             <numerusform>حرف واحد مُغيَّر، مبيَّن بالعلامة %1</numerusform>
             <numerusform>حرفان مُغيَّران، مبيَّنان بالعلامة %1</numerusform>
-            <numerusform>%n أحرف مُغيَّرة، مبيَّنة بالعلامة %1</numerusform>
-            <numerusform>%n حرفًا مُغيَّرًا، مبيَّنة بالعلامة %1</numerusform>
-            <numerusform>%n حرف مُغيَّر، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%Ln أحرف مُغيَّرة، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%Ln حرفًا مُغيَّرًا، مبيَّنة بالعلامة %1</numerusform>
+            <numerusform>%Ln حرف مُغيَّر، مبيَّنة بالعلامة %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>أُعيدت %n مسافات ابتلعتها فواصل الأسطر</numerusform>
+            <numerusform>أُعيدت %Ln مسافات ابتلعتها فواصل الأسطر</numerusform>
             <numerusform>أُعيدت مسافة واحدة ابتلعها فاصل سطر</numerusform>
             <numerusform>أُعيدت مسافتان ابتلعتهما فواصل الأسطر</numerusform>
-            <numerusform>أُعيدت %n مسافات ابتلعتها فواصل الأسطر</numerusform>
-            <numerusform>أُعيدت %n مسافة ابتلعتها فواصل الأسطر</numerusform>
-            <numerusform>أُعيدت %n مسافة ابتلعتها فواصل الأسطر</numerusform>
+            <numerusform>أُعيدت %Ln مسافات ابتلعتها فواصل الأسطر</numerusform>
+            <numerusform>أُعيدت %Ln مسافة ابتلعتها فواصل الأسطر</numerusform>
+            <numerusform>أُعيدت %Ln مسافة ابتلعتها فواصل الأسطر</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>أُعيدت %n مسافات مقصوصة</numerusform>
+            <numerusform>أُعيدت %Ln مسافات مقصوصة</numerusform>
             <numerusform>أُعيدت مسافة مقصوصة واحدة</numerusform>
             <numerusform>أُعيدت مسافتان مقصوصتان</numerusform>
-            <numerusform>أُعيدت %n مسافات مقصوصة</numerusform>
-            <numerusform>أُعيدت %n مسافة مقصوصة</numerusform>
-            <numerusform>أُعيدت %n مسافة مقصوصة</numerusform>
+            <numerusform>أُعيدت %Ln مسافات مقصوصة</numerusform>
+            <numerusform>أُعيدت %Ln مسافة مقصوصة</numerusform>
+            <numerusform>أُعيدت %Ln مسافة مقصوصة</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>حُذفت %n علامات اقتباس للرد</numerusform>
+            <numerusform>حُذفت %Ln علامات اقتباس للرد</numerusform>
             <numerusform>حُذفت علامة اقتباس واحدة للرد</numerusform>
             <numerusform>حُذفت علامتا اقتباس للرد</numerusform>
-            <numerusform>حُذفت %n علامات اقتباس للرد</numerusform>
-            <numerusform>حُذفت %n علامة اقتباس للرد</numerusform>
-            <numerusform>حُذفت %n علامة اقتباس للرد</numerusform>
+            <numerusform>حُذفت %Ln علامات اقتباس للرد</numerusform>
+            <numerusform>حُذفت %Ln علامة اقتباس للرد</numerusform>
+            <numerusform>حُذفت %Ln علامة اقتباس للرد</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %n مواضع: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %Ln مواضع: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
             <numerusform>تغيّر النص المشفر في الطريق وأُصلح في موضع واحد: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
             <numerusform>تغيّر النص المشفر في الطريق وأُصلح في موضعين: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
-            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %n مواضع: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
-            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %n موضعًا: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
-            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %n موضع: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %Ln مواضع: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %Ln موضعًا: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
+            <numerusform>تغيّر النص المشفر في الطريق وأُصلح في %Ln موضع: %1. يعيد Ctrl+Z في النص الصريح فك التشفير دون إصلاح.</numerusform>
         </translation>
     </message>
     <message>
@@ -1611,19 +1754,15 @@ Examples:
         <translation>إغلاق التنبيه (Esc)</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
+        <source>%Ln character(s) replaced by plain forms.</source>
         <translation>
-            <numerusform>استُبدلت %n أحرف بأشكالها البسيطة.</numerusform>
+            <numerusform>استُبدلت %Ln أحرف بأشكالها البسيطة.</numerusform>
             <numerusform>استُبدل حرف واحد بشكله البسيط.</numerusform>
             <numerusform>استُبدل حرفان بشكليهما البسيطين.</numerusform>
-            <numerusform>استُبدلت %n أحرف بأشكالها البسيطة.</numerusform>
-            <numerusform>استُبدل %n حرفًا بأشكالها البسيطة.</numerusform>
-            <numerusform>استُبدل %n حرف بأشكالها البسيطة.</numerusform>
+            <numerusform>استُبدلت %Ln أحرف بأشكالها البسيطة.</numerusform>
+            <numerusform>استُبدل %Ln حرفًا بأشكالها البسيطة.</numerusform>
+            <numerusform>استُبدل %Ln حرف بأشكالها البسيطة.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>استبدالها والتشفير من جديد</translation>
     </message>
     <message>
         <source>Hide the key</source>
@@ -1670,14 +1809,14 @@ Examples:
         <translation>أو حدّد «ختم» قبل «تشفير»: للرسالة المختومة تدفق مفتاحي خاص بها، فيصلح مفتاح واحد لرسائل كثيرة.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n أحرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>%Ln أحرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
             <numerusform>حرف واحد لا يحتويه أي نص مشفر: %1. حُذف، وبقية النص تُقرأ نصًا.</numerusform>
             <numerusform>حرفان لا يحتويهما أي نص مشفر: %1. حُذفا، وبقية النص تُقرأ نصًا.</numerusform>
-            <numerusform>%n أحرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
-            <numerusform>%n حرفًا لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
-            <numerusform>%n حرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>%Ln أحرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>%Ln حرفًا لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
+            <numerusform>%Ln حرف لا يحتويها أي نص مشفر: %1. حُذفت، وبقية النص تُقرأ نصًا.</numerusform>
         </translation>
     </message>
     <message>
@@ -1705,8 +1844,65 @@ Examples:
         <translation>مفتاح Caps Lock مفعَّل: المفتاح المكتوب بالأحرف الكبيرة مفتاح آخر.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>انقله إلى النص المشفر وفك تشفيره</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>لا تقدّر هذه الصفحة مدى سرعة تخمين المفتاح: استخدم عدة كلمات لا رابط بينها.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>استُبدلت %Ln أحرف بأشكالها البسيطة: %1.</numerusform>
+            <numerusform>استُبدل حرف واحد بشكله البسيط: %1.</numerusform>
+            <numerusform>استُبدل حرفان بشكليهما البسيطين: %1.</numerusform>
+            <numerusform>استُبدلت %Ln أحرف بأشكالها البسيطة: %1.</numerusform>
+            <numerusform>استُبدل %Ln حرفًا بأشكالها البسيطة: %1.</numerusform>
+            <numerusform>استُبدل %Ln حرف بأشكالها البسيطة: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>أول حرف محذوف: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>تم التشفير، %Ln أحرف</numerusform>
+            <numerusform>تم التشفير، حرف واحد</numerusform>
+            <numerusform>تم التشفير، حرفان</numerusform>
+            <numerusform>تم التشفير، %Ln أحرف</numerusform>
+            <numerusform>تم التشفير، %Ln حرفًا</numerusform>
+            <numerusform>تم التشفير، %Ln حرف</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>أول موضع أُصلح: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>أول حرف لا يحتويه أي نص مشفر: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>تم فك التشفير، %Ln أحرف</numerusform>
+            <numerusform>تم فك التشفير، حرف واحد</numerusform>
+            <numerusform>تم فك التشفير، حرفان</numerusform>
+            <numerusform>تم فك التشفير، %Ln أحرف</numerusform>
+            <numerusform>تم فك التشفير، %Ln حرفًا</numerusform>
+            <numerusform>تم فك التشفير، %Ln حرف</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>المفتاح ظاهر</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>المفتاح مخفي</translation>
     </message>
 </context>
 </TS>

@@ -12,10 +12,10 @@
         <translation>In Datei &amp;speichern …</translation>
     </message>
     <message numerus="yes">
-        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
         <translation>
-            <numerusform>Bitte nur eine Datei auf einmal ablegen: %n Datei wurde abgelegt, keine geöffnet.</numerusform>
-            <numerusform>Bitte nur eine Datei auf einmal ablegen: %n Dateien wurden abgelegt, keine wurde geöffnet.</numerusform>
+            <numerusform>Bitte nur eine Datei auf einmal ablegen: %Ln Datei wurde abgelegt, keine geöffnet.</numerusform>
+            <numerusform>Bitte nur eine Datei auf einmal ablegen: %Ln Dateien wurden abgelegt, keine wurde geöffnet.</numerusform>
         </translation>
     </message>
     <message>
@@ -25,10 +25,6 @@
     <message>
         <source>Open a Text File as the Cyphertext</source>
         <translation>Textdatei als Geheimtext öffnen</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Textdateien (*.txt);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Save the Plaintext, Not Encrypted</source>
@@ -85,6 +81,22 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 wurde nicht geöffnet: Ihr UTF-16 ist beschädigt, mitten in einem Zeichen abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 wurde nicht geöffnet: Es ist keine reguläre Datei, sondern ein Gerät, ein FIFO oder ein Socket, und so etwas liest ein Feld nicht.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>Andere konnten %1 bisher lesen; jetzt können nur Sie die Datei lesen.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>Der Schlüssel wird nie aus einer Datei gelesen oder in einer gespeichert, wo er das Fenster überdauern würde: Tippen Sie ihn ein oder fügen Sie ihn ein.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>Texte und Geheimtexte (*.txt *.cyphertext);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -207,87 +219,87 @@
         <translation>%1 (siehe %2 --help)</translation>
     </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n Zeilenumbruch</numerusform>
-            <numerusform>%n Zeilenumbrüche</numerusform>
+            <numerusform>%Ln Zeilenumbruch</numerusform>
+            <numerusform>%Ln Zeilenumbrüche</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n Tabulator</numerusform>
-            <numerusform>%n Tabulatoren</numerusform>
+            <numerusform>%Ln Tabulator</numerusform>
+            <numerusform>%Ln Tabulatoren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n Buchstabe mit Akzent</numerusform>
-            <numerusform>%n Buchstaben mit Akzenten</numerusform>
+            <numerusform>%Ln Buchstabe mit Akzent</numerusform>
+            <numerusform>%Ln Buchstaben mit Akzenten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n Buchstabe einer anderen Schrift</numerusform>
-            <numerusform>%n Buchstaben anderer Schriften</numerusform>
+            <numerusform>%Ln Buchstabe einer anderen Schrift</numerusform>
+            <numerusform>%Ln Buchstaben anderer Schriften</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quotation mark(s)</source>
+        <source>%Ln typographic quotation mark(s)</source>
         <translation>
-            <numerusform>%n typografisches Anführungszeichen</numerusform>
-            <numerusform>%n typografische Anführungszeichen</numerusform>
+            <numerusform>%Ln typografisches Anführungszeichen</numerusform>
+            <numerusform>%Ln typografische Anführungszeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n Gedankenstrich</numerusform>
-            <numerusform>%n Gedankenstriche</numerusform>
+            <numerusform>%Ln Gedankenstrich</numerusform>
+            <numerusform>%Ln Gedankenstriche</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n besonderes Leerzeichen</numerusform>
-            <numerusform>%n besondere Leerzeichen</numerusform>
+            <numerusform>%Ln besonderes Leerzeichen</numerusform>
+            <numerusform>%Ln besondere Leerzeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n geschweifte Klammer, senkrechter Strich oder Tilde</numerusform>
-            <numerusform>%n geschweifte Klammern, senkrechte Striche oder Tilden</numerusform>
+            <numerusform>%Ln geschweifte Klammer, senkrechter Strich oder Tilde</numerusform>
+            <numerusform>%Ln geschweifte Klammern, senkrechte Striche oder Tilden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n Satzzeichen</numerusform>
-            <numerusform>%n Satzzeichen</numerusform>
+            <numerusform>%Ln Satzzeichen</numerusform>
+            <numerusform>%Ln Satzzeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n Symbol oder Emoji</numerusform>
-            <numerusform>%n Symbole oder Emojis</numerusform>
+            <numerusform>%Ln Symbol oder Emoji</numerusform>
+            <numerusform>%Ln Symbole oder Emojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n unsichtbares Zeichen</numerusform>
-            <numerusform>%n unsichtbare Zeichen</numerusform>
+            <numerusform>%Ln unsichtbares Zeichen</numerusform>
+            <numerusform>%Ln unsichtbare Zeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>und %n weiteres</numerusform>
-            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %Ln weiteres</numerusform>
+            <numerusform>und %Ln weitere</numerusform>
         </translation>
     </message>
     <message>
@@ -315,10 +327,10 @@
         <translation>Warnung: Keines der Zeichen des Schlüssels wird von der Chiffre verwendet; es wurde entschlüsselt, als gäbe es keinen Schlüssel</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
+        <source>note: %Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>Hinweis: %n Zeichen des Schlüssels wird von der Chiffre nicht verwendet; der Schlüssel wirkt, als wäre es nicht da</numerusform>
-            <numerusform>Hinweis: %n Zeichen des Schlüssels werden von der Chiffre nicht verwendet; der Schlüssel wirkt, als wären sie nicht da</numerusform>
+            <numerusform>Hinweis: %Ln Zeichen des Schlüssels wird von der Chiffre nicht verwendet; der Schlüssel wirkt, als wäre es nicht da</numerusform>
+            <numerusform>Hinweis: %Ln Zeichen des Schlüssels werden von der Chiffre nicht verwendet; der Schlüssel wirkt, als wären sie nicht da</numerusform>
         </translation>
     </message>
     <message>
@@ -330,38 +342,38 @@
         <translation>im Nu</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>in etwa %n Sekunde</numerusform>
-            <numerusform>in etwa %n Sekunden</numerusform>
+            <numerusform>in etwa %Ln Sekunde</numerusform>
+            <numerusform>in etwa %Ln Sekunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>in etwa %n Minute</numerusform>
-            <numerusform>in etwa %n Minuten</numerusform>
+            <numerusform>in etwa %Ln Minute</numerusform>
+            <numerusform>in etwa %Ln Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>in etwa %n Stunde</numerusform>
-            <numerusform>in etwa %n Stunden</numerusform>
+            <numerusform>in etwa %Ln Stunde</numerusform>
+            <numerusform>in etwa %Ln Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>in etwa %n Tag</numerusform>
-            <numerusform>in etwa %n Tagen</numerusform>
+            <numerusform>in etwa %Ln Tag</numerusform>
+            <numerusform>in etwa %Ln Tagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>in etwa %n Monat</numerusform>
-            <numerusform>in etwa %n Monaten</numerusform>
+            <numerusform>in etwa %Ln Monat</numerusform>
+            <numerusform>in etwa %Ln Monaten</numerusform>
         </translation>
     </message>
     <message>
@@ -385,24 +397,24 @@
         <translation>%1 ist beschädigtes UTF-16, mitten in einem Zeichen abgeschnitten; nichts geschrieben</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
+        <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>Hinweis: %n Zeichen weggelassen, das am anderen Ende nicht wieder ankommt: %1</numerusform>
-            <numerusform>Hinweis: %n Zeichen weggelassen, die am anderen Ende nicht wieder ankommen: %1</numerusform>
+            <numerusform>Hinweis: %Ln Zeichen weggelassen, das am anderen Ende nicht wieder ankommt: %1</numerusform>
+            <numerusform>Hinweis: %Ln Zeichen weggelassen, die am anderen Ende nicht wieder ankommen: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
+        <source>warning: %Ln character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>Warnung: %n Zeichen, das in keinem Geheimtext vorkommt: %1; ab dem ersten davon ist der Text wahrscheinlich verstümmelt, lassen Sie sich den Geheimtext also noch einmal schicken</numerusform>
-            <numerusform>Warnung: %n Zeichen, die in keinem Geheimtext vorkommen: %1; ab dem ersten davon ist der Text wahrscheinlich verstümmelt, lassen Sie sich den Geheimtext also noch einmal schicken</numerusform>
+            <numerusform>Warnung: %Ln Zeichen, das in keinem Geheimtext vorkommt: %1; ab dem ersten davon ist der Text wahrscheinlich verstümmelt, lassen Sie sich den Geheimtext also noch einmal schicken</numerusform>
+            <numerusform>Warnung: %Ln Zeichen, die in keinem Geheimtext vorkommen: %1; ab dem ersten davon ist der Text wahrscheinlich verstümmelt, lassen Sie sich den Geheimtext also noch einmal schicken</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
+        <source>note: %Ln character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>Hinweis: %n Zeichen in den einfachen Buchstaben der Chiffre geschrieben</numerusform>
-            <numerusform>Hinweis: %n Zeichen in den einfachen Buchstaben der Chiffre geschrieben</numerusform>
+            <numerusform>Hinweis: %Ln Zeichen in den einfachen Buchstaben der Chiffre geschrieben</numerusform>
+            <numerusform>Hinweis: %Ln Zeichen in den einfachen Buchstaben der Chiffre geschrieben</numerusform>
         </translation>
     </message>
     <message>
@@ -410,59 +422,59 @@
         <translation>Tipp: --replace schreibt Buchstaben mit Akzenten, andere Schriften und typografische Zeichen in einfachen Buchstaben, statt sie wegzulassen</translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
+        <source>%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>%n typografisches Anführungszeichen, Strich oder Auslassungszeichen wie getippt wiederhergestellt</numerusform>
-            <numerusform>%n typografische Anführungszeichen, Striche oder Auslassungszeichen wie getippt wiederhergestellt</numerusform>
+            <numerusform>%Ln typografisches Anführungszeichen, Strich oder Auslassungszeichen wie getippt wiederhergestellt</numerusform>
+            <numerusform>%Ln typografische Anführungszeichen, Striche oder Auslassungszeichen wie getippt wiederhergestellt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lost character(s), each shown as %1</source>
+        <source>%Ln lost character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n verlorenes Zeichen, jeweils gezeigt als %1</numerusform>
-            <numerusform>%n verlorene Zeichen, jeweils gezeigt als %1</numerusform>
+            <numerusform>%Ln verlorenes Zeichen, jeweils gezeigt als %1</numerusform>
+            <numerusform>%Ln verlorene Zeichen, jeweils gezeigt als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>%n hinzugekommenes Zeichen weggelassen</numerusform>
-            <numerusform>%n hinzugekommene Zeichen weggelassen</numerusform>
+            <numerusform>%Ln hinzugekommenes Zeichen weggelassen</numerusform>
+            <numerusform>%Ln hinzugekommene Zeichen weggelassen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), each shown as %1</source>
+        <source>%Ln changed character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n verändertes Zeichen, jeweils gezeigt als %1</numerusform>
-            <numerusform>%n veränderte Zeichen, jeweils gezeigt als %1</numerusform>
+            <numerusform>%Ln verändertes Zeichen, jeweils gezeigt als %1</numerusform>
+            <numerusform>%Ln veränderte Zeichen, jeweils gezeigt als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line wrap took put back</source>
+        <source>%Ln space(s) that a line wrap took put back</source>
         <translation>
-            <numerusform>%n von einem Zeilenumbruch verschlucktes Leerzeichen wieder eingefügt</numerusform>
-            <numerusform>%n von Zeilenumbrüchen verschluckte Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%Ln von einem Zeilenumbruch verschlucktes Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%Ln von Zeilenumbrüchen verschluckte Leerzeichen wieder eingefügt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n abgeschnittenes Leerzeichen wieder eingefügt</numerusform>
-            <numerusform>%n abgeschnittene Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%Ln abgeschnittenes Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%Ln abgeschnittene Leerzeichen wieder eingefügt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply mark(s) left out</source>
+        <source>%Ln reply mark(s) left out</source>
         <translation>
-            <numerusform>%n Zitatzeichen einer Antwort weggelassen</numerusform>
-            <numerusform>%n Zitatzeichen einer Antwort weggelassen</numerusform>
+            <numerusform>%Ln Zitatzeichen einer Antwort weggelassen</numerusform>
+            <numerusform>%Ln Zitatzeichen einer Antwort weggelassen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
+        <source>note: the cyphertext was changed on the way and has been mended in %Ln place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>Hinweis: Der Geheimtext wurde unterwegs verändert und an %n Stelle ausgebessert: %1; --exact gibt die Entschlüsselung, wie sie ist</numerusform>
-            <numerusform>Hinweis: Der Geheimtext wurde unterwegs verändert und an %n Stellen ausgebessert: %1; --exact gibt die Entschlüsselung, wie sie ist</numerusform>
+            <numerusform>Hinweis: Der Geheimtext wurde unterwegs verändert und an %Ln Stelle ausgebessert: %1; --exact gibt die Entschlüsselung, wie sie ist</numerusform>
+            <numerusform>Hinweis: Der Geheimtext wurde unterwegs verändert und an %Ln Stellen ausgebessert: %1; --exact gibt die Entschlüsselung, wie sie ist</numerusform>
         </translation>
     </message>
     <message>
@@ -530,10 +542,10 @@ Beispiele:
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <source>note: %Ln character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>Hinweis: %n Zeichen, das in keinem Geheimtext vorkommt: %1; weggelassen, und der Rest liest sich als Text</numerusform>
-            <numerusform>Hinweis: %n Zeichen, die in keinem Geheimtext vorkommen: %1; weggelassen, und der Rest liest sich als Text</numerusform>
+            <numerusform>Hinweis: %Ln Zeichen, das in keinem Geheimtext vorkommt: %1; weggelassen, und der Rest liest sich als Text</numerusform>
+            <numerusform>Hinweis: %Ln Zeichen, die in keinem Geheimtext vorkommen: %1; weggelassen, und der Rest liest sich als Text</numerusform>
         </translation>
     </message>
     <message>
@@ -543,6 +555,85 @@ Beispiele:
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>Hinweis: Die Eingabe enthält nichts zu entschlüsseln; der Klartext ist leer</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>%1 kann nicht geschrieben werden: Es ist die Schlüsseldatei</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>%1 war für andere lesbar; da die Datei nun den Klartext enthält, kann nur noch ihr Eigentümer sie lesen</translation>
+    </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>Verschlüsseln… %1 %</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>Entschlüsseln… %1 %</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>geben Sie die Nachricht ein und beenden Sie sie mit Strg+Z und Eingabe in einer eigenen Zeile</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>geben Sie die Nachricht ein und beenden Sie sie mit Strg+D in einer eigenen Zeile</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>auf dem Gerät ist kein Platz mehr frei</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>das Speicherkontingent ist aufgebraucht</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>Zugriff verweigert</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>das Dateisystem ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>keine solche Datei und kein solcher Ordner</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>ein Teil des Pfades ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>Ein-/Ausgabefehler auf dem Gerät</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>die Datei wäre größer, als das Dateisystem erlaubt</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>kein Programm liest daraus</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>das Programm, das daraus las, hat sich beendet</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>sie wurde während des Schreibens durch eine andere Art von Datei ersetzt</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>sie war beim Start des Programms geschlossen</translation>
     </message>
 </context>
 <context>
@@ -572,8 +663,8 @@ Beispiele:
         <translation>Schlüssel, sichtbar</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Schlüssel</translation>
+        <source>Key, %1</source>
+        <translation>Schlüssel, %1</translation>
     </message>
 </context>
 <context>
@@ -582,95 +673,91 @@ Beispiele:
         <source>Close the notice (Esc)</source>
         <translation>Hinweis schließen (Esc)</translation>
     </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Hinweis schließen</translation>
-    </message>
 </context>
 <context>
     <name>NoticeText</name>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n Zeilenumbruch</numerusform>
-            <numerusform>%n Zeilenumbrüche</numerusform>
+            <numerusform>%Ln Zeilenumbruch</numerusform>
+            <numerusform>%Ln Zeilenumbrüche</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n Tabulator</numerusform>
-            <numerusform>%n Tabulatoren</numerusform>
+            <numerusform>%Ln Tabulator</numerusform>
+            <numerusform>%Ln Tabulatoren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n Buchstabe mit Akzent</numerusform>
-            <numerusform>%n Buchstaben mit Akzenten</numerusform>
+            <numerusform>%Ln Buchstabe mit Akzent</numerusform>
+            <numerusform>%Ln Buchstaben mit Akzenten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n Buchstabe einer anderen Schrift</numerusform>
-            <numerusform>%n Buchstaben anderer Schriften</numerusform>
+            <numerusform>%Ln Buchstabe einer anderen Schrift</numerusform>
+            <numerusform>%Ln Buchstaben anderer Schriften</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n Anführungszeichen</numerusform>
-            <numerusform>%n Anführungszeichen</numerusform>
+            <numerusform>%Ln Anführungszeichen</numerusform>
+            <numerusform>%Ln Anführungszeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n Gedankenstrich</numerusform>
-            <numerusform>%n Gedankenstriche</numerusform>
+            <numerusform>%Ln Gedankenstrich</numerusform>
+            <numerusform>%Ln Gedankenstriche</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n besonderes Leerzeichen</numerusform>
-            <numerusform>%n besondere Leerzeichen</numerusform>
+            <numerusform>%Ln besonderes Leerzeichen</numerusform>
+            <numerusform>%Ln besondere Leerzeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n geschweifte Klammer, senkrechter Strich oder Tilde</numerusform>
-            <numerusform>%n geschweifte Klammern, senkrechte Striche oder Tilden</numerusform>
+            <numerusform>%Ln geschweifte Klammer, senkrechter Strich oder Tilde</numerusform>
+            <numerusform>%Ln geschweifte Klammern, senkrechte Striche oder Tilden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n Satzzeichen</numerusform>
-            <numerusform>%n Satzzeichen</numerusform>
+            <numerusform>%Ln Satzzeichen</numerusform>
+            <numerusform>%Ln Satzzeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n Symbol oder Emoji</numerusform>
-            <numerusform>%n Symbole oder Emojis</numerusform>
+            <numerusform>%Ln Symbol oder Emoji</numerusform>
+            <numerusform>%Ln Symbole oder Emojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n unsichtbares Zeichen</numerusform>
-            <numerusform>%n unsichtbare Zeichen</numerusform>
+            <numerusform>%Ln unsichtbares Zeichen</numerusform>
+            <numerusform>%Ln unsichtbare Zeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>und %n weiteres</numerusform>
-            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %Ln weiteres</numerusform>
+            <numerusform>und %Ln weitere</numerusform>
         </translation>
     </message>
     <message>
@@ -698,24 +785,24 @@ Beispiele:
         <translation>Keines der Zeichen des Schlüssels wird von der Chiffre verwendet: Es wurde entschlüsselt, als gäbe es keinen Schlüssel.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n Zeichen des Schlüssels wird von der Chiffre nicht verwendet; der Schlüssel wirkt, als wäre es nicht da.</numerusform>
-            <numerusform>%n Zeichen des Schlüssels werden von der Chiffre nicht verwendet; der Schlüssel wirkt, als wären sie nicht da.</numerusform>
+            <numerusform>%Ln Zeichen des Schlüssels wird von der Chiffre nicht verwendet; der Schlüssel wirkt, als wäre es nicht da.</numerusform>
+            <numerusform>%Ln Zeichen des Schlüssels werden von der Chiffre nicht verwendet; der Schlüssel wirkt, als wären sie nicht da.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n Zeichen weggelassen, das am anderen Ende nicht wieder ankommt: %1.</numerusform>
-            <numerusform>%n Zeichen weggelassen, die am anderen Ende nicht wieder ankommen: %1.</numerusform>
+            <numerusform>%Ln Zeichen weggelassen, das am anderen Ende nicht wieder ankommt: %1.</numerusform>
+            <numerusform>%Ln Zeichen weggelassen, die am anderen Ende nicht wieder ankommen: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n Zeichen, das in keinem Geheimtext vorkommt: %1. Ab dem ersten davon ist der Text wahrscheinlich verstümmelt; lassen Sie sich den Geheimtext noch einmal schicken.</numerusform>
-            <numerusform>%n Zeichen, die in keinem Geheimtext vorkommen: %1. Ab dem ersten davon ist der Text wahrscheinlich verstümmelt; lassen Sie sich den Geheimtext noch einmal schicken.</numerusform>
+            <numerusform>%Ln Zeichen, das in keinem Geheimtext vorkommt: %1. Ab dem ersten davon ist der Text wahrscheinlich verstümmelt; lassen Sie sich den Geheimtext noch einmal schicken.</numerusform>
+            <numerusform>%Ln Zeichen, die in keinem Geheimtext vorkommen: %1. Ab dem ersten davon ist der Text wahrscheinlich verstümmelt; lassen Sie sich den Geheimtext noch einmal schicken.</numerusform>
         </translation>
     </message>
     <message>
@@ -735,101 +822,101 @@ Beispiele:
         <translation>im Nu</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>in etwa %n Sekunde</numerusform>
-            <numerusform>in etwa %n Sekunden</numerusform>
+            <numerusform>in etwa %Ln Sekunde</numerusform>
+            <numerusform>in etwa %Ln Sekunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>in etwa %n Minute</numerusform>
-            <numerusform>in etwa %n Minuten</numerusform>
+            <numerusform>in etwa %Ln Minute</numerusform>
+            <numerusform>in etwa %Ln Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>in etwa %n Stunde</numerusform>
-            <numerusform>in etwa %n Stunden</numerusform>
+            <numerusform>in etwa %Ln Stunde</numerusform>
+            <numerusform>in etwa %Ln Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>in etwa %n Tag</numerusform>
-            <numerusform>in etwa %n Tagen</numerusform>
+            <numerusform>in etwa %Ln Tag</numerusform>
+            <numerusform>in etwa %Ln Tagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>in etwa %n Monat</numerusform>
-            <numerusform>in etwa %n Monaten</numerusform>
+            <numerusform>in etwa %Ln Monat</numerusform>
+            <numerusform>in etwa %Ln Monaten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>in etwa %n Jahr</numerusform>
-            <numerusform>in etwa %n Jahren</numerusform>
+            <numerusform>in etwa %Ln Jahr</numerusform>
+            <numerusform>in etwa %Ln Jahren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n typografisches Anführungszeichen, Strich oder Auslassungszeichen als das gelesen, was es ersetzte</numerusform>
-            <numerusform>%n typografische Anführungszeichen, Striche oder Auslassungszeichen als das gelesen, was sie ersetzten</numerusform>
+            <numerusform>%Ln typografisches Anführungszeichen, Strich oder Auslassungszeichen als das gelesen, was es ersetzte</numerusform>
+            <numerusform>%Ln typografische Anführungszeichen, Striche oder Auslassungszeichen als das gelesen, was sie ersetzten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n Stelle, an der Zeichen verloren gingen, gezeigt als %1</numerusform>
-            <numerusform>%n Stellen, an denen Zeichen verloren gingen, gezeigt als %1</numerusform>
+            <numerusform>%Ln Stelle, an der Zeichen verloren gingen, gezeigt als %1</numerusform>
+            <numerusform>%Ln Stellen, an denen Zeichen verloren gingen, gezeigt als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>%n hinzugekommenes Zeichen weggelassen</numerusform>
-            <numerusform>%n hinzugekommene Zeichen weggelassen</numerusform>
+            <numerusform>%Ln hinzugekommenes Zeichen weggelassen</numerusform>
+            <numerusform>%Ln hinzugekommene Zeichen weggelassen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n verändertes Zeichen, gezeigt als %1</numerusform>
-            <numerusform>%n veränderte Zeichen, gezeigt als %1</numerusform>
+            <numerusform>%Ln verändertes Zeichen, gezeigt als %1</numerusform>
+            <numerusform>%Ln veränderte Zeichen, gezeigt als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n von einem Zeilenumbruch verschlucktes Leerzeichen wieder eingefügt</numerusform>
-            <numerusform>%n von Zeilenumbrüchen verschluckte Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%Ln von einem Zeilenumbruch verschlucktes Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%Ln von Zeilenumbrüchen verschluckte Leerzeichen wieder eingefügt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n abgeschnittenes Leerzeichen wieder eingefügt</numerusform>
-            <numerusform>%n abgeschnittene Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%Ln abgeschnittenes Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%Ln abgeschnittene Leerzeichen wieder eingefügt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n Zitatzeichen einer Antwort weggelassen</numerusform>
-            <numerusform>%n Zitatzeichen einer Antwort weggelassen</numerusform>
+            <numerusform>%Ln Zitatzeichen einer Antwort weggelassen</numerusform>
+            <numerusform>%Ln Zitatzeichen einer Antwort weggelassen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Der Geheimtext wurde unterwegs verändert und an %n Stelle ausgebessert: %1. Strg+Z im Klartext gibt die Entschlüsselung ohne Ausbesserung.</numerusform>
-            <numerusform>Der Geheimtext wurde unterwegs verändert und an %n Stellen ausgebessert: %1. Strg+Z im Klartext gibt die Entschlüsselung ohne Ausbesserung.</numerusform>
+            <numerusform>Der Geheimtext wurde unterwegs verändert und an %Ln Stelle ausgebessert: %1. Strg+Z im Klartext gibt die Entschlüsselung ohne Ausbesserung.</numerusform>
+            <numerusform>Der Geheimtext wurde unterwegs verändert und an %Ln Stellen ausgebessert: %1. Strg+Z im Klartext gibt die Entschlüsselung ohne Ausbesserung.</numerusform>
         </translation>
     </message>
     <message>
@@ -865,10 +952,10 @@ Beispiele:
         <translation>Oder kreuzen Sie vor „Verschlüsseln“ „Versiegeln“ an: Eine versiegelte Nachricht hat einen eigenen Schlüsselstrom, sodass ein Schlüssel für viele Nachrichten dienen kann.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n Zeichen, das in keinem Geheimtext vorkommt: %1. Es wurde weggelassen, und der Rest liest sich als Text.</numerusform>
-            <numerusform>%n Zeichen, die in keinem Geheimtext vorkommen: %1. Sie wurden weggelassen, und der Rest liest sich als Text.</numerusform>
+            <numerusform>%Ln Zeichen, das in keinem Geheimtext vorkommt: %1. Es wurde weggelassen, und der Rest liest sich als Text.</numerusform>
+            <numerusform>%Ln Zeichen, die in keinem Geheimtext vorkommen: %1. Sie wurden weggelassen, und der Rest liest sich als Text.</numerusform>
         </translation>
     </message>
     <message>
@@ -895,6 +982,62 @@ Beispiele:
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Die Feststelltaste ist aktiv: Ein in Großbuchstaben getippter Schlüssel ist ein anderer Schlüssel.</translation>
     </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Verschlüsselt, %Ln Zeichen</numerusform>
+            <numerusform>Verschlüsselt, %Ln Zeichen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Entschlüsselt, %Ln Zeichen</numerusform>
+            <numerusform>Entschlüsselt, %Ln Zeichen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Schlüssel sichtbar</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Schlüssel verborgen</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln Zeichen</numerusform>
+            <numerusform>%Ln Zeichen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Erstes weggelassenes Zeichen: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Erstes Zeichen, das in keinem Geheimtext vorkommt: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Erste ausgebesserte Stelle: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln Zeichen durch eine einfache Form ersetzt: %1.</numerusform>
+            <numerusform>%Ln Zeichen durch einfache Formen ersetzt: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -905,6 +1048,10 @@ Beispiele:
     <message>
         <source>&amp;Redo</source>
         <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Einf&amp;ügen</translation>
     </message>
 </context>
 <context>
@@ -979,108 +1126,88 @@ Beispiele:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – Solitaire-Verschlüsselungsprogramm</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>Schlüssel:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>Klartext:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>Geheimtext:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Verschlüsseln</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>Entschlüsseln</translation>
-    </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n Zeilenumbruch</numerusform>
-            <numerusform>%n Zeilenumbrüche</numerusform>
+            <numerusform>%Ln Zeilenumbruch</numerusform>
+            <numerusform>%Ln Zeilenumbrüche</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n Tabulator</numerusform>
-            <numerusform>%n Tabulatoren</numerusform>
+            <numerusform>%Ln Tabulator</numerusform>
+            <numerusform>%Ln Tabulatoren</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n Buchstabe mit Akzent</numerusform>
-            <numerusform>%n Buchstaben mit Akzenten</numerusform>
+            <numerusform>%Ln Buchstabe mit Akzent</numerusform>
+            <numerusform>%Ln Buchstaben mit Akzenten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n Buchstabe einer anderen Schrift</numerusform>
-            <numerusform>%n Buchstaben anderer Schriften</numerusform>
+            <numerusform>%Ln Buchstabe einer anderen Schrift</numerusform>
+            <numerusform>%Ln Buchstaben anderer Schriften</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n Anführungszeichen</numerusform>
-            <numerusform>%n Anführungszeichen</numerusform>
+            <numerusform>%Ln Anführungszeichen</numerusform>
+            <numerusform>%Ln Anführungszeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n Gedankenstrich</numerusform>
-            <numerusform>%n Gedankenstriche</numerusform>
+            <numerusform>%Ln Gedankenstrich</numerusform>
+            <numerusform>%Ln Gedankenstriche</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n besonderes Leerzeichen</numerusform>
-            <numerusform>%n besondere Leerzeichen</numerusform>
+            <numerusform>%Ln besonderes Leerzeichen</numerusform>
+            <numerusform>%Ln besondere Leerzeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n geschweifte Klammer, senkrechter Strich oder Tilde</numerusform>
-            <numerusform>%n geschweifte Klammern, senkrechte Striche oder Tilden</numerusform>
+            <numerusform>%Ln geschweifte Klammer, senkrechter Strich oder Tilde</numerusform>
+            <numerusform>%Ln geschweifte Klammern, senkrechte Striche oder Tilden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n Satzzeichen</numerusform>
-            <numerusform>%n Satzzeichen</numerusform>
+            <numerusform>%Ln Satzzeichen</numerusform>
+            <numerusform>%Ln Satzzeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n unsichtbares Zeichen</numerusform>
-            <numerusform>%n unsichtbare Zeichen</numerusform>
+            <numerusform>%Ln unsichtbares Zeichen</numerusform>
+            <numerusform>%Ln unsichtbare Zeichen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n Symbol oder Emoji</numerusform>
-            <numerusform>%n Symbole oder Emojis</numerusform>
+            <numerusform>%Ln Symbol oder Emoji</numerusform>
+            <numerusform>%Ln Symbole oder Emojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>und %n weiteres</numerusform>
-            <numerusform>und %n weitere</numerusform>
+            <numerusform>und %Ln weiteres</numerusform>
+            <numerusform>und %Ln weitere</numerusform>
         </translation>
     </message>
     <message>
@@ -1108,10 +1235,10 @@ Beispiele:
         <translation>Keines der Zeichen des Schlüssels wird von der Chiffre verwendet: Es wurde entschlüsselt, als gäbe es keinen Schlüssel.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n Zeichen des Schlüssels wird von der Chiffre nicht verwendet; der Schlüssel wirkt, als wäre es nicht da.</numerusform>
-            <numerusform>%n Zeichen des Schlüssels werden von der Chiffre nicht verwendet; der Schlüssel wirkt, als wären sie nicht da.</numerusform>
+            <numerusform>%Ln Zeichen des Schlüssels wird von der Chiffre nicht verwendet; der Schlüssel wirkt, als wäre es nicht da.</numerusform>
+            <numerusform>%Ln Zeichen des Schlüssels werden von der Chiffre nicht verwendet; der Schlüssel wirkt, als wären sie nicht da.</numerusform>
         </translation>
     </message>
     <message>
@@ -1123,45 +1250,45 @@ Beispiele:
         <translation>im Nu</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>in etwa %n Sekunde</numerusform>
-            <numerusform>in etwa %n Sekunden</numerusform>
+            <numerusform>in etwa %Ln Sekunde</numerusform>
+            <numerusform>in etwa %Ln Sekunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>in etwa %n Minute</numerusform>
-            <numerusform>in etwa %n Minuten</numerusform>
+            <numerusform>in etwa %Ln Minute</numerusform>
+            <numerusform>in etwa %Ln Minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>in etwa %n Stunde</numerusform>
-            <numerusform>in etwa %n Stunden</numerusform>
+            <numerusform>in etwa %Ln Stunde</numerusform>
+            <numerusform>in etwa %Ln Stunden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>in etwa %n Tag</numerusform>
-            <numerusform>in etwa %n Tagen</numerusform>
+            <numerusform>in etwa %Ln Tag</numerusform>
+            <numerusform>in etwa %Ln Tagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>in etwa %n Monat</numerusform>
-            <numerusform>in etwa %n Monaten</numerusform>
+            <numerusform>in etwa %Ln Monat</numerusform>
+            <numerusform>in etwa %Ln Monaten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>in etwa %n Jahr</numerusform>
-            <numerusform>in etwa %n Jahren</numerusform>
+            <numerusform>in etwa %Ln Jahr</numerusform>
+            <numerusform>in etwa %Ln Jahren</numerusform>
         </translation>
     </message>
     <message>
@@ -1169,73 +1296,73 @@ Beispiele:
         <translation>Wer den Geheimtext hat, könnte diesen Schlüssel %1 erraten. Ein längerer Schlüssel aus mehreren Wörtern ohne Zusammenhang ist weit schwerer zu erraten.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n Zeichen weggelassen, das am anderen Ende nicht wieder ankommt: %1.</numerusform>
-            <numerusform>%n Zeichen weggelassen, die am anderen Ende nicht wieder ankommen: %1.</numerusform>
+            <numerusform>%Ln Zeichen weggelassen, das am anderen Ende nicht wieder ankommt: %1.</numerusform>
+            <numerusform>%Ln Zeichen weggelassen, die am anderen Ende nicht wieder ankommen: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n Zeichen, das in keinem Geheimtext vorkommt: %1. Ab dem ersten davon ist der Text wahrscheinlich verstümmelt; lassen Sie sich den Geheimtext noch einmal schicken.</numerusform>
-            <numerusform>%n Zeichen, die in keinem Geheimtext vorkommen: %1. Ab dem ersten davon ist der Text wahrscheinlich verstümmelt; lassen Sie sich den Geheimtext noch einmal schicken.</numerusform>
+            <numerusform>%Ln Zeichen, das in keinem Geheimtext vorkommt: %1. Ab dem ersten davon ist der Text wahrscheinlich verstümmelt; lassen Sie sich den Geheimtext noch einmal schicken.</numerusform>
+            <numerusform>%Ln Zeichen, die in keinem Geheimtext vorkommen: %1. Ab dem ersten davon ist der Text wahrscheinlich verstümmelt; lassen Sie sich den Geheimtext noch einmal schicken.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n typografisches Anführungszeichen, Strich oder Auslassungszeichen als das gelesen, was es ersetzte</numerusform>
-            <numerusform>%n typografische Anführungszeichen, Striche oder Auslassungszeichen als das gelesen, was sie ersetzten</numerusform>
+            <numerusform>%Ln typografisches Anführungszeichen, Strich oder Auslassungszeichen als das gelesen, was es ersetzte</numerusform>
+            <numerusform>%Ln typografische Anführungszeichen, Striche oder Auslassungszeichen als das gelesen, was sie ersetzten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n Stelle, an der Zeichen verloren gingen, gezeigt als %1</numerusform>
-            <numerusform>%n Stellen, an denen Zeichen verloren gingen, gezeigt als %1</numerusform>
+            <numerusform>%Ln Stelle, an der Zeichen verloren gingen, gezeigt als %1</numerusform>
+            <numerusform>%Ln Stellen, an denen Zeichen verloren gingen, gezeigt als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>%n hinzugekommenes Zeichen weggelassen</numerusform>
-            <numerusform>%n hinzugekommene Zeichen weggelassen</numerusform>
+            <numerusform>%Ln hinzugekommenes Zeichen weggelassen</numerusform>
+            <numerusform>%Ln hinzugekommene Zeichen weggelassen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n verändertes Zeichen, gezeigt als %1</numerusform>
-            <numerusform>%n veränderte Zeichen, gezeigt als %1</numerusform>
+            <numerusform>%Ln verändertes Zeichen, gezeigt als %1</numerusform>
+            <numerusform>%Ln veränderte Zeichen, gezeigt als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n von einem Zeilenumbruch verschlucktes Leerzeichen wieder eingefügt</numerusform>
-            <numerusform>%n von Zeilenumbrüchen verschluckte Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%Ln von einem Zeilenumbruch verschlucktes Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%Ln von Zeilenumbrüchen verschluckte Leerzeichen wieder eingefügt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n abgeschnittenes Leerzeichen wieder eingefügt</numerusform>
-            <numerusform>%n abgeschnittene Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%Ln abgeschnittenes Leerzeichen wieder eingefügt</numerusform>
+            <numerusform>%Ln abgeschnittene Leerzeichen wieder eingefügt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n Zitatzeichen einer Antwort weggelassen</numerusform>
-            <numerusform>%n Zitatzeichen einer Antwort weggelassen</numerusform>
+            <numerusform>%Ln Zitatzeichen einer Antwort weggelassen</numerusform>
+            <numerusform>%Ln Zitatzeichen einer Antwort weggelassen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Der Geheimtext wurde unterwegs verändert und an %n Stelle ausgebessert: %1. Strg+Z im Klartext gibt die Entschlüsselung ohne Ausbesserung.</numerusform>
-            <numerusform>Der Geheimtext wurde unterwegs verändert und an %n Stellen ausgebessert: %1. Strg+Z im Klartext gibt die Entschlüsselung ohne Ausbesserung.</numerusform>
+            <numerusform>Der Geheimtext wurde unterwegs verändert und an %Ln Stelle ausgebessert: %1. Strg+Z im Klartext gibt die Entschlüsselung ohne Ausbesserung.</numerusform>
+            <numerusform>Der Geheimtext wurde unterwegs verändert und an %Ln Stellen ausgebessert: %1. Strg+Z im Klartext gibt die Entschlüsselung ohne Ausbesserung.</numerusform>
         </translation>
     </message>
     <message>
@@ -1251,15 +1378,11 @@ Beispiele:
         <translation>Hinweis schließen (Esc)</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
+        <source>%Ln character(s) replaced by plain forms.</source>
         <translation>
-            <numerusform>%n Zeichen durch eine einfache Form ersetzt.</numerusform>
-            <numerusform>%n Zeichen durch einfache Formen ersetzt.</numerusform>
+            <numerusform>%Ln Zeichen durch eine einfache Form ersetzt.</numerusform>
+            <numerusform>%Ln Zeichen durch einfache Formen ersetzt.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>Ersetzen und erneut verschlüsseln</translation>
     </message>
     <message>
         <source>Hide the key</source>
@@ -1306,10 +1429,10 @@ Beispiele:
         <translation>Oder kreuzen Sie vor „Verschlüsseln“ „Versiegeln“ an: Eine versiegelte Nachricht hat einen eigenen Schlüsselstrom, sodass ein Schlüssel für viele Nachrichten dienen kann.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n Zeichen, das in keinem Geheimtext vorkommt: %1. Es wurde weggelassen, und der Rest liest sich als Text.</numerusform>
-            <numerusform>%n Zeichen, die in keinem Geheimtext vorkommen: %1. Sie wurden weggelassen, und der Rest liest sich als Text.</numerusform>
+            <numerusform>%Ln Zeichen, das in keinem Geheimtext vorkommt: %1. Es wurde weggelassen, und der Rest liest sich als Text.</numerusform>
+            <numerusform>%Ln Zeichen, die in keinem Geheimtext vorkommen: %1. Sie wurden weggelassen, und der Rest liest sich als Text.</numerusform>
         </translation>
     </message>
     <message>
@@ -1337,8 +1460,53 @@ Beispiele:
         <translation>Die Feststelltaste ist aktiv: Ein in Großbuchstaben getippter Schlüssel ist ein anderer Schlüssel.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>Zum Geheimtext verschieben und entschlüsseln</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>Diese Seite schätzt nicht, wie schnell ein Schlüssel erraten werden könnte: Verwenden Sie mehrere Wörter, die nichts miteinander zu tun haben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln Zeichen durch eine einfache Form ersetzt: %1.</numerusform>
+            <numerusform>%Ln Zeichen durch einfache Formen ersetzt: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Erstes weggelassenes Zeichen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Verschlüsselt, %Ln Zeichen</numerusform>
+            <numerusform>Verschlüsselt, %Ln Zeichen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Erste ausgebesserte Stelle: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Erstes Zeichen, das in keinem Geheimtext vorkommt: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Entschlüsselt, %Ln Zeichen</numerusform>
+            <numerusform>Entschlüsselt, %Ln Zeichen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Schlüssel sichtbar</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Schlüssel verborgen</translation>
     </message>
 </context>
 </TS>

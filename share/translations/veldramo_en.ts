@@ -12,10 +12,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
         <translation>
-            <numerusform>Drop one file at a time: %n files were dropped, and none was opened.</numerusform>
-            <numerusform>Drop one file at a time: %n files were dropped, and none was opened.</numerusform>
+            <numerusform>Drop one file at a time: %Ln files were dropped, and none was opened.</numerusform>
+            <numerusform>Drop one file at a time: %Ln files were dropped, and none was opened.</numerusform>
         </translation>
     </message>
     <message>
@@ -24,10 +24,6 @@
     </message>
     <message>
         <source>Open a Text File as the Cyphertext</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Text files (*.txt);;All files (*)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -86,6 +82,22 @@
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CapsLockWarning</name>
@@ -97,206 +109,206 @@
 <context>
     <name>CommandLine</name>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>in about %n second</numerusform>
-            <numerusform>in about %n seconds</numerusform>
+            <numerusform>in about %Ln second</numerusform>
+            <numerusform>in about %Ln seconds</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>in about %n minute</numerusform>
-            <numerusform>in about %n minutes</numerusform>
+            <numerusform>in about %Ln minute</numerusform>
+            <numerusform>in about %Ln minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>in about %n hour</numerusform>
-            <numerusform>in about %n hours</numerusform>
+            <numerusform>in about %Ln hour</numerusform>
+            <numerusform>in about %Ln hours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>in about %n day</numerusform>
-            <numerusform>in about %n days</numerusform>
+            <numerusform>in about %Ln day</numerusform>
+            <numerusform>in about %Ln days</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>in about %n month</numerusform>
-            <numerusform>in about %n months</numerusform>
+            <numerusform>in about %Ln month</numerusform>
+            <numerusform>in about %Ln months</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
+        <source>note: %Ln character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>note: %n character written in the cipher&apos;s plain letters</numerusform>
-            <numerusform>note: %n characters written in the cipher&apos;s plain letters</numerusform>
+            <numerusform>note: %Ln character written in the cipher&apos;s plain letters</numerusform>
+            <numerusform>note: %Ln characters written in the cipher&apos;s plain letters</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n line break</numerusform>
-            <numerusform>%n line breaks</numerusform>
+            <numerusform>%Ln line break</numerusform>
+            <numerusform>%Ln line breaks</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n tab</numerusform>
-            <numerusform>%n tabs</numerusform>
+            <numerusform>%Ln tab</numerusform>
+            <numerusform>%Ln tabs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n letter with accents</numerusform>
-            <numerusform>%n letters with accents</numerusform>
+            <numerusform>%Ln letter with accents</numerusform>
+            <numerusform>%Ln letters with accents</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n letter of another script</numerusform>
-            <numerusform>%n letters of other scripts</numerusform>
+            <numerusform>%Ln letter of another script</numerusform>
+            <numerusform>%Ln letters of other scripts</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quotation mark(s)</source>
+        <source>%Ln typographic quotation mark(s)</source>
         <translation>
-            <numerusform>%n typographic quotation mark</numerusform>
-            <numerusform>%n typographic quotation marks</numerusform>
+            <numerusform>%Ln typographic quotation mark</numerusform>
+            <numerusform>%Ln typographic quotation marks</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n dash</numerusform>
-            <numerusform>%n dashes</numerusform>
+            <numerusform>%Ln dash</numerusform>
+            <numerusform>%Ln dashes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n special space</numerusform>
-            <numerusform>%n special spaces</numerusform>
+            <numerusform>%Ln special space</numerusform>
+            <numerusform>%Ln special spaces</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n brace, bar or tilde</numerusform>
-            <numerusform>%n braces, bars or tildes</numerusform>
+            <numerusform>%Ln brace, bar or tilde</numerusform>
+            <numerusform>%Ln braces, bars or tildes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n punctuation mark</numerusform>
-            <numerusform>%n punctuation marks</numerusform>
+            <numerusform>%Ln punctuation mark</numerusform>
+            <numerusform>%Ln punctuation marks</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n symbol or emoji</numerusform>
-            <numerusform>%n symbols or emoji</numerusform>
+            <numerusform>%Ln symbol or emoji</numerusform>
+            <numerusform>%Ln symbols or emoji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n invisible character</numerusform>
-            <numerusform>%n invisible characters</numerusform>
+            <numerusform>%Ln invisible character</numerusform>
+            <numerusform>%Ln invisible characters</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>and %n more</numerusform>
-            <numerusform>and %n more</numerusform>
+            <numerusform>and %Ln more</numerusform>
+            <numerusform>and %Ln more</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
+        <source>note: %Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</numerusform>
-            <numerusform>note: %n of the key&apos;s characters are not ones the cipher uses; the key works as if they were not there</numerusform>
+            <numerusform>note: %Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</numerusform>
+            <numerusform>note: %Ln of the key&apos;s characters are not ones the cipher uses; the key works as if they were not there</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
+        <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>note: %n character left out, which will not come back at the other end: %1</numerusform>
-            <numerusform>note: %n characters left out, which will not come back at the other end: %1</numerusform>
+            <numerusform>note: %Ln character left out, which will not come back at the other end: %1</numerusform>
+            <numerusform>note: %Ln characters left out, which will not come back at the other end: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
+        <source>warning: %Ln character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>warning: %n character that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</numerusform>
-            <numerusform>warning: %n characters that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</numerusform>
+            <numerusform>warning: %Ln character that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</numerusform>
+            <numerusform>warning: %Ln characters that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
+        <source>%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>%n typographic quote, dash or ellipsis put back as typed</numerusform>
-            <numerusform>%n typographic quotes, dashes or ellipses put back as typed</numerusform>
+            <numerusform>%Ln typographic quote, dash or ellipsis put back as typed</numerusform>
+            <numerusform>%Ln typographic quotes, dashes or ellipses put back as typed</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lost character(s), each shown as %1</source>
+        <source>%Ln lost character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n lost character, each shown as %1</numerusform>
-            <numerusform>%n lost characters, each shown as %1</numerusform>
+            <numerusform>%Ln lost character, each shown as %1</numerusform>
+            <numerusform>%Ln lost characters, each shown as %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>%n added character left out</numerusform>
-            <numerusform>%n added characters left out</numerusform>
+            <numerusform>%Ln added character left out</numerusform>
+            <numerusform>%Ln added characters left out</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), each shown as %1</source>
+        <source>%Ln changed character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n changed character, each shown as %1</numerusform>
-            <numerusform>%n changed characters, each shown as %1</numerusform>
+            <numerusform>%Ln changed character, each shown as %1</numerusform>
+            <numerusform>%Ln changed characters, each shown as %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line wrap took put back</source>
+        <source>%Ln space(s) that a line wrap took put back</source>
         <translation>
-            <numerusform>%n space that a line wrap took put back</numerusform>
-            <numerusform>%n spaces that a line wrap took put back</numerusform>
+            <numerusform>%Ln space that a line wrap took put back</numerusform>
+            <numerusform>%Ln spaces that a line wrap took put back</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n trimmed space put back</numerusform>
-            <numerusform>%n trimmed spaces put back</numerusform>
+            <numerusform>%Ln trimmed space put back</numerusform>
+            <numerusform>%Ln trimmed spaces put back</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply mark(s) left out</source>
+        <source>%Ln reply mark(s) left out</source>
         <translation>
-            <numerusform>%n reply mark left out</numerusform>
-            <numerusform>%n reply marks left out</numerusform>
+            <numerusform>%Ln reply mark left out</numerusform>
+            <numerusform>%Ln reply marks left out</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
+        <source>note: the cyphertext was changed on the way and has been mended in %Ln place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>note: the cyphertext was changed on the way and has been mended in %n place: %1; --exact gives the decryption as it stands</numerusform>
-            <numerusform>note: the cyphertext was changed on the way and has been mended in %n places: %1; --exact gives the decryption as it stands</numerusform>
+            <numerusform>note: the cyphertext was changed on the way and has been mended in %Ln place: %1; --exact gives the decryption as it stands</numerusform>
+            <numerusform>note: the cyphertext was changed on the way and has been mended in %Ln places: %1; --exact gives the decryption as it stands</numerusform>
         </translation>
     </message>
     <message>
@@ -520,10 +532,10 @@ Examples:
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <source>note: %Ln character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>note: %n character that no cyphertext holds: %1; left out, and the rest reads as text</numerusform>
-            <numerusform>note: %n characters that no cyphertext holds: %1; left out, and the rest reads as text</numerusform>
+            <numerusform>note: %Ln character that no cyphertext holds: %1; left out, and the rest reads as text</numerusform>
+            <numerusform>note: %Ln characters that no cyphertext holds: %1; left out, and the rest reads as text</numerusform>
         </translation>
     </message>
     <message>
@@ -532,6 +544,84 @@ Examples:
     </message>
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -562,7 +652,7 @@ Examples:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Key</source>
+        <source>Key, %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -572,95 +662,91 @@ Examples:
         <source>Close the notice (Esc)</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Close the notice</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>NoticeText</name>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n line break</numerusform>
-            <numerusform>%n line breaks</numerusform>
+            <numerusform>%Ln line break</numerusform>
+            <numerusform>%Ln line breaks</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n tab</numerusform>
-            <numerusform>%n tabs</numerusform>
+            <numerusform>%Ln tab</numerusform>
+            <numerusform>%Ln tabs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n letter with accents</numerusform>
-            <numerusform>%n letters with accents</numerusform>
+            <numerusform>%Ln letter with accents</numerusform>
+            <numerusform>%Ln letters with accents</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n letter of another script</numerusform>
-            <numerusform>%n letters of other scripts</numerusform>
+            <numerusform>%Ln letter of another script</numerusform>
+            <numerusform>%Ln letters of other scripts</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n quotation mark</numerusform>
-            <numerusform>%n quotation marks</numerusform>
+            <numerusform>%Ln quotation mark</numerusform>
+            <numerusform>%Ln quotation marks</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n dash</numerusform>
-            <numerusform>%n dashes</numerusform>
+            <numerusform>%Ln dash</numerusform>
+            <numerusform>%Ln dashes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n special space</numerusform>
-            <numerusform>%n special spaces</numerusform>
+            <numerusform>%Ln special space</numerusform>
+            <numerusform>%Ln special spaces</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n brace, bar or tilde</numerusform>
-            <numerusform>%n braces, bars or tildes</numerusform>
+            <numerusform>%Ln brace, bar or tilde</numerusform>
+            <numerusform>%Ln braces, bars or tildes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n punctuation mark</numerusform>
-            <numerusform>%n punctuation marks</numerusform>
+            <numerusform>%Ln punctuation mark</numerusform>
+            <numerusform>%Ln punctuation marks</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n symbol or emoji</numerusform>
-            <numerusform>%n symbols or emoji</numerusform>
+            <numerusform>%Ln symbol or emoji</numerusform>
+            <numerusform>%Ln symbols or emoji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n invisible character</numerusform>
-            <numerusform>%n invisible characters</numerusform>
+            <numerusform>%Ln invisible character</numerusform>
+            <numerusform>%Ln invisible characters</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>and %n more</numerusform>
-            <numerusform>and %n more</numerusform>
+            <numerusform>and %Ln more</numerusform>
+            <numerusform>and %Ln more</numerusform>
         </translation>
     </message>
     <message>
@@ -688,24 +774,24 @@ Examples:
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</numerusform>
-            <numerusform>%n of the key&apos;s characters are not ones the cipher uses; the key works as if they were not there.</numerusform>
+            <numerusform>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</numerusform>
+            <numerusform>%Ln of the key&apos;s characters are not ones the cipher uses; the key works as if they were not there.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n character left out, which will not come back at the other end: %1.</numerusform>
-            <numerusform>%n characters left out, which will not come back at the other end: %1.</numerusform>
+            <numerusform>%Ln character left out, which will not come back at the other end: %1.</numerusform>
+            <numerusform>%Ln characters left out, which will not come back at the other end: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n character that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</numerusform>
-            <numerusform>%n characters that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</numerusform>
+            <numerusform>%Ln character that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</numerusform>
+            <numerusform>%Ln characters that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</numerusform>
         </translation>
     </message>
     <message>
@@ -725,101 +811,101 @@ Examples:
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>in about %n second</numerusform>
-            <numerusform>in about %n seconds</numerusform>
+            <numerusform>in about %Ln second</numerusform>
+            <numerusform>in about %Ln seconds</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>in about %n minute</numerusform>
-            <numerusform>in about %n minutes</numerusform>
+            <numerusform>in about %Ln minute</numerusform>
+            <numerusform>in about %Ln minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>in about %n hour</numerusform>
-            <numerusform>in about %n hours</numerusform>
+            <numerusform>in about %Ln hour</numerusform>
+            <numerusform>in about %Ln hours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>in about %n day</numerusform>
-            <numerusform>in about %n days</numerusform>
+            <numerusform>in about %Ln day</numerusform>
+            <numerusform>in about %Ln days</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>in about %n month</numerusform>
-            <numerusform>in about %n months</numerusform>
+            <numerusform>in about %Ln month</numerusform>
+            <numerusform>in about %Ln months</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>in about %n year</numerusform>
-            <numerusform>in about %n years</numerusform>
+            <numerusform>in about %Ln year</numerusform>
+            <numerusform>in about %Ln years</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n typographic quote, dash or ellipsis read as what it replaced</numerusform>
-            <numerusform>%n typographic quotes, dashes or ellipses read as what they replaced</numerusform>
+            <numerusform>%Ln typographic quote, dash or ellipsis read as what it replaced</numerusform>
+            <numerusform>%Ln typographic quotes, dashes or ellipses read as what they replaced</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n place where characters were lost, shown as %1</numerusform>
-            <numerusform>%n places where characters were lost, shown as %1</numerusform>
+            <numerusform>%Ln place where characters were lost, shown as %1</numerusform>
+            <numerusform>%Ln places where characters were lost, shown as %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>%n added character left out</numerusform>
-            <numerusform>%n added characters left out</numerusform>
+            <numerusform>%Ln added character left out</numerusform>
+            <numerusform>%Ln added characters left out</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n changed character, shown as %1</numerusform>
-            <numerusform>%n changed characters, shown as %1</numerusform>
+            <numerusform>%Ln changed character, shown as %1</numerusform>
+            <numerusform>%Ln changed characters, shown as %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n space that a line break took put back</numerusform>
-            <numerusform>%n spaces that a line break took put back</numerusform>
+            <numerusform>%Ln space that a line break took put back</numerusform>
+            <numerusform>%Ln spaces that a line break took put back</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n trimmed space put back</numerusform>
-            <numerusform>%n trimmed spaces put back</numerusform>
+            <numerusform>%Ln trimmed space put back</numerusform>
+            <numerusform>%Ln trimmed spaces put back</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n reply quote mark left out</numerusform>
-            <numerusform>%n reply quote marks left out</numerusform>
+            <numerusform>%Ln reply quote mark left out</numerusform>
+            <numerusform>%Ln reply quote marks left out</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>The cyphertext was changed on the way and has been mended in %n place: %1. Ctrl+Z in the plaintext gives the decryption unmended.</numerusform>
-            <numerusform>The cyphertext was changed on the way and has been mended in %n places: %1. Ctrl+Z in the plaintext gives the decryption unmended.</numerusform>
+            <numerusform>The cyphertext was changed on the way and has been mended in %Ln place: %1. Ctrl+Z in the plaintext gives the decryption unmended.</numerusform>
+            <numerusform>The cyphertext was changed on the way and has been mended in %Ln places: %1. Ctrl+Z in the plaintext gives the decryption unmended.</numerusform>
         </translation>
     </message>
     <message>
@@ -854,10 +940,10 @@ Examples:
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n character that no cyphertext holds: %1. It was left out, and the rest reads as text.</numerusform>
-            <numerusform>%n characters that no cyphertext holds: %1. They were left out, and the rest reads as text.</numerusform>
+            <numerusform>%Ln character that no cyphertext holds: %1. It was left out, and the rest reads as text.</numerusform>
+            <numerusform>%Ln characters that no cyphertext holds: %1. They were left out, and the rest reads as text.</numerusform>
         </translation>
     </message>
     <message>
@@ -884,6 +970,62 @@ Examples:
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Encrypted, %Ln character</numerusform>
+            <numerusform>Encrypted, %Ln characters</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Decrypted, %Ln character</numerusform>
+            <numerusform>Decrypted, %Ln characters</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln character</numerusform>
+            <numerusform>%Ln characters</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln character replaced by its plain form: %1.</numerusform>
+            <numerusform>%Ln characters replaced by plain forms: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -893,6 +1035,10 @@ Examples:
     </message>
     <message>
         <source>&amp;Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -968,108 +1114,88 @@ Examples:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n line break</numerusform>
-            <numerusform>%n line breaks</numerusform>
+            <numerusform>%Ln line break</numerusform>
+            <numerusform>%Ln line breaks</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n tab</numerusform>
-            <numerusform>%n tabs</numerusform>
+            <numerusform>%Ln tab</numerusform>
+            <numerusform>%Ln tabs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n letter with accents</numerusform>
-            <numerusform>%n letters with accents</numerusform>
+            <numerusform>%Ln letter with accents</numerusform>
+            <numerusform>%Ln letters with accents</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n letter of another script</numerusform>
-            <numerusform>%n letters of other scripts</numerusform>
+            <numerusform>%Ln letter of another script</numerusform>
+            <numerusform>%Ln letters of other scripts</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n quotation mark</numerusform>
-            <numerusform>%n quotation marks</numerusform>
+            <numerusform>%Ln quotation mark</numerusform>
+            <numerusform>%Ln quotation marks</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n dash</numerusform>
-            <numerusform>%n dashes</numerusform>
+            <numerusform>%Ln dash</numerusform>
+            <numerusform>%Ln dashes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n special space</numerusform>
-            <numerusform>%n special spaces</numerusform>
+            <numerusform>%Ln special space</numerusform>
+            <numerusform>%Ln special spaces</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n brace, bar or tilde</numerusform>
-            <numerusform>%n braces, bars or tildes</numerusform>
+            <numerusform>%Ln brace, bar or tilde</numerusform>
+            <numerusform>%Ln braces, bars or tildes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n punctuation mark</numerusform>
-            <numerusform>%n punctuation marks</numerusform>
+            <numerusform>%Ln punctuation mark</numerusform>
+            <numerusform>%Ln punctuation marks</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n invisible character</numerusform>
-            <numerusform>%n invisible characters</numerusform>
+            <numerusform>%Ln invisible character</numerusform>
+            <numerusform>%Ln invisible characters</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n symbol or emoji</numerusform>
-            <numerusform>%n symbols or emoji</numerusform>
+            <numerusform>%Ln symbol or emoji</numerusform>
+            <numerusform>%Ln symbols or emoji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>and %n more</numerusform>
-            <numerusform>and %n more</numerusform>
+            <numerusform>and %Ln more</numerusform>
+            <numerusform>and %Ln more</numerusform>
         </translation>
     </message>
     <message>
@@ -1097,24 +1223,24 @@ Examples:
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</numerusform>
-            <numerusform>%n of the key&apos;s characters are not ones the cipher uses; the key works as if they were not there.</numerusform>
+            <numerusform>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</numerusform>
+            <numerusform>%Ln of the key&apos;s characters are not ones the cipher uses; the key works as if they were not there.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n character left out, which will not come back at the other end: %1.</numerusform>
-            <numerusform>%n characters left out, which will not come back at the other end: %1.</numerusform>
+            <numerusform>%Ln character left out, which will not come back at the other end: %1.</numerusform>
+            <numerusform>%Ln characters left out, which will not come back at the other end: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n character that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</numerusform>
-            <numerusform>%n characters that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</numerusform>
+            <numerusform>%Ln character that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</numerusform>
+            <numerusform>%Ln characters that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</numerusform>
         </translation>
     </message>
     <message>
@@ -1130,74 +1256,70 @@ Examples:
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>%n added character left out</numerusform>
-            <numerusform>%n added characters left out</numerusform>
+            <numerusform>%Ln added character left out</numerusform>
+            <numerusform>%Ln added characters left out</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n trimmed space put back</numerusform>
-            <numerusform>%n trimmed spaces put back</numerusform>
+            <numerusform>%Ln trimmed space put back</numerusform>
+            <numerusform>%Ln trimmed spaces put back</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%Ln character(s) replaced by plain forms.</source>
+        <translation>
+            <numerusform>%Ln character replaced by its plain form.</numerusform>
+            <numerusform>%Ln characters replaced by plain forms.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n character replaced by its plain form.</numerusform>
-            <numerusform>%n characters replaced by plain forms.</numerusform>
+            <numerusform>%Ln typographic quote, dash or ellipsis read as what it replaced</numerusform>
+            <numerusform>%Ln typographic quotes, dashes or ellipses read as what they replaced</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n typographic quote, dash or ellipsis read as what it replaced</numerusform>
-            <numerusform>%n typographic quotes, dashes or ellipses read as what they replaced</numerusform>
+            <numerusform>%Ln place where characters were lost, shown as %1</numerusform>
+            <numerusform>%Ln places where characters were lost, shown as %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n place where characters were lost, shown as %1</numerusform>
-            <numerusform>%n places where characters were lost, shown as %1</numerusform>
+            <numerusform>%Ln changed character, shown as %1</numerusform>
+            <numerusform>%Ln changed characters, shown as %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n changed character, shown as %1</numerusform>
-            <numerusform>%n changed characters, shown as %1</numerusform>
+            <numerusform>%Ln space that a line break took put back</numerusform>
+            <numerusform>%Ln spaces that a line break took put back</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n space that a line break took put back</numerusform>
-            <numerusform>%n spaces that a line break took put back</numerusform>
+            <numerusform>%Ln reply quote mark left out</numerusform>
+            <numerusform>%Ln reply quote marks left out</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>%n reply quote mark left out</numerusform>
-            <numerusform>%n reply quote marks left out</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
-        <translation>
-            <numerusform>The cyphertext was changed on the way and has been mended in %n place: %1. Ctrl+Z in the plaintext gives the decryption unmended.</numerusform>
-            <numerusform>The cyphertext was changed on the way and has been mended in %n places: %1. Ctrl+Z in the plaintext gives the decryption unmended.</numerusform>
+            <numerusform>The cyphertext was changed on the way and has been mended in %Ln place: %1. Ctrl+Z in the plaintext gives the decryption unmended.</numerusform>
+            <numerusform>The cyphertext was changed on the way and has been mended in %Ln places: %1. Ctrl+Z in the plaintext gives the decryption unmended.</numerusform>
         </translation>
     </message>
     <message>
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1209,45 +1331,45 @@ Examples:
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>in about %n second</numerusform>
-            <numerusform>in about %n seconds</numerusform>
+            <numerusform>in about %Ln second</numerusform>
+            <numerusform>in about %Ln seconds</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>in about %n minute</numerusform>
-            <numerusform>in about %n minutes</numerusform>
+            <numerusform>in about %Ln minute</numerusform>
+            <numerusform>in about %Ln minutes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>in about %n hour</numerusform>
-            <numerusform>in about %n hours</numerusform>
+            <numerusform>in about %Ln hour</numerusform>
+            <numerusform>in about %Ln hours</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>in about %n day</numerusform>
-            <numerusform>in about %n days</numerusform>
+            <numerusform>in about %Ln day</numerusform>
+            <numerusform>in about %Ln days</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>in about %n month</numerusform>
-            <numerusform>in about %n months</numerusform>
+            <numerusform>in about %Ln month</numerusform>
+            <numerusform>in about %Ln months</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>in about %n year</numerusform>
-            <numerusform>in about %n years</numerusform>
+            <numerusform>in about %Ln year</numerusform>
+            <numerusform>in about %Ln years</numerusform>
         </translation>
     </message>
     <message>
@@ -1294,10 +1416,10 @@ Examples:
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n character that no cyphertext holds: %1. It was left out, and the rest reads as text.</numerusform>
-            <numerusform>%n characters that no cyphertext holds: %1. They were left out, and the rest reads as text.</numerusform>
+            <numerusform>%Ln character that no cyphertext holds: %1. It was left out, and the rest reads as text.</numerusform>
+            <numerusform>%Ln characters that no cyphertext holds: %1. They were left out, and the rest reads as text.</numerusform>
         </translation>
     </message>
     <message>
@@ -1325,7 +1447,52 @@ Examples:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln character replaced by its plain form: %1.</numerusform>
+            <numerusform>%Ln characters replaced by plain forms: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Encrypted, %Ln character</numerusform>
+            <numerusform>Encrypted, %Ln characters</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Decrypted, %Ln character</numerusform>
+            <numerusform>Decrypted, %Ln characters</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

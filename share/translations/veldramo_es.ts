@@ -12,10 +12,10 @@
         <translation>&amp;Guardar en un archivo...</translation>
     </message>
     <message numerus="yes">
-        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
         <translation>
-            <numerusform>Suelte un solo archivo cada vez: se ha soltado %n archivo y no se ha abierto ninguno.</numerusform>
-            <numerusform>Suelte un solo archivo cada vez: se han soltado %n archivos y no se ha abierto ninguno.</numerusform>
+            <numerusform>Suelte un solo archivo cada vez: se ha soltado %Ln archivo y no se ha abierto ninguno.</numerusform>
+            <numerusform>Suelte un solo archivo cada vez: se han soltado %Ln archivos y no se ha abierto ninguno.</numerusform>
         </translation>
     </message>
     <message>
@@ -25,10 +25,6 @@
     <message>
         <source>Open a Text File as the Cyphertext</source>
         <translation>Abrir un archivo de texto como texto cifrado</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Archivos de texto (*.txt);;Todos los archivos (*)</translation>
     </message>
     <message>
         <source>Save the Plaintext, Not Encrypted</source>
@@ -85,6 +81,22 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>No se ha abierto %1: su UTF-16 está dañado, cortado a mitad de un carácter.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>No se ha abierto %1: no es un archivo normal sino un dispositivo, un FIFO o un socket, que un cuadro de texto no lee.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>Otros podían leer %1; ahora solo usted puede leerlo.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>La clave nunca se lee de un archivo ni se guarda en uno, donde sobreviviría a la ventana: escríbala o péguela.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>Textos y textos cifrados (*.txt *.cyphertext);;Todos los archivos (*)</translation>
     </message>
 </context>
 <context>
@@ -207,87 +219,87 @@
         <translation>%1 (véase %2 --help)</translation>
     </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n salto de línea</numerusform>
-            <numerusform>%n saltos de línea</numerusform>
+            <numerusform>%Ln salto de línea</numerusform>
+            <numerusform>%Ln saltos de línea</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n tabulación</numerusform>
-            <numerusform>%n tabulaciones</numerusform>
+            <numerusform>%Ln tabulación</numerusform>
+            <numerusform>%Ln tabulaciones</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n letra con acento</numerusform>
-            <numerusform>%n letras con acento</numerusform>
+            <numerusform>%Ln letra con acento</numerusform>
+            <numerusform>%Ln letras con acento</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n letra de otra escritura</numerusform>
-            <numerusform>%n letras de otras escrituras</numerusform>
+            <numerusform>%Ln letra de otra escritura</numerusform>
+            <numerusform>%Ln letras de otras escrituras</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quotation mark(s)</source>
+        <source>%Ln typographic quotation mark(s)</source>
         <translation>
-            <numerusform>%n comilla tipográfica</numerusform>
-            <numerusform>%n comillas tipográficas</numerusform>
+            <numerusform>%Ln comilla tipográfica</numerusform>
+            <numerusform>%Ln comillas tipográficas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n guion</numerusform>
-            <numerusform>%n guiones</numerusform>
+            <numerusform>%Ln guion</numerusform>
+            <numerusform>%Ln guiones</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n espacio especial</numerusform>
-            <numerusform>%n espacios especiales</numerusform>
+            <numerusform>%Ln espacio especial</numerusform>
+            <numerusform>%Ln espacios especiales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n llave, barra vertical o virgulilla</numerusform>
-            <numerusform>%n llaves, barras verticales o virgulillas</numerusform>
+            <numerusform>%Ln llave, barra vertical o virgulilla</numerusform>
+            <numerusform>%Ln llaves, barras verticales o virgulillas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n signo de puntuación</numerusform>
-            <numerusform>%n signos de puntuación</numerusform>
+            <numerusform>%Ln signo de puntuación</numerusform>
+            <numerusform>%Ln signos de puntuación</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n símbolo o emoji</numerusform>
-            <numerusform>%n símbolos o emojis</numerusform>
+            <numerusform>%Ln símbolo o emoji</numerusform>
+            <numerusform>%Ln símbolos o emojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n carácter invisible</numerusform>
-            <numerusform>%n caracteres invisibles</numerusform>
+            <numerusform>%Ln carácter invisible</numerusform>
+            <numerusform>%Ln caracteres invisibles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>y %n más</numerusform>
-            <numerusform>y %n más</numerusform>
+            <numerusform>y %Ln más</numerusform>
+            <numerusform>y %Ln más</numerusform>
         </translation>
     </message>
     <message>
@@ -315,10 +327,10 @@
         <translation>aviso: ninguno de los caracteres de la clave es de los que usa el cifrado; se ha descifrado como si no hubiera clave</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
+        <source>note: %Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>nota: %n de los caracteres de la clave no es de los que usa el cifrado; la clave funciona como si no estuviera</numerusform>
-            <numerusform>nota: %n de los caracteres de la clave no son de los que usa el cifrado; la clave funciona como si no estuvieran</numerusform>
+            <numerusform>nota: %Ln de los caracteres de la clave no es de los que usa el cifrado; la clave funciona como si no estuviera</numerusform>
+            <numerusform>nota: %Ln de los caracteres de la clave no son de los que usa el cifrado; la clave funciona como si no estuvieran</numerusform>
         </translation>
     </message>
     <message>
@@ -330,38 +342,38 @@
         <translation>en un instante</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n segundo</numerusform>
-            <numerusform>en aproximadamente %n segundos</numerusform>
+            <numerusform>en aproximadamente %Ln segundo</numerusform>
+            <numerusform>en aproximadamente %Ln segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n minuto</numerusform>
-            <numerusform>en aproximadamente %n minutos</numerusform>
+            <numerusform>en aproximadamente %Ln minuto</numerusform>
+            <numerusform>en aproximadamente %Ln minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n hora</numerusform>
-            <numerusform>en aproximadamente %n horas</numerusform>
+            <numerusform>en aproximadamente %Ln hora</numerusform>
+            <numerusform>en aproximadamente %Ln horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n día</numerusform>
-            <numerusform>en aproximadamente %n días</numerusform>
+            <numerusform>en aproximadamente %Ln día</numerusform>
+            <numerusform>en aproximadamente %Ln días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n mes</numerusform>
-            <numerusform>en aproximadamente %n meses</numerusform>
+            <numerusform>en aproximadamente %Ln mes</numerusform>
+            <numerusform>en aproximadamente %Ln meses</numerusform>
         </translation>
     </message>
     <message>
@@ -385,24 +397,24 @@
         <translation>%1 es UTF-16 dañado, cortado a mitad de un carácter; no se ha escrito nada</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
+        <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>nota: %n carácter omitido, que no llegará al otro extremo: %1</numerusform>
-            <numerusform>nota: %n caracteres omitidos, que no llegarán al otro extremo: %1</numerusform>
+            <numerusform>nota: %Ln carácter omitido, que no llegará al otro extremo: %1</numerusform>
+            <numerusform>nota: %Ln caracteres omitidos, que no llegarán al otro extremo: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
+        <source>warning: %Ln character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>aviso: %n carácter que ningún texto cifrado contiene: %1; a partir de él, el texto probablemente esté alterado, así que pida de nuevo el texto cifrado</numerusform>
-            <numerusform>aviso: %n caracteres que ningún texto cifrado contiene: %1; a partir del primero de ellos, el texto probablemente esté alterado, así que pida de nuevo el texto cifrado</numerusform>
+            <numerusform>aviso: %Ln carácter que ningún texto cifrado contiene: %1; a partir de él, el texto probablemente esté alterado, así que pida de nuevo el texto cifrado</numerusform>
+            <numerusform>aviso: %Ln caracteres que ningún texto cifrado contiene: %1; a partir del primero de ellos, el texto probablemente esté alterado, así que pida de nuevo el texto cifrado</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
+        <source>note: %Ln character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>nota: %n carácter escrito con las letras simples del cifrado</numerusform>
-            <numerusform>nota: %n caracteres escritos con las letras simples del cifrado</numerusform>
+            <numerusform>nota: %Ln carácter escrito con las letras simples del cifrado</numerusform>
+            <numerusform>nota: %Ln caracteres escritos con las letras simples del cifrado</numerusform>
         </translation>
     </message>
     <message>
@@ -410,59 +422,59 @@
         <translation>consejo: --replace escribe las letras con acento, las de otras escrituras y los signos tipográficos con letras simples en lugar de omitirlos</translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
+        <source>%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>%n comilla, guion o puntos suspensivos tipográficos repuestos tal como se escribieron</numerusform>
-            <numerusform>%n comillas, guiones o puntos suspensivos tipográficos repuestos tal como se escribieron</numerusform>
+            <numerusform>%Ln comilla, guion o puntos suspensivos tipográficos repuestos tal como se escribieron</numerusform>
+            <numerusform>%Ln comillas, guiones o puntos suspensivos tipográficos repuestos tal como se escribieron</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lost character(s), each shown as %1</source>
+        <source>%Ln lost character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n carácter perdido, marcado con %1</numerusform>
-            <numerusform>%n caracteres perdidos, cada uno marcado con %1</numerusform>
+            <numerusform>%Ln carácter perdido, marcado con %1</numerusform>
+            <numerusform>%Ln caracteres perdidos, cada uno marcado con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>%n carácter añadido omitido</numerusform>
-            <numerusform>%n caracteres añadidos omitidos</numerusform>
+            <numerusform>%Ln carácter añadido omitido</numerusform>
+            <numerusform>%Ln caracteres añadidos omitidos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), each shown as %1</source>
+        <source>%Ln changed character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n carácter cambiado, marcado con %1</numerusform>
-            <numerusform>%n caracteres cambiados, cada uno marcado con %1</numerusform>
+            <numerusform>%Ln carácter cambiado, marcado con %1</numerusform>
+            <numerusform>%Ln caracteres cambiados, cada uno marcado con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line wrap took put back</source>
+        <source>%Ln space(s) that a line wrap took put back</source>
         <translation>
-            <numerusform>%n espacio que se comió un ajuste de línea, repuesto</numerusform>
-            <numerusform>%n espacios que se comieron los ajustes de línea, repuestos</numerusform>
+            <numerusform>%Ln espacio que se comió un ajuste de línea, repuesto</numerusform>
+            <numerusform>%Ln espacios que se comieron los ajustes de línea, repuestos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n espacio recortado, repuesto</numerusform>
-            <numerusform>%n espacios recortados, repuestos</numerusform>
+            <numerusform>%Ln espacio recortado, repuesto</numerusform>
+            <numerusform>%Ln espacios recortados, repuestos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply mark(s) left out</source>
+        <source>%Ln reply mark(s) left out</source>
         <translation>
-            <numerusform>%n marca de respuesta omitida</numerusform>
-            <numerusform>%n marcas de respuesta omitidas</numerusform>
+            <numerusform>%Ln marca de respuesta omitida</numerusform>
+            <numerusform>%Ln marcas de respuesta omitidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
+        <source>note: the cyphertext was changed on the way and has been mended in %Ln place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>nota: el texto cifrado se modificó por el camino y se ha reparado en %n lugar: %1; --exact da el descifrado tal como está</numerusform>
-            <numerusform>nota: el texto cifrado se modificó por el camino y se ha reparado en %n lugares: %1; --exact da el descifrado tal como está</numerusform>
+            <numerusform>nota: el texto cifrado se modificó por el camino y se ha reparado en %Ln lugar: %1; --exact da el descifrado tal como está</numerusform>
+            <numerusform>nota: el texto cifrado se modificó por el camino y se ha reparado en %Ln lugares: %1; --exact da el descifrado tal como está</numerusform>
         </translation>
     </message>
     <message>
@@ -530,10 +542,10 @@ Ejemplos:
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <source>note: %Ln character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>nota: %n carácter que ningún texto cifrado contiene: %1; omitido, y el resto se lee como texto</numerusform>
-            <numerusform>nota: %n caracteres que ningún texto cifrado contiene: %1; omitidos, y el resto se lee como texto</numerusform>
+            <numerusform>nota: %Ln carácter que ningún texto cifrado contiene: %1; omitido, y el resto se lee como texto</numerusform>
+            <numerusform>nota: %Ln caracteres que ningún texto cifrado contiene: %1; omitidos, y el resto se lee como texto</numerusform>
         </translation>
     </message>
     <message>
@@ -543,6 +555,85 @@ Ejemplos:
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>nota: la entrada no contiene nada que descifrar; el texto en claro está vacío</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>no se puede escribir %1: es el archivo de clave</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>otros podían leer %1; al contener el texto en claro, ahora solo su propietario puede leerlo</translation>
+    </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>cifrando… %1 %</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>descifrando… %1 %</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>escriba el mensaje y luego Ctrl+Z e Intro en una línea aparte para terminarlo</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>escriba el mensaje y luego Ctrl+D en una línea aparte para terminarlo</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>no queda espacio en el dispositivo</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>la cuota de disco se ha agotado</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permiso denegado</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>el sistema de archivos es de solo lectura</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>no existe ese archivo o carpeta</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>una parte de la ruta no es una carpeta</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>error de entrada/salida en el dispositivo</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>el archivo superaría el tamaño que permite el sistema de archivos</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>ningún programa lo está leyendo</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>el programa que lo leía ha terminado</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>se sustituyó por otro tipo de archivo mientras se escribía</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>estaba cerrada cuando se inició el programa</translation>
     </message>
 </context>
 <context>
@@ -572,8 +663,8 @@ Ejemplos:
         <translation>Clave, visible</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Clave</translation>
+        <source>Key, %1</source>
+        <translation>Clave, %1</translation>
     </message>
 </context>
 <context>
@@ -582,95 +673,91 @@ Ejemplos:
         <source>Close the notice (Esc)</source>
         <translation>Cerrar el aviso (Esc)</translation>
     </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Cerrar el aviso</translation>
-    </message>
 </context>
 <context>
     <name>NoticeText</name>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n salto de línea</numerusform>
-            <numerusform>%n saltos de línea</numerusform>
+            <numerusform>%Ln salto de línea</numerusform>
+            <numerusform>%Ln saltos de línea</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n tabulación</numerusform>
-            <numerusform>%n tabulaciones</numerusform>
+            <numerusform>%Ln tabulación</numerusform>
+            <numerusform>%Ln tabulaciones</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n letra con acento</numerusform>
-            <numerusform>%n letras con acento</numerusform>
+            <numerusform>%Ln letra con acento</numerusform>
+            <numerusform>%Ln letras con acento</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n letra de otra escritura</numerusform>
-            <numerusform>%n letras de otras escrituras</numerusform>
+            <numerusform>%Ln letra de otra escritura</numerusform>
+            <numerusform>%Ln letras de otras escrituras</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n comilla</numerusform>
-            <numerusform>%n comillas</numerusform>
+            <numerusform>%Ln comilla</numerusform>
+            <numerusform>%Ln comillas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n guion</numerusform>
-            <numerusform>%n guiones</numerusform>
+            <numerusform>%Ln guion</numerusform>
+            <numerusform>%Ln guiones</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n espacio especial</numerusform>
-            <numerusform>%n espacios especiales</numerusform>
+            <numerusform>%Ln espacio especial</numerusform>
+            <numerusform>%Ln espacios especiales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n llave, barra vertical o virgulilla</numerusform>
-            <numerusform>%n llaves, barras verticales o virgulillas</numerusform>
+            <numerusform>%Ln llave, barra vertical o virgulilla</numerusform>
+            <numerusform>%Ln llaves, barras verticales o virgulillas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n signo de puntuación</numerusform>
-            <numerusform>%n signos de puntuación</numerusform>
+            <numerusform>%Ln signo de puntuación</numerusform>
+            <numerusform>%Ln signos de puntuación</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n símbolo o emoji</numerusform>
-            <numerusform>%n símbolos o emojis</numerusform>
+            <numerusform>%Ln símbolo o emoji</numerusform>
+            <numerusform>%Ln símbolos o emojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n carácter invisible</numerusform>
-            <numerusform>%n caracteres invisibles</numerusform>
+            <numerusform>%Ln carácter invisible</numerusform>
+            <numerusform>%Ln caracteres invisibles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>y %n más</numerusform>
-            <numerusform>y %n más</numerusform>
+            <numerusform>y %Ln más</numerusform>
+            <numerusform>y %Ln más</numerusform>
         </translation>
     </message>
     <message>
@@ -698,24 +785,24 @@ Ejemplos:
         <translation>Ninguno de los caracteres de la clave es de los que usa el cifrado: se ha descifrado como si no hubiera clave.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n de los caracteres de la clave no es de los que usa el cifrado; la clave funciona como si no estuviera.</numerusform>
-            <numerusform>%n de los caracteres de la clave no son de los que usa el cifrado; la clave funciona como si no estuvieran.</numerusform>
+            <numerusform>%Ln de los caracteres de la clave no es de los que usa el cifrado; la clave funciona como si no estuviera.</numerusform>
+            <numerusform>%Ln de los caracteres de la clave no son de los que usa el cifrado; la clave funciona como si no estuvieran.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n carácter omitido, que no llegará al otro extremo: %1.</numerusform>
-            <numerusform>%n caracteres omitidos, que no llegarán al otro extremo: %1.</numerusform>
+            <numerusform>%Ln carácter omitido, que no llegará al otro extremo: %1.</numerusform>
+            <numerusform>%Ln caracteres omitidos, que no llegarán al otro extremo: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n carácter que ningún texto cifrado contiene: %1. A partir de él, el texto probablemente esté alterado; pida de nuevo el texto cifrado.</numerusform>
-            <numerusform>%n caracteres que ningún texto cifrado contiene: %1. A partir del primero de ellos, el texto probablemente esté alterado; pida de nuevo el texto cifrado.</numerusform>
+            <numerusform>%Ln carácter que ningún texto cifrado contiene: %1. A partir de él, el texto probablemente esté alterado; pida de nuevo el texto cifrado.</numerusform>
+            <numerusform>%Ln caracteres que ningún texto cifrado contiene: %1. A partir del primero de ellos, el texto probablemente esté alterado; pida de nuevo el texto cifrado.</numerusform>
         </translation>
     </message>
     <message>
@@ -735,101 +822,101 @@ Ejemplos:
         <translation>en un instante</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n segundo</numerusform>
-            <numerusform>en aproximadamente %n segundos</numerusform>
+            <numerusform>en aproximadamente %Ln segundo</numerusform>
+            <numerusform>en aproximadamente %Ln segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n minuto</numerusform>
-            <numerusform>en aproximadamente %n minutos</numerusform>
+            <numerusform>en aproximadamente %Ln minuto</numerusform>
+            <numerusform>en aproximadamente %Ln minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n hora</numerusform>
-            <numerusform>en aproximadamente %n horas</numerusform>
+            <numerusform>en aproximadamente %Ln hora</numerusform>
+            <numerusform>en aproximadamente %Ln horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n día</numerusform>
-            <numerusform>en aproximadamente %n días</numerusform>
+            <numerusform>en aproximadamente %Ln día</numerusform>
+            <numerusform>en aproximadamente %Ln días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n mes</numerusform>
-            <numerusform>en aproximadamente %n meses</numerusform>
+            <numerusform>en aproximadamente %Ln mes</numerusform>
+            <numerusform>en aproximadamente %Ln meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n año</numerusform>
-            <numerusform>en aproximadamente %n años</numerusform>
+            <numerusform>en aproximadamente %Ln año</numerusform>
+            <numerusform>en aproximadamente %Ln años</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n comilla, guion o puntos suspensivos tipográficos leídos como lo que sustituían</numerusform>
-            <numerusform>%n comillas, guiones o puntos suspensivos tipográficos leídos como lo que sustituían</numerusform>
+            <numerusform>%Ln comilla, guion o puntos suspensivos tipográficos leídos como lo que sustituían</numerusform>
+            <numerusform>%Ln comillas, guiones o puntos suspensivos tipográficos leídos como lo que sustituían</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n lugar donde se perdieron caracteres, marcado con %1</numerusform>
-            <numerusform>%n lugares donde se perdieron caracteres, marcados con %1</numerusform>
+            <numerusform>%Ln lugar donde se perdieron caracteres, marcado con %1</numerusform>
+            <numerusform>%Ln lugares donde se perdieron caracteres, marcados con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>%n carácter añadido omitido</numerusform>
-            <numerusform>%n caracteres añadidos omitidos</numerusform>
+            <numerusform>%Ln carácter añadido omitido</numerusform>
+            <numerusform>%Ln caracteres añadidos omitidos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n carácter cambiado, marcado con %1</numerusform>
-            <numerusform>%n caracteres cambiados, marcados con %1</numerusform>
+            <numerusform>%Ln carácter cambiado, marcado con %1</numerusform>
+            <numerusform>%Ln caracteres cambiados, marcados con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n espacio que se comió un salto de línea, repuesto</numerusform>
-            <numerusform>%n espacios que se comieron los saltos de línea, repuestos</numerusform>
+            <numerusform>%Ln espacio que se comió un salto de línea, repuesto</numerusform>
+            <numerusform>%Ln espacios que se comieron los saltos de línea, repuestos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n espacio recortado, repuesto</numerusform>
-            <numerusform>%n espacios recortados, repuestos</numerusform>
+            <numerusform>%Ln espacio recortado, repuesto</numerusform>
+            <numerusform>%Ln espacios recortados, repuestos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n marca de cita de respuesta omitida</numerusform>
-            <numerusform>%n marcas de cita de respuesta omitidas</numerusform>
+            <numerusform>%Ln marca de cita de respuesta omitida</numerusform>
+            <numerusform>%Ln marcas de cita de respuesta omitidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>El texto cifrado se modificó por el camino y se ha reparado en %n lugar: %1. Ctrl+Z en el texto en claro devuelve el descifrado sin reparar.</numerusform>
-            <numerusform>El texto cifrado se modificó por el camino y se ha reparado en %n lugares: %1. Ctrl+Z en el texto en claro devuelve el descifrado sin reparar.</numerusform>
+            <numerusform>El texto cifrado se modificó por el camino y se ha reparado en %Ln lugar: %1. Ctrl+Z en el texto en claro devuelve el descifrado sin reparar.</numerusform>
+            <numerusform>El texto cifrado se modificó por el camino y se ha reparado en %Ln lugares: %1. Ctrl+Z en el texto en claro devuelve el descifrado sin reparar.</numerusform>
         </translation>
     </message>
     <message>
@@ -865,10 +952,10 @@ Ejemplos:
         <translation>O marque «Sellar» antes de «Cifrar»: un mensaje sellado tiene un flujo de clave propio, de modo que una clave puede servir para muchos mensajes.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n carácter que ningún texto cifrado contiene: %1. Se omitió, y el resto se lee como texto.</numerusform>
-            <numerusform>%n caracteres que ningún texto cifrado contiene: %1. Se omitieron, y el resto se lee como texto.</numerusform>
+            <numerusform>%Ln carácter que ningún texto cifrado contiene: %1. Se omitió, y el resto se lee como texto.</numerusform>
+            <numerusform>%Ln caracteres que ningún texto cifrado contiene: %1. Se omitieron, y el resto se lee como texto.</numerusform>
         </translation>
     </message>
     <message>
@@ -895,6 +982,62 @@ Ejemplos:
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Bloq Mayús está activado: una clave escrita en mayúsculas es otra clave.</translation>
     </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Cifrado, %Ln carácter</numerusform>
+            <numerusform>Cifrado, %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Descifrado, %Ln carácter</numerusform>
+            <numerusform>Descifrado, %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Clave visible</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Clave oculta</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vacía</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln carácter</numerusform>
+            <numerusform>%Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Primer carácter omitido: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Primer carácter que ningún texto cifrado contiene: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Primer lugar reparado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln carácter sustituido por su forma simple: %1.</numerusform>
+            <numerusform>%Ln caracteres sustituidos por sus formas simples: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -905,6 +1048,10 @@ Ejemplos:
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Pegar</translation>
     </message>
 </context>
 <context>
@@ -979,108 +1126,88 @@ Ejemplos:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – programa de cifrado Solitaire</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>Clave:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>Texto en claro:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>Texto cifrado:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Cifrar</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>Descifrar</translation>
-    </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n salto de línea</numerusform>
-            <numerusform>%n saltos de línea</numerusform>
+            <numerusform>%Ln salto de línea</numerusform>
+            <numerusform>%Ln saltos de línea</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n tabulación</numerusform>
-            <numerusform>%n tabulaciones</numerusform>
+            <numerusform>%Ln tabulación</numerusform>
+            <numerusform>%Ln tabulaciones</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n letra con acento</numerusform>
-            <numerusform>%n letras con acento</numerusform>
+            <numerusform>%Ln letra con acento</numerusform>
+            <numerusform>%Ln letras con acento</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n letra de otra escritura</numerusform>
-            <numerusform>%n letras de otras escrituras</numerusform>
+            <numerusform>%Ln letra de otra escritura</numerusform>
+            <numerusform>%Ln letras de otras escrituras</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n comilla</numerusform>
-            <numerusform>%n comillas</numerusform>
+            <numerusform>%Ln comilla</numerusform>
+            <numerusform>%Ln comillas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n guion</numerusform>
-            <numerusform>%n guiones</numerusform>
+            <numerusform>%Ln guion</numerusform>
+            <numerusform>%Ln guiones</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n espacio especial</numerusform>
-            <numerusform>%n espacios especiales</numerusform>
+            <numerusform>%Ln espacio especial</numerusform>
+            <numerusform>%Ln espacios especiales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n llave, barra vertical o virgulilla</numerusform>
-            <numerusform>%n llaves, barras verticales o virgulillas</numerusform>
+            <numerusform>%Ln llave, barra vertical o virgulilla</numerusform>
+            <numerusform>%Ln llaves, barras verticales o virgulillas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n signo de puntuación</numerusform>
-            <numerusform>%n signos de puntuación</numerusform>
+            <numerusform>%Ln signo de puntuación</numerusform>
+            <numerusform>%Ln signos de puntuación</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n carácter invisible</numerusform>
-            <numerusform>%n caracteres invisibles</numerusform>
+            <numerusform>%Ln carácter invisible</numerusform>
+            <numerusform>%Ln caracteres invisibles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n símbolo o emoji</numerusform>
-            <numerusform>%n símbolos o emojis</numerusform>
+            <numerusform>%Ln símbolo o emoji</numerusform>
+            <numerusform>%Ln símbolos o emojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>y %n más</numerusform>
-            <numerusform>y %n más</numerusform>
+            <numerusform>y %Ln más</numerusform>
+            <numerusform>y %Ln más</numerusform>
         </translation>
     </message>
     <message>
@@ -1108,10 +1235,10 @@ Ejemplos:
         <translation>Ninguno de los caracteres de la clave es de los que usa el cifrado: se ha descifrado como si no hubiera clave.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n de los caracteres de la clave no es de los que usa el cifrado; la clave funciona como si no estuviera.</numerusform>
-            <numerusform>%n de los caracteres de la clave no son de los que usa el cifrado; la clave funciona como si no estuvieran.</numerusform>
+            <numerusform>%Ln de los caracteres de la clave no es de los que usa el cifrado; la clave funciona como si no estuviera.</numerusform>
+            <numerusform>%Ln de los caracteres de la clave no son de los que usa el cifrado; la clave funciona como si no estuvieran.</numerusform>
         </translation>
     </message>
     <message>
@@ -1123,45 +1250,45 @@ Ejemplos:
         <translation>en un instante</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n segundo</numerusform>
-            <numerusform>en aproximadamente %n segundos</numerusform>
+            <numerusform>en aproximadamente %Ln segundo</numerusform>
+            <numerusform>en aproximadamente %Ln segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n minuto</numerusform>
-            <numerusform>en aproximadamente %n minutos</numerusform>
+            <numerusform>en aproximadamente %Ln minuto</numerusform>
+            <numerusform>en aproximadamente %Ln minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n hora</numerusform>
-            <numerusform>en aproximadamente %n horas</numerusform>
+            <numerusform>en aproximadamente %Ln hora</numerusform>
+            <numerusform>en aproximadamente %Ln horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n día</numerusform>
-            <numerusform>en aproximadamente %n días</numerusform>
+            <numerusform>en aproximadamente %Ln día</numerusform>
+            <numerusform>en aproximadamente %Ln días</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n mes</numerusform>
-            <numerusform>en aproximadamente %n meses</numerusform>
+            <numerusform>en aproximadamente %Ln mes</numerusform>
+            <numerusform>en aproximadamente %Ln meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>en aproximadamente %n año</numerusform>
-            <numerusform>en aproximadamente %n años</numerusform>
+            <numerusform>en aproximadamente %Ln año</numerusform>
+            <numerusform>en aproximadamente %Ln años</numerusform>
         </translation>
     </message>
     <message>
@@ -1169,73 +1296,73 @@ Ejemplos:
         <translation>Quien tenga el texto cifrado podría adivinar esta clave %1. Una clave más larga, de varias palabras sin relación entre sí, es mucho más difícil de adivinar.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n carácter omitido, que no llegará al otro extremo: %1.</numerusform>
-            <numerusform>%n caracteres omitidos, que no llegarán al otro extremo: %1.</numerusform>
+            <numerusform>%Ln carácter omitido, que no llegará al otro extremo: %1.</numerusform>
+            <numerusform>%Ln caracteres omitidos, que no llegarán al otro extremo: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n carácter que ningún texto cifrado contiene: %1. A partir de él, el texto probablemente esté alterado; pida de nuevo el texto cifrado.</numerusform>
-            <numerusform>%n caracteres que ningún texto cifrado contiene: %1. A partir del primero de ellos, el texto probablemente esté alterado; pida de nuevo el texto cifrado.</numerusform>
+            <numerusform>%Ln carácter que ningún texto cifrado contiene: %1. A partir de él, el texto probablemente esté alterado; pida de nuevo el texto cifrado.</numerusform>
+            <numerusform>%Ln caracteres que ningún texto cifrado contiene: %1. A partir del primero de ellos, el texto probablemente esté alterado; pida de nuevo el texto cifrado.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n comilla, guion o puntos suspensivos tipográficos leídos como lo que sustituían</numerusform>
-            <numerusform>%n comillas, guiones o puntos suspensivos tipográficos leídos como lo que sustituían</numerusform>
+            <numerusform>%Ln comilla, guion o puntos suspensivos tipográficos leídos como lo que sustituían</numerusform>
+            <numerusform>%Ln comillas, guiones o puntos suspensivos tipográficos leídos como lo que sustituían</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n lugar donde se perdieron caracteres, marcado con %1</numerusform>
-            <numerusform>%n lugares donde se perdieron caracteres, marcados con %1</numerusform>
+            <numerusform>%Ln lugar donde se perdieron caracteres, marcado con %1</numerusform>
+            <numerusform>%Ln lugares donde se perdieron caracteres, marcados con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>%n carácter añadido omitido</numerusform>
-            <numerusform>%n caracteres añadidos omitidos</numerusform>
+            <numerusform>%Ln carácter añadido omitido</numerusform>
+            <numerusform>%Ln caracteres añadidos omitidos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n carácter cambiado, marcado con %1</numerusform>
-            <numerusform>%n caracteres cambiados, marcados con %1</numerusform>
+            <numerusform>%Ln carácter cambiado, marcado con %1</numerusform>
+            <numerusform>%Ln caracteres cambiados, marcados con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n espacio que se comió un salto de línea, repuesto</numerusform>
-            <numerusform>%n espacios que se comieron los saltos de línea, repuestos</numerusform>
+            <numerusform>%Ln espacio que se comió un salto de línea, repuesto</numerusform>
+            <numerusform>%Ln espacios que se comieron los saltos de línea, repuestos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n espacio recortado, repuesto</numerusform>
-            <numerusform>%n espacios recortados, repuestos</numerusform>
+            <numerusform>%Ln espacio recortado, repuesto</numerusform>
+            <numerusform>%Ln espacios recortados, repuestos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n marca de cita de respuesta omitida</numerusform>
-            <numerusform>%n marcas de cita de respuesta omitidas</numerusform>
+            <numerusform>%Ln marca de cita de respuesta omitida</numerusform>
+            <numerusform>%Ln marcas de cita de respuesta omitidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>El texto cifrado se modificó por el camino y se ha reparado en %n lugar: %1. Ctrl+Z en el texto en claro devuelve el descifrado sin reparar.</numerusform>
-            <numerusform>El texto cifrado se modificó por el camino y se ha reparado en %n lugares: %1. Ctrl+Z en el texto en claro devuelve el descifrado sin reparar.</numerusform>
+            <numerusform>El texto cifrado se modificó por el camino y se ha reparado en %Ln lugar: %1. Ctrl+Z en el texto en claro devuelve el descifrado sin reparar.</numerusform>
+            <numerusform>El texto cifrado se modificó por el camino y se ha reparado en %Ln lugares: %1. Ctrl+Z en el texto en claro devuelve el descifrado sin reparar.</numerusform>
         </translation>
     </message>
     <message>
@@ -1251,15 +1378,11 @@ Ejemplos:
         <translation>Cerrar el aviso (Esc)</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
+        <source>%Ln character(s) replaced by plain forms.</source>
         <translation>
-            <numerusform>%n carácter sustituido por su forma simple.</numerusform>
-            <numerusform>%n caracteres sustituidos por sus formas simples.</numerusform>
+            <numerusform>%Ln carácter sustituido por su forma simple.</numerusform>
+            <numerusform>%Ln caracteres sustituidos por sus formas simples.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>Reemplazar y cifrar de nuevo</translation>
     </message>
     <message>
         <source>Hide the key</source>
@@ -1306,10 +1429,10 @@ Ejemplos:
         <translation>O marque «Sellar» antes de «Cifrar»: un mensaje sellado tiene un flujo de clave propio, de modo que una clave puede servir para muchos mensajes.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n carácter que ningún texto cifrado contiene: %1. Se omitió, y el resto se lee como texto.</numerusform>
-            <numerusform>%n caracteres que ningún texto cifrado contiene: %1. Se omitieron, y el resto se lee como texto.</numerusform>
+            <numerusform>%Ln carácter que ningún texto cifrado contiene: %1. Se omitió, y el resto se lee como texto.</numerusform>
+            <numerusform>%Ln caracteres que ningún texto cifrado contiene: %1. Se omitieron, y el resto se lee como texto.</numerusform>
         </translation>
     </message>
     <message>
@@ -1337,8 +1460,53 @@ Ejemplos:
         <translation>Bloq Mayús está activado: una clave escrita en mayúsculas es otra clave.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>Moverlo al texto cifrado y descifrar</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>Esta página no estima en cuánto tiempo podría adivinarse una clave: use varias palabras sin relación entre sí.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln carácter sustituido por su forma simple: %1.</numerusform>
+            <numerusform>%Ln caracteres sustituidos por sus formas simples: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Primer carácter omitido: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Cifrado, %Ln carácter</numerusform>
+            <numerusform>Cifrado, %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Primer lugar reparado: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Primer carácter que ningún texto cifrado contiene: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Descifrado, %Ln carácter</numerusform>
+            <numerusform>Descifrado, %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Clave visible</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Clave oculta</translation>
     </message>
 </context>
 </TS>

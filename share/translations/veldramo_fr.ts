@@ -12,10 +12,10 @@
         <translation>Enre&amp;gistrer dans un fichier…</translation>
     </message>
     <message numerus="yes">
-        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
         <translation>
-            <numerusform>Déposez un seul fichier à la fois&#xa0;: %n fichier a été déposé, aucun n’a été ouvert.</numerusform>
-            <numerusform>Déposez un seul fichier à la fois&#xa0;: %n fichiers ont été déposés, aucun n’a été ouvert.</numerusform>
+            <numerusform>Déposez un seul fichier à la fois&#xa0;: %Ln fichier a été déposé, aucun n’a été ouvert.</numerusform>
+            <numerusform>Déposez un seul fichier à la fois&#xa0;: %Ln fichiers ont été déposés, aucun n’a été ouvert.</numerusform>
         </translation>
     </message>
     <message>
@@ -25,10 +25,6 @@
     <message>
         <source>Open a Text File as the Cyphertext</source>
         <translation>Ouvrir un fichier texte comme texte chiffré</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Fichiers texte (*.txt);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Save the Plaintext, Not Encrypted</source>
@@ -85,6 +81,22 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 n’a pas été ouvert&#xa0;: son UTF-16 est abîmé, coupé au milieu d’un caractère.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 n’a pas été ouvert&#xa0;: ce n’est pas un fichier ordinaire mais un périphérique, une FIFO ou un socket, qu’une zone de texte ne lit pas.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>D’autres pouvaient lire %1&#xa0;; désormais, vous seul pouvez le lire.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>La clé n’est jamais lue dans un fichier ni enregistrée dans un fichier, où elle survivrait à la fenêtre&#xa0;: tapez-la ou collez-la.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>Textes et textes chiffrés (*.txt *.cyphertext);;Tous les fichiers (*)</translation>
     </message>
 </context>
 <context>
@@ -207,87 +219,87 @@
         <translation>%1 (voir %2 --help)</translation>
     </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n saut de ligne</numerusform>
-            <numerusform>%n sauts de ligne</numerusform>
+            <numerusform>%Ln saut de ligne</numerusform>
+            <numerusform>%Ln sauts de ligne</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n tabulation</numerusform>
-            <numerusform>%n tabulations</numerusform>
+            <numerusform>%Ln tabulation</numerusform>
+            <numerusform>%Ln tabulations</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n lettre accentuée</numerusform>
-            <numerusform>%n lettres accentuées</numerusform>
+            <numerusform>%Ln lettre accentuée</numerusform>
+            <numerusform>%Ln lettres accentuées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n lettre d’une autre écriture</numerusform>
-            <numerusform>%n lettres d’autres écritures</numerusform>
+            <numerusform>%Ln lettre d’une autre écriture</numerusform>
+            <numerusform>%Ln lettres d’autres écritures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quotation mark(s)</source>
+        <source>%Ln typographic quotation mark(s)</source>
         <translation>
-            <numerusform>%n guillemet typographique</numerusform>
-            <numerusform>%n guillemets typographiques</numerusform>
+            <numerusform>%Ln guillemet typographique</numerusform>
+            <numerusform>%Ln guillemets typographiques</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n tiret</numerusform>
-            <numerusform>%n tirets</numerusform>
+            <numerusform>%Ln tiret</numerusform>
+            <numerusform>%Ln tirets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n espace spéciale</numerusform>
-            <numerusform>%n espaces spéciales</numerusform>
+            <numerusform>%Ln espace spéciale</numerusform>
+            <numerusform>%Ln espaces spéciales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n accolade, barre verticale ou tilde</numerusform>
-            <numerusform>%n accolades, barres verticales ou tildes</numerusform>
+            <numerusform>%Ln accolade, barre verticale ou tilde</numerusform>
+            <numerusform>%Ln accolades, barres verticales ou tildes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n signe de ponctuation</numerusform>
-            <numerusform>%n signes de ponctuation</numerusform>
+            <numerusform>%Ln signe de ponctuation</numerusform>
+            <numerusform>%Ln signes de ponctuation</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n symbole ou émoji</numerusform>
-            <numerusform>%n symboles ou émojis</numerusform>
+            <numerusform>%Ln symbole ou émoji</numerusform>
+            <numerusform>%Ln symboles ou émojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n caractère invisible</numerusform>
-            <numerusform>%n caractères invisibles</numerusform>
+            <numerusform>%Ln caractère invisible</numerusform>
+            <numerusform>%Ln caractères invisibles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>et %n autre</numerusform>
-            <numerusform>et %n autres</numerusform>
+            <numerusform>et %Ln autre</numerusform>
+            <numerusform>et %Ln autres</numerusform>
         </translation>
     </message>
     <message>
@@ -315,10 +327,10 @@
         <translation>avertissement&#xa0;: aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement&#xa0;; déchiffré comme sans clé</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
+        <source>note: %Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>remarque&#xa0;: %n caractère de la clé ne fait pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’il n’y était pas</numerusform>
-            <numerusform>remarque&#xa0;: %n caractères de la clé ne font pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’ils n’y étaient pas</numerusform>
+            <numerusform>remarque&#xa0;: %Ln caractère de la clé ne fait pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’il n’y était pas</numerusform>
+            <numerusform>remarque&#xa0;: %Ln caractères de la clé ne font pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’ils n’y étaient pas</numerusform>
         </translation>
     </message>
     <message>
@@ -330,38 +342,38 @@
         <translation>en un instant</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>en %n seconde environ</numerusform>
-            <numerusform>en %n secondes environ</numerusform>
+            <numerusform>en %Ln seconde environ</numerusform>
+            <numerusform>en %Ln secondes environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>en %n minute environ</numerusform>
-            <numerusform>en %n minutes environ</numerusform>
+            <numerusform>en %Ln minute environ</numerusform>
+            <numerusform>en %Ln minutes environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>en %n heure environ</numerusform>
-            <numerusform>en %n heures environ</numerusform>
+            <numerusform>en %Ln heure environ</numerusform>
+            <numerusform>en %Ln heures environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>en %n jour environ</numerusform>
-            <numerusform>en %n jours environ</numerusform>
+            <numerusform>en %Ln jour environ</numerusform>
+            <numerusform>en %Ln jours environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>en %n mois environ</numerusform>
-            <numerusform>en %n mois environ</numerusform>
+            <numerusform>en %Ln mois environ</numerusform>
+            <numerusform>en %Ln mois environ</numerusform>
         </translation>
     </message>
     <message>
@@ -385,24 +397,24 @@
         <translation>%1 est de l’UTF-16 endommagé, coupé au milieu d’un caractère&#xa0;; rien n’a été écrit</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
+        <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>remarque&#xa0;: %n caractère omis, qui ne reviendra pas à l’autre bout&#xa0;: %1</numerusform>
-            <numerusform>remarque&#xa0;: %n caractères omis, qui ne reviendront pas à l’autre bout&#xa0;: %1</numerusform>
+            <numerusform>remarque&#xa0;: %Ln caractère omis, qui ne reviendra pas à l’autre bout&#xa0;: %1</numerusform>
+            <numerusform>remarque&#xa0;: %Ln caractères omis, qui ne reviendront pas à l’autre bout&#xa0;: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
+        <source>warning: %Ln character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>avertissement&#xa0;: %n caractère qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; à partir de celui-ci, le texte est probablement altéré, redemandez donc le texte chiffré</numerusform>
-            <numerusform>avertissement&#xa0;: %n caractères qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; à partir du premier d’entre eux, le texte est probablement altéré, redemandez donc le texte chiffré</numerusform>
+            <numerusform>avertissement&#xa0;: %Ln caractère qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; à partir de celui-ci, le texte est probablement altéré, redemandez donc le texte chiffré</numerusform>
+            <numerusform>avertissement&#xa0;: %Ln caractères qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; à partir du premier d’entre eux, le texte est probablement altéré, redemandez donc le texte chiffré</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
+        <source>note: %Ln character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>remarque&#xa0;: %n caractère écrit avec les lettres simples du chiffrement</numerusform>
-            <numerusform>remarque&#xa0;: %n caractères écrits avec les lettres simples du chiffrement</numerusform>
+            <numerusform>remarque&#xa0;: %Ln caractère écrit avec les lettres simples du chiffrement</numerusform>
+            <numerusform>remarque&#xa0;: %Ln caractères écrits avec les lettres simples du chiffrement</numerusform>
         </translation>
     </message>
     <message>
@@ -410,59 +422,59 @@
         <translation>astuce&#xa0;: --replace écrit les lettres accentuées, les autres écritures et les signes typographiques en lettres simples au lieu de les omettre</translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
+        <source>%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>%n guillemet, tiret ou points de suspension typographique remis tel que saisi</numerusform>
-            <numerusform>%n guillemets, tirets ou points de suspension typographiques remis tels que saisis</numerusform>
+            <numerusform>%Ln guillemet, tiret ou points de suspension typographique remis tel que saisi</numerusform>
+            <numerusform>%Ln guillemets, tirets ou points de suspension typographiques remis tels que saisis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lost character(s), each shown as %1</source>
+        <source>%Ln lost character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n caractère perdu, marqué par %1</numerusform>
-            <numerusform>%n caractères perdus, chacun marqué par %1</numerusform>
+            <numerusform>%Ln caractère perdu, marqué par %1</numerusform>
+            <numerusform>%Ln caractères perdus, chacun marqué par %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>%n caractère ajouté omis</numerusform>
-            <numerusform>%n caractères ajoutés omis</numerusform>
+            <numerusform>%Ln caractère ajouté omis</numerusform>
+            <numerusform>%Ln caractères ajoutés omis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), each shown as %1</source>
+        <source>%Ln changed character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n caractère modifié, marqué par %1</numerusform>
-            <numerusform>%n caractères modifiés, chacun marqué par %1</numerusform>
+            <numerusform>%Ln caractère modifié, marqué par %1</numerusform>
+            <numerusform>%Ln caractères modifiés, chacun marqué par %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line wrap took put back</source>
+        <source>%Ln space(s) that a line wrap took put back</source>
         <translation>
-            <numerusform>%n espace absorbée par un retour à la ligne automatique, remise</numerusform>
-            <numerusform>%n espaces absorbées par des retours à la ligne automatiques, remises</numerusform>
+            <numerusform>%Ln espace absorbée par un retour à la ligne automatique, remise</numerusform>
+            <numerusform>%Ln espaces absorbées par des retours à la ligne automatiques, remises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n espace supprimée en bout de ligne, remise</numerusform>
-            <numerusform>%n espaces supprimées en bout de ligne, remises</numerusform>
+            <numerusform>%Ln espace supprimée en bout de ligne, remise</numerusform>
+            <numerusform>%Ln espaces supprimées en bout de ligne, remises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply mark(s) left out</source>
+        <source>%Ln reply mark(s) left out</source>
         <translation>
-            <numerusform>%n marque de réponse omise</numerusform>
-            <numerusform>%n marques de réponse omises</numerusform>
+            <numerusform>%Ln marque de réponse omise</numerusform>
+            <numerusform>%Ln marques de réponse omises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
+        <source>note: the cyphertext was changed on the way and has been mended in %Ln place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>remarque&#xa0;: le texte chiffré a été modifié en chemin et réparé à %n endroit&#xa0;: %1&#xa0;; --exact donne le déchiffrement tel quel</numerusform>
-            <numerusform>remarque&#xa0;: le texte chiffré a été modifié en chemin et réparé à %n endroits&#xa0;: %1&#xa0;; --exact donne le déchiffrement tel quel</numerusform>
+            <numerusform>remarque&#xa0;: le texte chiffré a été modifié en chemin et réparé à %Ln endroit&#xa0;: %1&#xa0;; --exact donne le déchiffrement tel quel</numerusform>
+            <numerusform>remarque&#xa0;: le texte chiffré a été modifié en chemin et réparé à %Ln endroits&#xa0;: %1&#xa0;; --exact donne le déchiffrement tel quel</numerusform>
         </translation>
     </message>
     <message>
@@ -494,10 +506,10 @@ Exemples&#xa0;:
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <source>note: %Ln character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>remarque&#xa0;: %n caractère qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; omis, et le reste se lit comme du texte</numerusform>
-            <numerusform>remarque&#xa0;: %n caractères qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; omis, et le reste se lit comme du texte</numerusform>
+            <numerusform>remarque&#xa0;: %Ln caractère qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; omis, et le reste se lit comme du texte</numerusform>
+            <numerusform>remarque&#xa0;: %Ln caractères qu’aucun texte chiffré ne contient&#xa0;: %1&#xa0;; omis, et le reste se lit comme du texte</numerusform>
         </translation>
     </message>
     <message>
@@ -544,6 +556,85 @@ Exemples&#xa0;:
         <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
         <translation>--decrypt reconnaît de lui-même un message scellé. Code de sortie 3&#xa0;: son contrôle échoue, ou sa première ou sa dernière ligne manque&#xa0;; le texte en clair est écrit malgré tout.</translation>
     </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>impossible d’écrire %1&#xa0;: c’est le fichier de clé</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>%1 était lisible par d’autres&#xa0;; comme il contient le texte en clair, seul son propriétaire peut désormais le lire</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>tapez le message, puis Ctrl+Z et Entrée seuls sur une ligne pour le terminer</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>tapez le message, puis Ctrl+D seul sur une ligne pour le terminer</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>plus d’espace disponible sur le périphérique</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>le quota de disque est épuisé</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission refusée</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>le système de fichiers est en lecture seule</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>aucun fichier ou dossier de ce nom</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>une partie du chemin n’est pas un dossier</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>c’est un dossier</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>erreur d’entrée-sortie sur le périphérique</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>le fichier dépasserait la taille que permet le système de fichiers</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>aucun programme ne le lit</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>le programme qui le lisait s’est terminé</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>il a été remplacé par un autre type de fichier pendant l’écriture</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>il était fermé au démarrage du programme</translation>
+    </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>chiffrement… %1 %</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>déchiffrement… %1 %</translation>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -572,8 +663,8 @@ Exemples&#xa0;:
         <translation>Clé, affichée</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Clé</translation>
+        <source>Key, %1</source>
+        <translation>Clé, %1</translation>
     </message>
 </context>
 <context>
@@ -582,95 +673,91 @@ Exemples&#xa0;:
         <source>Close the notice (Esc)</source>
         <translation>Fermer l’avis (Échap)</translation>
     </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Fermer l’avis</translation>
-    </message>
 </context>
 <context>
     <name>NoticeText</name>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n saut de ligne</numerusform>
-            <numerusform>%n sauts de ligne</numerusform>
+            <numerusform>%Ln saut de ligne</numerusform>
+            <numerusform>%Ln sauts de ligne</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n tabulation</numerusform>
-            <numerusform>%n tabulations</numerusform>
+            <numerusform>%Ln tabulation</numerusform>
+            <numerusform>%Ln tabulations</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n lettre accentuée</numerusform>
-            <numerusform>%n lettres accentuées</numerusform>
+            <numerusform>%Ln lettre accentuée</numerusform>
+            <numerusform>%Ln lettres accentuées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n lettre d’une autre écriture</numerusform>
-            <numerusform>%n lettres d’autres écritures</numerusform>
+            <numerusform>%Ln lettre d’une autre écriture</numerusform>
+            <numerusform>%Ln lettres d’autres écritures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n guillemet</numerusform>
-            <numerusform>%n guillemets</numerusform>
+            <numerusform>%Ln guillemet</numerusform>
+            <numerusform>%Ln guillemets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n tiret</numerusform>
-            <numerusform>%n tirets</numerusform>
+            <numerusform>%Ln tiret</numerusform>
+            <numerusform>%Ln tirets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n espace spéciale</numerusform>
-            <numerusform>%n espaces spéciales</numerusform>
+            <numerusform>%Ln espace spéciale</numerusform>
+            <numerusform>%Ln espaces spéciales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n accolade, barre verticale ou tilde</numerusform>
-            <numerusform>%n accolades, barres verticales ou tildes</numerusform>
+            <numerusform>%Ln accolade, barre verticale ou tilde</numerusform>
+            <numerusform>%Ln accolades, barres verticales ou tildes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n signe de ponctuation</numerusform>
-            <numerusform>%n signes de ponctuation</numerusform>
+            <numerusform>%Ln signe de ponctuation</numerusform>
+            <numerusform>%Ln signes de ponctuation</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n symbole ou émoji</numerusform>
-            <numerusform>%n symboles ou émojis</numerusform>
+            <numerusform>%Ln symbole ou émoji</numerusform>
+            <numerusform>%Ln symboles ou émojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n caractère invisible</numerusform>
-            <numerusform>%n caractères invisibles</numerusform>
+            <numerusform>%Ln caractère invisible</numerusform>
+            <numerusform>%Ln caractères invisibles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>et %n autre</numerusform>
-            <numerusform>et %n autres</numerusform>
+            <numerusform>et %Ln autre</numerusform>
+            <numerusform>et %Ln autres</numerusform>
         </translation>
     </message>
     <message>
@@ -698,24 +785,24 @@ Exemples&#xa0;:
         <translation>Aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement&#xa0;: déchiffré comme sans clé.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n caractère de la clé ne fait pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’il n’y était pas.</numerusform>
-            <numerusform>%n caractères de la clé ne font pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’ils n’y étaient pas.</numerusform>
+            <numerusform>%Ln caractère de la clé ne fait pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’il n’y était pas.</numerusform>
+            <numerusform>%Ln caractères de la clé ne font pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’ils n’y étaient pas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n caractère omis, qui ne reviendra pas à l’autre bout&#xa0;: %1.</numerusform>
-            <numerusform>%n caractères omis, qui ne reviendront pas à l’autre bout&#xa0;: %1.</numerusform>
+            <numerusform>%Ln caractère omis, qui ne reviendra pas à l’autre bout&#xa0;: %1.</numerusform>
+            <numerusform>%Ln caractères omis, qui ne reviendront pas à l’autre bout&#xa0;: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n caractère qu’aucun texte chiffré ne contient&#xa0;: %1. À partir de celui-ci, le texte est probablement altéré&#xa0;; redemandez le texte chiffré.</numerusform>
-            <numerusform>%n caractères qu’aucun texte chiffré ne contient&#xa0;: %1. À partir du premier d’entre eux, le texte est probablement altéré&#xa0;; redemandez le texte chiffré.</numerusform>
+            <numerusform>%Ln caractère qu’aucun texte chiffré ne contient&#xa0;: %1. À partir de celui-ci, le texte est probablement altéré&#xa0;; redemandez le texte chiffré.</numerusform>
+            <numerusform>%Ln caractères qu’aucun texte chiffré ne contient&#xa0;: %1. À partir du premier d’entre eux, le texte est probablement altéré&#xa0;; redemandez le texte chiffré.</numerusform>
         </translation>
     </message>
     <message>
@@ -735,101 +822,101 @@ Exemples&#xa0;:
         <translation>en un instant</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>en %n seconde environ</numerusform>
-            <numerusform>en %n secondes environ</numerusform>
+            <numerusform>en %Ln seconde environ</numerusform>
+            <numerusform>en %Ln secondes environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>en %n minute environ</numerusform>
-            <numerusform>en %n minutes environ</numerusform>
+            <numerusform>en %Ln minute environ</numerusform>
+            <numerusform>en %Ln minutes environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>en %n heure environ</numerusform>
-            <numerusform>en %n heures environ</numerusform>
+            <numerusform>en %Ln heure environ</numerusform>
+            <numerusform>en %Ln heures environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>en %n jour environ</numerusform>
-            <numerusform>en %n jours environ</numerusform>
+            <numerusform>en %Ln jour environ</numerusform>
+            <numerusform>en %Ln jours environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>en %n mois environ</numerusform>
-            <numerusform>en %n mois environ</numerusform>
+            <numerusform>en %Ln mois environ</numerusform>
+            <numerusform>en %Ln mois environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>en %n an environ</numerusform>
-            <numerusform>en %n ans environ</numerusform>
+            <numerusform>en %Ln an environ</numerusform>
+            <numerusform>en %Ln ans environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n guillemet, tiret ou points de suspension typographique lu comme ce qu’il remplaçait</numerusform>
-            <numerusform>%n guillemets, tirets ou points de suspension typographiques lus comme ce qu’ils remplaçaient</numerusform>
+            <numerusform>%Ln guillemet, tiret ou points de suspension typographique lu comme ce qu’il remplaçait</numerusform>
+            <numerusform>%Ln guillemets, tirets ou points de suspension typographiques lus comme ce qu’ils remplaçaient</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n endroit où des caractères ont été perdus, marqué par %1</numerusform>
-            <numerusform>%n endroits où des caractères ont été perdus, marqués par %1</numerusform>
+            <numerusform>%Ln endroit où des caractères ont été perdus, marqué par %1</numerusform>
+            <numerusform>%Ln endroits où des caractères ont été perdus, marqués par %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>%n caractère ajouté omis</numerusform>
-            <numerusform>%n caractères ajoutés omis</numerusform>
+            <numerusform>%Ln caractère ajouté omis</numerusform>
+            <numerusform>%Ln caractères ajoutés omis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n caractère modifié, marqué par %1</numerusform>
-            <numerusform>%n caractères modifiés, marqués par %1</numerusform>
+            <numerusform>%Ln caractère modifié, marqué par %1</numerusform>
+            <numerusform>%Ln caractères modifiés, marqués par %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n espace absorbée par un saut de ligne, remise</numerusform>
-            <numerusform>%n espaces absorbées par des sauts de ligne, remises</numerusform>
+            <numerusform>%Ln espace absorbée par un saut de ligne, remise</numerusform>
+            <numerusform>%Ln espaces absorbées par des sauts de ligne, remises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n espace supprimée en bout de ligne, remise</numerusform>
-            <numerusform>%n espaces supprimées en bout de ligne, remises</numerusform>
+            <numerusform>%Ln espace supprimée en bout de ligne, remise</numerusform>
+            <numerusform>%Ln espaces supprimées en bout de ligne, remises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n marque de citation de réponse omise</numerusform>
-            <numerusform>%n marques de citation de réponse omises</numerusform>
+            <numerusform>%Ln marque de citation de réponse omise</numerusform>
+            <numerusform>%Ln marques de citation de réponse omises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Le texte chiffré a été modifié en chemin et réparé à %n endroit&#xa0;: %1. Ctrl+Z dans le texte en clair redonne le déchiffrement non réparé.</numerusform>
-            <numerusform>Le texte chiffré a été modifié en chemin et réparé à %n endroits&#xa0;: %1. Ctrl+Z dans le texte en clair redonne le déchiffrement non réparé.</numerusform>
+            <numerusform>Le texte chiffré a été modifié en chemin et réparé à %Ln endroit&#xa0;: %1. Ctrl+Z dans le texte en clair redonne le déchiffrement non réparé.</numerusform>
+            <numerusform>Le texte chiffré a été modifié en chemin et réparé à %Ln endroits&#xa0;: %1. Ctrl+Z dans le texte en clair redonne le déchiffrement non réparé.</numerusform>
         </translation>
     </message>
     <message>
@@ -865,10 +952,10 @@ Exemples&#xa0;:
         <translation>Ou cochez «&#xa0;Sceller&#xa0;» avant «&#xa0;Chiffrer&#xa0;»&#xa0;: un message scellé a un flux de clé à lui, si bien qu’une clé peut servir à de nombreux messages.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n caractère qu’aucun texte chiffré ne contient&#xa0;: %1. Il a été omis, et le reste se lit comme du texte.</numerusform>
-            <numerusform>%n caractères qu’aucun texte chiffré ne contient&#xa0;: %1. Ils ont été omis, et le reste se lit comme du texte.</numerusform>
+            <numerusform>%Ln caractère qu’aucun texte chiffré ne contient&#xa0;: %1. Il a été omis, et le reste se lit comme du texte.</numerusform>
+            <numerusform>%Ln caractères qu’aucun texte chiffré ne contient&#xa0;: %1. Ils ont été omis, et le reste se lit comme du texte.</numerusform>
         </translation>
     </message>
     <message>
@@ -895,6 +982,62 @@ Exemples&#xa0;:
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Le verrouillage des majuscules est activé&#xa0;: une clé tapée en majuscules est une autre clé.</translation>
     </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Chiffré, %Ln caractère</numerusform>
+            <numerusform>Chiffré, %Ln caractères</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Déchiffré, %Ln caractère</numerusform>
+            <numerusform>Déchiffré, %Ln caractères</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Clé affichée</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Clé masquée</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln caractère</numerusform>
+            <numerusform>%Ln caractères</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Premier caractère omis&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Premier caractère qu’aucun texte chiffré ne contient&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Premier endroit réparé&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln caractère remplacé par sa forme simple&#xa0;: %1.</numerusform>
+            <numerusform>%Ln caractères remplacés par leurs formes simples&#xa0;: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -905,6 +1048,10 @@ Exemples&#xa0;:
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
     </message>
 </context>
 <context>
@@ -979,108 +1126,88 @@ Exemples&#xa0;:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – programme de chiffrement Solitaire</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>Clé&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>Texte en clair&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>Texte chiffré&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Chiffrer</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>Déchiffrer</translation>
-    </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n saut de ligne</numerusform>
-            <numerusform>%n sauts de ligne</numerusform>
+            <numerusform>%Ln saut de ligne</numerusform>
+            <numerusform>%Ln sauts de ligne</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n tabulation</numerusform>
-            <numerusform>%n tabulations</numerusform>
+            <numerusform>%Ln tabulation</numerusform>
+            <numerusform>%Ln tabulations</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n lettre accentuée</numerusform>
-            <numerusform>%n lettres accentuées</numerusform>
+            <numerusform>%Ln lettre accentuée</numerusform>
+            <numerusform>%Ln lettres accentuées</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n lettre d’une autre écriture</numerusform>
-            <numerusform>%n lettres d’autres écritures</numerusform>
+            <numerusform>%Ln lettre d’une autre écriture</numerusform>
+            <numerusform>%Ln lettres d’autres écritures</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n guillemet</numerusform>
-            <numerusform>%n guillemets</numerusform>
+            <numerusform>%Ln guillemet</numerusform>
+            <numerusform>%Ln guillemets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n tiret</numerusform>
-            <numerusform>%n tirets</numerusform>
+            <numerusform>%Ln tiret</numerusform>
+            <numerusform>%Ln tirets</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n espace spéciale</numerusform>
-            <numerusform>%n espaces spéciales</numerusform>
+            <numerusform>%Ln espace spéciale</numerusform>
+            <numerusform>%Ln espaces spéciales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n accolade, barre verticale ou tilde</numerusform>
-            <numerusform>%n accolades, barres verticales ou tildes</numerusform>
+            <numerusform>%Ln accolade, barre verticale ou tilde</numerusform>
+            <numerusform>%Ln accolades, barres verticales ou tildes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n signe de ponctuation</numerusform>
-            <numerusform>%n signes de ponctuation</numerusform>
+            <numerusform>%Ln signe de ponctuation</numerusform>
+            <numerusform>%Ln signes de ponctuation</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n caractère invisible</numerusform>
-            <numerusform>%n caractères invisibles</numerusform>
+            <numerusform>%Ln caractère invisible</numerusform>
+            <numerusform>%Ln caractères invisibles</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n symbole ou émoji</numerusform>
-            <numerusform>%n symboles ou émojis</numerusform>
+            <numerusform>%Ln symbole ou émoji</numerusform>
+            <numerusform>%Ln symboles ou émojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>et %n autre</numerusform>
-            <numerusform>et %n autres</numerusform>
+            <numerusform>et %Ln autre</numerusform>
+            <numerusform>et %Ln autres</numerusform>
         </translation>
     </message>
     <message>
@@ -1108,10 +1235,10 @@ Exemples&#xa0;:
         <translation>Aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement&#xa0;: déchiffré comme sans clé.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n caractère de la clé ne fait pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’il n’y était pas.</numerusform>
-            <numerusform>%n caractères de la clé ne font pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’ils n’y étaient pas.</numerusform>
+            <numerusform>%Ln caractère de la clé ne fait pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’il n’y était pas.</numerusform>
+            <numerusform>%Ln caractères de la clé ne font pas partie de ceux qu’utilise le chiffrement&#xa0;; la clé fonctionne comme s’ils n’y étaient pas.</numerusform>
         </translation>
     </message>
     <message>
@@ -1123,45 +1250,45 @@ Exemples&#xa0;:
         <translation>en un instant</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>en %n seconde environ</numerusform>
-            <numerusform>en %n secondes environ</numerusform>
+            <numerusform>en %Ln seconde environ</numerusform>
+            <numerusform>en %Ln secondes environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>en %n minute environ</numerusform>
-            <numerusform>en %n minutes environ</numerusform>
+            <numerusform>en %Ln minute environ</numerusform>
+            <numerusform>en %Ln minutes environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>en %n heure environ</numerusform>
-            <numerusform>en %n heures environ</numerusform>
+            <numerusform>en %Ln heure environ</numerusform>
+            <numerusform>en %Ln heures environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>en %n jour environ</numerusform>
-            <numerusform>en %n jours environ</numerusform>
+            <numerusform>en %Ln jour environ</numerusform>
+            <numerusform>en %Ln jours environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>en %n mois environ</numerusform>
-            <numerusform>en %n mois environ</numerusform>
+            <numerusform>en %Ln mois environ</numerusform>
+            <numerusform>en %Ln mois environ</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>en %n an environ</numerusform>
-            <numerusform>en %n ans environ</numerusform>
+            <numerusform>en %Ln an environ</numerusform>
+            <numerusform>en %Ln ans environ</numerusform>
         </translation>
     </message>
     <message>
@@ -1169,73 +1296,73 @@ Exemples&#xa0;:
         <translation>Quiconque détient le texte chiffré pourrait deviner cette clé %1. Une clé plus longue, faite de plusieurs mots sans rapport entre eux, est bien plus difficile à deviner.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n caractère omis, qui ne reviendra pas à l’autre bout&#xa0;: %1.</numerusform>
-            <numerusform>%n caractères omis, qui ne reviendront pas à l’autre bout&#xa0;: %1.</numerusform>
+            <numerusform>%Ln caractère omis, qui ne reviendra pas à l’autre bout&#xa0;: %1.</numerusform>
+            <numerusform>%Ln caractères omis, qui ne reviendront pas à l’autre bout&#xa0;: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n caractère qu’aucun texte chiffré ne contient&#xa0;: %1. À partir de celui-ci, le texte est probablement altéré&#xa0;; redemandez le texte chiffré.</numerusform>
-            <numerusform>%n caractères qu’aucun texte chiffré ne contient&#xa0;: %1. À partir du premier d’entre eux, le texte est probablement altéré&#xa0;; redemandez le texte chiffré.</numerusform>
+            <numerusform>%Ln caractère qu’aucun texte chiffré ne contient&#xa0;: %1. À partir de celui-ci, le texte est probablement altéré&#xa0;; redemandez le texte chiffré.</numerusform>
+            <numerusform>%Ln caractères qu’aucun texte chiffré ne contient&#xa0;: %1. À partir du premier d’entre eux, le texte est probablement altéré&#xa0;; redemandez le texte chiffré.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n guillemet, tiret ou points de suspension typographique lu comme ce qu’il remplaçait</numerusform>
-            <numerusform>%n guillemets, tirets ou points de suspension typographiques lus comme ce qu’ils remplaçaient</numerusform>
+            <numerusform>%Ln guillemet, tiret ou points de suspension typographique lu comme ce qu’il remplaçait</numerusform>
+            <numerusform>%Ln guillemets, tirets ou points de suspension typographiques lus comme ce qu’ils remplaçaient</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n endroit où des caractères ont été perdus, marqué par %1</numerusform>
-            <numerusform>%n endroits où des caractères ont été perdus, marqués par %1</numerusform>
+            <numerusform>%Ln endroit où des caractères ont été perdus, marqué par %1</numerusform>
+            <numerusform>%Ln endroits où des caractères ont été perdus, marqués par %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>%n caractère ajouté omis</numerusform>
-            <numerusform>%n caractères ajoutés omis</numerusform>
+            <numerusform>%Ln caractère ajouté omis</numerusform>
+            <numerusform>%Ln caractères ajoutés omis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n caractère modifié, marqué par %1</numerusform>
-            <numerusform>%n caractères modifiés, marqués par %1</numerusform>
+            <numerusform>%Ln caractère modifié, marqué par %1</numerusform>
+            <numerusform>%Ln caractères modifiés, marqués par %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n espace absorbée par un saut de ligne, remise</numerusform>
-            <numerusform>%n espaces absorbées par des sauts de ligne, remises</numerusform>
+            <numerusform>%Ln espace absorbée par un saut de ligne, remise</numerusform>
+            <numerusform>%Ln espaces absorbées par des sauts de ligne, remises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n espace supprimée en bout de ligne, remise</numerusform>
-            <numerusform>%n espaces supprimées en bout de ligne, remises</numerusform>
+            <numerusform>%Ln espace supprimée en bout de ligne, remise</numerusform>
+            <numerusform>%Ln espaces supprimées en bout de ligne, remises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n marque de citation de réponse omise</numerusform>
-            <numerusform>%n marques de citation de réponse omises</numerusform>
+            <numerusform>%Ln marque de citation de réponse omise</numerusform>
+            <numerusform>%Ln marques de citation de réponse omises</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Le texte chiffré a été modifié en chemin et réparé à %n endroit&#xa0;: %1. Ctrl+Z dans le texte en clair redonne le déchiffrement non réparé.</numerusform>
-            <numerusform>Le texte chiffré a été modifié en chemin et réparé à %n endroits&#xa0;: %1. Ctrl+Z dans le texte en clair redonne le déchiffrement non réparé.</numerusform>
+            <numerusform>Le texte chiffré a été modifié en chemin et réparé à %Ln endroit&#xa0;: %1. Ctrl+Z dans le texte en clair redonne le déchiffrement non réparé.</numerusform>
+            <numerusform>Le texte chiffré a été modifié en chemin et réparé à %Ln endroits&#xa0;: %1. Ctrl+Z dans le texte en clair redonne le déchiffrement non réparé.</numerusform>
         </translation>
     </message>
     <message>
@@ -1251,15 +1378,11 @@ Exemples&#xa0;:
         <translation>Fermer l’avis (Échap)</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
+        <source>%Ln character(s) replaced by plain forms.</source>
         <translation>
-            <numerusform>%n caractère remplacé par sa forme simple.</numerusform>
-            <numerusform>%n caractères remplacés par leur forme simple.</numerusform>
+            <numerusform>%Ln caractère remplacé par sa forme simple.</numerusform>
+            <numerusform>%Ln caractères remplacés par leur forme simple.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>Remplacer et chiffrer à nouveau</translation>
     </message>
     <message>
         <source>Hide the key</source>
@@ -1306,10 +1429,10 @@ Exemples&#xa0;:
         <translation>Ou cochez «&#xa0;Sceller&#xa0;» avant «&#xa0;Chiffrer&#xa0;»&#xa0;: un message scellé a un flux de clé à lui, si bien qu’une clé peut servir à de nombreux messages.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n caractère qu’aucun texte chiffré ne contient&#xa0;: %1. Il a été omis, et le reste se lit comme du texte.</numerusform>
-            <numerusform>%n caractères qu’aucun texte chiffré ne contient&#xa0;: %1. Ils ont été omis, et le reste se lit comme du texte.</numerusform>
+            <numerusform>%Ln caractère qu’aucun texte chiffré ne contient&#xa0;: %1. Il a été omis, et le reste se lit comme du texte.</numerusform>
+            <numerusform>%Ln caractères qu’aucun texte chiffré ne contient&#xa0;: %1. Ils ont été omis, et le reste se lit comme du texte.</numerusform>
         </translation>
     </message>
     <message>
@@ -1337,8 +1460,53 @@ Exemples&#xa0;:
         <translation>Le verrouillage des majuscules est activé&#xa0;: une clé tapée en majuscules est une autre clé.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>Le déplacer vers le texte chiffré et déchiffrer</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>Cette page n’estime pas en combien de temps une clé pourrait être devinée&#xa0;: utilisez plusieurs mots sans rapport entre eux.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln caractère remplacé par sa forme simple&#xa0;: %1.</numerusform>
+            <numerusform>%Ln caractères remplacés par leurs formes simples&#xa0;: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Premier caractère omis&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Chiffré, %Ln caractère</numerusform>
+            <numerusform>Chiffré, %Ln caractères</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Premier endroit réparé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Premier caractère qu’aucun texte chiffré ne contient&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Déchiffré, %Ln caractère</numerusform>
+            <numerusform>Déchiffré, %Ln caractères</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Clé affichée</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Clé masquée</translation>
     </message>
 </context>
 </TS>

@@ -12,10 +12,10 @@
         <translation>שמירה ל&amp;קובץ...</translation>
     </message>
     <message numerus="yes">
-        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
         <translation>
             <numerusform>יש לשחרר קובץ אחד בכל פעם: שוחרר קובץ אחד ולא נפתח דבר.</numerusform>
-            <numerusform>יש לשחרר קובץ אחד בכל פעם: שוחררו %n קבצים ואף אחד מהם לא נפתח.</numerusform>
+            <numerusform>יש לשחרר קובץ אחד בכל פעם: שוחררו %Ln קבצים ואף אחד מהם לא נפתח.</numerusform>
         </translation>
     </message>
     <message>
@@ -25,10 +25,6 @@
     <message>
         <source>Open a Text File as the Cyphertext</source>
         <translation>פתיחת קובץ טקסט כטקסט מוצפן</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>קובצי טקסט (*.txt);;כל הקבצים (*)</translation>
     </message>
     <message>
         <source>Save the Plaintext, Not Encrypted</source>
@@ -85,6 +81,22 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 לא נפתח: קידוד ה־UTF-16 שלו פגום, קטוע באמצע תו.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 לא נפתח: זה אינו קובץ רגיל אלא התקן, FIFO או שקע, ותיבת טקסט אינה קוראת אותם.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>אחרים יכלו לקרוא את %1; עכשיו רק את/ה יכול/ה לקרוא אותו.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>המפתח לעולם אינו נקרא מקובץ ואינו נשמר בקובץ, שבו היה נשאר גם אחרי סגירת החלון: הקלידו אותו או הדביקו אותו.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>טקסטים וטקסטים מוצפנים (*.txt *.cyphertext);;כל הקבצים (*)</translation>
     </message>
 </context>
 <context>
@@ -207,87 +219,87 @@
         <translation>%1 (ראו %2 --help)</translation>
     </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
             <numerusform>מעבר שורה אחד</numerusform>
-            <numerusform>%n מעברי שורה</numerusform>
+            <numerusform>%Ln מעברי שורה</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
             <numerusform>תו טאב אחד</numerusform>
-            <numerusform>%n תווי טאב</numerusform>
+            <numerusform>%Ln תווי טאב</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
             <numerusform>אות אחת עם סימן דיאקריטי</numerusform>
-            <numerusform>%n אותיות עם סימנים דיאקריטיים</numerusform>
+            <numerusform>%Ln אותיות עם סימנים דיאקריטיים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
             <numerusform>אות אחת מכתב אחר</numerusform>
-            <numerusform>%n אותיות מכתבים אחרים</numerusform>
+            <numerusform>%Ln אותיות מכתבים אחרים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quotation mark(s)</source>
+        <source>%Ln typographic quotation mark(s)</source>
         <translation>
             <numerusform>מירכאה טיפוגרפית אחת</numerusform>
-            <numerusform>%n מירכאות טיפוגרפיות</numerusform>
+            <numerusform>%Ln מירכאות טיפוגרפיות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
             <numerusform>קו מפריד אחד</numerusform>
-            <numerusform>%n קווים מפרידים</numerusform>
+            <numerusform>%Ln קווים מפרידים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
             <numerusform>רווח מיוחד אחד</numerusform>
-            <numerusform>%n רווחים מיוחדים</numerusform>
+            <numerusform>%Ln רווחים מיוחדים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
             <numerusform>סוגר מסולסל, קו אנכי או טילדה אחד</numerusform>
-            <numerusform>%n סוגריים מסולסלים, קווים אנכיים או טילדות</numerusform>
+            <numerusform>%Ln סוגריים מסולסלים, קווים אנכיים או טילדות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
             <numerusform>סימן פיסוק אחד</numerusform>
-            <numerusform>%n סימני פיסוק</numerusform>
+            <numerusform>%Ln סימני פיסוק</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
             <numerusform>סמל או אמוג&apos;י אחד</numerusform>
-            <numerusform>%n סמלים או אמוג&apos;ים</numerusform>
+            <numerusform>%Ln סמלים או אמוג&apos;ים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
             <numerusform>תו בלתי נראה אחד</numerusform>
-            <numerusform>%n תווים בלתי נראים</numerusform>
+            <numerusform>%Ln תווים בלתי נראים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
             <numerusform>ועוד אחד</numerusform>
-            <numerusform>ועוד %n</numerusform>
+            <numerusform>ועוד %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -315,10 +327,10 @@
         <translation>אזהרה: אף אחד מתווי המפתח אינו משמש את הצופן; פוענח כאילו אין מפתח</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
+        <source>note: %Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
             <numerusform>הערה: תו אחד של המפתח אינו משמש את הצופן; המפתח פועל כאילו אינו קיים</numerusform>
-            <numerusform>הערה: %n מתווי המפתח אינם משמשים את הצופן; המפתח פועל כאילו אינם קיימים</numerusform>
+            <numerusform>הערה: %Ln מתווי המפתח אינם משמשים את הצופן; המפתח פועל כאילו אינם קיימים</numerusform>
         </translation>
     </message>
     <message>
@@ -330,38 +342,38 @@
         <translation>ברגע</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
             <numerusform>בתוך שנייה בערך</numerusform>
-            <numerusform>בתוך כ־%n שניות</numerusform>
+            <numerusform>בתוך כ־%Ln שניות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
             <numerusform>בתוך דקה בערך</numerusform>
-            <numerusform>בתוך כ־%n דקות</numerusform>
+            <numerusform>בתוך כ־%Ln דקות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
             <numerusform>בתוך שעה בערך</numerusform>
-            <numerusform>בתוך כ־%n שעות</numerusform>
+            <numerusform>בתוך כ־%Ln שעות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
             <numerusform>בתוך יום בערך</numerusform>
-            <numerusform>בתוך כ־%n ימים</numerusform>
+            <numerusform>בתוך כ־%Ln ימים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
             <numerusform>בתוך חודש בערך</numerusform>
-            <numerusform>בתוך כ־%n חודשים</numerusform>
+            <numerusform>בתוך כ־%Ln חודשים</numerusform>
         </translation>
     </message>
     <message>
@@ -385,24 +397,24 @@
         <translation>%1 הוא UTF-16 פגום, קטוע באמצע תו; שום דבר לא נכתב</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
+        <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
             <numerusform>הערה: הושמט תו אחד, שלא יחזור בצד השני: %1</numerusform>
-            <numerusform>הערה: הושמטו %n תווים, שלא יחזרו בצד השני: %1</numerusform>
+            <numerusform>הערה: הושמטו %Ln תווים, שלא יחזרו בצד השני: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
+        <source>warning: %Ln character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
             <numerusform>אזהרה: תו אחד שאף טקסט מוצפן אינו מכיל: %1; ממנו והלאה הטקסט כנראה משובש, לכן בקשו את הטקסט המוצפן שוב</numerusform>
-            <numerusform>אזהרה: %n תווים שאף טקסט מוצפן אינו מכיל: %1; מהראשון שבהם והלאה הטקסט כנראה משובש, לכן בקשו את הטקסט המוצפן שוב</numerusform>
+            <numerusform>אזהרה: %Ln תווים שאף טקסט מוצפן אינו מכיל: %1; מהראשון שבהם והלאה הטקסט כנראה משובש, לכן בקשו את הטקסט המוצפן שוב</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
+        <source>note: %Ln character(s) written in the cipher&apos;s plain letters</source>
         <translation>
             <numerusform>הערה: תו אחד נכתב באותיות הפשוטות של הצופן</numerusform>
-            <numerusform>הערה: %n תווים נכתבו באותיות הפשוטות של הצופן</numerusform>
+            <numerusform>הערה: %Ln תווים נכתבו באותיות הפשוטות של הצופן</numerusform>
         </translation>
     </message>
     <message>
@@ -410,59 +422,59 @@
         <translation>עצה: --replace כותבת אותיות עם סימנים, כתבים אחרים וסימנים טיפוגרפיים באותיות פשוטות במקום להשמיט אותם</translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
+        <source>%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
             <numerusform>מירכאה, קו או שלוש נקודות טיפוגרפיים אחד הוחזר כפי שהוקלד</numerusform>
-            <numerusform>%n מירכאות, קווים או שלוש נקודות טיפוגרפיים הוחזרו כפי שהוקלדו</numerusform>
+            <numerusform>%Ln מירכאות, קווים או שלוש נקודות טיפוגרפיים הוחזרו כפי שהוקלדו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lost character(s), each shown as %1</source>
+        <source>%Ln lost character(s), each shown as %1</source>
         <translation>
             <numerusform>תו אחד שאבד, מסומן ב־%1</numerusform>
-            <numerusform>%n תווים שאבדו, כל אחד מסומן ב־%1</numerusform>
+            <numerusform>%Ln תווים שאבדו, כל אחד מסומן ב־%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
             <numerusform>תו נוסף אחד הושמט</numerusform>
-            <numerusform>%n תווים נוספים הושמטו</numerusform>
+            <numerusform>%Ln תווים נוספים הושמטו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), each shown as %1</source>
+        <source>%Ln changed character(s), each shown as %1</source>
         <translation>
             <numerusform>תו אחד ששונה, מסומן ב־%1</numerusform>
-            <numerusform>%n תווים ששונו, כל אחד מסומן ב־%1</numerusform>
+            <numerusform>%Ln תווים ששונו, כל אחד מסומן ב־%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line wrap took put back</source>
+        <source>%Ln space(s) that a line wrap took put back</source>
         <translation>
             <numerusform>רווח אחד שגלישת שורה בלעה הוחזר</numerusform>
-            <numerusform>%n רווחים שגלישת שורות בלעה הוחזרו</numerusform>
+            <numerusform>%Ln רווחים שגלישת שורות בלעה הוחזרו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
             <numerusform>רווח אחד שנחתך הוחזר</numerusform>
-            <numerusform>%n רווחים שנחתכו הוחזרו</numerusform>
+            <numerusform>%Ln רווחים שנחתכו הוחזרו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply mark(s) left out</source>
+        <source>%Ln reply mark(s) left out</source>
         <translation>
             <numerusform>סימן תשובה אחד הושמט</numerusform>
-            <numerusform>%n סימני תשובה הושמטו</numerusform>
+            <numerusform>%Ln סימני תשובה הושמטו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
+        <source>note: the cyphertext was changed on the way and has been mended in %Ln place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
             <numerusform>הערה: הטקסט המוצפן שונה בדרך ותוקן במקום אחד: %1; --exact נותנת את הפענוח כפי שהוא</numerusform>
-            <numerusform>הערה: הטקסט המוצפן שונה בדרך ותוקן ב־%n מקומות: %1; --exact נותנת את הפענוח כפי שהוא</numerusform>
+            <numerusform>הערה: הטקסט המוצפן שונה בדרך ותוקן ב־%Ln מקומות: %1; --exact נותנת את הפענוח כפי שהוא</numerusform>
         </translation>
     </message>
     <message>
@@ -530,10 +542,10 @@ Examples:
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <source>note: %Ln character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
             <numerusform>הערה: תו אחד שאף טקסט מוצפן אינו מכיל: %1; הושמט, ושאר הטקסט נקרא כטקסט</numerusform>
-            <numerusform>הערה: %n תווים שאף טקסט מוצפן אינו מכיל: %1; הושמטו, ושאר הטקסט נקרא כטקסט</numerusform>
+            <numerusform>הערה: %Ln תווים שאף טקסט מוצפן אינו מכיל: %1; הושמטו, ושאר הטקסט נקרא כטקסט</numerusform>
         </translation>
     </message>
     <message>
@@ -543,6 +555,85 @@ Examples:
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>הערה: בקלט אין דבר לפענוח; הטקסט הגלוי ריק</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>לא ניתן לכתוב את %1: זהו קובץ המפתח</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>אחרים יכלו לקרוא את %1; מאחר שהוא מכיל את הטקסט הגלוי, עכשיו רק הבעלים שלו יכול לקרוא אותו</translation>
+    </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>מצפינה… %1%</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>מפענחת… %1%</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>הקלידו את ההודעה, ואז Ctrl+Z ו־Enter בשורה משלהם כדי לסיים אותה</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>הקלידו את ההודעה, ואז Ctrl+D בשורה משלו כדי לסיים אותה</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>לא נותר מקום בהתקן</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>מכסת הדיסק נוצלה עד תומה</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>ההרשאה נדחתה</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>מערכת הקבצים לקריאה בלבד</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>אין קובץ או תיקייה כאלה</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>חלק מהנתיב אינו תיקייה</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>זו תיקייה</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>שגיאת קלט/פלט בהתקן</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>הקובץ יהיה גדול ממה שמערכת הקבצים מתירה</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>אף תוכנית אינה קוראת ממנו</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>התוכנית שקראה ממנו הסתיימה</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>הוא הוחלף בסוג אחר של קובץ בזמן הכתיבה</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>הוא היה סגור כשהתוכנית התחילה</translation>
     </message>
 </context>
 <context>
@@ -572,8 +663,8 @@ Examples:
         <translation>מפתח, מוצג</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>מפתח</translation>
+        <source>Key, %1</source>
+        <translation>מפתח, %1</translation>
     </message>
 </context>
 <context>
@@ -582,95 +673,91 @@ Examples:
         <source>Close the notice (Esc)</source>
         <translation>סגירת ההודעה (Esc)</translation>
     </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>סגירת ההודעה</translation>
-    </message>
 </context>
 <context>
     <name>NoticeText</name>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
             <numerusform>מעבר שורה אחד</numerusform>
-            <numerusform>%n מעברי שורה</numerusform>
+            <numerusform>%Ln מעברי שורה</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
             <numerusform>תו טאב אחד</numerusform>
-            <numerusform>%n תווי טאב</numerusform>
+            <numerusform>%Ln תווי טאב</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
             <numerusform>אות אחת עם סימן דיאקריטי</numerusform>
-            <numerusform>%n אותיות עם סימנים דיאקריטיים</numerusform>
+            <numerusform>%Ln אותיות עם סימנים דיאקריטיים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
             <numerusform>אות אחת מכתב אחר</numerusform>
-            <numerusform>%n אותיות מכתבים אחרים</numerusform>
+            <numerusform>%Ln אותיות מכתבים אחרים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
             <numerusform>מירכאה אחת</numerusform>
-            <numerusform>%n מירכאות</numerusform>
+            <numerusform>%Ln מירכאות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
             <numerusform>קו מפריד אחד</numerusform>
-            <numerusform>%n קווים מפרידים</numerusform>
+            <numerusform>%Ln קווים מפרידים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
             <numerusform>רווח מיוחד אחד</numerusform>
-            <numerusform>%n רווחים מיוחדים</numerusform>
+            <numerusform>%Ln רווחים מיוחדים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
             <numerusform>סוגר מסולסל, קו אנכי או טילדה אחד</numerusform>
-            <numerusform>%n סוגריים מסולסלים, קווים אנכיים או טילדות</numerusform>
+            <numerusform>%Ln סוגריים מסולסלים, קווים אנכיים או טילדות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
             <numerusform>סימן פיסוק אחד</numerusform>
-            <numerusform>%n סימני פיסוק</numerusform>
+            <numerusform>%Ln סימני פיסוק</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
             <numerusform>סמל או אמוג&apos;י אחד</numerusform>
-            <numerusform>%n סמלים או אמוג&apos;ים</numerusform>
+            <numerusform>%Ln סמלים או אמוג&apos;ים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
             <numerusform>תו בלתי נראה אחד</numerusform>
-            <numerusform>%n תווים בלתי נראים</numerusform>
+            <numerusform>%Ln תווים בלתי נראים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
             <numerusform>ועוד אחד</numerusform>
-            <numerusform>ועוד %n</numerusform>
+            <numerusform>ועוד %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -698,24 +785,24 @@ Examples:
         <translation>אף אחד מתווי המפתח אינו תו שהצופן משתמש בו: הפענוח נעשה כאילו אין מפתח.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
             <numerusform>תו אחד מתווי המפתח אינו תו שהצופן משתמש בו; המפתח פועל כאילו התו הזה לא קיים.</numerusform>
-            <numerusform>%n מתווי המפתח אינם תווים שהצופן משתמש בהם; המפתח פועל כאילו הם לא קיימים.</numerusform>
+            <numerusform>%Ln מתווי המפתח אינם תווים שהצופן משתמש בהם; המפתח פועל כאילו הם לא קיימים.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
             <numerusform>תו אחד הושמט, והוא לא יגיע לצד השני: %1.</numerusform>
-            <numerusform>%n תווים הושמטו, והם לא יגיעו לצד השני: %1.</numerusform>
+            <numerusform>%Ln תווים הושמטו, והם לא יגיעו לצד השני: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
             <numerusform>תו אחד שאינו מופיע בשום טקסט מוצפן: %1. החל ממנו והלאה הטקסט כנראה משובש; יש לבקש את הטקסט המוצפן שוב.</numerusform>
-            <numerusform>%n תווים שאינם מופיעים בשום טקסט מוצפן: %1. החל מהראשון שבהם הטקסט כנראה משובש; יש לבקש את הטקסט המוצפן שוב.</numerusform>
+            <numerusform>%Ln תווים שאינם מופיעים בשום טקסט מוצפן: %1. החל מהראשון שבהם הטקסט כנראה משובש; יש לבקש את הטקסט המוצפן שוב.</numerusform>
         </translation>
     </message>
     <message>
@@ -735,101 +822,101 @@ Examples:
         <translation>ברגע</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
             <numerusform>בתוך שנייה בערך</numerusform>
-            <numerusform>בתוך כ־%n שניות</numerusform>
+            <numerusform>בתוך כ־%Ln שניות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
             <numerusform>בתוך דקה בערך</numerusform>
-            <numerusform>בתוך כ־%n דקות</numerusform>
+            <numerusform>בתוך כ־%Ln דקות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
             <numerusform>בתוך שעה בערך</numerusform>
-            <numerusform>בתוך כ־%n שעות</numerusform>
+            <numerusform>בתוך כ־%Ln שעות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
             <numerusform>בתוך יום בערך</numerusform>
-            <numerusform>בתוך כ־%n ימים</numerusform>
+            <numerusform>בתוך כ־%Ln ימים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
             <numerusform>בתוך חודש בערך</numerusform>
-            <numerusform>בתוך כ־%n חודשים</numerusform>
+            <numerusform>בתוך כ־%Ln חודשים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
             <numerusform>בתוך שנה בערך</numerusform>
-            <numerusform>בתוך כ־%n שנים</numerusform>
+            <numerusform>בתוך כ־%Ln שנים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
             <numerusform>מירכאה, קו או שלוש נקודות טיפוגרפיים אחד נקרא כתו שהוא החליף</numerusform>
-            <numerusform>%n מירכאות, קווים או שלוש נקודות טיפוגרפיים נקראו כתווים שהם החליפו</numerusform>
+            <numerusform>%Ln מירכאות, קווים או שלוש נקודות טיפוגרפיים נקראו כתווים שהם החליפו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
             <numerusform>מקום אחד שבו אבדו תווים, מסומן ב־%1</numerusform>
-            <numerusform>%n מקומות שבהם אבדו תווים, מסומנים ב־%1</numerusform>
+            <numerusform>%Ln מקומות שבהם אבדו תווים, מסומנים ב־%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
             <numerusform>תו נוסף אחד הושמט</numerusform>
-            <numerusform>%n תווים נוספים הושמטו</numerusform>
+            <numerusform>%Ln תווים נוספים הושמטו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
             <numerusform>תו אחד ששונה, מסומן ב־%1</numerusform>
-            <numerusform>%n תווים ששונו, מסומנים ב־%1</numerusform>
+            <numerusform>%Ln תווים ששונו, מסומנים ב־%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
             <numerusform>רווח אחד שמעבר שורה בלע הוחזר</numerusform>
-            <numerusform>%n רווחים שמעברי שורה בלעו הוחזרו</numerusform>
+            <numerusform>%Ln רווחים שמעברי שורה בלעו הוחזרו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
             <numerusform>רווח אחד שנחתך הוחזר</numerusform>
-            <numerusform>%n רווחים שנחתכו הוחזרו</numerusform>
+            <numerusform>%Ln רווחים שנחתכו הוחזרו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
             <numerusform>סימן ציטוט תשובה אחד הושמט</numerusform>
-            <numerusform>%n סימני ציטוט תשובה הושמטו</numerusform>
+            <numerusform>%Ln סימני ציטוט תשובה הושמטו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
             <numerusform>הטקסט המוצפן שונה בדרך ותוקן במקום אחד: %1. Ctrl+Z בטקסט הגלוי מחזיר את הפענוח ללא התיקון.</numerusform>
-            <numerusform>הטקסט המוצפן שונה בדרך ותוקן ב־%n מקומות: %1. Ctrl+Z בטקסט הגלוי מחזיר את הפענוח ללא התיקון.</numerusform>
+            <numerusform>הטקסט המוצפן שונה בדרך ותוקן ב־%Ln מקומות: %1. Ctrl+Z בטקסט הגלוי מחזיר את הפענוח ללא התיקון.</numerusform>
         </translation>
     </message>
     <message>
@@ -865,10 +952,10 @@ Examples:
         <translation>או סמנו „חותם” לפני „הצפנה”: להודעה חתומה בחותם יש זרם מפתח משלה, כך שמפתח אחד יכול לשמש הודעות רבות.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
             <numerusform>תו אחד שאינו מופיע בשום טקסט מוצפן: %1. הוא הושמט, ושאר הטקסט נקרא כטקסט.</numerusform>
-            <numerusform>%n תווים שאינם מופיעים בשום טקסט מוצפן: %1. הם הושמטו, ושאר הטקסט נקרא כטקסט.</numerusform>
+            <numerusform>%Ln תווים שאינם מופיעים בשום טקסט מוצפן: %1. הם הושמטו, ושאר הטקסט נקרא כטקסט.</numerusform>
         </translation>
     </message>
     <message>
@@ -895,6 +982,62 @@ Examples:
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Caps Lock פעיל: מפתח שהוקלד באותיות גדולות הוא מפתח אחר.</translation>
     </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>הוצפן, תו אחד</numerusform>
+            <numerusform>הוצפן, %Ln תווים</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>פוענח, תו אחד</numerusform>
+            <numerusform>פוענח, %Ln תווים</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>המפתח מוצג</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>המפתח מוסתר</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>ריק</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>תו אחד</numerusform>
+            <numerusform>%Ln תווים</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>התו הראשון שהושמט: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>התו הראשון שאינו מופיע בשום טקסט מוצפן: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>המקום הראשון שתוקן: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>תו אחד הוחלף בצורתו הפשוטה: %1.</numerusform>
+            <numerusform>%Ln תווים הוחלפו בצורותיהם הפשוטות: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -905,6 +1048,10 @@ Examples:
     <message>
         <source>&amp;Redo</source>
         <translation>בצע &amp;שוב</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>ה&amp;דבק</translation>
     </message>
 </context>
 <context>
@@ -979,108 +1126,88 @@ Examples:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – תוכנת ההצפנה Solitaire</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>מפתח:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>טקסט גלוי:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>טקסט מוצפן:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>הצפנה</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>פענוח</translation>
-    </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
             <numerusform>מעבר שורה אחד</numerusform>
-            <numerusform>%n מעברי שורה</numerusform>
+            <numerusform>%Ln מעברי שורה</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
             <numerusform>תו טאב אחד</numerusform>
-            <numerusform>%n תווי טאב</numerusform>
+            <numerusform>%Ln תווי טאב</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
             <numerusform>אות אחת עם סימן דיאקריטי</numerusform>
-            <numerusform>%n אותיות עם סימנים דיאקריטיים</numerusform>
+            <numerusform>%Ln אותיות עם סימנים דיאקריטיים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
             <numerusform>אות אחת מכתב אחר</numerusform>
-            <numerusform>%n אותיות מכתבים אחרים</numerusform>
+            <numerusform>%Ln אותיות מכתבים אחרים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
             <numerusform>מירכאה אחת</numerusform>
-            <numerusform>%n מירכאות</numerusform>
+            <numerusform>%Ln מירכאות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
             <numerusform>קו מפריד אחד</numerusform>
-            <numerusform>%n קווים מפרידים</numerusform>
+            <numerusform>%Ln קווים מפרידים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
             <numerusform>רווח מיוחד אחד</numerusform>
-            <numerusform>%n רווחים מיוחדים</numerusform>
+            <numerusform>%Ln רווחים מיוחדים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
             <numerusform>סוגר מסולסל, קו אנכי או טילדה אחד</numerusform>
-            <numerusform>%n סוגריים מסולסלים, קווים אנכיים או טילדות</numerusform>
+            <numerusform>%Ln סוגריים מסולסלים, קווים אנכיים או טילדות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
             <numerusform>סימן פיסוק אחד</numerusform>
-            <numerusform>%n סימני פיסוק</numerusform>
+            <numerusform>%Ln סימני פיסוק</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
             <numerusform>תו בלתי נראה אחד</numerusform>
-            <numerusform>%n תווים בלתי נראים</numerusform>
+            <numerusform>%Ln תווים בלתי נראים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
             <numerusform>סמל או אמוג&apos;י אחד</numerusform>
-            <numerusform>%n סמלים או אמוג&apos;ים</numerusform>
+            <numerusform>%Ln סמלים או אמוג&apos;ים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
             <numerusform>ועוד אחד</numerusform>
-            <numerusform>ועוד %n</numerusform>
+            <numerusform>ועוד %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -1108,10 +1235,10 @@ Examples:
         <translation>אף אחד מתווי המפתח אינו תו שהצופן משתמש בו: הפענוח נעשה כאילו אין מפתח.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
             <numerusform>תו אחד מתווי המפתח אינו תו שהצופן משתמש בו; המפתח פועל כאילו התו הזה לא קיים.</numerusform>
-            <numerusform>%n מתווי המפתח אינם תווים שהצופן משתמש בהם; המפתח פועל כאילו הם לא קיימים.</numerusform>
+            <numerusform>%Ln מתווי המפתח אינם תווים שהצופן משתמש בהם; המפתח פועל כאילו הם לא קיימים.</numerusform>
         </translation>
     </message>
     <message>
@@ -1123,45 +1250,45 @@ Examples:
         <translation>ברגע</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
             <numerusform>בתוך שנייה בערך</numerusform>
-            <numerusform>בתוך כ־%n שניות</numerusform>
+            <numerusform>בתוך כ־%Ln שניות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
             <numerusform>בתוך דקה בערך</numerusform>
-            <numerusform>בתוך כ־%n דקות</numerusform>
+            <numerusform>בתוך כ־%Ln דקות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
             <numerusform>בתוך שעה בערך</numerusform>
-            <numerusform>בתוך כ־%n שעות</numerusform>
+            <numerusform>בתוך כ־%Ln שעות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
             <numerusform>בתוך יום בערך</numerusform>
-            <numerusform>בתוך כ־%n ימים</numerusform>
+            <numerusform>בתוך כ־%Ln ימים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
             <numerusform>בתוך חודש בערך</numerusform>
-            <numerusform>בתוך כ־%n חודשים</numerusform>
+            <numerusform>בתוך כ־%Ln חודשים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
             <numerusform>בתוך שנה בערך</numerusform>
-            <numerusform>בתוך כ־%n שנים</numerusform>
+            <numerusform>בתוך כ־%Ln שנים</numerusform>
         </translation>
     </message>
     <message>
@@ -1169,73 +1296,73 @@ Examples:
         <translation>מי שמחזיק בטקסט המוצפן יכול לנחש את המפתח הזה %1. מפתח ארוך יותר, מכמה מילים שאין קשר ביניהן, קשה הרבה יותר לניחוש.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
             <numerusform>תו אחד הושמט, והוא לא יגיע לצד השני: %1.</numerusform>
-            <numerusform>%n תווים הושמטו, והם לא יגיעו לצד השני: %1.</numerusform>
+            <numerusform>%Ln תווים הושמטו, והם לא יגיעו לצד השני: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
             <numerusform>תו אחד שאינו מופיע בשום טקסט מוצפן: %1. החל ממנו והלאה הטקסט כנראה משובש; יש לבקש את הטקסט המוצפן שוב.</numerusform>
-            <numerusform>%n תווים שאינם מופיעים בשום טקסט מוצפן: %1. החל מהראשון שבהם הטקסט כנראה משובש; יש לבקש את הטקסט המוצפן שוב.</numerusform>
+            <numerusform>%Ln תווים שאינם מופיעים בשום טקסט מוצפן: %1. החל מהראשון שבהם הטקסט כנראה משובש; יש לבקש את הטקסט המוצפן שוב.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
             <numerusform>מירכאה, קו או שלוש נקודות טיפוגרפיים אחד נקרא כתו שהוא החליף</numerusform>
-            <numerusform>%n מירכאות, קווים או שלוש נקודות טיפוגרפיים נקראו כתווים שהם החליפו</numerusform>
+            <numerusform>%Ln מירכאות, קווים או שלוש נקודות טיפוגרפיים נקראו כתווים שהם החליפו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
             <numerusform>מקום אחד שבו אבדו תווים, מסומן ב־%1</numerusform>
-            <numerusform>%n מקומות שבהם אבדו תווים, מסומנים ב־%1</numerusform>
+            <numerusform>%Ln מקומות שבהם אבדו תווים, מסומנים ב־%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
             <numerusform>תו נוסף אחד הושמט</numerusform>
-            <numerusform>%n תווים נוספים הושמטו</numerusform>
+            <numerusform>%Ln תווים נוספים הושמטו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
             <numerusform>תו אחד ששונה, מסומן ב־%1</numerusform>
-            <numerusform>%n תווים ששונו, מסומנים ב־%1</numerusform>
+            <numerusform>%Ln תווים ששונו, מסומנים ב־%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
             <numerusform>רווח אחד שמעבר שורה בלע הוחזר</numerusform>
-            <numerusform>%n רווחים שמעברי שורה בלעו הוחזרו</numerusform>
+            <numerusform>%Ln רווחים שמעברי שורה בלעו הוחזרו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
             <numerusform>רווח אחד שנחתך הוחזר</numerusform>
-            <numerusform>%n רווחים שנחתכו הוחזרו</numerusform>
+            <numerusform>%Ln רווחים שנחתכו הוחזרו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
             <numerusform>סימן ציטוט תשובה אחד הושמט</numerusform>
-            <numerusform>%n סימני ציטוט תשובה הושמטו</numerusform>
+            <numerusform>%Ln סימני ציטוט תשובה הושמטו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
             <numerusform>הטקסט המוצפן שונה בדרך ותוקן במקום אחד: %1. Ctrl+Z בטקסט הגלוי מחזיר את הפענוח ללא התיקון.</numerusform>
-            <numerusform>הטקסט המוצפן שונה בדרך ותוקן ב־%n מקומות: %1. Ctrl+Z בטקסט הגלוי מחזיר את הפענוח ללא התיקון.</numerusform>
+            <numerusform>הטקסט המוצפן שונה בדרך ותוקן ב־%Ln מקומות: %1. Ctrl+Z בטקסט הגלוי מחזיר את הפענוח ללא התיקון.</numerusform>
         </translation>
     </message>
     <message>
@@ -1251,15 +1378,11 @@ Examples:
         <translation>סגירת ההודעה (Esc)</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
+        <source>%Ln character(s) replaced by plain forms.</source>
         <translation>
             <numerusform>תו אחד הוחלף בצורתו הפשוטה.</numerusform>
-            <numerusform>%n תווים הוחלפו בצורותיהם הפשוטות.</numerusform>
+            <numerusform>%Ln תווים הוחלפו בצורותיהם הפשוטות.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>החלפה והצפנה מחדש</translation>
     </message>
     <message>
         <source>Hide the key</source>
@@ -1306,10 +1429,10 @@ Examples:
         <translation>או סמנו „חותם” לפני „הצפנה”: להודעה חתומה בחותם יש זרם מפתח משלה, כך שמפתח אחד יכול לשמש הודעות רבות.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
             <numerusform>תו אחד שאינו מופיע בשום טקסט מוצפן: %1. הוא הושמט, ושאר הטקסט נקרא כטקסט.</numerusform>
-            <numerusform>%n תווים שאינם מופיעים בשום טקסט מוצפן: %1. הם הושמטו, ושאר הטקסט נקרא כטקסט.</numerusform>
+            <numerusform>%Ln תווים שאינם מופיעים בשום טקסט מוצפן: %1. הם הושמטו, ושאר הטקסט נקרא כטקסט.</numerusform>
         </translation>
     </message>
     <message>
@@ -1337,8 +1460,53 @@ Examples:
         <translation>Caps Lock פעיל: מפתח שהוקלד באותיות גדולות הוא מפתח אחר.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>העברה לטקסט המוצפן ופענוח</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>הדף הזה אינו מעריך כמה מהר אפשר לנחש מפתח: השתמשו בכמה מילים שאין קשר ביניהן.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>תו אחד הוחלף בצורתו הפשוטה: %1.</numerusform>
+            <numerusform>%Ln תווים הוחלפו בצורותיהם הפשוטות: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>התו הראשון שהושמט: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>הוצפן, תו אחד</numerusform>
+            <numerusform>הוצפן, %Ln תווים</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>המקום הראשון שתוקן: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>התו הראשון שאינו מופיע בשום טקסט מוצפן: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>פוענח, תו אחד</numerusform>
+            <numerusform>פוענח, %Ln תווים</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>המפתח מוצג</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>המפתח מוסתר</translation>
     </message>
 </context>
 </TS>

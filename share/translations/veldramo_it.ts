@@ -12,10 +12,10 @@
         <translation>Sal&amp;va in un file...</translation>
     </message>
     <message numerus="yes">
-        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
         <translation>
-            <numerusform>Rilascia un file alla volta: è stato rilasciato %n file e non ne è stato aperto nessuno.</numerusform>
-            <numerusform>Rilascia un file alla volta: sono stati rilasciati %n file e non ne è stato aperto nessuno.</numerusform>
+            <numerusform>Rilascia un file alla volta: è stato rilasciato %Ln file e non ne è stato aperto nessuno.</numerusform>
+            <numerusform>Rilascia un file alla volta: sono stati rilasciati %Ln file e non ne è stato aperto nessuno.</numerusform>
         </translation>
     </message>
     <message>
@@ -25,10 +25,6 @@
     <message>
         <source>Open a Text File as the Cyphertext</source>
         <translation>Apri un file di testo come testo cifrato</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>File di testo (*.txt);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Save the Plaintext, Not Encrypted</source>
@@ -85,6 +81,22 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 non è stato aperto: il suo UTF-16 è danneggiato, troncato a metà di un carattere.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 non è stato aperto: non è un file normale ma un dispositivo, una FIFO o un socket, che una casella di testo non legge.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>Altri potevano leggere %1; ora puoi leggerlo solo tu.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>La chiave non viene mai letta da un file né salvata in un file, dove sopravvivrebbe alla finestra: digitala o incollala.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>Testi e testi cifrati (*.txt *.cyphertext);;Tutti i file (*)</translation>
     </message>
 </context>
 <context>
@@ -207,87 +219,87 @@
         <translation>%1 (vedi %2 --help)</translation>
     </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n interruzione di riga</numerusform>
-            <numerusform>%n interruzioni di riga</numerusform>
+            <numerusform>%Ln interruzione di riga</numerusform>
+            <numerusform>%Ln interruzioni di riga</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n tabulazione</numerusform>
-            <numerusform>%n tabulazioni</numerusform>
+            <numerusform>%Ln tabulazione</numerusform>
+            <numerusform>%Ln tabulazioni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n lettera accentata</numerusform>
-            <numerusform>%n lettere accentate</numerusform>
+            <numerusform>%Ln lettera accentata</numerusform>
+            <numerusform>%Ln lettere accentate</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n lettera di un’altra scrittura</numerusform>
-            <numerusform>%n lettere di altre scritture</numerusform>
+            <numerusform>%Ln lettera di un’altra scrittura</numerusform>
+            <numerusform>%Ln lettere di altre scritture</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quotation mark(s)</source>
+        <source>%Ln typographic quotation mark(s)</source>
         <translation>
-            <numerusform>%n virgoletta tipografica</numerusform>
-            <numerusform>%n virgolette tipografiche</numerusform>
+            <numerusform>%Ln virgoletta tipografica</numerusform>
+            <numerusform>%Ln virgolette tipografiche</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n trattino</numerusform>
-            <numerusform>%n trattini</numerusform>
+            <numerusform>%Ln trattino</numerusform>
+            <numerusform>%Ln trattini</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n spazio speciale</numerusform>
-            <numerusform>%n spazi speciali</numerusform>
+            <numerusform>%Ln spazio speciale</numerusform>
+            <numerusform>%Ln spazi speciali</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n parentesi graffa, barra verticale o tilde</numerusform>
-            <numerusform>%n parentesi graffe, barre verticali o tilde</numerusform>
+            <numerusform>%Ln parentesi graffa, barra verticale o tilde</numerusform>
+            <numerusform>%Ln parentesi graffe, barre verticali o tilde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n segno di punteggiatura</numerusform>
-            <numerusform>%n segni di punteggiatura</numerusform>
+            <numerusform>%Ln segno di punteggiatura</numerusform>
+            <numerusform>%Ln segni di punteggiatura</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n simbolo o emoji</numerusform>
-            <numerusform>%n simboli o emoji</numerusform>
+            <numerusform>%Ln simbolo o emoji</numerusform>
+            <numerusform>%Ln simboli o emoji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n carattere invisibile</numerusform>
-            <numerusform>%n caratteri invisibili</numerusform>
+            <numerusform>%Ln carattere invisibile</numerusform>
+            <numerusform>%Ln caratteri invisibili</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>e %n altro</numerusform>
-            <numerusform>e altri %n</numerusform>
+            <numerusform>e %Ln altro</numerusform>
+            <numerusform>e altri %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -315,10 +327,10 @@
         <translation>avviso: nessuno dei caratteri della chiave è tra quelli usati dal cifrario; decifrato come senza chiave</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
+        <source>note: %Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>nota: %n dei caratteri della chiave non è tra quelli usati dal cifrario; la chiave funziona come se non ci fosse</numerusform>
-            <numerusform>nota: %n dei caratteri della chiave non sono tra quelli usati dal cifrario; la chiave funziona come se non ci fossero</numerusform>
+            <numerusform>nota: %Ln dei caratteri della chiave non è tra quelli usati dal cifrario; la chiave funziona come se non ci fosse</numerusform>
+            <numerusform>nota: %Ln dei caratteri della chiave non sono tra quelli usati dal cifrario; la chiave funziona come se non ci fossero</numerusform>
         </translation>
     </message>
     <message>
@@ -330,38 +342,38 @@
         <translation>in un istante</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>in circa %n secondo</numerusform>
-            <numerusform>in circa %n secondi</numerusform>
+            <numerusform>in circa %Ln secondo</numerusform>
+            <numerusform>in circa %Ln secondi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>in circa %n minuto</numerusform>
-            <numerusform>in circa %n minuti</numerusform>
+            <numerusform>in circa %Ln minuto</numerusform>
+            <numerusform>in circa %Ln minuti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>in circa %n ora</numerusform>
-            <numerusform>in circa %n ore</numerusform>
+            <numerusform>in circa %Ln ora</numerusform>
+            <numerusform>in circa %Ln ore</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>in circa %n giorno</numerusform>
-            <numerusform>in circa %n giorni</numerusform>
+            <numerusform>in circa %Ln giorno</numerusform>
+            <numerusform>in circa %Ln giorni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>in circa %n mese</numerusform>
-            <numerusform>in circa %n mesi</numerusform>
+            <numerusform>in circa %Ln mese</numerusform>
+            <numerusform>in circa %Ln mesi</numerusform>
         </translation>
     </message>
     <message>
@@ -385,24 +397,24 @@
         <translation>%1 è UTF-16 danneggiato, troncato a metà di un carattere; non è stato scritto nulla</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
+        <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>nota: %n carattere omesso, che non arriverà all&apos;altro capo: %1</numerusform>
-            <numerusform>nota: %n caratteri omessi, che non arriveranno all&apos;altro capo: %1</numerusform>
+            <numerusform>nota: %Ln carattere omesso, che non arriverà all&apos;altro capo: %1</numerusform>
+            <numerusform>nota: %Ln caratteri omessi, che non arriveranno all&apos;altro capo: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
+        <source>warning: %Ln character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>avviso: %n carattere che nessun testo cifrato contiene: %1; da lì in poi il testo è probabilmente alterato, quindi fatti rimandare il testo cifrato</numerusform>
-            <numerusform>avviso: %n caratteri che nessun testo cifrato contiene: %1; dal primo di essi in poi il testo è probabilmente alterato, quindi fatti rimandare il testo cifrato</numerusform>
+            <numerusform>avviso: %Ln carattere che nessun testo cifrato contiene: %1; da lì in poi il testo è probabilmente alterato, quindi fatti rimandare il testo cifrato</numerusform>
+            <numerusform>avviso: %Ln caratteri che nessun testo cifrato contiene: %1; dal primo di essi in poi il testo è probabilmente alterato, quindi fatti rimandare il testo cifrato</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
+        <source>note: %Ln character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>nota: %n carattere scritto con le lettere semplici del cifrario</numerusform>
-            <numerusform>nota: %n caratteri scritti con le lettere semplici del cifrario</numerusform>
+            <numerusform>nota: %Ln carattere scritto con le lettere semplici del cifrario</numerusform>
+            <numerusform>nota: %Ln caratteri scritti con le lettere semplici del cifrario</numerusform>
         </translation>
     </message>
     <message>
@@ -410,59 +422,59 @@
         <translation>suggerimento: --replace scrive le lettere accentate, le altre scritture e i segni tipografici con lettere semplici invece di ometterli</translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
+        <source>%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>%n virgoletta, trattino o puntini di sospensione tipografici rimessi come digitati</numerusform>
-            <numerusform>%n virgolette, trattini o puntini di sospensione tipografici rimessi come digitati</numerusform>
+            <numerusform>%Ln virgoletta, trattino o puntini di sospensione tipografici rimessi come digitati</numerusform>
+            <numerusform>%Ln virgolette, trattini o puntini di sospensione tipografici rimessi come digitati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lost character(s), each shown as %1</source>
+        <source>%Ln lost character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n carattere perso, indicato con %1</numerusform>
-            <numerusform>%n caratteri persi, ciascuno indicato con %1</numerusform>
+            <numerusform>%Ln carattere perso, indicato con %1</numerusform>
+            <numerusform>%Ln caratteri persi, ciascuno indicato con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>%n carattere aggiunto omesso</numerusform>
-            <numerusform>%n caratteri aggiunti omessi</numerusform>
+            <numerusform>%Ln carattere aggiunto omesso</numerusform>
+            <numerusform>%Ln caratteri aggiunti omessi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), each shown as %1</source>
+        <source>%Ln changed character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n carattere modificato, indicato con %1</numerusform>
-            <numerusform>%n caratteri modificati, ciascuno indicato con %1</numerusform>
+            <numerusform>%Ln carattere modificato, indicato con %1</numerusform>
+            <numerusform>%Ln caratteri modificati, ciascuno indicato con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line wrap took put back</source>
+        <source>%Ln space(s) that a line wrap took put back</source>
         <translation>
-            <numerusform>%n spazio assorbito da un a capo automatico, ripristinato</numerusform>
-            <numerusform>%n spazi assorbiti dagli a capo automatici, ripristinati</numerusform>
+            <numerusform>%Ln spazio assorbito da un a capo automatico, ripristinato</numerusform>
+            <numerusform>%Ln spazi assorbiti dagli a capo automatici, ripristinati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n spazio tagliato, ripristinato</numerusform>
-            <numerusform>%n spazi tagliati, ripristinati</numerusform>
+            <numerusform>%Ln spazio tagliato, ripristinato</numerusform>
+            <numerusform>%Ln spazi tagliati, ripristinati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply mark(s) left out</source>
+        <source>%Ln reply mark(s) left out</source>
         <translation>
-            <numerusform>%n segno di risposta omesso</numerusform>
-            <numerusform>%n segni di risposta omessi</numerusform>
+            <numerusform>%Ln segno di risposta omesso</numerusform>
+            <numerusform>%Ln segni di risposta omessi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
+        <source>note: the cyphertext was changed on the way and has been mended in %Ln place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>nota: il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %n punto: %1; --exact dà la decifratura così com&apos;è</numerusform>
-            <numerusform>nota: il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %n punti: %1; --exact dà la decifratura così com&apos;è</numerusform>
+            <numerusform>nota: il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %Ln punto: %1; --exact dà la decifratura così com&apos;è</numerusform>
+            <numerusform>nota: il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %Ln punti: %1; --exact dà la decifratura così com&apos;è</numerusform>
         </translation>
     </message>
     <message>
@@ -530,10 +542,10 @@ Esempi:
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <source>note: %Ln character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>nota: %n carattere che nessun testo cifrato contiene: %1; omesso, e il resto si legge come testo</numerusform>
-            <numerusform>nota: %n caratteri che nessun testo cifrato contiene: %1; omessi, e il resto si legge come testo</numerusform>
+            <numerusform>nota: %Ln carattere che nessun testo cifrato contiene: %1; omesso, e il resto si legge come testo</numerusform>
+            <numerusform>nota: %Ln caratteri che nessun testo cifrato contiene: %1; omessi, e il resto si legge come testo</numerusform>
         </translation>
     </message>
     <message>
@@ -543,6 +555,85 @@ Esempi:
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>nota: l&apos;input non contiene nulla da decifrare; il testo in chiaro è vuoto</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>impossibile scrivere %1: è il file della chiave</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>altri potevano leggere %1; poiché contiene il testo in chiaro, ora può leggerlo solo il suo proprietario</translation>
+    </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>cifratura in corso… %1%</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>decifratura in corso… %1%</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>digita il messaggio, poi Ctrl+Z e Invio su una riga a sé per terminarlo</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>digita il messaggio, poi Ctrl+D su una riga a sé per terminarlo</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>spazio esaurito sul dispositivo</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>la quota del disco è esaurita</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permesso negato</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>il file system è di sola lettura</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>file o cartella inesistente</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>una parte del percorso non è una cartella</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>è una cartella</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>errore di input/output sul dispositivo</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>il file supererebbe la dimensione consentita dal file system</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>nessun programma lo sta leggendo</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>il programma che lo leggeva è terminato</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>è stato sostituito da un altro tipo di file durante la scrittura</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>era chiuso all’avvio del programma</translation>
     </message>
 </context>
 <context>
@@ -572,8 +663,8 @@ Esempi:
         <translation>Chiave, visibile</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Chiave</translation>
+        <source>Key, %1</source>
+        <translation>Chiave, %1</translation>
     </message>
 </context>
 <context>
@@ -582,95 +673,91 @@ Esempi:
         <source>Close the notice (Esc)</source>
         <translation>Chiudi l’avviso (Esc)</translation>
     </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Chiudi l’avviso</translation>
-    </message>
 </context>
 <context>
     <name>NoticeText</name>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n interruzione di riga</numerusform>
-            <numerusform>%n interruzioni di riga</numerusform>
+            <numerusform>%Ln interruzione di riga</numerusform>
+            <numerusform>%Ln interruzioni di riga</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n tabulazione</numerusform>
-            <numerusform>%n tabulazioni</numerusform>
+            <numerusform>%Ln tabulazione</numerusform>
+            <numerusform>%Ln tabulazioni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n lettera accentata</numerusform>
-            <numerusform>%n lettere accentate</numerusform>
+            <numerusform>%Ln lettera accentata</numerusform>
+            <numerusform>%Ln lettere accentate</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n lettera di un’altra scrittura</numerusform>
-            <numerusform>%n lettere di altre scritture</numerusform>
+            <numerusform>%Ln lettera di un’altra scrittura</numerusform>
+            <numerusform>%Ln lettere di altre scritture</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n virgoletta</numerusform>
-            <numerusform>%n virgolette</numerusform>
+            <numerusform>%Ln virgoletta</numerusform>
+            <numerusform>%Ln virgolette</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n trattino</numerusform>
-            <numerusform>%n trattini</numerusform>
+            <numerusform>%Ln trattino</numerusform>
+            <numerusform>%Ln trattini</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n spazio speciale</numerusform>
-            <numerusform>%n spazi speciali</numerusform>
+            <numerusform>%Ln spazio speciale</numerusform>
+            <numerusform>%Ln spazi speciali</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n parentesi graffa, barra verticale o tilde</numerusform>
-            <numerusform>%n parentesi graffe, barre verticali o tilde</numerusform>
+            <numerusform>%Ln parentesi graffa, barra verticale o tilde</numerusform>
+            <numerusform>%Ln parentesi graffe, barre verticali o tilde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n segno di punteggiatura</numerusform>
-            <numerusform>%n segni di punteggiatura</numerusform>
+            <numerusform>%Ln segno di punteggiatura</numerusform>
+            <numerusform>%Ln segni di punteggiatura</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n simbolo o emoji</numerusform>
-            <numerusform>%n simboli o emoji</numerusform>
+            <numerusform>%Ln simbolo o emoji</numerusform>
+            <numerusform>%Ln simboli o emoji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n carattere invisibile</numerusform>
-            <numerusform>%n caratteri invisibili</numerusform>
+            <numerusform>%Ln carattere invisibile</numerusform>
+            <numerusform>%Ln caratteri invisibili</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>e %n altro</numerusform>
-            <numerusform>e altri %n</numerusform>
+            <numerusform>e %Ln altro</numerusform>
+            <numerusform>e altri %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -698,24 +785,24 @@ Esempi:
         <translation>Nessuno dei caratteri della chiave è tra quelli usati dal cifrario: decifrato come se non ci fosse alcuna chiave.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n dei caratteri della chiave non è tra quelli usati dal cifrario; la chiave funziona come se non ci fosse.</numerusform>
-            <numerusform>%n dei caratteri della chiave non sono tra quelli usati dal cifrario; la chiave funziona come se non ci fossero.</numerusform>
+            <numerusform>%Ln dei caratteri della chiave non è tra quelli usati dal cifrario; la chiave funziona come se non ci fosse.</numerusform>
+            <numerusform>%Ln dei caratteri della chiave non sono tra quelli usati dal cifrario; la chiave funziona come se non ci fossero.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n carattere omesso, che non arriverà all’altro capo: %1.</numerusform>
-            <numerusform>%n caratteri omessi, che non arriveranno all’altro capo: %1.</numerusform>
+            <numerusform>%Ln carattere omesso, che non arriverà all’altro capo: %1.</numerusform>
+            <numerusform>%Ln caratteri omessi, che non arriveranno all’altro capo: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n carattere che nessun testo cifrato contiene: %1. Da quel punto in poi, il testo è probabilmente alterato; richiedi di nuovo il testo cifrato.</numerusform>
-            <numerusform>%n caratteri che nessun testo cifrato contiene: %1. Dal primo di essi in poi, il testo è probabilmente alterato; richiedi di nuovo il testo cifrato.</numerusform>
+            <numerusform>%Ln carattere che nessun testo cifrato contiene: %1. Da quel punto in poi, il testo è probabilmente alterato; richiedi di nuovo il testo cifrato.</numerusform>
+            <numerusform>%Ln caratteri che nessun testo cifrato contiene: %1. Dal primo di essi in poi, il testo è probabilmente alterato; richiedi di nuovo il testo cifrato.</numerusform>
         </translation>
     </message>
     <message>
@@ -735,101 +822,101 @@ Esempi:
         <translation>in un istante</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>in circa %n secondo</numerusform>
-            <numerusform>in circa %n secondi</numerusform>
+            <numerusform>in circa %Ln secondo</numerusform>
+            <numerusform>in circa %Ln secondi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>in circa %n minuto</numerusform>
-            <numerusform>in circa %n minuti</numerusform>
+            <numerusform>in circa %Ln minuto</numerusform>
+            <numerusform>in circa %Ln minuti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>in circa %n ora</numerusform>
-            <numerusform>in circa %n ore</numerusform>
+            <numerusform>in circa %Ln ora</numerusform>
+            <numerusform>in circa %Ln ore</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>in circa %n giorno</numerusform>
-            <numerusform>in circa %n giorni</numerusform>
+            <numerusform>in circa %Ln giorno</numerusform>
+            <numerusform>in circa %Ln giorni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>in circa %n mese</numerusform>
-            <numerusform>in circa %n mesi</numerusform>
+            <numerusform>in circa %Ln mese</numerusform>
+            <numerusform>in circa %Ln mesi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>in circa %n anno</numerusform>
-            <numerusform>in circa %n anni</numerusform>
+            <numerusform>in circa %Ln anno</numerusform>
+            <numerusform>in circa %Ln anni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n virgoletta, trattino o puntini di sospensione tipografici letti come ciò che sostituivano</numerusform>
-            <numerusform>%n virgolette, trattini o puntini di sospensione tipografici letti come ciò che sostituivano</numerusform>
+            <numerusform>%Ln virgoletta, trattino o puntini di sospensione tipografici letti come ciò che sostituivano</numerusform>
+            <numerusform>%Ln virgolette, trattini o puntini di sospensione tipografici letti come ciò che sostituivano</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n punto in cui sono andati persi dei caratteri, indicato con %1</numerusform>
-            <numerusform>%n punti in cui sono andati persi dei caratteri, indicati con %1</numerusform>
+            <numerusform>%Ln punto in cui sono andati persi dei caratteri, indicato con %1</numerusform>
+            <numerusform>%Ln punti in cui sono andati persi dei caratteri, indicati con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>%n carattere aggiunto omesso</numerusform>
-            <numerusform>%n caratteri aggiunti omessi</numerusform>
+            <numerusform>%Ln carattere aggiunto omesso</numerusform>
+            <numerusform>%Ln caratteri aggiunti omessi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n carattere modificato, indicato con %1</numerusform>
-            <numerusform>%n caratteri modificati, indicati con %1</numerusform>
+            <numerusform>%Ln carattere modificato, indicato con %1</numerusform>
+            <numerusform>%Ln caratteri modificati, indicati con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n spazio assorbito da un a capo, ripristinato</numerusform>
-            <numerusform>%n spazi assorbiti dagli a capo, ripristinati</numerusform>
+            <numerusform>%Ln spazio assorbito da un a capo, ripristinato</numerusform>
+            <numerusform>%Ln spazi assorbiti dagli a capo, ripristinati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n spazio tagliato, ripristinato</numerusform>
-            <numerusform>%n spazi tagliati, ripristinati</numerusform>
+            <numerusform>%Ln spazio tagliato, ripristinato</numerusform>
+            <numerusform>%Ln spazi tagliati, ripristinati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n segno di citazione di risposta omesso</numerusform>
-            <numerusform>%n segni di citazione di risposta omessi</numerusform>
+            <numerusform>%Ln segno di citazione di risposta omesso</numerusform>
+            <numerusform>%Ln segni di citazione di risposta omessi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %n punto: %1. Ctrl+Z nel testo in chiaro restituisce la decifratura non riparata.</numerusform>
-            <numerusform>Il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %n punti: %1. Ctrl+Z nel testo in chiaro restituisce la decifratura non riparata.</numerusform>
+            <numerusform>Il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %Ln punto: %1. Ctrl+Z nel testo in chiaro restituisce la decifratura non riparata.</numerusform>
+            <numerusform>Il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %Ln punti: %1. Ctrl+Z nel testo in chiaro restituisce la decifratura non riparata.</numerusform>
         </translation>
     </message>
     <message>
@@ -865,10 +952,10 @@ Esempi:
         <translation>Oppure spunta «Sigilla» prima di «Cifra»: un messaggio sigillato ha un flusso di chiave tutto suo, così una chiave può servire per molti messaggi.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n carattere che nessun testo cifrato contiene: %1. È stato omesso, e il resto si legge come testo.</numerusform>
-            <numerusform>%n caratteri che nessun testo cifrato contiene: %1. Sono stati omessi, e il resto si legge come testo.</numerusform>
+            <numerusform>%Ln carattere che nessun testo cifrato contiene: %1. È stato omesso, e il resto si legge come testo.</numerusform>
+            <numerusform>%Ln caratteri che nessun testo cifrato contiene: %1. Sono stati omessi, e il resto si legge come testo.</numerusform>
         </translation>
     </message>
     <message>
@@ -895,6 +982,62 @@ Esempi:
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Il blocco maiuscole è attivo: una chiave digitata in maiuscolo è un&apos;altra chiave.</translation>
     </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Cifrato, %Ln carattere</numerusform>
+            <numerusform>Cifrato, %Ln caratteri</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Decifrato, %Ln carattere</numerusform>
+            <numerusform>Decifrato, %Ln caratteri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Chiave visibile</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Chiave nascosta</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vuota</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln carattere</numerusform>
+            <numerusform>%Ln caratteri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Primo carattere omesso: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Primo carattere che nessun testo cifrato contiene: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Primo punto riparato: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln carattere sostituito con la sua forma semplice: %1.</numerusform>
+            <numerusform>%Ln caratteri sostituiti con le loro forme semplici: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -905,6 +1048,10 @@ Esempi:
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Rifai</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Incolla</translation>
     </message>
 </context>
 <context>
@@ -979,108 +1126,88 @@ Esempi:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – programma di cifratura Solitaire</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>Chiave:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>Testo in chiaro:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>Testo cifrato:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Cifra</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>Decifra</translation>
-    </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n interruzione di riga</numerusform>
-            <numerusform>%n interruzioni di riga</numerusform>
+            <numerusform>%Ln interruzione di riga</numerusform>
+            <numerusform>%Ln interruzioni di riga</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n tabulazione</numerusform>
-            <numerusform>%n tabulazioni</numerusform>
+            <numerusform>%Ln tabulazione</numerusform>
+            <numerusform>%Ln tabulazioni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n lettera accentata</numerusform>
-            <numerusform>%n lettere accentate</numerusform>
+            <numerusform>%Ln lettera accentata</numerusform>
+            <numerusform>%Ln lettere accentate</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n lettera di un’altra scrittura</numerusform>
-            <numerusform>%n lettere di altre scritture</numerusform>
+            <numerusform>%Ln lettera di un’altra scrittura</numerusform>
+            <numerusform>%Ln lettere di altre scritture</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n virgoletta</numerusform>
-            <numerusform>%n virgolette</numerusform>
+            <numerusform>%Ln virgoletta</numerusform>
+            <numerusform>%Ln virgolette</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n trattino</numerusform>
-            <numerusform>%n trattini</numerusform>
+            <numerusform>%Ln trattino</numerusform>
+            <numerusform>%Ln trattini</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n spazio speciale</numerusform>
-            <numerusform>%n spazi speciali</numerusform>
+            <numerusform>%Ln spazio speciale</numerusform>
+            <numerusform>%Ln spazi speciali</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n parentesi graffa, barra verticale o tilde</numerusform>
-            <numerusform>%n parentesi graffe, barre verticali o tilde</numerusform>
+            <numerusform>%Ln parentesi graffa, barra verticale o tilde</numerusform>
+            <numerusform>%Ln parentesi graffe, barre verticali o tilde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n segno di punteggiatura</numerusform>
-            <numerusform>%n segni di punteggiatura</numerusform>
+            <numerusform>%Ln segno di punteggiatura</numerusform>
+            <numerusform>%Ln segni di punteggiatura</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n carattere invisibile</numerusform>
-            <numerusform>%n caratteri invisibili</numerusform>
+            <numerusform>%Ln carattere invisibile</numerusform>
+            <numerusform>%Ln caratteri invisibili</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n simbolo o emoji</numerusform>
-            <numerusform>%n simboli o emoji</numerusform>
+            <numerusform>%Ln simbolo o emoji</numerusform>
+            <numerusform>%Ln simboli o emoji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>e %n altro</numerusform>
-            <numerusform>e altri %n</numerusform>
+            <numerusform>e %Ln altro</numerusform>
+            <numerusform>e altri %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -1108,10 +1235,10 @@ Esempi:
         <translation>Nessuno dei caratteri della chiave è tra quelli usati dal cifrario: decifrato come se non ci fosse alcuna chiave.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n dei caratteri della chiave non è tra quelli usati dal cifrario; la chiave funziona come se non ci fosse.</numerusform>
-            <numerusform>%n dei caratteri della chiave non sono tra quelli usati dal cifrario; la chiave funziona come se non ci fossero.</numerusform>
+            <numerusform>%Ln dei caratteri della chiave non è tra quelli usati dal cifrario; la chiave funziona come se non ci fosse.</numerusform>
+            <numerusform>%Ln dei caratteri della chiave non sono tra quelli usati dal cifrario; la chiave funziona come se non ci fossero.</numerusform>
         </translation>
     </message>
     <message>
@@ -1123,45 +1250,45 @@ Esempi:
         <translation>in un istante</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>in circa %n secondo</numerusform>
-            <numerusform>in circa %n secondi</numerusform>
+            <numerusform>in circa %Ln secondo</numerusform>
+            <numerusform>in circa %Ln secondi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>in circa %n minuto</numerusform>
-            <numerusform>in circa %n minuti</numerusform>
+            <numerusform>in circa %Ln minuto</numerusform>
+            <numerusform>in circa %Ln minuti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>in circa %n ora</numerusform>
-            <numerusform>in circa %n ore</numerusform>
+            <numerusform>in circa %Ln ora</numerusform>
+            <numerusform>in circa %Ln ore</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>in circa %n giorno</numerusform>
-            <numerusform>in circa %n giorni</numerusform>
+            <numerusform>in circa %Ln giorno</numerusform>
+            <numerusform>in circa %Ln giorni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>in circa %n mese</numerusform>
-            <numerusform>in circa %n mesi</numerusform>
+            <numerusform>in circa %Ln mese</numerusform>
+            <numerusform>in circa %Ln mesi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>in circa %n anno</numerusform>
-            <numerusform>in circa %n anni</numerusform>
+            <numerusform>in circa %Ln anno</numerusform>
+            <numerusform>in circa %Ln anni</numerusform>
         </translation>
     </message>
     <message>
@@ -1169,73 +1296,73 @@ Esempi:
         <translation>Chi possiede il testo cifrato potrebbe indovinare questa chiave %1. Una chiave più lunga, fatta di varie parole scollegate tra loro, è molto più difficile da indovinare.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n carattere omesso, che non arriverà all’altro capo: %1.</numerusform>
-            <numerusform>%n caratteri omessi, che non arriveranno all’altro capo: %1.</numerusform>
+            <numerusform>%Ln carattere omesso, che non arriverà all’altro capo: %1.</numerusform>
+            <numerusform>%Ln caratteri omessi, che non arriveranno all’altro capo: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n carattere che nessun testo cifrato contiene: %1. Da quel punto in poi, il testo è probabilmente alterato; richiedi di nuovo il testo cifrato.</numerusform>
-            <numerusform>%n caratteri che nessun testo cifrato contiene: %1. Dal primo di essi in poi, il testo è probabilmente alterato; richiedi di nuovo il testo cifrato.</numerusform>
+            <numerusform>%Ln carattere che nessun testo cifrato contiene: %1. Da quel punto in poi, il testo è probabilmente alterato; richiedi di nuovo il testo cifrato.</numerusform>
+            <numerusform>%Ln caratteri che nessun testo cifrato contiene: %1. Dal primo di essi in poi, il testo è probabilmente alterato; richiedi di nuovo il testo cifrato.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n virgoletta, trattino o puntini di sospensione tipografici letti come ciò che sostituivano</numerusform>
-            <numerusform>%n virgolette, trattini o puntini di sospensione tipografici letti come ciò che sostituivano</numerusform>
+            <numerusform>%Ln virgoletta, trattino o puntini di sospensione tipografici letti come ciò che sostituivano</numerusform>
+            <numerusform>%Ln virgolette, trattini o puntini di sospensione tipografici letti come ciò che sostituivano</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n punto in cui sono andati persi dei caratteri, indicato con %1</numerusform>
-            <numerusform>%n punti in cui sono andati persi dei caratteri, indicati con %1</numerusform>
+            <numerusform>%Ln punto in cui sono andati persi dei caratteri, indicato con %1</numerusform>
+            <numerusform>%Ln punti in cui sono andati persi dei caratteri, indicati con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>%n carattere aggiunto omesso</numerusform>
-            <numerusform>%n caratteri aggiunti omessi</numerusform>
+            <numerusform>%Ln carattere aggiunto omesso</numerusform>
+            <numerusform>%Ln caratteri aggiunti omessi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n carattere modificato, indicato con %1</numerusform>
-            <numerusform>%n caratteri modificati, indicati con %1</numerusform>
+            <numerusform>%Ln carattere modificato, indicato con %1</numerusform>
+            <numerusform>%Ln caratteri modificati, indicati con %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n spazio assorbito da un a capo, ripristinato</numerusform>
-            <numerusform>%n spazi assorbiti dagli a capo, ripristinati</numerusform>
+            <numerusform>%Ln spazio assorbito da un a capo, ripristinato</numerusform>
+            <numerusform>%Ln spazi assorbiti dagli a capo, ripristinati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n spazio tagliato, ripristinato</numerusform>
-            <numerusform>%n spazi tagliati, ripristinati</numerusform>
+            <numerusform>%Ln spazio tagliato, ripristinato</numerusform>
+            <numerusform>%Ln spazi tagliati, ripristinati</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n segno di citazione di risposta omesso</numerusform>
-            <numerusform>%n segni di citazione di risposta omessi</numerusform>
+            <numerusform>%Ln segno di citazione di risposta omesso</numerusform>
+            <numerusform>%Ln segni di citazione di risposta omessi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %n punto: %1. Ctrl+Z nel testo in chiaro restituisce la decifratura non riparata.</numerusform>
-            <numerusform>Il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %n punti: %1. Ctrl+Z nel testo in chiaro restituisce la decifratura non riparata.</numerusform>
+            <numerusform>Il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %Ln punto: %1. Ctrl+Z nel testo in chiaro restituisce la decifratura non riparata.</numerusform>
+            <numerusform>Il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %Ln punti: %1. Ctrl+Z nel testo in chiaro restituisce la decifratura non riparata.</numerusform>
         </translation>
     </message>
     <message>
@@ -1251,15 +1378,11 @@ Esempi:
         <translation>Chiudi l’avviso (Esc)</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
+        <source>%Ln character(s) replaced by plain forms.</source>
         <translation>
-            <numerusform>%n carattere sostituito dalla sua forma semplice.</numerusform>
-            <numerusform>%n caratteri sostituiti dalle loro forme semplici.</numerusform>
+            <numerusform>%Ln carattere sostituito dalla sua forma semplice.</numerusform>
+            <numerusform>%Ln caratteri sostituiti dalle loro forme semplici.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>Sostituisci e cifra di nuovo</translation>
     </message>
     <message>
         <source>Hide the key</source>
@@ -1306,10 +1429,10 @@ Esempi:
         <translation>Oppure spunta «Sigilla» prima di «Cifra»: un messaggio sigillato ha un flusso di chiave tutto suo, così una chiave può servire per molti messaggi.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n carattere che nessun testo cifrato contiene: %1. È stato omesso, e il resto si legge come testo.</numerusform>
-            <numerusform>%n caratteri che nessun testo cifrato contiene: %1. Sono stati omessi, e il resto si legge come testo.</numerusform>
+            <numerusform>%Ln carattere che nessun testo cifrato contiene: %1. È stato omesso, e il resto si legge come testo.</numerusform>
+            <numerusform>%Ln caratteri che nessun testo cifrato contiene: %1. Sono stati omessi, e il resto si legge come testo.</numerusform>
         </translation>
     </message>
     <message>
@@ -1337,8 +1460,53 @@ Esempi:
         <translation>Il blocco maiuscole è attivo: una chiave digitata in maiuscolo è un&apos;altra chiave.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>Spostalo nel testo cifrato e decifra</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>Questa pagina non stima in quanto tempo una chiave potrebbe essere indovinata: usa più parole senza legami tra loro.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln carattere sostituito con la sua forma semplice: %1.</numerusform>
+            <numerusform>%Ln caratteri sostituiti con le loro forme semplici: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Primo carattere omesso: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Cifrato, %Ln carattere</numerusform>
+            <numerusform>Cifrato, %Ln caratteri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Primo punto riparato: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Primo carattere che nessun testo cifrato contiene: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Decifrato, %Ln carattere</numerusform>
+            <numerusform>Decifrato, %Ln caratteri</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Chiave visibile</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Chiave nascosta</translation>
     </message>
 </context>
 </TS>

@@ -12,9 +12,9 @@
         <translation>ファイルに保存(&amp;S)...</translation>
     </message>
     <message numerus="yes">
-        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
         <translation>
-            <numerusform>ファイルは 1 つずつドロップしてください。%n 個のファイルがドロップされたため、どれも開いていません。</numerusform>
+            <numerusform>ファイルは 1 つずつドロップしてください。%Ln 個のファイルがドロップされたため、どれも開いていません。</numerusform>
         </translation>
     </message>
     <message>
@@ -24,10 +24,6 @@
     <message>
         <source>Open a Text File as the Cyphertext</source>
         <translation>テキストファイルを暗号文として開く</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>テキストファイル (*.txt);;すべてのファイル (*)</translation>
     </message>
     <message>
         <source>Save the Plaintext, Not Encrypted</source>
@@ -84,6 +80,22 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 を開けませんでした。UTF-16 が壊れており、文字の途中で切れています。</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 を開けませんでした。通常のファイルではなく、デバイス、FIFO、ソケットのいずれかで、テキストボックスはこれらを読みません。</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>%1 はこれまで他の人も読めました。今はあなただけが読めます。</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>鍵はファイルから読み込まれることも、ファイルに保存されることもありません。ファイルに置くとウィンドウを閉じた後も残るためです。入力するか、貼り付けてください。</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>テキストと暗号文 (*.txt *.cyphertext);;すべてのファイル (*)</translation>
     </message>
 </context>
 <context>
@@ -206,75 +218,75 @@
         <translation>%1（%2 --help を参照）</translation>
     </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>改行 %n 個</numerusform>
+            <numerusform>改行 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>タブ %n 個</numerusform>
+            <numerusform>タブ %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>アクセント付きの文字 %n 個</numerusform>
+            <numerusform>アクセント付きの文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>ほかの文字体系の文字 %n 個</numerusform>
+            <numerusform>ほかの文字体系の文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quotation mark(s)</source>
+        <source>%Ln typographic quotation mark(s)</source>
         <translation>
-            <numerusform>印刷用の引用符 %n 個</numerusform>
+            <numerusform>印刷用の引用符 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>ダッシュ %n 個</numerusform>
+            <numerusform>ダッシュ %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>特殊な空白 %n 個</numerusform>
+            <numerusform>特殊な空白 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>波括弧・縦線・チルダ %n 個</numerusform>
+            <numerusform>波括弧・縦線・チルダ %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>句読点 %n 個</numerusform>
+            <numerusform>句読点 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>記号・絵文字 %n 個</numerusform>
+            <numerusform>記号・絵文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>不可視文字 %n 個</numerusform>
+            <numerusform>不可視文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>ほか %n 個</numerusform>
+            <numerusform>ほか %Ln 個</numerusform>
         </translation>
     </message>
     <message>
@@ -302,9 +314,9 @@
         <translation>警告: 鍵の文字が 1 つも暗号で使う文字ではありません。鍵なしとして復号しました</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
+        <source>note: %Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>注意: 鍵の文字のうち %n 文字は暗号で使わない文字です。鍵はその文字がないものとして働きます</numerusform>
+            <numerusform>注意: 鍵の文字のうち %Ln 文字は暗号で使わない文字です。鍵はその文字がないものとして働きます</numerusform>
         </translation>
     </message>
     <message>
@@ -316,33 +328,33 @@
         <translation>一瞬で</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>約 %n 秒で</numerusform>
+            <numerusform>約 %Ln 秒で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>約 %n 分で</numerusform>
+            <numerusform>約 %Ln 分で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>約 %n 時間で</numerusform>
+            <numerusform>約 %Ln 時間で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>約 %n 日で</numerusform>
+            <numerusform>約 %Ln 日で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>約 %n か月で</numerusform>
+            <numerusform>約 %Ln か月で</numerusform>
         </translation>
     </message>
     <message>
@@ -366,21 +378,21 @@
         <translation>%1 は壊れた UTF-16 で、文字の途中で切れています。何も書き出していません</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
+        <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>注意: %n 文字を省きました。相手側では元に戻りません: %1</numerusform>
+            <numerusform>注意: %Ln 文字を省きました。相手側では元に戻りません: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
+        <source>warning: %Ln character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>警告: どの暗号文にも含まれない文字が %n 個あります: %1。その最初の文字から先は文字化けしている可能性が高いため、暗号文をもう一度送ってもらってください</numerusform>
+            <numerusform>警告: どの暗号文にも含まれない文字が %Ln 個あります: %1。その最初の文字から先は文字化けしている可能性が高いため、暗号文をもう一度送ってもらってください</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
+        <source>note: %Ln character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>注意: %n 文字を暗号の単純な文字で書き換えました</numerusform>
+            <numerusform>注意: %Ln 文字を暗号の単純な文字で書き換えました</numerusform>
         </translation>
     </message>
     <message>
@@ -388,51 +400,51 @@
         <translation>ヒント: --replace を使うと、アクセント付きの文字、ほかの文字体系、印刷用の記号を省かずに単純な文字で書き換えます</translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
+        <source>%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>入力どおりに戻した印刷用の引用符・ダッシュ・三点リーダー %n 個</numerusform>
+            <numerusform>入力どおりに戻した印刷用の引用符・ダッシュ・三点リーダー %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lost character(s), each shown as %1</source>
+        <source>%Ln lost character(s), each shown as %1</source>
         <translation>
-            <numerusform>失われた文字 %n 個（それぞれ %1 で表示）</numerusform>
+            <numerusform>失われた文字 %Ln 個（それぞれ %1 で表示）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>省いた余分な文字 %n 個</numerusform>
+            <numerusform>省いた余分な文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), each shown as %1</source>
+        <source>%Ln changed character(s), each shown as %1</source>
         <translation>
-            <numerusform>変わってしまった文字 %n 個（それぞれ %1 で表示）</numerusform>
+            <numerusform>変わってしまった文字 %Ln 個（それぞれ %1 で表示）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line wrap took put back</source>
+        <source>%Ln space(s) that a line wrap took put back</source>
         <translation>
-            <numerusform>行の折り返しで失われて元に戻した空白 %n 個</numerusform>
+            <numerusform>行の折り返しで失われて元に戻した空白 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>切り詰められて元に戻した空白 %n 個</numerusform>
+            <numerusform>切り詰められて元に戻した空白 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply mark(s) left out</source>
+        <source>%Ln reply mark(s) left out</source>
         <translation>
-            <numerusform>省いた返信記号 %n 個</numerusform>
+            <numerusform>省いた返信記号 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
+        <source>note: the cyphertext was changed on the way and has been mended in %Ln place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>注意: 暗号文は途中で変更されていたため、%n か所を修復しました: %1。--exact を付けると修復前の復号結果になります</numerusform>
+            <numerusform>注意: 暗号文は途中で変更されていたため、%Ln か所を修復しました: %1。--exact を付けると修復前の復号結果になります</numerusform>
         </translation>
     </message>
     <message>
@@ -500,9 +512,9 @@ Examples:
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <source>note: %Ln character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>注意: どの暗号文にも含まれない文字が %n 個あります: %1。省きましたが、残りは文章として読めます</numerusform>
+            <numerusform>注意: どの暗号文にも含まれない文字が %Ln 個あります: %1。省きましたが、残りは文章として読めます</numerusform>
         </translation>
     </message>
     <message>
@@ -512,6 +524,85 @@ Examples:
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>注意: 入力に復号するものがありません。平文は空です</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>%1 に書き込めません: 鍵ファイルです</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>%1 は他の人も読めました。平文を保存したため、今は所有者だけが読めます</translation>
+    </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>暗号化しています… %1%</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>復号しています… %1%</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>メッセージを入力し、最後に新しい行で Ctrl+Z と Enter を押して終えてください</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>メッセージを入力し、最後に新しい行で Ctrl+D を押して終えてください</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>デバイスに空き容量がありません</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>ディスククォータを使い切りました</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>アクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>ファイルシステムは読み取り専用です</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>そのようなファイルやフォルダーはありません</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>パスの一部がフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>デバイスで入出力エラーが発生しました</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>ファイルがファイルシステムの許す大きさを超えます</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>読み取っているプログラムがありません</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>読み取っていたプログラムが終了しました</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>書き込み中に別の種類のファイルに置き換えられました</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>プログラムの起動時に閉じられていました</translation>
     </message>
 </context>
 <context>
@@ -541,8 +632,8 @@ Examples:
         <translation>鍵（表示中）</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>鍵</translation>
+        <source>Key, %1</source>
+        <translation>鍵（%1）</translation>
     </message>
 </context>
 <context>
@@ -551,83 +642,79 @@ Examples:
         <source>Close the notice (Esc)</source>
         <translation>通知を閉じる (Esc)</translation>
     </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>通知を閉じる</translation>
-    </message>
 </context>
 <context>
     <name>NoticeText</name>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>改行 %n 個</numerusform>
+            <numerusform>改行 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>タブ %n 個</numerusform>
+            <numerusform>タブ %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>アクセント付きの文字 %n 個</numerusform>
+            <numerusform>アクセント付きの文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>ほかの文字体系の文字 %n 個</numerusform>
+            <numerusform>ほかの文字体系の文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>引用符 %n 個</numerusform>
+            <numerusform>引用符 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>ダッシュ %n 個</numerusform>
+            <numerusform>ダッシュ %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>特殊な空白 %n 個</numerusform>
+            <numerusform>特殊な空白 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>波括弧・縦線・チルダ %n 個</numerusform>
+            <numerusform>波括弧・縦線・チルダ %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>句読点 %n 個</numerusform>
+            <numerusform>句読点 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>記号・絵文字 %n 個</numerusform>
+            <numerusform>記号・絵文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>不可視文字 %n 個</numerusform>
+            <numerusform>不可視文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>ほか %n 個</numerusform>
+            <numerusform>ほか %Ln 個</numerusform>
         </translation>
     </message>
     <message>
@@ -655,21 +742,21 @@ Examples:
         <translation>鍵のどの文字も、この暗号が使う文字ではありません。鍵なしとして復号しました。</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>鍵のうち %n 文字は、この暗号が使わない文字です。鍵はそれらの文字がないものとして働きます。</numerusform>
+            <numerusform>鍵のうち %Ln 文字は、この暗号が使わない文字です。鍵はそれらの文字がないものとして働きます。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n 文字が省かれ、相手側には届きません：%1。</numerusform>
+            <numerusform>%Ln 文字が省かれ、相手側には届きません：%1。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>暗号文には含まれないはずの文字が %n 文字あります：%1。その最初の文字以降は文章が崩れている可能性が高いため、暗号文をもう一度送ってもらってください。</numerusform>
+            <numerusform>暗号文には含まれないはずの文字が %Ln 文字あります：%1。その最初の文字以降は文章が崩れている可能性が高いため、暗号文をもう一度送ってもらってください。</numerusform>
         </translation>
     </message>
     <message>
@@ -689,87 +776,87 @@ Examples:
         <translation>一瞬で</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>約 %n 秒で</numerusform>
+            <numerusform>約 %Ln 秒で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>約 %n 分で</numerusform>
+            <numerusform>約 %Ln 分で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>約 %n 時間で</numerusform>
+            <numerusform>約 %Ln 時間で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>約 %n 日で</numerusform>
+            <numerusform>約 %Ln 日で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>約 %n か月で</numerusform>
+            <numerusform>約 %Ln か月で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>約 %n 年で</numerusform>
+            <numerusform>約 %Ln 年で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>元の文字として読み取った印刷用の引用符・ダッシュ・三点リーダー %n 個</numerusform>
+            <numerusform>元の文字として読み取った印刷用の引用符・ダッシュ・三点リーダー %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>文字が失われた箇所 %n か所（%1 で表示）</numerusform>
+            <numerusform>文字が失われた箇所 %Ln か所（%1 で表示）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>省いた余分な文字 %n 個</numerusform>
+            <numerusform>省いた余分な文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>変わってしまった文字 %n 個（%1 で表示）</numerusform>
+            <numerusform>変わってしまった文字 %Ln 個（%1 で表示）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>改行で失われて元に戻した空白 %n 個</numerusform>
+            <numerusform>改行で失われて元に戻した空白 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>切り詰められて元に戻した空白 %n 個</numerusform>
+            <numerusform>切り詰められて元に戻した空白 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>省いた返信の引用記号 %n 個</numerusform>
+            <numerusform>省いた返信の引用記号 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>暗号文は途中で変更されていたため、%n か所を修復しました：%1。平文で Ctrl+Z を押すと、修復前の復号結果に戻ります。</numerusform>
+            <numerusform>暗号文は途中で変更されていたため、%Ln か所を修復しました：%1。平文で Ctrl+Z を押すと、修復前の復号結果に戻ります。</numerusform>
         </translation>
     </message>
     <message>
@@ -805,9 +892,9 @@ Examples:
         <translation>または「暗号化」の前に「封印」にチェックを入れてください。封印されたメッセージには専用の鍵ストリームがあるので、1 つの鍵を多くのメッセージに使えます。</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>暗号文には含まれないはずの文字が %n 文字あります：%1。これらは省きましたが、残りは文章として読めます。</numerusform>
+            <numerusform>暗号文には含まれないはずの文字が %Ln 文字あります：%1。これらは省きましたが、残りは文章として読めます。</numerusform>
         </translation>
     </message>
     <message>
@@ -834,6 +921,58 @@ Examples:
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Caps Lock がオンです。大文字で入力した鍵は別の鍵になります。</translation>
     </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>暗号化しました（%Ln 文字）</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>復号しました（%Ln 文字）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>鍵を表示しました</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>鍵を隠しました</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln 文字</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>最初に省かれた文字：%1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>暗号文には含まれないはずの最初の文字：%1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>最初に修復した箇所：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln 文字を簡単な形に置き換えました：%1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -844,6 +983,10 @@ Examples:
     <message>
         <source>&amp;Redo</source>
         <translation>やり直す(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>貼り付け(&amp;P)</translation>
     </message>
 </context>
 <context>
@@ -918,96 +1061,76 @@ Examples:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo ソリティア暗号プログラム</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>鍵:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>平文:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>暗号文:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>暗号化</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>復号</translation>
-    </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>改行 %n 個</numerusform>
+            <numerusform>改行 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>タブ %n 個</numerusform>
+            <numerusform>タブ %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>アクセント付きの文字 %n 個</numerusform>
+            <numerusform>アクセント付きの文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>ほかの文字体系の文字 %n 個</numerusform>
+            <numerusform>ほかの文字体系の文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>引用符 %n 個</numerusform>
+            <numerusform>引用符 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>ダッシュ %n 個</numerusform>
+            <numerusform>ダッシュ %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>特殊な空白 %n 個</numerusform>
+            <numerusform>特殊な空白 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>波括弧・縦線・チルダ %n 個</numerusform>
+            <numerusform>波括弧・縦線・チルダ %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>句読点 %n 個</numerusform>
+            <numerusform>句読点 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>不可視文字 %n 個</numerusform>
+            <numerusform>不可視文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>記号・絵文字 %n 個</numerusform>
+            <numerusform>記号・絵文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>ほか %n 個</numerusform>
+            <numerusform>ほか %Ln 個</numerusform>
         </translation>
     </message>
     <message>
@@ -1035,9 +1158,9 @@ Examples:
         <translation>鍵のどの文字も、この暗号が使う文字ではありません。鍵なしとして復号しました。</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>鍵のうち %n 文字は、この暗号が使わない文字です。鍵はそれらの文字がないものとして働きます。</numerusform>
+            <numerusform>鍵のうち %Ln 文字は、この暗号が使わない文字です。鍵はそれらの文字がないものとして働きます。</numerusform>
         </translation>
     </message>
     <message>
@@ -1049,39 +1172,39 @@ Examples:
         <translation>一瞬で</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>約 %n 秒で</numerusform>
+            <numerusform>約 %Ln 秒で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>約 %n 分で</numerusform>
+            <numerusform>約 %Ln 分で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>約 %n 時間で</numerusform>
+            <numerusform>約 %Ln 時間で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>約 %n 日で</numerusform>
+            <numerusform>約 %Ln 日で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>約 %n か月で</numerusform>
+            <numerusform>約 %Ln か月で</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>約 %n 年で</numerusform>
+            <numerusform>約 %Ln 年で</numerusform>
         </translation>
     </message>
     <message>
@@ -1089,63 +1212,63 @@ Examples:
         <translation>暗号文を手にした人は、この鍵を%1推測できてしまうおそれがあります。互いに関係のない複数の単語からなる長い鍵は、はるかに推測されにくくなります。</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n 文字が省かれ、相手側には届きません：%1。</numerusform>
+            <numerusform>%Ln 文字が省かれ、相手側には届きません：%1。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>暗号文には含まれないはずの文字が %n 文字あります：%1。その最初の文字以降は文章が崩れている可能性が高いため、暗号文をもう一度送ってもらってください。</numerusform>
+            <numerusform>暗号文には含まれないはずの文字が %Ln 文字あります：%1。その最初の文字以降は文章が崩れている可能性が高いため、暗号文をもう一度送ってもらってください。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>元の文字として読み取った印刷用の引用符・ダッシュ・三点リーダー %n 個</numerusform>
+            <numerusform>元の文字として読み取った印刷用の引用符・ダッシュ・三点リーダー %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>文字が失われた箇所 %n か所（%1 で表示）</numerusform>
+            <numerusform>文字が失われた箇所 %Ln か所（%1 で表示）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>省いた余分な文字 %n 個</numerusform>
+            <numerusform>省いた余分な文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>変わってしまった文字 %n 個（%1 で表示）</numerusform>
+            <numerusform>変わってしまった文字 %Ln 個（%1 で表示）</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>改行で失われて元に戻した空白 %n 個</numerusform>
+            <numerusform>改行で失われて元に戻した空白 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>切り詰められて元に戻した空白 %n 個</numerusform>
+            <numerusform>切り詰められて元に戻した空白 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>省いた返信の引用記号 %n 個</numerusform>
+            <numerusform>省いた返信の引用記号 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>暗号文は途中で変更されていたため、%n か所を修復しました：%1。平文で Ctrl+Z を押すと、修復前の復号結果に戻ります。</numerusform>
+            <numerusform>暗号文は途中で変更されていたため、%Ln か所を修復しました：%1。平文で Ctrl+Z を押すと、修復前の復号結果に戻ります。</numerusform>
         </translation>
     </message>
     <message>
@@ -1161,14 +1284,10 @@ Examples:
         <translation>通知を閉じる (Esc)</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
+        <source>%Ln character(s) replaced by plain forms.</source>
         <translation>
-            <numerusform>%n 文字を単純な形に置き換えました。</numerusform>
+            <numerusform>%Ln 文字を単純な形に置き換えました。</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>置き換えて再び暗号化</translation>
     </message>
     <message>
         <source>Hide the key</source>
@@ -1215,9 +1334,9 @@ Examples:
         <translation>または「暗号化」の前に「封印」にチェックを入れてください。封印されたメッセージには専用の鍵ストリームがあるので、1 つの鍵を多くのメッセージに使えます。</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>暗号文には含まれないはずの文字が %n 文字あります：%1。これらは省きましたが、残りは文章として読めます。</numerusform>
+            <numerusform>暗号文には含まれないはずの文字が %Ln 文字あります：%1。これらは省きましたが、残りは文章として読めます。</numerusform>
         </translation>
     </message>
     <message>
@@ -1245,8 +1364,50 @@ Examples:
         <translation>Caps Lock がオンです。大文字で入力した鍵は別の鍵になります。</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>暗号文の欄に移して復号</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>このページは、鍵がどれほど早く推測されうるかを見積もりません。互いに関係のない複数の単語を使ってください。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln 文字を簡単な形に置き換えました：%1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>最初に省かれた文字：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>暗号化しました（%Ln 文字）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>最初に修復した箇所：%1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>暗号文には含まれないはずの最初の文字：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>復号しました（%Ln 文字）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>鍵を表示しました</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>鍵を隠しました</translation>
     </message>
 </context>
 </TS>

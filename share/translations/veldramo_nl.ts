@@ -12,10 +12,10 @@
         <translation>In bestand op&amp;slaan...</translation>
     </message>
     <message numerus="yes">
-        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
         <translation>
-            <numerusform>Zet één bestand tegelijk neer: er is %n bestand neergezet en er is niets geopend.</numerusform>
-            <numerusform>Zet één bestand tegelijk neer: er zijn %n bestanden neergezet en er is niets geopend.</numerusform>
+            <numerusform>Zet één bestand tegelijk neer: er is %Ln bestand neergezet en er is niets geopend.</numerusform>
+            <numerusform>Zet één bestand tegelijk neer: er zijn %Ln bestanden neergezet en er is niets geopend.</numerusform>
         </translation>
     </message>
     <message>
@@ -25,10 +25,6 @@
     <message>
         <source>Open a Text File as the Cyphertext</source>
         <translation>Tekstbestand openen als cijfertekst</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Tekstbestanden (*.txt);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Save the Plaintext, Not Encrypted</source>
@@ -85,6 +81,22 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 is niet geopend: de UTF-16 is beschadigd, midden in een teken afgebroken.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 is niet geopend: het is geen gewoon bestand maar een apparaat, een FIFO of een socket, en dat leest een tekstvak niet.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>Anderen konden %1 eerder lezen; nu kunt alleen u het lezen.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>De sleutel wordt nooit uit een bestand gelezen of in een bestand opgeslagen, waar hij het venster zou overleven: typ hem of plak hem.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>Teksten en cijferteksten (*.txt *.cyphertext);;Alle bestanden (*)</translation>
     </message>
 </context>
 <context>
@@ -207,87 +219,87 @@
         <translation>%1 (zie %2 --help)</translation>
     </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n regeleinde</numerusform>
-            <numerusform>%n regeleinden</numerusform>
+            <numerusform>%Ln regeleinde</numerusform>
+            <numerusform>%Ln regeleinden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n tab</numerusform>
-            <numerusform>%n tabs</numerusform>
+            <numerusform>%Ln tab</numerusform>
+            <numerusform>%Ln tabs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n letter met accent</numerusform>
-            <numerusform>%n letters met accenten</numerusform>
+            <numerusform>%Ln letter met accent</numerusform>
+            <numerusform>%Ln letters met accenten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n letter uit een ander schrift</numerusform>
-            <numerusform>%n letters uit andere schriften</numerusform>
+            <numerusform>%Ln letter uit een ander schrift</numerusform>
+            <numerusform>%Ln letters uit andere schriften</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quotation mark(s)</source>
+        <source>%Ln typographic quotation mark(s)</source>
         <translation>
-            <numerusform>%n typografisch aanhalingsteken</numerusform>
-            <numerusform>%n typografische aanhalingstekens</numerusform>
+            <numerusform>%Ln typografisch aanhalingsteken</numerusform>
+            <numerusform>%Ln typografische aanhalingstekens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n streepje</numerusform>
-            <numerusform>%n streepjes</numerusform>
+            <numerusform>%Ln streepje</numerusform>
+            <numerusform>%Ln streepjes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n bijzondere spatie</numerusform>
-            <numerusform>%n bijzondere spaties</numerusform>
+            <numerusform>%Ln bijzondere spatie</numerusform>
+            <numerusform>%Ln bijzondere spaties</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n accolade, verticale streep of tilde</numerusform>
-            <numerusform>%n accolades, verticale strepen of tildes</numerusform>
+            <numerusform>%Ln accolade, verticale streep of tilde</numerusform>
+            <numerusform>%Ln accolades, verticale strepen of tildes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n leesteken</numerusform>
-            <numerusform>%n leestekens</numerusform>
+            <numerusform>%Ln leesteken</numerusform>
+            <numerusform>%Ln leestekens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n symbool of emoji</numerusform>
-            <numerusform>%n symbolen of emoji’s</numerusform>
+            <numerusform>%Ln symbool of emoji</numerusform>
+            <numerusform>%Ln symbolen of emoji’s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n onzichtbaar teken</numerusform>
-            <numerusform>%n onzichtbare tekens</numerusform>
+            <numerusform>%Ln onzichtbaar teken</numerusform>
+            <numerusform>%Ln onzichtbare tekens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>en nog %n</numerusform>
-            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %Ln</numerusform>
+            <numerusform>en nog %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -315,10 +327,10 @@
         <translation>waarschuwing: geen van de tekens van de sleutel wordt door het cijfer gebruikt; ontsleuteld alsof er geen sleutel was</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
+        <source>note: %Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>opmerking: %n teken van de sleutel wordt niet door het cijfer gebruikt; de sleutel werkt alsof het er niet was</numerusform>
-            <numerusform>opmerking: %n tekens van de sleutel worden niet door het cijfer gebruikt; de sleutel werkt alsof ze er niet waren</numerusform>
+            <numerusform>opmerking: %Ln teken van de sleutel wordt niet door het cijfer gebruikt; de sleutel werkt alsof het er niet was</numerusform>
+            <numerusform>opmerking: %Ln tekens van de sleutel worden niet door het cijfer gebruikt; de sleutel werkt alsof ze er niet waren</numerusform>
         </translation>
     </message>
     <message>
@@ -330,38 +342,38 @@
         <translation>in een oogwenk</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>in ongeveer %n seconde</numerusform>
-            <numerusform>in ongeveer %n seconden</numerusform>
+            <numerusform>in ongeveer %Ln seconde</numerusform>
+            <numerusform>in ongeveer %Ln seconden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>in ongeveer %n minuut</numerusform>
-            <numerusform>in ongeveer %n minuten</numerusform>
+            <numerusform>in ongeveer %Ln minuut</numerusform>
+            <numerusform>in ongeveer %Ln minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>in ongeveer %n uur</numerusform>
-            <numerusform>in ongeveer %n uur</numerusform>
+            <numerusform>in ongeveer %Ln uur</numerusform>
+            <numerusform>in ongeveer %Ln uur</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>in ongeveer %n dag</numerusform>
-            <numerusform>in ongeveer %n dagen</numerusform>
+            <numerusform>in ongeveer %Ln dag</numerusform>
+            <numerusform>in ongeveer %Ln dagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>in ongeveer %n maand</numerusform>
-            <numerusform>in ongeveer %n maanden</numerusform>
+            <numerusform>in ongeveer %Ln maand</numerusform>
+            <numerusform>in ongeveer %Ln maanden</numerusform>
         </translation>
     </message>
     <message>
@@ -385,24 +397,24 @@
         <translation>%1 is beschadigd UTF-16, midden in een teken afgebroken; niets geschreven</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
+        <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>opmerking: %n teken weggelaten, dat aan de andere kant niet terugkomt: %1</numerusform>
-            <numerusform>opmerking: %n tekens weggelaten, die aan de andere kant niet terugkomen: %1</numerusform>
+            <numerusform>opmerking: %Ln teken weggelaten, dat aan de andere kant niet terugkomt: %1</numerusform>
+            <numerusform>opmerking: %Ln tekens weggelaten, die aan de andere kant niet terugkomen: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
+        <source>warning: %Ln character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>waarschuwing: %n teken dat geen cijfertekst bevat: %1; vanaf het eerste ervan is de tekst waarschijnlijk verminkt, vraag de cijfertekst dus opnieuw</numerusform>
-            <numerusform>waarschuwing: %n tekens die geen cijfertekst bevat: %1; vanaf het eerste ervan is de tekst waarschijnlijk verminkt, vraag de cijfertekst dus opnieuw</numerusform>
+            <numerusform>waarschuwing: %Ln teken dat geen cijfertekst bevat: %1; vanaf het eerste ervan is de tekst waarschijnlijk verminkt, vraag de cijfertekst dus opnieuw</numerusform>
+            <numerusform>waarschuwing: %Ln tekens die geen cijfertekst bevat: %1; vanaf het eerste ervan is de tekst waarschijnlijk verminkt, vraag de cijfertekst dus opnieuw</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
+        <source>note: %Ln character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>opmerking: %n teken in de eenvoudige letters van het cijfer geschreven</numerusform>
-            <numerusform>opmerking: %n tekens in de eenvoudige letters van het cijfer geschreven</numerusform>
+            <numerusform>opmerking: %Ln teken in de eenvoudige letters van het cijfer geschreven</numerusform>
+            <numerusform>opmerking: %Ln tekens in de eenvoudige letters van het cijfer geschreven</numerusform>
         </translation>
     </message>
     <message>
@@ -410,59 +422,59 @@
         <translation>tip: --replace schrijft letters met accenten, andere schriften en typografische tekens in eenvoudige letters in plaats van ze weg te laten</translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
+        <source>%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>%n typografisch aanhalingsteken, streepje of beletselteken teruggezet zoals getypt</numerusform>
-            <numerusform>%n typografische aanhalingstekens, streepjes of beletseltekens teruggezet zoals getypt</numerusform>
+            <numerusform>%Ln typografisch aanhalingsteken, streepje of beletselteken teruggezet zoals getypt</numerusform>
+            <numerusform>%Ln typografische aanhalingstekens, streepjes of beletseltekens teruggezet zoals getypt</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lost character(s), each shown as %1</source>
+        <source>%Ln lost character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n verloren teken, getoond als %1</numerusform>
-            <numerusform>%n verloren tekens, elk getoond als %1</numerusform>
+            <numerusform>%Ln verloren teken, getoond als %1</numerusform>
+            <numerusform>%Ln verloren tekens, elk getoond als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>%n toegevoegd teken weggelaten</numerusform>
-            <numerusform>%n toegevoegde tekens weggelaten</numerusform>
+            <numerusform>%Ln toegevoegd teken weggelaten</numerusform>
+            <numerusform>%Ln toegevoegde tekens weggelaten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), each shown as %1</source>
+        <source>%Ln changed character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n gewijzigd teken, getoond als %1</numerusform>
-            <numerusform>%n gewijzigde tekens, elk getoond als %1</numerusform>
+            <numerusform>%Ln gewijzigd teken, getoond als %1</numerusform>
+            <numerusform>%Ln gewijzigde tekens, elk getoond als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line wrap took put back</source>
+        <source>%Ln space(s) that a line wrap took put back</source>
         <translation>
-            <numerusform>%n spatie die een automatische regelafbreking opslokte, teruggezet</numerusform>
-            <numerusform>%n spaties die automatische regelafbrekingen opslokten, teruggezet</numerusform>
+            <numerusform>%Ln spatie die een automatische regelafbreking opslokte, teruggezet</numerusform>
+            <numerusform>%Ln spaties die automatische regelafbrekingen opslokten, teruggezet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n afgeknipte spatie teruggezet</numerusform>
-            <numerusform>%n afgeknipte spaties teruggezet</numerusform>
+            <numerusform>%Ln afgeknipte spatie teruggezet</numerusform>
+            <numerusform>%Ln afgeknipte spaties teruggezet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply mark(s) left out</source>
+        <source>%Ln reply mark(s) left out</source>
         <translation>
-            <numerusform>%n antwoordteken weggelaten</numerusform>
-            <numerusform>%n antwoordtekens weggelaten</numerusform>
+            <numerusform>%Ln antwoordteken weggelaten</numerusform>
+            <numerusform>%Ln antwoordtekens weggelaten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
+        <source>note: the cyphertext was changed on the way and has been mended in %Ln place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>opmerking: de cijfertekst is onderweg veranderd en op %n plek hersteld: %1; --exact geeft de ontsleuteling zoals ze is</numerusform>
-            <numerusform>opmerking: de cijfertekst is onderweg veranderd en op %n plekken hersteld: %1; --exact geeft de ontsleuteling zoals ze is</numerusform>
+            <numerusform>opmerking: de cijfertekst is onderweg veranderd en op %Ln plek hersteld: %1; --exact geeft de ontsleuteling zoals ze is</numerusform>
+            <numerusform>opmerking: de cijfertekst is onderweg veranderd en op %Ln plekken hersteld: %1; --exact geeft de ontsleuteling zoals ze is</numerusform>
         </translation>
     </message>
     <message>
@@ -530,10 +542,10 @@ Voorbeelden:
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <source>note: %Ln character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>opmerking: %n teken dat geen cijfertekst bevat: %1; weggelaten, en de rest leest als tekst</numerusform>
-            <numerusform>opmerking: %n tekens die geen cijfertekst bevat: %1; weggelaten, en de rest leest als tekst</numerusform>
+            <numerusform>opmerking: %Ln teken dat geen cijfertekst bevat: %1; weggelaten, en de rest leest als tekst</numerusform>
+            <numerusform>opmerking: %Ln tekens die geen cijfertekst bevat: %1; weggelaten, en de rest leest als tekst</numerusform>
         </translation>
     </message>
     <message>
@@ -543,6 +555,85 @@ Voorbeelden:
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>opmerking: de invoer bevat niets om te ontsleutelen; de klare tekst is leeg</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>kan %1 niet schrijven: het is het sleutelbestand</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>anderen konden %1 lezen; nu het de klare tekst bevat, kan alleen de eigenaar het nog lezen</translation>
+    </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>versleutelen… %1%</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>ontsleutelen… %1%</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>typ het bericht en sluit het af met Ctrl+Z en Enter op een eigen regel</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>typ het bericht en sluit het af met Ctrl+D op een eigen regel</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>geen ruimte meer over op het apparaat</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>het schijfquotum is op</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>toegang geweigerd</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>het bestandssysteem is alleen-lezen</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>bestand of map bestaat niet</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>een deel van het pad is geen map</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>het is een map</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>invoer-/uitvoerfout op het apparaat</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>het bestand zou groter worden dan het bestandssysteem toestaat</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>geen enkel programma leest eruit</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>het programma dat eruit las, is gestopt</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>het is tijdens het schrijven vervangen door een ander soort bestand</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>het was gesloten toen het programma startte</translation>
     </message>
 </context>
 <context>
@@ -572,8 +663,8 @@ Voorbeelden:
         <translation>Sleutel, zichtbaar</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Sleutel</translation>
+        <source>Key, %1</source>
+        <translation>Sleutel, %1</translation>
     </message>
 </context>
 <context>
@@ -582,95 +673,91 @@ Voorbeelden:
         <source>Close the notice (Esc)</source>
         <translation>Melding sluiten (Esc)</translation>
     </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Melding sluiten</translation>
-    </message>
 </context>
 <context>
     <name>NoticeText</name>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n regeleinde</numerusform>
-            <numerusform>%n regeleinden</numerusform>
+            <numerusform>%Ln regeleinde</numerusform>
+            <numerusform>%Ln regeleinden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n tab</numerusform>
-            <numerusform>%n tabs</numerusform>
+            <numerusform>%Ln tab</numerusform>
+            <numerusform>%Ln tabs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n letter met accent</numerusform>
-            <numerusform>%n letters met accenten</numerusform>
+            <numerusform>%Ln letter met accent</numerusform>
+            <numerusform>%Ln letters met accenten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n letter uit een ander schrift</numerusform>
-            <numerusform>%n letters uit andere schriften</numerusform>
+            <numerusform>%Ln letter uit een ander schrift</numerusform>
+            <numerusform>%Ln letters uit andere schriften</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n aanhalingsteken</numerusform>
-            <numerusform>%n aanhalingstekens</numerusform>
+            <numerusform>%Ln aanhalingsteken</numerusform>
+            <numerusform>%Ln aanhalingstekens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n streepje</numerusform>
-            <numerusform>%n streepjes</numerusform>
+            <numerusform>%Ln streepje</numerusform>
+            <numerusform>%Ln streepjes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n bijzondere spatie</numerusform>
-            <numerusform>%n bijzondere spaties</numerusform>
+            <numerusform>%Ln bijzondere spatie</numerusform>
+            <numerusform>%Ln bijzondere spaties</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n accolade, verticale streep of tilde</numerusform>
-            <numerusform>%n accolades, verticale strepen of tildes</numerusform>
+            <numerusform>%Ln accolade, verticale streep of tilde</numerusform>
+            <numerusform>%Ln accolades, verticale strepen of tildes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n leesteken</numerusform>
-            <numerusform>%n leestekens</numerusform>
+            <numerusform>%Ln leesteken</numerusform>
+            <numerusform>%Ln leestekens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n symbool of emoji</numerusform>
-            <numerusform>%n symbolen of emoji’s</numerusform>
+            <numerusform>%Ln symbool of emoji</numerusform>
+            <numerusform>%Ln symbolen of emoji’s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n onzichtbaar teken</numerusform>
-            <numerusform>%n onzichtbare tekens</numerusform>
+            <numerusform>%Ln onzichtbaar teken</numerusform>
+            <numerusform>%Ln onzichtbare tekens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>en nog %n</numerusform>
-            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %Ln</numerusform>
+            <numerusform>en nog %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -698,24 +785,24 @@ Voorbeelden:
         <translation>Geen van de tekens van de sleutel wordt door de versleuteling gebruikt: ontsleuteld alsof er geen sleutel was.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n van de tekens van de sleutel wordt niet door de versleuteling gebruikt; de sleutel werkt alsof dat teken er niet was.</numerusform>
-            <numerusform>%n van de tekens van de sleutel worden niet door de versleuteling gebruikt; de sleutel werkt alsof ze er niet waren.</numerusform>
+            <numerusform>%Ln van de tekens van de sleutel wordt niet door de versleuteling gebruikt; de sleutel werkt alsof dat teken er niet was.</numerusform>
+            <numerusform>%Ln van de tekens van de sleutel worden niet door de versleuteling gebruikt; de sleutel werkt alsof ze er niet waren.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n teken weggelaten, dat aan de andere kant niet terugkomt: %1.</numerusform>
-            <numerusform>%n tekens weggelaten, die aan de andere kant niet terugkomen: %1.</numerusform>
+            <numerusform>%Ln teken weggelaten, dat aan de andere kant niet terugkomt: %1.</numerusform>
+            <numerusform>%Ln tekens weggelaten, die aan de andere kant niet terugkomen: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n teken dat in geen enkele cijfertekst voorkomt: %1. Vanaf dat teken is de tekst waarschijnlijk verminkt; vraag de cijfertekst opnieuw op.</numerusform>
-            <numerusform>%n tekens die in geen enkele cijfertekst voorkomen: %1. Vanaf het eerste daarvan is de tekst waarschijnlijk verminkt; vraag de cijfertekst opnieuw op.</numerusform>
+            <numerusform>%Ln teken dat in geen enkele cijfertekst voorkomt: %1. Vanaf dat teken is de tekst waarschijnlijk verminkt; vraag de cijfertekst opnieuw op.</numerusform>
+            <numerusform>%Ln tekens die in geen enkele cijfertekst voorkomen: %1. Vanaf het eerste daarvan is de tekst waarschijnlijk verminkt; vraag de cijfertekst opnieuw op.</numerusform>
         </translation>
     </message>
     <message>
@@ -735,101 +822,101 @@ Voorbeelden:
         <translation>in een oogwenk</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>in ongeveer %n seconde</numerusform>
-            <numerusform>in ongeveer %n seconden</numerusform>
+            <numerusform>in ongeveer %Ln seconde</numerusform>
+            <numerusform>in ongeveer %Ln seconden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>in ongeveer %n minuut</numerusform>
-            <numerusform>in ongeveer %n minuten</numerusform>
+            <numerusform>in ongeveer %Ln minuut</numerusform>
+            <numerusform>in ongeveer %Ln minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>in ongeveer %n uur</numerusform>
-            <numerusform>in ongeveer %n uur</numerusform>
+            <numerusform>in ongeveer %Ln uur</numerusform>
+            <numerusform>in ongeveer %Ln uur</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>in ongeveer %n dag</numerusform>
-            <numerusform>in ongeveer %n dagen</numerusform>
+            <numerusform>in ongeveer %Ln dag</numerusform>
+            <numerusform>in ongeveer %Ln dagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>in ongeveer %n maand</numerusform>
-            <numerusform>in ongeveer %n maanden</numerusform>
+            <numerusform>in ongeveer %Ln maand</numerusform>
+            <numerusform>in ongeveer %Ln maanden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>in ongeveer %n jaar</numerusform>
-            <numerusform>in ongeveer %n jaar</numerusform>
+            <numerusform>in ongeveer %Ln jaar</numerusform>
+            <numerusform>in ongeveer %Ln jaar</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n typografisch aanhalingsteken, streepje of beletselteken gelezen als wat het verving</numerusform>
-            <numerusform>%n typografische aanhalingstekens, streepjes of beletseltekens gelezen als wat ze vervingen</numerusform>
+            <numerusform>%Ln typografisch aanhalingsteken, streepje of beletselteken gelezen als wat het verving</numerusform>
+            <numerusform>%Ln typografische aanhalingstekens, streepjes of beletseltekens gelezen als wat ze vervingen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n plek waar tekens verloren gingen, getoond als %1</numerusform>
-            <numerusform>%n plekken waar tekens verloren gingen, getoond als %1</numerusform>
+            <numerusform>%Ln plek waar tekens verloren gingen, getoond als %1</numerusform>
+            <numerusform>%Ln plekken waar tekens verloren gingen, getoond als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>%n toegevoegd teken weggelaten</numerusform>
-            <numerusform>%n toegevoegde tekens weggelaten</numerusform>
+            <numerusform>%Ln toegevoegd teken weggelaten</numerusform>
+            <numerusform>%Ln toegevoegde tekens weggelaten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n gewijzigd teken, getoond als %1</numerusform>
-            <numerusform>%n gewijzigde tekens, getoond als %1</numerusform>
+            <numerusform>%Ln gewijzigd teken, getoond als %1</numerusform>
+            <numerusform>%Ln gewijzigde tekens, getoond als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n spatie die een regeleinde opslokte, teruggezet</numerusform>
-            <numerusform>%n spaties die regeleinden opslokten, teruggezet</numerusform>
+            <numerusform>%Ln spatie die een regeleinde opslokte, teruggezet</numerusform>
+            <numerusform>%Ln spaties die regeleinden opslokten, teruggezet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n afgeknipte spatie teruggezet</numerusform>
-            <numerusform>%n afgeknipte spaties teruggezet</numerusform>
+            <numerusform>%Ln afgeknipte spatie teruggezet</numerusform>
+            <numerusform>%Ln afgeknipte spaties teruggezet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n citaatteken van een antwoord weggelaten</numerusform>
-            <numerusform>%n citaattekens van een antwoord weggelaten</numerusform>
+            <numerusform>%Ln citaatteken van een antwoord weggelaten</numerusform>
+            <numerusform>%Ln citaattekens van een antwoord weggelaten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>De cijfertekst is onderweg veranderd en op %n plek hersteld: %1. Ctrl+Z in de klare tekst geeft de ontsleuteling zonder herstel.</numerusform>
-            <numerusform>De cijfertekst is onderweg veranderd en op %n plekken hersteld: %1. Ctrl+Z in de klare tekst geeft de ontsleuteling zonder herstel.</numerusform>
+            <numerusform>De cijfertekst is onderweg veranderd en op %Ln plek hersteld: %1. Ctrl+Z in de klare tekst geeft de ontsleuteling zonder herstel.</numerusform>
+            <numerusform>De cijfertekst is onderweg veranderd en op %Ln plekken hersteld: %1. Ctrl+Z in de klare tekst geeft de ontsleuteling zonder herstel.</numerusform>
         </translation>
     </message>
     <message>
@@ -865,10 +952,10 @@ Voorbeelden:
         <translation>Of vink ‘Verzegelen’ aan voor ‘Versleutelen’: een verzegeld bericht heeft een eigen sleutelstroom, zodat één sleutel voor veel berichten kan dienen.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n teken dat in geen enkele cijfertekst voorkomt: %1. Het is weggelaten, en de rest leest als tekst.</numerusform>
-            <numerusform>%n tekens die in geen enkele cijfertekst voorkomen: %1. Ze zijn weggelaten, en de rest leest als tekst.</numerusform>
+            <numerusform>%Ln teken dat in geen enkele cijfertekst voorkomt: %1. Het is weggelaten, en de rest leest als tekst.</numerusform>
+            <numerusform>%Ln tekens die in geen enkele cijfertekst voorkomen: %1. Ze zijn weggelaten, en de rest leest als tekst.</numerusform>
         </translation>
     </message>
     <message>
@@ -895,6 +982,62 @@ Voorbeelden:
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Caps Lock staat aan: een sleutel die in hoofdletters is getypt, is een andere sleutel.</translation>
     </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Versleuteld, %Ln teken</numerusform>
+            <numerusform>Versleuteld, %Ln tekens</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Ontsleuteld, %Ln teken</numerusform>
+            <numerusform>Ontsleuteld, %Ln tekens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Sleutel zichtbaar</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Sleutel verborgen</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leeg</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln teken</numerusform>
+            <numerusform>%Ln tekens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Eerste weggelaten teken: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Eerste teken dat in geen enkele cijfertekst voorkomt: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Eerste herstelde plek: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln teken vervangen door een eenvoudige vorm: %1.</numerusform>
+            <numerusform>%Ln tekens vervangen door eenvoudige vormen: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -905,6 +1048,10 @@ Voorbeelden:
     <message>
         <source>&amp;Redo</source>
         <translation>Opnie&amp;uw</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>P&amp;lakken</translation>
     </message>
 </context>
 <context>
@@ -979,108 +1126,88 @@ Voorbeelden:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – Solitaire-versleutelingsprogramma</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>Sleutel:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>Klare tekst:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>Cijfertekst:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Versleutelen</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>Ontsleutelen</translation>
-    </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n regeleinde</numerusform>
-            <numerusform>%n regeleinden</numerusform>
+            <numerusform>%Ln regeleinde</numerusform>
+            <numerusform>%Ln regeleinden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n tab</numerusform>
-            <numerusform>%n tabs</numerusform>
+            <numerusform>%Ln tab</numerusform>
+            <numerusform>%Ln tabs</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n letter met accent</numerusform>
-            <numerusform>%n letters met accenten</numerusform>
+            <numerusform>%Ln letter met accent</numerusform>
+            <numerusform>%Ln letters met accenten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n letter uit een ander schrift</numerusform>
-            <numerusform>%n letters uit andere schriften</numerusform>
+            <numerusform>%Ln letter uit een ander schrift</numerusform>
+            <numerusform>%Ln letters uit andere schriften</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n aanhalingsteken</numerusform>
-            <numerusform>%n aanhalingstekens</numerusform>
+            <numerusform>%Ln aanhalingsteken</numerusform>
+            <numerusform>%Ln aanhalingstekens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n streepje</numerusform>
-            <numerusform>%n streepjes</numerusform>
+            <numerusform>%Ln streepje</numerusform>
+            <numerusform>%Ln streepjes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n bijzondere spatie</numerusform>
-            <numerusform>%n bijzondere spaties</numerusform>
+            <numerusform>%Ln bijzondere spatie</numerusform>
+            <numerusform>%Ln bijzondere spaties</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n accolade, verticale streep of tilde</numerusform>
-            <numerusform>%n accolades, verticale strepen of tildes</numerusform>
+            <numerusform>%Ln accolade, verticale streep of tilde</numerusform>
+            <numerusform>%Ln accolades, verticale strepen of tildes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n leesteken</numerusform>
-            <numerusform>%n leestekens</numerusform>
+            <numerusform>%Ln leesteken</numerusform>
+            <numerusform>%Ln leestekens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n onzichtbaar teken</numerusform>
-            <numerusform>%n onzichtbare tekens</numerusform>
+            <numerusform>%Ln onzichtbaar teken</numerusform>
+            <numerusform>%Ln onzichtbare tekens</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n symbool of emoji</numerusform>
-            <numerusform>%n symbolen of emoji’s</numerusform>
+            <numerusform>%Ln symbool of emoji</numerusform>
+            <numerusform>%Ln symbolen of emoji’s</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>en nog %n</numerusform>
-            <numerusform>en nog %n</numerusform>
+            <numerusform>en nog %Ln</numerusform>
+            <numerusform>en nog %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -1108,10 +1235,10 @@ Voorbeelden:
         <translation>Geen van de tekens van de sleutel wordt door de versleuteling gebruikt: ontsleuteld alsof er geen sleutel was.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n van de tekens van de sleutel wordt niet door de versleuteling gebruikt; de sleutel werkt alsof dat teken er niet was.</numerusform>
-            <numerusform>%n van de tekens van de sleutel worden niet door de versleuteling gebruikt; de sleutel werkt alsof ze er niet waren.</numerusform>
+            <numerusform>%Ln van de tekens van de sleutel wordt niet door de versleuteling gebruikt; de sleutel werkt alsof dat teken er niet was.</numerusform>
+            <numerusform>%Ln van de tekens van de sleutel worden niet door de versleuteling gebruikt; de sleutel werkt alsof ze er niet waren.</numerusform>
         </translation>
     </message>
     <message>
@@ -1123,45 +1250,45 @@ Voorbeelden:
         <translation>in een oogwenk</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>in ongeveer %n seconde</numerusform>
-            <numerusform>in ongeveer %n seconden</numerusform>
+            <numerusform>in ongeveer %Ln seconde</numerusform>
+            <numerusform>in ongeveer %Ln seconden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>in ongeveer %n minuut</numerusform>
-            <numerusform>in ongeveer %n minuten</numerusform>
+            <numerusform>in ongeveer %Ln minuut</numerusform>
+            <numerusform>in ongeveer %Ln minuten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>in ongeveer %n uur</numerusform>
-            <numerusform>in ongeveer %n uur</numerusform>
+            <numerusform>in ongeveer %Ln uur</numerusform>
+            <numerusform>in ongeveer %Ln uur</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>in ongeveer %n dag</numerusform>
-            <numerusform>in ongeveer %n dagen</numerusform>
+            <numerusform>in ongeveer %Ln dag</numerusform>
+            <numerusform>in ongeveer %Ln dagen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>in ongeveer %n maand</numerusform>
-            <numerusform>in ongeveer %n maanden</numerusform>
+            <numerusform>in ongeveer %Ln maand</numerusform>
+            <numerusform>in ongeveer %Ln maanden</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>in ongeveer %n jaar</numerusform>
-            <numerusform>in ongeveer %n jaar</numerusform>
+            <numerusform>in ongeveer %Ln jaar</numerusform>
+            <numerusform>in ongeveer %Ln jaar</numerusform>
         </translation>
     </message>
     <message>
@@ -1169,73 +1296,73 @@ Voorbeelden:
         <translation>Wie de cijfertekst heeft, zou deze sleutel %1 kunnen raden. Een langere sleutel van meerdere losse woorden is veel moeilijker te raden.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n teken weggelaten, dat aan de andere kant niet terugkomt: %1.</numerusform>
-            <numerusform>%n tekens weggelaten, die aan de andere kant niet terugkomen: %1.</numerusform>
+            <numerusform>%Ln teken weggelaten, dat aan de andere kant niet terugkomt: %1.</numerusform>
+            <numerusform>%Ln tekens weggelaten, die aan de andere kant niet terugkomen: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n teken dat in geen enkele cijfertekst voorkomt: %1. Vanaf dat teken is de tekst waarschijnlijk verminkt; vraag de cijfertekst opnieuw op.</numerusform>
-            <numerusform>%n tekens die in geen enkele cijfertekst voorkomen: %1. Vanaf het eerste daarvan is de tekst waarschijnlijk verminkt; vraag de cijfertekst opnieuw op.</numerusform>
+            <numerusform>%Ln teken dat in geen enkele cijfertekst voorkomt: %1. Vanaf dat teken is de tekst waarschijnlijk verminkt; vraag de cijfertekst opnieuw op.</numerusform>
+            <numerusform>%Ln tekens die in geen enkele cijfertekst voorkomen: %1. Vanaf het eerste daarvan is de tekst waarschijnlijk verminkt; vraag de cijfertekst opnieuw op.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n typografisch aanhalingsteken, streepje of beletselteken gelezen als wat het verving</numerusform>
-            <numerusform>%n typografische aanhalingstekens, streepjes of beletseltekens gelezen als wat ze vervingen</numerusform>
+            <numerusform>%Ln typografisch aanhalingsteken, streepje of beletselteken gelezen als wat het verving</numerusform>
+            <numerusform>%Ln typografische aanhalingstekens, streepjes of beletseltekens gelezen als wat ze vervingen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n plek waar tekens verloren gingen, getoond als %1</numerusform>
-            <numerusform>%n plekken waar tekens verloren gingen, getoond als %1</numerusform>
+            <numerusform>%Ln plek waar tekens verloren gingen, getoond als %1</numerusform>
+            <numerusform>%Ln plekken waar tekens verloren gingen, getoond als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>%n toegevoegd teken weggelaten</numerusform>
-            <numerusform>%n toegevoegde tekens weggelaten</numerusform>
+            <numerusform>%Ln toegevoegd teken weggelaten</numerusform>
+            <numerusform>%Ln toegevoegde tekens weggelaten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n gewijzigd teken, getoond als %1</numerusform>
-            <numerusform>%n gewijzigde tekens, getoond als %1</numerusform>
+            <numerusform>%Ln gewijzigd teken, getoond als %1</numerusform>
+            <numerusform>%Ln gewijzigde tekens, getoond als %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n spatie die een regeleinde opslokte, teruggezet</numerusform>
-            <numerusform>%n spaties die regeleinden opslokten, teruggezet</numerusform>
+            <numerusform>%Ln spatie die een regeleinde opslokte, teruggezet</numerusform>
+            <numerusform>%Ln spaties die regeleinden opslokten, teruggezet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n afgeknipte spatie teruggezet</numerusform>
-            <numerusform>%n afgeknipte spaties teruggezet</numerusform>
+            <numerusform>%Ln afgeknipte spatie teruggezet</numerusform>
+            <numerusform>%Ln afgeknipte spaties teruggezet</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n citaatteken van een antwoord weggelaten</numerusform>
-            <numerusform>%n citaattekens van een antwoord weggelaten</numerusform>
+            <numerusform>%Ln citaatteken van een antwoord weggelaten</numerusform>
+            <numerusform>%Ln citaattekens van een antwoord weggelaten</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>De cijfertekst is onderweg veranderd en op %n plek hersteld: %1. Ctrl+Z in de klare tekst geeft de ontsleuteling zonder herstel.</numerusform>
-            <numerusform>De cijfertekst is onderweg veranderd en op %n plekken hersteld: %1. Ctrl+Z in de klare tekst geeft de ontsleuteling zonder herstel.</numerusform>
+            <numerusform>De cijfertekst is onderweg veranderd en op %Ln plek hersteld: %1. Ctrl+Z in de klare tekst geeft de ontsleuteling zonder herstel.</numerusform>
+            <numerusform>De cijfertekst is onderweg veranderd en op %Ln plekken hersteld: %1. Ctrl+Z in de klare tekst geeft de ontsleuteling zonder herstel.</numerusform>
         </translation>
     </message>
     <message>
@@ -1251,15 +1378,11 @@ Voorbeelden:
         <translation>Melding sluiten (Esc)</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
+        <source>%Ln character(s) replaced by plain forms.</source>
         <translation>
-            <numerusform>%n teken vervangen door een eenvoudige vorm.</numerusform>
-            <numerusform>%n tekens vervangen door eenvoudige vormen.</numerusform>
+            <numerusform>%Ln teken vervangen door een eenvoudige vorm.</numerusform>
+            <numerusform>%Ln tekens vervangen door eenvoudige vormen.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>Vervangen en opnieuw versleutelen</translation>
     </message>
     <message>
         <source>Hide the key</source>
@@ -1306,10 +1429,10 @@ Voorbeelden:
         <translation>Of vink ‘Verzegelen’ aan voor ‘Versleutelen’: een verzegeld bericht heeft een eigen sleutelstroom, zodat één sleutel voor veel berichten kan dienen.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n teken dat in geen enkele cijfertekst voorkomt: %1. Het is weggelaten, en de rest leest als tekst.</numerusform>
-            <numerusform>%n tekens die in geen enkele cijfertekst voorkomen: %1. Ze zijn weggelaten, en de rest leest als tekst.</numerusform>
+            <numerusform>%Ln teken dat in geen enkele cijfertekst voorkomt: %1. Het is weggelaten, en de rest leest als tekst.</numerusform>
+            <numerusform>%Ln tekens die in geen enkele cijfertekst voorkomen: %1. Ze zijn weggelaten, en de rest leest als tekst.</numerusform>
         </translation>
     </message>
     <message>
@@ -1337,8 +1460,53 @@ Voorbeelden:
         <translation>Caps Lock staat aan: een sleutel die in hoofdletters is getypt, is een andere sleutel.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>Naar de cijfertekst verplaatsen en ontsleutelen</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>Deze pagina schat niet in hoe snel een sleutel geraden zou kunnen worden: gebruik meerdere woorden die niets met elkaar te maken hebben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln teken vervangen door een eenvoudige vorm: %1.</numerusform>
+            <numerusform>%Ln tekens vervangen door eenvoudige vormen: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Eerste weggelaten teken: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Versleuteld, %Ln teken</numerusform>
+            <numerusform>Versleuteld, %Ln tekens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Eerste herstelde plek: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Eerste teken dat in geen enkele cijfertekst voorkomt: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Ontsleuteld, %Ln teken</numerusform>
+            <numerusform>Ontsleuteld, %Ln tekens</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Sleutel zichtbaar</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Sleutel verborgen</translation>
     </message>
 </context>
 </TS>

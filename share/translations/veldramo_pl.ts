@@ -12,11 +12,11 @@
         <translation>Zapis&amp;z do pliku...</translation>
     </message>
     <message numerus="yes">
-        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
         <translation>
-            <numerusform>Upuszczaj po jednym pliku: upuszczono %n plik i żaden nie został otwarty.</numerusform>
-            <numerusform>Upuszczaj po jednym pliku: upuszczono %n pliki i żaden nie został otwarty.</numerusform>
-            <numerusform>Upuszczaj po jednym pliku: upuszczono %n plików i żaden nie został otwarty.</numerusform>
+            <numerusform>Upuszczaj po jednym pliku: upuszczono %Ln plik i żaden nie został otwarty.</numerusform>
+            <numerusform>Upuszczaj po jednym pliku: upuszczono %Ln pliki i żaden nie został otwarty.</numerusform>
+            <numerusform>Upuszczaj po jednym pliku: upuszczono %Ln plików i żaden nie został otwarty.</numerusform>
         </translation>
     </message>
     <message>
@@ -26,10 +26,6 @@
     <message>
         <source>Open a Text File as the Cyphertext</source>
         <translation>Otwórz plik tekstowy jako szyfrogram</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Pliki tekstowe (*.txt);;Wszystkie pliki (*)</translation>
     </message>
     <message>
         <source>Save the Plaintext, Not Encrypted</source>
@@ -86,6 +82,22 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>Nie otwarto %1: jego UTF-16 jest uszkodzony, ucięty w połowie znaku.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>Nie otwarto %1: to nie zwykły plik, lecz urządzenie, FIFO lub gniazdo, których pole tekstowe nie czyta.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>Inni mogli wcześniej czytać %1; teraz możesz go czytać tylko ty.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>Klucz nigdy nie jest odczytywany z pliku ani w nim zapisywany, bo przetrwałby tam zamknięcie okna: wpisz go albo wklej.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>Teksty i szyfrogramy (*.txt *.cyphertext);;Wszystkie pliki (*)</translation>
     </message>
 </context>
 <context>
@@ -208,99 +220,99 @@
         <translation>%1 (zobacz %2 --help)</translation>
     </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n podział wiersza</numerusform>
-            <numerusform>%n podziały wiersza</numerusform>
-            <numerusform>%n podziałów wiersza</numerusform>
+            <numerusform>%Ln podział wiersza</numerusform>
+            <numerusform>%Ln podziały wiersza</numerusform>
+            <numerusform>%Ln podziałów wiersza</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n tabulator</numerusform>
-            <numerusform>%n tabulatory</numerusform>
-            <numerusform>%n tabulatorów</numerusform>
+            <numerusform>%Ln tabulator</numerusform>
+            <numerusform>%Ln tabulatory</numerusform>
+            <numerusform>%Ln tabulatorów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n litera ze znakiem diakrytycznym</numerusform>
-            <numerusform>%n litery ze znakami diakrytycznymi</numerusform>
-            <numerusform>%n liter ze znakami diakrytycznymi</numerusform>
+            <numerusform>%Ln litera ze znakiem diakrytycznym</numerusform>
+            <numerusform>%Ln litery ze znakami diakrytycznymi</numerusform>
+            <numerusform>%Ln liter ze znakami diakrytycznymi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n litera innego pisma</numerusform>
-            <numerusform>%n litery innych pism</numerusform>
-            <numerusform>%n liter innych pism</numerusform>
+            <numerusform>%Ln litera innego pisma</numerusform>
+            <numerusform>%Ln litery innych pism</numerusform>
+            <numerusform>%Ln liter innych pism</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quotation mark(s)</source>
+        <source>%Ln typographic quotation mark(s)</source>
         <translation>
-            <numerusform>%n cudzysłów typograficzny</numerusform>
-            <numerusform>%n cudzysłowy typograficzne</numerusform>
-            <numerusform>%n cudzysłowów typograficznych</numerusform>
+            <numerusform>%Ln cudzysłów typograficzny</numerusform>
+            <numerusform>%Ln cudzysłowy typograficzne</numerusform>
+            <numerusform>%Ln cudzysłowów typograficznych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n myślnik</numerusform>
-            <numerusform>%n myślniki</numerusform>
-            <numerusform>%n myślników</numerusform>
+            <numerusform>%Ln myślnik</numerusform>
+            <numerusform>%Ln myślniki</numerusform>
+            <numerusform>%Ln myślników</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n specjalna spacja</numerusform>
-            <numerusform>%n specjalne spacje</numerusform>
-            <numerusform>%n specjalnych spacji</numerusform>
+            <numerusform>%Ln specjalna spacja</numerusform>
+            <numerusform>%Ln specjalne spacje</numerusform>
+            <numerusform>%Ln specjalnych spacji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n nawias klamrowy, kreska pionowa lub tylda</numerusform>
-            <numerusform>%n nawiasy klamrowe, kreski pionowe lub tyldy</numerusform>
-            <numerusform>%n nawiasów klamrowych, kresek pionowych lub tyld</numerusform>
+            <numerusform>%Ln nawias klamrowy, kreska pionowa lub tylda</numerusform>
+            <numerusform>%Ln nawiasy klamrowe, kreski pionowe lub tyldy</numerusform>
+            <numerusform>%Ln nawiasów klamrowych, kresek pionowych lub tyld</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n znak interpunkcyjny</numerusform>
-            <numerusform>%n znaki interpunkcyjne</numerusform>
-            <numerusform>%n znaków interpunkcyjnych</numerusform>
+            <numerusform>%Ln znak interpunkcyjny</numerusform>
+            <numerusform>%Ln znaki interpunkcyjne</numerusform>
+            <numerusform>%Ln znaków interpunkcyjnych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n symbol lub emoji</numerusform>
-            <numerusform>%n symbole lub emoji</numerusform>
-            <numerusform>%n symboli lub emoji</numerusform>
+            <numerusform>%Ln symbol lub emoji</numerusform>
+            <numerusform>%Ln symbole lub emoji</numerusform>
+            <numerusform>%Ln symboli lub emoji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n niewidoczny znak</numerusform>
-            <numerusform>%n niewidoczne znaki</numerusform>
-            <numerusform>%n niewidocznych znaków</numerusform>
+            <numerusform>%Ln niewidoczny znak</numerusform>
+            <numerusform>%Ln niewidoczne znaki</numerusform>
+            <numerusform>%Ln niewidocznych znaków</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>i %n inny</numerusform>
-            <numerusform>i %n inne</numerusform>
-            <numerusform>i %n innych</numerusform>
+            <numerusform>i %Ln inny</numerusform>
+            <numerusform>i %Ln inne</numerusform>
+            <numerusform>i %Ln innych</numerusform>
         </translation>
     </message>
     <message>
@@ -328,11 +340,11 @@
         <translation>ostrzeżenie: żaden ze znaków klucza nie jest używany przez szyfr; odszyfrowano jak bez klucza</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
+        <source>note: %Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>uwaga: %n znak klucza nie jest używany przez szyfr; klucz działa tak, jakby go nie było</numerusform>
-            <numerusform>uwaga: %n znaki klucza nie są używane przez szyfr; klucz działa tak, jakby ich nie było</numerusform>
-            <numerusform>uwaga: %n znaków klucza nie jest używanych przez szyfr; klucz działa tak, jakby ich nie było</numerusform>
+            <numerusform>uwaga: %Ln znak klucza nie jest używany przez szyfr; klucz działa tak, jakby go nie było</numerusform>
+            <numerusform>uwaga: %Ln znaki klucza nie są używane przez szyfr; klucz działa tak, jakby ich nie było</numerusform>
+            <numerusform>uwaga: %Ln znaków klucza nie jest używanych przez szyfr; klucz działa tak, jakby ich nie było</numerusform>
         </translation>
     </message>
     <message>
@@ -344,43 +356,43 @@
         <translation>w jednej chwili</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>w mniej więcej %n sekundę</numerusform>
-            <numerusform>w mniej więcej %n sekundy</numerusform>
-            <numerusform>w mniej więcej %n sekund</numerusform>
+            <numerusform>w mniej więcej %Ln sekundę</numerusform>
+            <numerusform>w mniej więcej %Ln sekundy</numerusform>
+            <numerusform>w mniej więcej %Ln sekund</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>w mniej więcej %n minutę</numerusform>
-            <numerusform>w mniej więcej %n minuty</numerusform>
-            <numerusform>w mniej więcej %n minut</numerusform>
+            <numerusform>w mniej więcej %Ln minutę</numerusform>
+            <numerusform>w mniej więcej %Ln minuty</numerusform>
+            <numerusform>w mniej więcej %Ln minut</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>w mniej więcej %n godzinę</numerusform>
-            <numerusform>w mniej więcej %n godziny</numerusform>
-            <numerusform>w mniej więcej %n godzin</numerusform>
+            <numerusform>w mniej więcej %Ln godzinę</numerusform>
+            <numerusform>w mniej więcej %Ln godziny</numerusform>
+            <numerusform>w mniej więcej %Ln godzin</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>w mniej więcej %n dzień</numerusform>
-            <numerusform>w mniej więcej %n dni</numerusform>
-            <numerusform>w mniej więcej %n dni</numerusform>
+            <numerusform>w mniej więcej %Ln dzień</numerusform>
+            <numerusform>w mniej więcej %Ln dni</numerusform>
+            <numerusform>w mniej więcej %Ln dni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>w mniej więcej %n miesiąc</numerusform>
-            <numerusform>w mniej więcej %n miesiące</numerusform>
-            <numerusform>w mniej więcej %n miesięcy</numerusform>
+            <numerusform>w mniej więcej %Ln miesiąc</numerusform>
+            <numerusform>w mniej więcej %Ln miesiące</numerusform>
+            <numerusform>w mniej więcej %Ln miesięcy</numerusform>
         </translation>
     </message>
     <message>
@@ -404,27 +416,27 @@
         <translation>%1: uszkodzony UTF-16, urwany w połowie znaku; nic nie zapisano</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
+        <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>uwaga: pominięto %n znak, który nie dotrze na drugą stronę: %1</numerusform>
-            <numerusform>uwaga: pominięto %n znaki, które nie dotrą na drugą stronę: %1</numerusform>
-            <numerusform>uwaga: pominięto %n znaków, które nie dotrą na drugą stronę: %1</numerusform>
+            <numerusform>uwaga: pominięto %Ln znak, który nie dotrze na drugą stronę: %1</numerusform>
+            <numerusform>uwaga: pominięto %Ln znaki, które nie dotrą na drugą stronę: %1</numerusform>
+            <numerusform>uwaga: pominięto %Ln znaków, które nie dotrą na drugą stronę: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
+        <source>warning: %Ln character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>ostrzeżenie: %n znak, którego nie zawiera żaden szyfrogram: %1; od pierwszego z nich tekst jest prawdopodobnie zniekształcony, więc poproś o ponowne przesłanie szyfrogramu</numerusform>
-            <numerusform>ostrzeżenie: %n znaki, których nie zawiera żaden szyfrogram: %1; od pierwszego z nich tekst jest prawdopodobnie zniekształcony, więc poproś o ponowne przesłanie szyfrogramu</numerusform>
-            <numerusform>ostrzeżenie: %n znaków, których nie zawiera żaden szyfrogram: %1; od pierwszego z nich tekst jest prawdopodobnie zniekształcony, więc poproś o ponowne przesłanie szyfrogramu</numerusform>
+            <numerusform>ostrzeżenie: %Ln znak, którego nie zawiera żaden szyfrogram: %1; od pierwszego z nich tekst jest prawdopodobnie zniekształcony, więc poproś o ponowne przesłanie szyfrogramu</numerusform>
+            <numerusform>ostrzeżenie: %Ln znaki, których nie zawiera żaden szyfrogram: %1; od pierwszego z nich tekst jest prawdopodobnie zniekształcony, więc poproś o ponowne przesłanie szyfrogramu</numerusform>
+            <numerusform>ostrzeżenie: %Ln znaków, których nie zawiera żaden szyfrogram: %1; od pierwszego z nich tekst jest prawdopodobnie zniekształcony, więc poproś o ponowne przesłanie szyfrogramu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
+        <source>note: %Ln character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>uwaga: %n znak zapisano prostymi literami szyfru</numerusform>
-            <numerusform>uwaga: %n znaki zapisano prostymi literami szyfru</numerusform>
-            <numerusform>uwaga: %n znaków zapisano prostymi literami szyfru</numerusform>
+            <numerusform>uwaga: %Ln znak zapisano prostymi literami szyfru</numerusform>
+            <numerusform>uwaga: %Ln znaki zapisano prostymi literami szyfru</numerusform>
+            <numerusform>uwaga: %Ln znaków zapisano prostymi literami szyfru</numerusform>
         </translation>
     </message>
     <message>
@@ -432,67 +444,67 @@
         <translation>wskazówka: --replace zapisuje litery z akcentami, litery innych pism i znaki typograficzne prostymi literami zamiast je pomijać</translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
+        <source>%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>przywrócono %n typograficzny cudzysłów, myślnik lub wielokropek tak, jak go wpisano</numerusform>
-            <numerusform>przywrócono %n typograficzne cudzysłowy, myślniki lub wielokropki tak, jak je wpisano</numerusform>
-            <numerusform>przywrócono %n typograficznych cudzysłowów, myślników lub wielokropków tak, jak je wpisano</numerusform>
+            <numerusform>przywrócono %Ln typograficzny cudzysłów, myślnik lub wielokropek tak, jak go wpisano</numerusform>
+            <numerusform>przywrócono %Ln typograficzne cudzysłowy, myślniki lub wielokropki tak, jak je wpisano</numerusform>
+            <numerusform>przywrócono %Ln typograficznych cudzysłowów, myślników lub wielokropków tak, jak je wpisano</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lost character(s), each shown as %1</source>
+        <source>%Ln lost character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n utracony znak, oznaczony jako %1</numerusform>
-            <numerusform>%n utracone znaki, każdy oznaczony jako %1</numerusform>
-            <numerusform>%n utraconych znaków, każdy oznaczony jako %1</numerusform>
+            <numerusform>%Ln utracony znak, oznaczony jako %1</numerusform>
+            <numerusform>%Ln utracone znaki, każdy oznaczony jako %1</numerusform>
+            <numerusform>%Ln utraconych znaków, każdy oznaczony jako %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>pominięto %n dodany znak</numerusform>
-            <numerusform>pominięto %n dodane znaki</numerusform>
-            <numerusform>pominięto %n dodanych znaków</numerusform>
+            <numerusform>pominięto %Ln dodany znak</numerusform>
+            <numerusform>pominięto %Ln dodane znaki</numerusform>
+            <numerusform>pominięto %Ln dodanych znaków</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), each shown as %1</source>
+        <source>%Ln changed character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n zmieniony znak, oznaczony jako %1</numerusform>
-            <numerusform>%n zmienione znaki, każdy oznaczony jako %1</numerusform>
-            <numerusform>%n zmienionych znaków, każdy oznaczony jako %1</numerusform>
+            <numerusform>%Ln zmieniony znak, oznaczony jako %1</numerusform>
+            <numerusform>%Ln zmienione znaki, każdy oznaczony jako %1</numerusform>
+            <numerusform>%Ln zmienionych znaków, każdy oznaczony jako %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line wrap took put back</source>
+        <source>%Ln space(s) that a line wrap took put back</source>
         <translation>
-            <numerusform>przywrócono %n spację zjedzoną przez zawijanie wierszy</numerusform>
-            <numerusform>przywrócono %n spacje zjedzone przez zawijanie wierszy</numerusform>
-            <numerusform>przywrócono %n spacji zjedzonych przez zawijanie wierszy</numerusform>
+            <numerusform>przywrócono %Ln spację zjedzoną przez zawijanie wierszy</numerusform>
+            <numerusform>przywrócono %Ln spacje zjedzone przez zawijanie wierszy</numerusform>
+            <numerusform>przywrócono %Ln spacji zjedzonych przez zawijanie wierszy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>przywrócono %n obciętą spację</numerusform>
-            <numerusform>przywrócono %n obcięte spacje</numerusform>
-            <numerusform>przywrócono %n obciętych spacji</numerusform>
+            <numerusform>przywrócono %Ln obciętą spację</numerusform>
+            <numerusform>przywrócono %Ln obcięte spacje</numerusform>
+            <numerusform>przywrócono %Ln obciętych spacji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply mark(s) left out</source>
+        <source>%Ln reply mark(s) left out</source>
         <translation>
-            <numerusform>pominięto %n znak odpowiedzi</numerusform>
-            <numerusform>pominięto %n znaki odpowiedzi</numerusform>
-            <numerusform>pominięto %n znaków odpowiedzi</numerusform>
+            <numerusform>pominięto %Ln znak odpowiedzi</numerusform>
+            <numerusform>pominięto %Ln znaki odpowiedzi</numerusform>
+            <numerusform>pominięto %Ln znaków odpowiedzi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
+        <source>note: the cyphertext was changed on the way and has been mended in %Ln place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>uwaga: szyfrogram został po drodze zmieniony i naprawiony w %n miejscu: %1; --exact daje odszyfrowanie bez naprawy</numerusform>
-            <numerusform>uwaga: szyfrogram został po drodze zmieniony i naprawiony w %n miejscach: %1; --exact daje odszyfrowanie bez naprawy</numerusform>
-            <numerusform>uwaga: szyfrogram został po drodze zmieniony i naprawiony w %n miejscach: %1; --exact daje odszyfrowanie bez naprawy</numerusform>
+            <numerusform>uwaga: szyfrogram został po drodze zmieniony i naprawiony w %Ln miejscu: %1; --exact daje odszyfrowanie bez naprawy</numerusform>
+            <numerusform>uwaga: szyfrogram został po drodze zmieniony i naprawiony w %Ln miejscach: %1; --exact daje odszyfrowanie bez naprawy</numerusform>
+            <numerusform>uwaga: szyfrogram został po drodze zmieniony i naprawiony w %Ln miejscach: %1; --exact daje odszyfrowanie bez naprawy</numerusform>
         </translation>
     </message>
     <message>
@@ -560,11 +572,11 @@ Przykłady:
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <source>note: %Ln character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>uwaga: %n znak, którego nie zawiera żaden szyfrogram: %1; pominięty, a reszta czyta się jak tekst</numerusform>
-            <numerusform>uwaga: %n znaki, których nie zawiera żaden szyfrogram: %1; pominięte, a reszta czyta się jak tekst</numerusform>
-            <numerusform>uwaga: %n znaków, których nie zawiera żaden szyfrogram: %1; pominięte, a reszta czyta się jak tekst</numerusform>
+            <numerusform>uwaga: %Ln znak, którego nie zawiera żaden szyfrogram: %1; pominięty, a reszta czyta się jak tekst</numerusform>
+            <numerusform>uwaga: %Ln znaki, których nie zawiera żaden szyfrogram: %1; pominięte, a reszta czyta się jak tekst</numerusform>
+            <numerusform>uwaga: %Ln znaków, których nie zawiera żaden szyfrogram: %1; pominięte, a reszta czyta się jak tekst</numerusform>
         </translation>
     </message>
     <message>
@@ -574,6 +586,85 @@ Przykłady:
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>uwaga: wejście nie zawiera nic do odszyfrowania; tekst jawny jest pusty</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>%1: nie można zapisać: to plik klucza</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>inni mogli czytać %1; ponieważ zawiera tekst jawny, teraz może go czytać tylko właściciel</translation>
+    </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>szyfrowanie… %1%</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>odszyfrowywanie… %1%</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>wpisz wiadomość, a potem naciśnij Ctrl+Z i Enter w osobnym wierszu, aby ją zakończyć</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>wpisz wiadomość, a potem naciśnij Ctrl+D w osobnym wierszu, aby ją zakończyć</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>brak miejsca na urządzeniu</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>limit miejsca na dysku został wyczerpany</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>brak uprawnień</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>system plików jest tylko do odczytu</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>nie ma takiego pliku ani folderu</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>część ścieżki nie jest folderem</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>to jest folder</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>błąd wejścia/wyjścia na urządzeniu</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>plik byłby większy, niż pozwala system plików</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>żaden program z niego nie czyta</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>program, który z niego czytał, zakończył działanie</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>podczas zapisu zastąpiono go plikiem innego rodzaju</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>był zamknięty, gdy program się uruchomił</translation>
     </message>
 </context>
 <context>
@@ -603,8 +694,8 @@ Przykłady:
         <translation>Klucz, widoczny</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Klucz</translation>
+        <source>Key, %1</source>
+        <translation>Klucz, %1</translation>
     </message>
 </context>
 <context>
@@ -613,107 +704,103 @@ Przykłady:
         <source>Close the notice (Esc)</source>
         <translation>Zamknij komunikat (Esc)</translation>
     </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Zamknij komunikat</translation>
-    </message>
 </context>
 <context>
     <name>NoticeText</name>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n podział wiersza</numerusform>
-            <numerusform>%n podziały wiersza</numerusform>
-            <numerusform>%n podziałów wiersza</numerusform>
+            <numerusform>%Ln podział wiersza</numerusform>
+            <numerusform>%Ln podziały wiersza</numerusform>
+            <numerusform>%Ln podziałów wiersza</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n tabulator</numerusform>
-            <numerusform>%n tabulatory</numerusform>
-            <numerusform>%n tabulatorów</numerusform>
+            <numerusform>%Ln tabulator</numerusform>
+            <numerusform>%Ln tabulatory</numerusform>
+            <numerusform>%Ln tabulatorów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n litera ze znakiem diakrytycznym</numerusform>
-            <numerusform>%n litery ze znakami diakrytycznymi</numerusform>
-            <numerusform>%n liter ze znakami diakrytycznymi</numerusform>
+            <numerusform>%Ln litera ze znakiem diakrytycznym</numerusform>
+            <numerusform>%Ln litery ze znakami diakrytycznymi</numerusform>
+            <numerusform>%Ln liter ze znakami diakrytycznymi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n litera innego pisma</numerusform>
-            <numerusform>%n litery innych pism</numerusform>
-            <numerusform>%n liter innych pism</numerusform>
+            <numerusform>%Ln litera innego pisma</numerusform>
+            <numerusform>%Ln litery innych pism</numerusform>
+            <numerusform>%Ln liter innych pism</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n cudzysłów</numerusform>
-            <numerusform>%n cudzysłowy</numerusform>
-            <numerusform>%n cudzysłowów</numerusform>
+            <numerusform>%Ln cudzysłów</numerusform>
+            <numerusform>%Ln cudzysłowy</numerusform>
+            <numerusform>%Ln cudzysłowów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n myślnik</numerusform>
-            <numerusform>%n myślniki</numerusform>
-            <numerusform>%n myślników</numerusform>
+            <numerusform>%Ln myślnik</numerusform>
+            <numerusform>%Ln myślniki</numerusform>
+            <numerusform>%Ln myślników</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n specjalna spacja</numerusform>
-            <numerusform>%n specjalne spacje</numerusform>
-            <numerusform>%n specjalnych spacji</numerusform>
+            <numerusform>%Ln specjalna spacja</numerusform>
+            <numerusform>%Ln specjalne spacje</numerusform>
+            <numerusform>%Ln specjalnych spacji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n nawias klamrowy, kreska pionowa lub tylda</numerusform>
-            <numerusform>%n nawiasy klamrowe, kreski pionowe lub tyldy</numerusform>
-            <numerusform>%n nawiasów klamrowych, kresek pionowych lub tyld</numerusform>
+            <numerusform>%Ln nawias klamrowy, kreska pionowa lub tylda</numerusform>
+            <numerusform>%Ln nawiasy klamrowe, kreski pionowe lub tyldy</numerusform>
+            <numerusform>%Ln nawiasów klamrowych, kresek pionowych lub tyld</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n znak interpunkcyjny</numerusform>
-            <numerusform>%n znaki interpunkcyjne</numerusform>
-            <numerusform>%n znaków interpunkcyjnych</numerusform>
+            <numerusform>%Ln znak interpunkcyjny</numerusform>
+            <numerusform>%Ln znaki interpunkcyjne</numerusform>
+            <numerusform>%Ln znaków interpunkcyjnych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n symbol lub emoji</numerusform>
-            <numerusform>%n symbole lub emoji</numerusform>
-            <numerusform>%n symboli lub emoji</numerusform>
+            <numerusform>%Ln symbol lub emoji</numerusform>
+            <numerusform>%Ln symbole lub emoji</numerusform>
+            <numerusform>%Ln symboli lub emoji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n niewidoczny znak</numerusform>
-            <numerusform>%n niewidoczne znaki</numerusform>
-            <numerusform>%n niewidocznych znaków</numerusform>
+            <numerusform>%Ln niewidoczny znak</numerusform>
+            <numerusform>%Ln niewidoczne znaki</numerusform>
+            <numerusform>%Ln niewidocznych znaków</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>i %n inny</numerusform>
-            <numerusform>i %n inne</numerusform>
-            <numerusform>i %n innych</numerusform>
+            <numerusform>i %Ln inny</numerusform>
+            <numerusform>i %Ln inne</numerusform>
+            <numerusform>i %Ln innych</numerusform>
         </translation>
     </message>
     <message>
@@ -741,27 +828,27 @@ Przykłady:
         <translation>Żaden ze znaków klucza nie należy do tych, których używa szyfr: odszyfrowano tak, jakby klucza nie było.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n znak klucza nie należy do tych, których używa szyfr; klucz działa tak, jakby go nie było.</numerusform>
-            <numerusform>%n znaki klucza nie należą do tych, których używa szyfr; klucz działa tak, jakby ich nie było.</numerusform>
-            <numerusform>%n znaków klucza nie należy do tych, których używa szyfr; klucz działa tak, jakby ich nie było.</numerusform>
+            <numerusform>%Ln znak klucza nie należy do tych, których używa szyfr; klucz działa tak, jakby go nie było.</numerusform>
+            <numerusform>%Ln znaki klucza nie należą do tych, których używa szyfr; klucz działa tak, jakby ich nie było.</numerusform>
+            <numerusform>%Ln znaków klucza nie należy do tych, których używa szyfr; klucz działa tak, jakby ich nie było.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>Pominięto %n znak, który nie dotrze na drugą stronę: %1.</numerusform>
-            <numerusform>Pominięto %n znaki, które nie dotrą na drugą stronę: %1.</numerusform>
-            <numerusform>Pominięto %n znaków, które nie dotrą na drugą stronę: %1.</numerusform>
+            <numerusform>Pominięto %Ln znak, który nie dotrze na drugą stronę: %1.</numerusform>
+            <numerusform>Pominięto %Ln znaki, które nie dotrą na drugą stronę: %1.</numerusform>
+            <numerusform>Pominięto %Ln znaków, które nie dotrą na drugą stronę: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n znak, którego nie zawiera żaden szyfrogram: %1. Od tego miejsca tekst jest prawdopodobnie zniekształcony; poproś o ponowne przesłanie szyfrogramu.</numerusform>
-            <numerusform>%n znaki, których nie zawiera żaden szyfrogram: %1. Od pierwszego z nich tekst jest prawdopodobnie zniekształcony; poproś o ponowne przesłanie szyfrogramu.</numerusform>
-            <numerusform>%n znaków, których nie zawiera żaden szyfrogram: %1. Od pierwszego z nich tekst jest prawdopodobnie zniekształcony; poproś o ponowne przesłanie szyfrogramu.</numerusform>
+            <numerusform>%Ln znak, którego nie zawiera żaden szyfrogram: %1. Od tego miejsca tekst jest prawdopodobnie zniekształcony; poproś o ponowne przesłanie szyfrogramu.</numerusform>
+            <numerusform>%Ln znaki, których nie zawiera żaden szyfrogram: %1. Od pierwszego z nich tekst jest prawdopodobnie zniekształcony; poproś o ponowne przesłanie szyfrogramu.</numerusform>
+            <numerusform>%Ln znaków, których nie zawiera żaden szyfrogram: %1. Od pierwszego z nich tekst jest prawdopodobnie zniekształcony; poproś o ponowne przesłanie szyfrogramu.</numerusform>
         </translation>
     </message>
     <message>
@@ -781,115 +868,115 @@ Przykłady:
         <translation>w jednej chwili</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>w mniej więcej %n sekundę</numerusform>
-            <numerusform>w mniej więcej %n sekundy</numerusform>
-            <numerusform>w mniej więcej %n sekund</numerusform>
+            <numerusform>w mniej więcej %Ln sekundę</numerusform>
+            <numerusform>w mniej więcej %Ln sekundy</numerusform>
+            <numerusform>w mniej więcej %Ln sekund</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>w mniej więcej %n minutę</numerusform>
-            <numerusform>w mniej więcej %n minuty</numerusform>
-            <numerusform>w mniej więcej %n minut</numerusform>
+            <numerusform>w mniej więcej %Ln minutę</numerusform>
+            <numerusform>w mniej więcej %Ln minuty</numerusform>
+            <numerusform>w mniej więcej %Ln minut</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>w mniej więcej %n godzinę</numerusform>
-            <numerusform>w mniej więcej %n godziny</numerusform>
-            <numerusform>w mniej więcej %n godzin</numerusform>
+            <numerusform>w mniej więcej %Ln godzinę</numerusform>
+            <numerusform>w mniej więcej %Ln godziny</numerusform>
+            <numerusform>w mniej więcej %Ln godzin</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>w mniej więcej %n dzień</numerusform>
-            <numerusform>w mniej więcej %n dni</numerusform>
-            <numerusform>w mniej więcej %n dni</numerusform>
+            <numerusform>w mniej więcej %Ln dzień</numerusform>
+            <numerusform>w mniej więcej %Ln dni</numerusform>
+            <numerusform>w mniej więcej %Ln dni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>w mniej więcej %n miesiąc</numerusform>
-            <numerusform>w mniej więcej %n miesiące</numerusform>
-            <numerusform>w mniej więcej %n miesięcy</numerusform>
+            <numerusform>w mniej więcej %Ln miesiąc</numerusform>
+            <numerusform>w mniej więcej %Ln miesiące</numerusform>
+            <numerusform>w mniej więcej %Ln miesięcy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>w mniej więcej %n rok</numerusform>
-            <numerusform>w mniej więcej %n lata</numerusform>
-            <numerusform>w mniej więcej %n lat</numerusform>
+            <numerusform>w mniej więcej %Ln rok</numerusform>
+            <numerusform>w mniej więcej %Ln lata</numerusform>
+            <numerusform>w mniej więcej %Ln lat</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n typograficzny cudzysłów, myślnik lub wielokropek odczytany jako to, co zastąpił</numerusform>
-            <numerusform>%n typograficzne cudzysłowy, myślniki lub wielokropki odczytane jako to, co zastąpiły</numerusform>
-            <numerusform>%n typograficznych cudzysłowów, myślników lub wielokropków odczytanych jako to, co zastąpiły</numerusform>
+            <numerusform>%Ln typograficzny cudzysłów, myślnik lub wielokropek odczytany jako to, co zastąpił</numerusform>
+            <numerusform>%Ln typograficzne cudzysłowy, myślniki lub wielokropki odczytane jako to, co zastąpiły</numerusform>
+            <numerusform>%Ln typograficznych cudzysłowów, myślników lub wielokropków odczytanych jako to, co zastąpiły</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n miejsce, w którym zginęły znaki, oznaczone jako %1</numerusform>
-            <numerusform>%n miejsca, w których zginęły znaki, oznaczone jako %1</numerusform>
-            <numerusform>%n miejsc, w których zginęły znaki, oznaczonych jako %1</numerusform>
+            <numerusform>%Ln miejsce, w którym zginęły znaki, oznaczone jako %1</numerusform>
+            <numerusform>%Ln miejsca, w których zginęły znaki, oznaczone jako %1</numerusform>
+            <numerusform>%Ln miejsc, w których zginęły znaki, oznaczonych jako %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>pominięto %n dodany znak</numerusform>
-            <numerusform>pominięto %n dodane znaki</numerusform>
-            <numerusform>pominięto %n dodanych znaków</numerusform>
+            <numerusform>pominięto %Ln dodany znak</numerusform>
+            <numerusform>pominięto %Ln dodane znaki</numerusform>
+            <numerusform>pominięto %Ln dodanych znaków</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n zmieniony znak, oznaczony jako %1</numerusform>
-            <numerusform>%n zmienione znaki, oznaczone jako %1</numerusform>
-            <numerusform>%n zmienionych znaków, oznaczonych jako %1</numerusform>
+            <numerusform>%Ln zmieniony znak, oznaczony jako %1</numerusform>
+            <numerusform>%Ln zmienione znaki, oznaczone jako %1</numerusform>
+            <numerusform>%Ln zmienionych znaków, oznaczonych jako %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>przywrócono %n spację zjedzoną przez podział wiersza</numerusform>
-            <numerusform>przywrócono %n spacje zjedzone przez podziały wierszy</numerusform>
-            <numerusform>przywrócono %n spacji zjedzonych przez podziały wierszy</numerusform>
+            <numerusform>przywrócono %Ln spację zjedzoną przez podział wiersza</numerusform>
+            <numerusform>przywrócono %Ln spacje zjedzone przez podziały wierszy</numerusform>
+            <numerusform>przywrócono %Ln spacji zjedzonych przez podziały wierszy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>przywrócono %n obciętą spację</numerusform>
-            <numerusform>przywrócono %n obcięte spacje</numerusform>
-            <numerusform>przywrócono %n obciętych spacji</numerusform>
+            <numerusform>przywrócono %Ln obciętą spację</numerusform>
+            <numerusform>przywrócono %Ln obcięte spacje</numerusform>
+            <numerusform>przywrócono %Ln obciętych spacji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>pominięto %n znak cytatu odpowiedzi</numerusform>
-            <numerusform>pominięto %n znaki cytatu odpowiedzi</numerusform>
-            <numerusform>pominięto %n znaków cytatu odpowiedzi</numerusform>
+            <numerusform>pominięto %Ln znak cytatu odpowiedzi</numerusform>
+            <numerusform>pominięto %Ln znaki cytatu odpowiedzi</numerusform>
+            <numerusform>pominięto %Ln znaków cytatu odpowiedzi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Szyfrogram został po drodze zmieniony i naprawiony w %n miejscu: %1. Ctrl+Z w tekście jawnym przywraca odszyfrowanie bez naprawy.</numerusform>
-            <numerusform>Szyfrogram został po drodze zmieniony i naprawiony w %n miejscach: %1. Ctrl+Z w tekście jawnym przywraca odszyfrowanie bez naprawy.</numerusform>
-            <numerusform>Szyfrogram został po drodze zmieniony i naprawiony w %n miejscach: %1. Ctrl+Z w tekście jawnym przywraca odszyfrowanie bez naprawy.</numerusform>
+            <numerusform>Szyfrogram został po drodze zmieniony i naprawiony w %Ln miejscu: %1. Ctrl+Z w tekście jawnym przywraca odszyfrowanie bez naprawy.</numerusform>
+            <numerusform>Szyfrogram został po drodze zmieniony i naprawiony w %Ln miejscach: %1. Ctrl+Z w tekście jawnym przywraca odszyfrowanie bez naprawy.</numerusform>
+            <numerusform>Szyfrogram został po drodze zmieniony i naprawiony w %Ln miejscach: %1. Ctrl+Z w tekście jawnym przywraca odszyfrowanie bez naprawy.</numerusform>
         </translation>
     </message>
     <message>
@@ -925,11 +1012,11 @@ Przykłady:
         <translation>Albo zaznacz „Zapieczętuj” przed „Zaszyfruj”: zapieczętowana wiadomość ma własny strumień klucza, więc jeden klucz może służyć wielu wiadomościom.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n znak, którego nie zawiera żaden szyfrogram: %1. Został pominięty, a reszta czyta się jak tekst.</numerusform>
-            <numerusform>%n znaki, których nie zawiera żaden szyfrogram: %1. Zostały pominięte, a reszta czyta się jak tekst.</numerusform>
-            <numerusform>%n znaków, których nie zawiera żaden szyfrogram: %1. Zostały pominięte, a reszta czyta się jak tekst.</numerusform>
+            <numerusform>%Ln znak, którego nie zawiera żaden szyfrogram: %1. Został pominięty, a reszta czyta się jak tekst.</numerusform>
+            <numerusform>%Ln znaki, których nie zawiera żaden szyfrogram: %1. Zostały pominięte, a reszta czyta się jak tekst.</numerusform>
+            <numerusform>%Ln znaków, których nie zawiera żaden szyfrogram: %1. Zostały pominięte, a reszta czyta się jak tekst.</numerusform>
         </translation>
     </message>
     <message>
@@ -956,6 +1043,66 @@ Przykłady:
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Caps Lock jest włączony: klucz wpisany wielkimi literami to inny klucz.</translation>
     </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Zaszyfrowano, %Ln znak</numerusform>
+            <numerusform>Zaszyfrowano, %Ln znaki</numerusform>
+            <numerusform>Zaszyfrowano, %Ln znaków</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Odszyfrowano, %Ln znak</numerusform>
+            <numerusform>Odszyfrowano, %Ln znaki</numerusform>
+            <numerusform>Odszyfrowano, %Ln znaków</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Klucz widoczny</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Klucz ukryty</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>pusty</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln znak</numerusform>
+            <numerusform>%Ln znaki</numerusform>
+            <numerusform>%Ln znaków</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Pierwszy pominięty znak: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Pierwszy znak, którego nie zawiera żaden szyfrogram: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Pierwsze naprawione miejsce: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln znak zastąpiono prostą formą: %1.</numerusform>
+            <numerusform>%Ln znaki zastąpiono prostymi formami: %1.</numerusform>
+            <numerusform>%Ln znaków zastąpiono prostymi formami: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -966,6 +1113,10 @@ Przykłady:
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Przywróć</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Wklej</translation>
     </message>
 </context>
 <context>
@@ -1040,120 +1191,100 @@ Przykłady:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – program szyfrujący Solitaire</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>Klucz:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>Tekst jawny:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>Szyfrogram:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Zaszyfruj</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>Odszyfruj</translation>
-    </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n podział wiersza</numerusform>
-            <numerusform>%n podziały wiersza</numerusform>
-            <numerusform>%n podziałów wiersza</numerusform>
+            <numerusform>%Ln podział wiersza</numerusform>
+            <numerusform>%Ln podziały wiersza</numerusform>
+            <numerusform>%Ln podziałów wiersza</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n tabulator</numerusform>
-            <numerusform>%n tabulatory</numerusform>
-            <numerusform>%n tabulatorów</numerusform>
+            <numerusform>%Ln tabulator</numerusform>
+            <numerusform>%Ln tabulatory</numerusform>
+            <numerusform>%Ln tabulatorów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n litera ze znakiem diakrytycznym</numerusform>
-            <numerusform>%n litery ze znakami diakrytycznymi</numerusform>
-            <numerusform>%n liter ze znakami diakrytycznymi</numerusform>
+            <numerusform>%Ln litera ze znakiem diakrytycznym</numerusform>
+            <numerusform>%Ln litery ze znakami diakrytycznymi</numerusform>
+            <numerusform>%Ln liter ze znakami diakrytycznymi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n litera innego pisma</numerusform>
-            <numerusform>%n litery innych pism</numerusform>
-            <numerusform>%n liter innych pism</numerusform>
+            <numerusform>%Ln litera innego pisma</numerusform>
+            <numerusform>%Ln litery innych pism</numerusform>
+            <numerusform>%Ln liter innych pism</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n cudzysłów</numerusform>
-            <numerusform>%n cudzysłowy</numerusform>
-            <numerusform>%n cudzysłowów</numerusform>
+            <numerusform>%Ln cudzysłów</numerusform>
+            <numerusform>%Ln cudzysłowy</numerusform>
+            <numerusform>%Ln cudzysłowów</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n myślnik</numerusform>
-            <numerusform>%n myślniki</numerusform>
-            <numerusform>%n myślników</numerusform>
+            <numerusform>%Ln myślnik</numerusform>
+            <numerusform>%Ln myślniki</numerusform>
+            <numerusform>%Ln myślników</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n specjalna spacja</numerusform>
-            <numerusform>%n specjalne spacje</numerusform>
-            <numerusform>%n specjalnych spacji</numerusform>
+            <numerusform>%Ln specjalna spacja</numerusform>
+            <numerusform>%Ln specjalne spacje</numerusform>
+            <numerusform>%Ln specjalnych spacji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n nawias klamrowy, kreska pionowa lub tylda</numerusform>
-            <numerusform>%n nawiasy klamrowe, kreski pionowe lub tyldy</numerusform>
-            <numerusform>%n nawiasów klamrowych, kresek pionowych lub tyld</numerusform>
+            <numerusform>%Ln nawias klamrowy, kreska pionowa lub tylda</numerusform>
+            <numerusform>%Ln nawiasy klamrowe, kreski pionowe lub tyldy</numerusform>
+            <numerusform>%Ln nawiasów klamrowych, kresek pionowych lub tyld</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n znak interpunkcyjny</numerusform>
-            <numerusform>%n znaki interpunkcyjne</numerusform>
-            <numerusform>%n znaków interpunkcyjnych</numerusform>
+            <numerusform>%Ln znak interpunkcyjny</numerusform>
+            <numerusform>%Ln znaki interpunkcyjne</numerusform>
+            <numerusform>%Ln znaków interpunkcyjnych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n niewidoczny znak</numerusform>
-            <numerusform>%n niewidoczne znaki</numerusform>
-            <numerusform>%n niewidocznych znaków</numerusform>
+            <numerusform>%Ln niewidoczny znak</numerusform>
+            <numerusform>%Ln niewidoczne znaki</numerusform>
+            <numerusform>%Ln niewidocznych znaków</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n symbol lub emoji</numerusform>
-            <numerusform>%n symbole lub emoji</numerusform>
-            <numerusform>%n symboli lub emoji</numerusform>
+            <numerusform>%Ln symbol lub emoji</numerusform>
+            <numerusform>%Ln symbole lub emoji</numerusform>
+            <numerusform>%Ln symboli lub emoji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>i %n inny</numerusform>
-            <numerusform>i %n inne</numerusform>
-            <numerusform>i %n innych</numerusform>
+            <numerusform>i %Ln inny</numerusform>
+            <numerusform>i %Ln inne</numerusform>
+            <numerusform>i %Ln innych</numerusform>
         </translation>
     </message>
     <message>
@@ -1181,11 +1312,11 @@ Przykłady:
         <translation>Żaden ze znaków klucza nie należy do tych, których używa szyfr: odszyfrowano tak, jakby klucza nie było.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n znak klucza nie należy do tych, których używa szyfr; klucz działa tak, jakby go nie było.</numerusform>
-            <numerusform>%n znaki klucza nie należą do tych, których używa szyfr; klucz działa tak, jakby ich nie było.</numerusform>
-            <numerusform>%n znaków klucza nie należy do tych, których używa szyfr; klucz działa tak, jakby ich nie było.</numerusform>
+            <numerusform>%Ln znak klucza nie należy do tych, których używa szyfr; klucz działa tak, jakby go nie było.</numerusform>
+            <numerusform>%Ln znaki klucza nie należą do tych, których używa szyfr; klucz działa tak, jakby ich nie było.</numerusform>
+            <numerusform>%Ln znaków klucza nie należy do tych, których używa szyfr; klucz działa tak, jakby ich nie było.</numerusform>
         </translation>
     </message>
     <message>
@@ -1197,51 +1328,51 @@ Przykłady:
         <translation>w jednej chwili</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>w mniej więcej %n sekundę</numerusform>
-            <numerusform>w mniej więcej %n sekundy</numerusform>
-            <numerusform>w mniej więcej %n sekund</numerusform>
+            <numerusform>w mniej więcej %Ln sekundę</numerusform>
+            <numerusform>w mniej więcej %Ln sekundy</numerusform>
+            <numerusform>w mniej więcej %Ln sekund</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>w mniej więcej %n minutę</numerusform>
-            <numerusform>w mniej więcej %n minuty</numerusform>
-            <numerusform>w mniej więcej %n minut</numerusform>
+            <numerusform>w mniej więcej %Ln minutę</numerusform>
+            <numerusform>w mniej więcej %Ln minuty</numerusform>
+            <numerusform>w mniej więcej %Ln minut</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>w mniej więcej %n godzinę</numerusform>
-            <numerusform>w mniej więcej %n godziny</numerusform>
-            <numerusform>w mniej więcej %n godzin</numerusform>
+            <numerusform>w mniej więcej %Ln godzinę</numerusform>
+            <numerusform>w mniej więcej %Ln godziny</numerusform>
+            <numerusform>w mniej więcej %Ln godzin</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>w mniej więcej %n dzień</numerusform>
-            <numerusform>w mniej więcej %n dni</numerusform>
-            <numerusform>w mniej więcej %n dni</numerusform>
+            <numerusform>w mniej więcej %Ln dzień</numerusform>
+            <numerusform>w mniej więcej %Ln dni</numerusform>
+            <numerusform>w mniej więcej %Ln dni</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>w mniej więcej %n miesiąc</numerusform>
-            <numerusform>w mniej więcej %n miesiące</numerusform>
-            <numerusform>w mniej więcej %n miesięcy</numerusform>
+            <numerusform>w mniej więcej %Ln miesiąc</numerusform>
+            <numerusform>w mniej więcej %Ln miesiące</numerusform>
+            <numerusform>w mniej więcej %Ln miesięcy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>w mniej więcej %n rok</numerusform>
-            <numerusform>w mniej więcej %n lata</numerusform>
-            <numerusform>w mniej więcej %n lat</numerusform>
+            <numerusform>w mniej więcej %Ln rok</numerusform>
+            <numerusform>w mniej więcej %Ln lata</numerusform>
+            <numerusform>w mniej więcej %Ln lat</numerusform>
         </translation>
     </message>
     <message>
@@ -1249,83 +1380,83 @@ Przykłady:
         <translation>Każdy, kto ma szyfrogram, mógłby odgadnąć ten klucz %1. Dłuższy klucz z kilku niezwiązanych ze sobą słów jest znacznie trudniejszy do odgadnięcia.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>Pominięto %n znak, który nie dotrze na drugą stronę: %1.</numerusform>
-            <numerusform>Pominięto %n znaki, które nie dotrą na drugą stronę: %1.</numerusform>
-            <numerusform>Pominięto %n znaków, które nie dotrą na drugą stronę: %1.</numerusform>
+            <numerusform>Pominięto %Ln znak, który nie dotrze na drugą stronę: %1.</numerusform>
+            <numerusform>Pominięto %Ln znaki, które nie dotrą na drugą stronę: %1.</numerusform>
+            <numerusform>Pominięto %Ln znaków, które nie dotrą na drugą stronę: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n znak, którego nie zawiera żaden szyfrogram: %1. Od tego miejsca tekst jest prawdopodobnie zniekształcony; poproś o ponowne przesłanie szyfrogramu.</numerusform>
-            <numerusform>%n znaki, których nie zawiera żaden szyfrogram: %1. Od pierwszego z nich tekst jest prawdopodobnie zniekształcony; poproś o ponowne przesłanie szyfrogramu.</numerusform>
-            <numerusform>%n znaków, których nie zawiera żaden szyfrogram: %1. Od pierwszego z nich tekst jest prawdopodobnie zniekształcony; poproś o ponowne przesłanie szyfrogramu.</numerusform>
+            <numerusform>%Ln znak, którego nie zawiera żaden szyfrogram: %1. Od tego miejsca tekst jest prawdopodobnie zniekształcony; poproś o ponowne przesłanie szyfrogramu.</numerusform>
+            <numerusform>%Ln znaki, których nie zawiera żaden szyfrogram: %1. Od pierwszego z nich tekst jest prawdopodobnie zniekształcony; poproś o ponowne przesłanie szyfrogramu.</numerusform>
+            <numerusform>%Ln znaków, których nie zawiera żaden szyfrogram: %1. Od pierwszego z nich tekst jest prawdopodobnie zniekształcony; poproś o ponowne przesłanie szyfrogramu.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n typograficzny cudzysłów, myślnik lub wielokropek odczytany jako to, co zastąpił</numerusform>
-            <numerusform>%n typograficzne cudzysłowy, myślniki lub wielokropki odczytane jako to, co zastąpiły</numerusform>
-            <numerusform>%n typograficznych cudzysłowów, myślników lub wielokropków odczytanych jako to, co zastąpiły</numerusform>
+            <numerusform>%Ln typograficzny cudzysłów, myślnik lub wielokropek odczytany jako to, co zastąpił</numerusform>
+            <numerusform>%Ln typograficzne cudzysłowy, myślniki lub wielokropki odczytane jako to, co zastąpiły</numerusform>
+            <numerusform>%Ln typograficznych cudzysłowów, myślników lub wielokropków odczytanych jako to, co zastąpiły</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n miejsce, w którym zginęły znaki, oznaczone jako %1</numerusform>
-            <numerusform>%n miejsca, w których zginęły znaki, oznaczone jako %1</numerusform>
-            <numerusform>%n miejsc, w których zginęły znaki, oznaczonych jako %1</numerusform>
+            <numerusform>%Ln miejsce, w którym zginęły znaki, oznaczone jako %1</numerusform>
+            <numerusform>%Ln miejsca, w których zginęły znaki, oznaczone jako %1</numerusform>
+            <numerusform>%Ln miejsc, w których zginęły znaki, oznaczonych jako %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>pominięto %n dodany znak</numerusform>
-            <numerusform>pominięto %n dodane znaki</numerusform>
-            <numerusform>pominięto %n dodanych znaków</numerusform>
+            <numerusform>pominięto %Ln dodany znak</numerusform>
+            <numerusform>pominięto %Ln dodane znaki</numerusform>
+            <numerusform>pominięto %Ln dodanych znaków</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n zmieniony znak, oznaczony jako %1</numerusform>
-            <numerusform>%n zmienione znaki, oznaczone jako %1</numerusform>
-            <numerusform>%n zmienionych znaków, oznaczonych jako %1</numerusform>
+            <numerusform>%Ln zmieniony znak, oznaczony jako %1</numerusform>
+            <numerusform>%Ln zmienione znaki, oznaczone jako %1</numerusform>
+            <numerusform>%Ln zmienionych znaków, oznaczonych jako %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>przywrócono %n spację zjedzoną przez podział wiersza</numerusform>
-            <numerusform>przywrócono %n spacje zjedzone przez podziały wierszy</numerusform>
-            <numerusform>przywrócono %n spacji zjedzonych przez podziały wierszy</numerusform>
+            <numerusform>przywrócono %Ln spację zjedzoną przez podział wiersza</numerusform>
+            <numerusform>przywrócono %Ln spacje zjedzone przez podziały wierszy</numerusform>
+            <numerusform>przywrócono %Ln spacji zjedzonych przez podziały wierszy</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>przywrócono %n obciętą spację</numerusform>
-            <numerusform>przywrócono %n obcięte spacje</numerusform>
-            <numerusform>przywrócono %n obciętych spacji</numerusform>
+            <numerusform>przywrócono %Ln obciętą spację</numerusform>
+            <numerusform>przywrócono %Ln obcięte spacje</numerusform>
+            <numerusform>przywrócono %Ln obciętych spacji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>pominięto %n znak cytatu odpowiedzi</numerusform>
-            <numerusform>pominięto %n znaki cytatu odpowiedzi</numerusform>
-            <numerusform>pominięto %n znaków cytatu odpowiedzi</numerusform>
+            <numerusform>pominięto %Ln znak cytatu odpowiedzi</numerusform>
+            <numerusform>pominięto %Ln znaki cytatu odpowiedzi</numerusform>
+            <numerusform>pominięto %Ln znaków cytatu odpowiedzi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Szyfrogram został po drodze zmieniony i naprawiony w %n miejscu: %1. Ctrl+Z w tekście jawnym przywraca odszyfrowanie bez naprawy.</numerusform>
-            <numerusform>Szyfrogram został po drodze zmieniony i naprawiony w %n miejscach: %1. Ctrl+Z w tekście jawnym przywraca odszyfrowanie bez naprawy.</numerusform>
-            <numerusform>Szyfrogram został po drodze zmieniony i naprawiony w %n miejscach: %1. Ctrl+Z w tekście jawnym przywraca odszyfrowanie bez naprawy.</numerusform>
+            <numerusform>Szyfrogram został po drodze zmieniony i naprawiony w %Ln miejscu: %1. Ctrl+Z w tekście jawnym przywraca odszyfrowanie bez naprawy.</numerusform>
+            <numerusform>Szyfrogram został po drodze zmieniony i naprawiony w %Ln miejscach: %1. Ctrl+Z w tekście jawnym przywraca odszyfrowanie bez naprawy.</numerusform>
+            <numerusform>Szyfrogram został po drodze zmieniony i naprawiony w %Ln miejscach: %1. Ctrl+Z w tekście jawnym przywraca odszyfrowanie bez naprawy.</numerusform>
         </translation>
     </message>
     <message>
@@ -1341,16 +1472,12 @@ Przykłady:
         <translation>Zamknij komunikat (Esc)</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
+        <source>%Ln character(s) replaced by plain forms.</source>
         <translation>
-            <numerusform>%n znak zastąpiono prostą formą.</numerusform>
-            <numerusform>%n znaki zastąpiono prostymi formami.</numerusform>
-            <numerusform>%n znaków zastąpiono prostymi formami.</numerusform>
+            <numerusform>%Ln znak zastąpiono prostą formą.</numerusform>
+            <numerusform>%Ln znaki zastąpiono prostymi formami.</numerusform>
+            <numerusform>%Ln znaków zastąpiono prostymi formami.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>Zamień i zaszyfruj ponownie</translation>
     </message>
     <message>
         <source>Hide the key</source>
@@ -1397,11 +1524,11 @@ Przykłady:
         <translation>Albo zaznacz „Zapieczętuj” przed „Zaszyfruj”: zapieczętowana wiadomość ma własny strumień klucza, więc jeden klucz może służyć wielu wiadomościom.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n znak, którego nie zawiera żaden szyfrogram: %1. Został pominięty, a reszta czyta się jak tekst.</numerusform>
-            <numerusform>%n znaki, których nie zawiera żaden szyfrogram: %1. Zostały pominięte, a reszta czyta się jak tekst.</numerusform>
-            <numerusform>%n znaków, których nie zawiera żaden szyfrogram: %1. Zostały pominięte, a reszta czyta się jak tekst.</numerusform>
+            <numerusform>%Ln znak, którego nie zawiera żaden szyfrogram: %1. Został pominięty, a reszta czyta się jak tekst.</numerusform>
+            <numerusform>%Ln znaki, których nie zawiera żaden szyfrogram: %1. Zostały pominięte, a reszta czyta się jak tekst.</numerusform>
+            <numerusform>%Ln znaków, których nie zawiera żaden szyfrogram: %1. Zostały pominięte, a reszta czyta się jak tekst.</numerusform>
         </translation>
     </message>
     <message>
@@ -1429,8 +1556,56 @@ Przykłady:
         <translation>Caps Lock jest włączony: klucz wpisany wielkimi literami to inny klucz.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>Przenieś do szyfrogramu i odszyfruj</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>Ta strona nie szacuje, jak szybko można by odgadnąć klucz: użyj kilku niezwiązanych ze sobą słów.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln znak zastąpiono prostą formą: %1.</numerusform>
+            <numerusform>%Ln znaki zastąpiono prostymi formami: %1.</numerusform>
+            <numerusform>%Ln znaków zastąpiono prostymi formami: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Pierwszy pominięty znak: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Zaszyfrowano, %Ln znak</numerusform>
+            <numerusform>Zaszyfrowano, %Ln znaki</numerusform>
+            <numerusform>Zaszyfrowano, %Ln znaków</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Pierwsze naprawione miejsce: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Pierwszy znak, którego nie zawiera żaden szyfrogram: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Odszyfrowano, %Ln znak</numerusform>
+            <numerusform>Odszyfrowano, %Ln znaki</numerusform>
+            <numerusform>Odszyfrowano, %Ln znaków</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Klucz widoczny</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Klucz ukryty</translation>
     </message>
 </context>
 </TS>

@@ -12,10 +12,10 @@
         <translation>Sal&amp;var em um arquivo...</translation>
     </message>
     <message numerus="yes">
-        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
         <translation>
-            <numerusform>Solte um arquivo por vez: %n arquivo foi solto e nenhum foi aberto.</numerusform>
-            <numerusform>Solte um arquivo por vez: %n arquivos foram soltos e nenhum foi aberto.</numerusform>
+            <numerusform>Solte um arquivo por vez: %Ln arquivo foi solto e nenhum foi aberto.</numerusform>
+            <numerusform>Solte um arquivo por vez: %Ln arquivos foram soltos e nenhum foi aberto.</numerusform>
         </translation>
     </message>
     <message>
@@ -25,10 +25,6 @@
     <message>
         <source>Open a Text File as the Cyphertext</source>
         <translation>Abrir um arquivo de texto como texto cifrado</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Arquivos de texto (*.txt);;Todos os arquivos (*)</translation>
     </message>
     <message>
         <source>Save the Plaintext, Not Encrypted</source>
@@ -85,6 +81,22 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 não foi aberto: seu UTF-16 está corrompido, cortado no meio de um caractere.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 não foi aberto: não é um arquivo comum, mas um dispositivo, um FIFO ou um soquete, que uma caixa de texto não lê.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>Outras pessoas podiam ler %1; agora só você pode lê-lo.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>A chave nunca é lida de um arquivo nem salva em um, onde sobreviveria à janela: digite-a ou cole-a.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>Textos e textos cifrados (*.txt *.cyphertext);;Todos os arquivos (*)</translation>
     </message>
 </context>
 <context>
@@ -207,87 +219,87 @@
         <translation>%1 (veja %2 --help)</translation>
     </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n quebra de linha</numerusform>
-            <numerusform>%n quebras de linha</numerusform>
+            <numerusform>%Ln quebra de linha</numerusform>
+            <numerusform>%Ln quebras de linha</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n tabulação</numerusform>
-            <numerusform>%n tabulações</numerusform>
+            <numerusform>%Ln tabulação</numerusform>
+            <numerusform>%Ln tabulações</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n letra acentuada</numerusform>
-            <numerusform>%n letras acentuadas</numerusform>
+            <numerusform>%Ln letra acentuada</numerusform>
+            <numerusform>%Ln letras acentuadas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n letra de outra escrita</numerusform>
-            <numerusform>%n letras de outras escritas</numerusform>
+            <numerusform>%Ln letra de outra escrita</numerusform>
+            <numerusform>%Ln letras de outras escritas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quotation mark(s)</source>
+        <source>%Ln typographic quotation mark(s)</source>
         <translation>
-            <numerusform>%n aspa tipográfica</numerusform>
-            <numerusform>%n aspas tipográficas</numerusform>
+            <numerusform>%Ln aspa tipográfica</numerusform>
+            <numerusform>%Ln aspas tipográficas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n travessão</numerusform>
-            <numerusform>%n travessões</numerusform>
+            <numerusform>%Ln travessão</numerusform>
+            <numerusform>%Ln travessões</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n espaço especial</numerusform>
-            <numerusform>%n espaços especiais</numerusform>
+            <numerusform>%Ln espaço especial</numerusform>
+            <numerusform>%Ln espaços especiais</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n sinal de chaves, barra vertical ou til</numerusform>
-            <numerusform>%n sinais de chaves, barras verticais ou tis</numerusform>
+            <numerusform>%Ln sinal de chaves, barra vertical ou til</numerusform>
+            <numerusform>%Ln sinais de chaves, barras verticais ou tis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n sinal de pontuação</numerusform>
-            <numerusform>%n sinais de pontuação</numerusform>
+            <numerusform>%Ln sinal de pontuação</numerusform>
+            <numerusform>%Ln sinais de pontuação</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n símbolo ou emoji</numerusform>
-            <numerusform>%n símbolos ou emojis</numerusform>
+            <numerusform>%Ln símbolo ou emoji</numerusform>
+            <numerusform>%Ln símbolos ou emojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n caractere invisível</numerusform>
-            <numerusform>%n caracteres invisíveis</numerusform>
+            <numerusform>%Ln caractere invisível</numerusform>
+            <numerusform>%Ln caracteres invisíveis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>e mais %n</numerusform>
-            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %Ln</numerusform>
+            <numerusform>e mais %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -315,10 +327,10 @@
         <translation>aviso: nenhum dos caracteres da chave é dos que a cifra usa; decifrado como se não houvesse chave</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
+        <source>note: %Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>nota: %n dos caracteres da chave não é dos que a cifra usa; a chave funciona como se ele não estivesse lá</numerusform>
-            <numerusform>nota: %n dos caracteres da chave não são dos que a cifra usa; a chave funciona como se eles não estivessem lá</numerusform>
+            <numerusform>nota: %Ln dos caracteres da chave não é dos que a cifra usa; a chave funciona como se ele não estivesse lá</numerusform>
+            <numerusform>nota: %Ln dos caracteres da chave não são dos que a cifra usa; a chave funciona como se eles não estivessem lá</numerusform>
         </translation>
     </message>
     <message>
@@ -330,38 +342,38 @@
         <translation>num instante</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>em cerca de %n segundo</numerusform>
-            <numerusform>em cerca de %n segundos</numerusform>
+            <numerusform>em cerca de %Ln segundo</numerusform>
+            <numerusform>em cerca de %Ln segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>em cerca de %n minuto</numerusform>
-            <numerusform>em cerca de %n minutos</numerusform>
+            <numerusform>em cerca de %Ln minuto</numerusform>
+            <numerusform>em cerca de %Ln minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>em cerca de %n hora</numerusform>
-            <numerusform>em cerca de %n horas</numerusform>
+            <numerusform>em cerca de %Ln hora</numerusform>
+            <numerusform>em cerca de %Ln horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>em cerca de %n dia</numerusform>
-            <numerusform>em cerca de %n dias</numerusform>
+            <numerusform>em cerca de %Ln dia</numerusform>
+            <numerusform>em cerca de %Ln dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>em cerca de %n mês</numerusform>
-            <numerusform>em cerca de %n meses</numerusform>
+            <numerusform>em cerca de %Ln mês</numerusform>
+            <numerusform>em cerca de %Ln meses</numerusform>
         </translation>
     </message>
     <message>
@@ -385,24 +397,24 @@
         <translation>%1 é UTF-16 corrompido, cortado no meio de um caractere; nada foi gravado</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
+        <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>nota: %n caractere omitido, que não chegará do outro lado: %1</numerusform>
-            <numerusform>nota: %n caracteres omitidos, que não chegarão do outro lado: %1</numerusform>
+            <numerusform>nota: %Ln caractere omitido, que não chegará do outro lado: %1</numerusform>
+            <numerusform>nota: %Ln caracteres omitidos, que não chegarão do outro lado: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
+        <source>warning: %Ln character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>aviso: %n caractere que nenhum texto cifrado contém: %1; a partir dele, o texto provavelmente está corrompido, então peça o texto cifrado de novo</numerusform>
-            <numerusform>aviso: %n caracteres que nenhum texto cifrado contém: %1; a partir do primeiro deles, o texto provavelmente está corrompido, então peça o texto cifrado de novo</numerusform>
+            <numerusform>aviso: %Ln caractere que nenhum texto cifrado contém: %1; a partir dele, o texto provavelmente está corrompido, então peça o texto cifrado de novo</numerusform>
+            <numerusform>aviso: %Ln caracteres que nenhum texto cifrado contém: %1; a partir do primeiro deles, o texto provavelmente está corrompido, então peça o texto cifrado de novo</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
+        <source>note: %Ln character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>nota: %n caractere escrito com as letras simples da cifra</numerusform>
-            <numerusform>nota: %n caracteres escritos com as letras simples da cifra</numerusform>
+            <numerusform>nota: %Ln caractere escrito com as letras simples da cifra</numerusform>
+            <numerusform>nota: %Ln caracteres escritos com as letras simples da cifra</numerusform>
         </translation>
     </message>
     <message>
@@ -410,59 +422,59 @@
         <translation>dica: --replace escreve as letras com acento, as de outras escritas e os sinais tipográficos com letras simples em vez de omiti-los</translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
+        <source>%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>%n aspa, travessão ou reticências tipográficos repostos como digitados</numerusform>
-            <numerusform>%n aspas, travessões ou reticências tipográficos repostos como digitados</numerusform>
+            <numerusform>%Ln aspa, travessão ou reticências tipográficos repostos como digitados</numerusform>
+            <numerusform>%Ln aspas, travessões ou reticências tipográficos repostos como digitados</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lost character(s), each shown as %1</source>
+        <source>%Ln lost character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n caractere perdido, marcado com %1</numerusform>
-            <numerusform>%n caracteres perdidos, cada um marcado com %1</numerusform>
+            <numerusform>%Ln caractere perdido, marcado com %1</numerusform>
+            <numerusform>%Ln caracteres perdidos, cada um marcado com %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>%n caractere acrescentado omitido</numerusform>
-            <numerusform>%n caracteres acrescentados omitidos</numerusform>
+            <numerusform>%Ln caractere acrescentado omitido</numerusform>
+            <numerusform>%Ln caracteres acrescentados omitidos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), each shown as %1</source>
+        <source>%Ln changed character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n caractere alterado, marcado com %1</numerusform>
-            <numerusform>%n caracteres alterados, cada um marcado com %1</numerusform>
+            <numerusform>%Ln caractere alterado, marcado com %1</numerusform>
+            <numerusform>%Ln caracteres alterados, cada um marcado com %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line wrap took put back</source>
+        <source>%Ln space(s) that a line wrap took put back</source>
         <translation>
-            <numerusform>%n espaço engolido por uma quebra automática de linha, reposto</numerusform>
-            <numerusform>%n espaços engolidos por quebras automáticas de linha, repostos</numerusform>
+            <numerusform>%Ln espaço engolido por uma quebra automática de linha, reposto</numerusform>
+            <numerusform>%Ln espaços engolidos por quebras automáticas de linha, repostos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n espaço cortado, reposto</numerusform>
-            <numerusform>%n espaços cortados, repostos</numerusform>
+            <numerusform>%Ln espaço cortado, reposto</numerusform>
+            <numerusform>%Ln espaços cortados, repostos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply mark(s) left out</source>
+        <source>%Ln reply mark(s) left out</source>
         <translation>
-            <numerusform>%n marca de resposta omitida</numerusform>
-            <numerusform>%n marcas de resposta omitidas</numerusform>
+            <numerusform>%Ln marca de resposta omitida</numerusform>
+            <numerusform>%Ln marcas de resposta omitidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
+        <source>note: the cyphertext was changed on the way and has been mended in %Ln place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>nota: o texto cifrado foi alterado no caminho e reparado em %n lugar: %1; --exact dá a decifração como está</numerusform>
-            <numerusform>nota: o texto cifrado foi alterado no caminho e reparado em %n lugares: %1; --exact dá a decifração como está</numerusform>
+            <numerusform>nota: o texto cifrado foi alterado no caminho e reparado em %Ln lugar: %1; --exact dá a decifração como está</numerusform>
+            <numerusform>nota: o texto cifrado foi alterado no caminho e reparado em %Ln lugares: %1; --exact dá a decifração como está</numerusform>
         </translation>
     </message>
     <message>
@@ -530,10 +542,10 @@ Exemplos:
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <source>note: %Ln character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>nota: %n caractere que nenhum texto cifrado contém: %1; omitido, e o resto se lê como texto</numerusform>
-            <numerusform>nota: %n caracteres que nenhum texto cifrado contém: %1; omitidos, e o resto se lê como texto</numerusform>
+            <numerusform>nota: %Ln caractere que nenhum texto cifrado contém: %1; omitido, e o resto se lê como texto</numerusform>
+            <numerusform>nota: %Ln caracteres que nenhum texto cifrado contém: %1; omitidos, e o resto se lê como texto</numerusform>
         </translation>
     </message>
     <message>
@@ -543,6 +555,85 @@ Exemplos:
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>nota: a entrada não contém nada para decifrar; o texto claro está vazio</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>não é possível gravar %1: é o arquivo de chave</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>outras pessoas podiam ler %1; como ele contém o texto claro, agora só o dono pode lê-lo</translation>
+    </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>cifrando… %1%</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>decifrando… %1%</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>digite a mensagem e depois Ctrl+Z e Enter numa linha própria para terminá-la</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>digite a mensagem e depois Ctrl+D numa linha própria para terminá-la</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>não há espaço livre no dispositivo</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>a cota de disco se esgotou</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permissão negada</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>o sistema de arquivos é somente leitura</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>arquivo ou pasta inexistente</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>uma parte do caminho não é uma pasta</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>é uma pasta</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>erro de entrada/saída no dispositivo</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>o arquivo ficaria maior do que o sistema de arquivos permite</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>nenhum programa está lendo dele</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>o programa que lia dele terminou</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>foi substituído por outro tipo de arquivo durante a gravação</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>estava fechada quando o programa começou</translation>
     </message>
 </context>
 <context>
@@ -572,8 +663,8 @@ Exemplos:
         <translation>Chave, visível</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Chave</translation>
+        <source>Key, %1</source>
+        <translation>Chave, %1</translation>
     </message>
 </context>
 <context>
@@ -582,95 +673,91 @@ Exemplos:
         <source>Close the notice (Esc)</source>
         <translation>Fechar o aviso (Esc)</translation>
     </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Fechar o aviso</translation>
-    </message>
 </context>
 <context>
     <name>NoticeText</name>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n quebra de linha</numerusform>
-            <numerusform>%n quebras de linha</numerusform>
+            <numerusform>%Ln quebra de linha</numerusform>
+            <numerusform>%Ln quebras de linha</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n tabulação</numerusform>
-            <numerusform>%n tabulações</numerusform>
+            <numerusform>%Ln tabulação</numerusform>
+            <numerusform>%Ln tabulações</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n letra acentuada</numerusform>
-            <numerusform>%n letras acentuadas</numerusform>
+            <numerusform>%Ln letra acentuada</numerusform>
+            <numerusform>%Ln letras acentuadas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n letra de outra escrita</numerusform>
-            <numerusform>%n letras de outras escritas</numerusform>
+            <numerusform>%Ln letra de outra escrita</numerusform>
+            <numerusform>%Ln letras de outras escritas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n aspa</numerusform>
-            <numerusform>%n aspas</numerusform>
+            <numerusform>%Ln aspa</numerusform>
+            <numerusform>%Ln aspas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n travessão</numerusform>
-            <numerusform>%n travessões</numerusform>
+            <numerusform>%Ln travessão</numerusform>
+            <numerusform>%Ln travessões</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n espaço especial</numerusform>
-            <numerusform>%n espaços especiais</numerusform>
+            <numerusform>%Ln espaço especial</numerusform>
+            <numerusform>%Ln espaços especiais</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n sinal de chaves, barra vertical ou til</numerusform>
-            <numerusform>%n sinais de chaves, barras verticais ou tis</numerusform>
+            <numerusform>%Ln sinal de chaves, barra vertical ou til</numerusform>
+            <numerusform>%Ln sinais de chaves, barras verticais ou tis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n sinal de pontuação</numerusform>
-            <numerusform>%n sinais de pontuação</numerusform>
+            <numerusform>%Ln sinal de pontuação</numerusform>
+            <numerusform>%Ln sinais de pontuação</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n símbolo ou emoji</numerusform>
-            <numerusform>%n símbolos ou emojis</numerusform>
+            <numerusform>%Ln símbolo ou emoji</numerusform>
+            <numerusform>%Ln símbolos ou emojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n caractere invisível</numerusform>
-            <numerusform>%n caracteres invisíveis</numerusform>
+            <numerusform>%Ln caractere invisível</numerusform>
+            <numerusform>%Ln caracteres invisíveis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>e mais %n</numerusform>
-            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %Ln</numerusform>
+            <numerusform>e mais %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -698,24 +785,24 @@ Exemplos:
         <translation>Nenhum dos caracteres da chave é dos que a cifra usa: decifrado como se não houvesse chave.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n dos caracteres da chave não é dos que a cifra usa; a chave funciona como se ele não estivesse lá.</numerusform>
-            <numerusform>%n dos caracteres da chave não são dos que a cifra usa; a chave funciona como se eles não estivessem lá.</numerusform>
+            <numerusform>%Ln dos caracteres da chave não é dos que a cifra usa; a chave funciona como se ele não estivesse lá.</numerusform>
+            <numerusform>%Ln dos caracteres da chave não são dos que a cifra usa; a chave funciona como se eles não estivessem lá.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n caractere omitido, que não chegará ao outro lado: %1.</numerusform>
-            <numerusform>%n caracteres omitidos, que não chegarão ao outro lado: %1.</numerusform>
+            <numerusform>%Ln caractere omitido, que não chegará ao outro lado: %1.</numerusform>
+            <numerusform>%Ln caracteres omitidos, que não chegarão ao outro lado: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n caractere que nenhum texto cifrado contém: %1. A partir dele, o texto provavelmente está corrompido; peça o texto cifrado de novo.</numerusform>
-            <numerusform>%n caracteres que nenhum texto cifrado contém: %1. A partir do primeiro deles, o texto provavelmente está corrompido; peça o texto cifrado de novo.</numerusform>
+            <numerusform>%Ln caractere que nenhum texto cifrado contém: %1. A partir dele, o texto provavelmente está corrompido; peça o texto cifrado de novo.</numerusform>
+            <numerusform>%Ln caracteres que nenhum texto cifrado contém: %1. A partir do primeiro deles, o texto provavelmente está corrompido; peça o texto cifrado de novo.</numerusform>
         </translation>
     </message>
     <message>
@@ -735,101 +822,101 @@ Exemplos:
         <translation>num instante</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>em cerca de %n segundo</numerusform>
-            <numerusform>em cerca de %n segundos</numerusform>
+            <numerusform>em cerca de %Ln segundo</numerusform>
+            <numerusform>em cerca de %Ln segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>em cerca de %n minuto</numerusform>
-            <numerusform>em cerca de %n minutos</numerusform>
+            <numerusform>em cerca de %Ln minuto</numerusform>
+            <numerusform>em cerca de %Ln minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>em cerca de %n hora</numerusform>
-            <numerusform>em cerca de %n horas</numerusform>
+            <numerusform>em cerca de %Ln hora</numerusform>
+            <numerusform>em cerca de %Ln horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>em cerca de %n dia</numerusform>
-            <numerusform>em cerca de %n dias</numerusform>
+            <numerusform>em cerca de %Ln dia</numerusform>
+            <numerusform>em cerca de %Ln dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>em cerca de %n mês</numerusform>
-            <numerusform>em cerca de %n meses</numerusform>
+            <numerusform>em cerca de %Ln mês</numerusform>
+            <numerusform>em cerca de %Ln meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>em cerca de %n ano</numerusform>
-            <numerusform>em cerca de %n anos</numerusform>
+            <numerusform>em cerca de %Ln ano</numerusform>
+            <numerusform>em cerca de %Ln anos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n aspa, travessão ou reticências tipográficos lidos como o que substituíam</numerusform>
-            <numerusform>%n aspas, travessões ou reticências tipográficos lidos como o que substituíam</numerusform>
+            <numerusform>%Ln aspa, travessão ou reticências tipográficos lidos como o que substituíam</numerusform>
+            <numerusform>%Ln aspas, travessões ou reticências tipográficos lidos como o que substituíam</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n lugar onde caracteres se perderam, marcado com %1</numerusform>
-            <numerusform>%n lugares onde caracteres se perderam, marcados com %1</numerusform>
+            <numerusform>%Ln lugar onde caracteres se perderam, marcado com %1</numerusform>
+            <numerusform>%Ln lugares onde caracteres se perderam, marcados com %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>%n caractere acrescentado omitido</numerusform>
-            <numerusform>%n caracteres acrescentados omitidos</numerusform>
+            <numerusform>%Ln caractere acrescentado omitido</numerusform>
+            <numerusform>%Ln caracteres acrescentados omitidos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n caractere alterado, marcado com %1</numerusform>
-            <numerusform>%n caracteres alterados, marcados com %1</numerusform>
+            <numerusform>%Ln caractere alterado, marcado com %1</numerusform>
+            <numerusform>%Ln caracteres alterados, marcados com %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n espaço engolido por uma quebra de linha, reposto</numerusform>
-            <numerusform>%n espaços engolidos por quebras de linha, repostos</numerusform>
+            <numerusform>%Ln espaço engolido por uma quebra de linha, reposto</numerusform>
+            <numerusform>%Ln espaços engolidos por quebras de linha, repostos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n espaço cortado, reposto</numerusform>
-            <numerusform>%n espaços cortados, repostos</numerusform>
+            <numerusform>%Ln espaço cortado, reposto</numerusform>
+            <numerusform>%Ln espaços cortados, repostos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n marca de citação de resposta omitida</numerusform>
-            <numerusform>%n marcas de citação de resposta omitidas</numerusform>
+            <numerusform>%Ln marca de citação de resposta omitida</numerusform>
+            <numerusform>%Ln marcas de citação de resposta omitidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>O texto cifrado foi alterado no caminho e reparado em %n lugar: %1. Ctrl+Z no texto claro devolve a decifração sem reparo.</numerusform>
-            <numerusform>O texto cifrado foi alterado no caminho e reparado em %n lugares: %1. Ctrl+Z no texto claro devolve a decifração sem reparo.</numerusform>
+            <numerusform>O texto cifrado foi alterado no caminho e reparado em %Ln lugar: %1. Ctrl+Z no texto claro devolve a decifração sem reparo.</numerusform>
+            <numerusform>O texto cifrado foi alterado no caminho e reparado em %Ln lugares: %1. Ctrl+Z no texto claro devolve a decifração sem reparo.</numerusform>
         </translation>
     </message>
     <message>
@@ -865,10 +952,10 @@ Exemplos:
         <translation>Ou marque “Selar” antes de “Cifrar”: uma mensagem selada tem um fluxo de chave próprio, de modo que uma chave pode servir para muitas mensagens.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n caractere que nenhum texto cifrado contém: %1. Ele foi omitido, e o resto se lê como texto.</numerusform>
-            <numerusform>%n caracteres que nenhum texto cifrado contém: %1. Eles foram omitidos, e o resto se lê como texto.</numerusform>
+            <numerusform>%Ln caractere que nenhum texto cifrado contém: %1. Ele foi omitido, e o resto se lê como texto.</numerusform>
+            <numerusform>%Ln caracteres que nenhum texto cifrado contém: %1. Eles foram omitidos, e o resto se lê como texto.</numerusform>
         </translation>
     </message>
     <message>
@@ -895,6 +982,62 @@ Exemplos:
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>O Caps Lock está ativado: uma chave digitada em maiúsculas é outra chave.</translation>
     </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Cifrado, %Ln caractere</numerusform>
+            <numerusform>Cifrado, %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Decifrado, %Ln caractere</numerusform>
+            <numerusform>Decifrado, %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Chave visível</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Chave oculta</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vazia</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln caractere</numerusform>
+            <numerusform>%Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Primeiro caractere omitido: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Primeiro caractere que nenhum texto cifrado contém: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Primeiro ponto reparado: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln caractere substituído pela sua forma simples: %1.</numerusform>
+            <numerusform>%Ln caracteres substituídos pelas suas formas simples: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -905,6 +1048,10 @@ Exemplos:
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Refazer</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;olar</translation>
     </message>
 </context>
 <context>
@@ -979,108 +1126,88 @@ Exemplos:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – programa de criptografia Solitaire</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>Chave:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>Texto claro:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>Texto cifrado:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Cifrar</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>Decifrar</translation>
-    </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n quebra de linha</numerusform>
-            <numerusform>%n quebras de linha</numerusform>
+            <numerusform>%Ln quebra de linha</numerusform>
+            <numerusform>%Ln quebras de linha</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n tabulação</numerusform>
-            <numerusform>%n tabulações</numerusform>
+            <numerusform>%Ln tabulação</numerusform>
+            <numerusform>%Ln tabulações</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n letra acentuada</numerusform>
-            <numerusform>%n letras acentuadas</numerusform>
+            <numerusform>%Ln letra acentuada</numerusform>
+            <numerusform>%Ln letras acentuadas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n letra de outra escrita</numerusform>
-            <numerusform>%n letras de outras escritas</numerusform>
+            <numerusform>%Ln letra de outra escrita</numerusform>
+            <numerusform>%Ln letras de outras escritas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n aspa</numerusform>
-            <numerusform>%n aspas</numerusform>
+            <numerusform>%Ln aspa</numerusform>
+            <numerusform>%Ln aspas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n travessão</numerusform>
-            <numerusform>%n travessões</numerusform>
+            <numerusform>%Ln travessão</numerusform>
+            <numerusform>%Ln travessões</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n espaço especial</numerusform>
-            <numerusform>%n espaços especiais</numerusform>
+            <numerusform>%Ln espaço especial</numerusform>
+            <numerusform>%Ln espaços especiais</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n sinal de chaves, barra vertical ou til</numerusform>
-            <numerusform>%n sinais de chaves, barras verticais ou tis</numerusform>
+            <numerusform>%Ln sinal de chaves, barra vertical ou til</numerusform>
+            <numerusform>%Ln sinais de chaves, barras verticais ou tis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n sinal de pontuação</numerusform>
-            <numerusform>%n sinais de pontuação</numerusform>
+            <numerusform>%Ln sinal de pontuação</numerusform>
+            <numerusform>%Ln sinais de pontuação</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n caractere invisível</numerusform>
-            <numerusform>%n caracteres invisíveis</numerusform>
+            <numerusform>%Ln caractere invisível</numerusform>
+            <numerusform>%Ln caracteres invisíveis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n símbolo ou emoji</numerusform>
-            <numerusform>%n símbolos ou emojis</numerusform>
+            <numerusform>%Ln símbolo ou emoji</numerusform>
+            <numerusform>%Ln símbolos ou emojis</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>e mais %n</numerusform>
-            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %Ln</numerusform>
+            <numerusform>e mais %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -1108,10 +1235,10 @@ Exemplos:
         <translation>Nenhum dos caracteres da chave é dos que a cifra usa: decifrado como se não houvesse chave.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n dos caracteres da chave não é dos que a cifra usa; a chave funciona como se ele não estivesse lá.</numerusform>
-            <numerusform>%n dos caracteres da chave não são dos que a cifra usa; a chave funciona como se eles não estivessem lá.</numerusform>
+            <numerusform>%Ln dos caracteres da chave não é dos que a cifra usa; a chave funciona como se ele não estivesse lá.</numerusform>
+            <numerusform>%Ln dos caracteres da chave não são dos que a cifra usa; a chave funciona como se eles não estivessem lá.</numerusform>
         </translation>
     </message>
     <message>
@@ -1123,45 +1250,45 @@ Exemplos:
         <translation>num instante</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>em cerca de %n segundo</numerusform>
-            <numerusform>em cerca de %n segundos</numerusform>
+            <numerusform>em cerca de %Ln segundo</numerusform>
+            <numerusform>em cerca de %Ln segundos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>em cerca de %n minuto</numerusform>
-            <numerusform>em cerca de %n minutos</numerusform>
+            <numerusform>em cerca de %Ln minuto</numerusform>
+            <numerusform>em cerca de %Ln minutos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>em cerca de %n hora</numerusform>
-            <numerusform>em cerca de %n horas</numerusform>
+            <numerusform>em cerca de %Ln hora</numerusform>
+            <numerusform>em cerca de %Ln horas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>em cerca de %n dia</numerusform>
-            <numerusform>em cerca de %n dias</numerusform>
+            <numerusform>em cerca de %Ln dia</numerusform>
+            <numerusform>em cerca de %Ln dias</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>em cerca de %n mês</numerusform>
-            <numerusform>em cerca de %n meses</numerusform>
+            <numerusform>em cerca de %Ln mês</numerusform>
+            <numerusform>em cerca de %Ln meses</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>em cerca de %n ano</numerusform>
-            <numerusform>em cerca de %n anos</numerusform>
+            <numerusform>em cerca de %Ln ano</numerusform>
+            <numerusform>em cerca de %Ln anos</numerusform>
         </translation>
     </message>
     <message>
@@ -1169,73 +1296,73 @@ Exemplos:
         <translation>Quem tiver o texto cifrado poderia adivinhar esta chave %1. Uma chave mais longa, de várias palavras sem relação entre si, é muito mais difícil de adivinhar.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n caractere omitido, que não chegará ao outro lado: %1.</numerusform>
-            <numerusform>%n caracteres omitidos, que não chegarão ao outro lado: %1.</numerusform>
+            <numerusform>%Ln caractere omitido, que não chegará ao outro lado: %1.</numerusform>
+            <numerusform>%Ln caracteres omitidos, que não chegarão ao outro lado: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n caractere que nenhum texto cifrado contém: %1. A partir dele, o texto provavelmente está corrompido; peça o texto cifrado de novo.</numerusform>
-            <numerusform>%n caracteres que nenhum texto cifrado contém: %1. A partir do primeiro deles, o texto provavelmente está corrompido; peça o texto cifrado de novo.</numerusform>
+            <numerusform>%Ln caractere que nenhum texto cifrado contém: %1. A partir dele, o texto provavelmente está corrompido; peça o texto cifrado de novo.</numerusform>
+            <numerusform>%Ln caracteres que nenhum texto cifrado contém: %1. A partir do primeiro deles, o texto provavelmente está corrompido; peça o texto cifrado de novo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n aspa, travessão ou reticências tipográficos lidos como o que substituíam</numerusform>
-            <numerusform>%n aspas, travessões ou reticências tipográficos lidos como o que substituíam</numerusform>
+            <numerusform>%Ln aspa, travessão ou reticências tipográficos lidos como o que substituíam</numerusform>
+            <numerusform>%Ln aspas, travessões ou reticências tipográficos lidos como o que substituíam</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n lugar onde caracteres se perderam, marcado com %1</numerusform>
-            <numerusform>%n lugares onde caracteres se perderam, marcados com %1</numerusform>
+            <numerusform>%Ln lugar onde caracteres se perderam, marcado com %1</numerusform>
+            <numerusform>%Ln lugares onde caracteres se perderam, marcados com %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>%n caractere acrescentado omitido</numerusform>
-            <numerusform>%n caracteres acrescentados omitidos</numerusform>
+            <numerusform>%Ln caractere acrescentado omitido</numerusform>
+            <numerusform>%Ln caracteres acrescentados omitidos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n caractere alterado, marcado com %1</numerusform>
-            <numerusform>%n caracteres alterados, marcados com %1</numerusform>
+            <numerusform>%Ln caractere alterado, marcado com %1</numerusform>
+            <numerusform>%Ln caracteres alterados, marcados com %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>%n espaço engolido por uma quebra de linha, reposto</numerusform>
-            <numerusform>%n espaços engolidos por quebras de linha, repostos</numerusform>
+            <numerusform>%Ln espaço engolido por uma quebra de linha, reposto</numerusform>
+            <numerusform>%Ln espaços engolidos por quebras de linha, repostos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>%n espaço cortado, reposto</numerusform>
-            <numerusform>%n espaços cortados, repostos</numerusform>
+            <numerusform>%Ln espaço cortado, reposto</numerusform>
+            <numerusform>%Ln espaços cortados, repostos</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n marca de citação de resposta omitida</numerusform>
-            <numerusform>%n marcas de citação de resposta omitidas</numerusform>
+            <numerusform>%Ln marca de citação de resposta omitida</numerusform>
+            <numerusform>%Ln marcas de citação de resposta omitidas</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>O texto cifrado foi alterado no caminho e reparado em %n lugar: %1. Ctrl+Z no texto claro devolve a decifração sem reparo.</numerusform>
-            <numerusform>O texto cifrado foi alterado no caminho e reparado em %n lugares: %1. Ctrl+Z no texto claro devolve a decifração sem reparo.</numerusform>
+            <numerusform>O texto cifrado foi alterado no caminho e reparado em %Ln lugar: %1. Ctrl+Z no texto claro devolve a decifração sem reparo.</numerusform>
+            <numerusform>O texto cifrado foi alterado no caminho e reparado em %Ln lugares: %1. Ctrl+Z no texto claro devolve a decifração sem reparo.</numerusform>
         </translation>
     </message>
     <message>
@@ -1251,15 +1378,11 @@ Exemplos:
         <translation>Fechar o aviso (Esc)</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
+        <source>%Ln character(s) replaced by plain forms.</source>
         <translation>
-            <numerusform>%n caractere substituído pela forma simples.</numerusform>
-            <numerusform>%n caracteres substituídos pelas formas simples.</numerusform>
+            <numerusform>%Ln caractere substituído pela forma simples.</numerusform>
+            <numerusform>%Ln caracteres substituídos pelas formas simples.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>Substituir e cifrar de novo</translation>
     </message>
     <message>
         <source>Hide the key</source>
@@ -1306,10 +1429,10 @@ Exemplos:
         <translation>Ou marque “Selar” antes de “Cifrar”: uma mensagem selada tem um fluxo de chave próprio, de modo que uma chave pode servir para muitas mensagens.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n caractere que nenhum texto cifrado contém: %1. Ele foi omitido, e o resto se lê como texto.</numerusform>
-            <numerusform>%n caracteres que nenhum texto cifrado contém: %1. Eles foram omitidos, e o resto se lê como texto.</numerusform>
+            <numerusform>%Ln caractere que nenhum texto cifrado contém: %1. Ele foi omitido, e o resto se lê como texto.</numerusform>
+            <numerusform>%Ln caracteres que nenhum texto cifrado contém: %1. Eles foram omitidos, e o resto se lê como texto.</numerusform>
         </translation>
     </message>
     <message>
@@ -1337,8 +1460,53 @@ Exemplos:
         <translation>O Caps Lock está ativado: uma chave digitada em maiúsculas é outra chave.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>Movê-lo para o texto cifrado e decifrar</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>Esta página não estima em quanto tempo uma chave poderia ser adivinhada: use várias palavras sem relação entre si.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln caractere substituído pela sua forma simples: %1.</numerusform>
+            <numerusform>%Ln caracteres substituídos pelas suas formas simples: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Primeiro caractere omitido: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Cifrado, %Ln caractere</numerusform>
+            <numerusform>Cifrado, %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Primeiro ponto reparado: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Primeiro caractere que nenhum texto cifrado contém: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Decifrado, %Ln caractere</numerusform>
+            <numerusform>Decifrado, %Ln caracteres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Chave visível</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Chave oculta</translation>
     </message>
 </context>
 </TS>

@@ -12,11 +12,11 @@
         <translation>Сохранить в &amp;файл...</translation>
     </message>
     <message numerus="yes">
-        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
         <translation>
-            <numerusform>Перетаскивайте по одному файлу: перетащен %n файл, ни один не открыт.</numerusform>
-            <numerusform>Перетаскивайте по одному файлу: перетащено %n файла, ни один не открыт.</numerusform>
-            <numerusform>Перетаскивайте по одному файлу: перетащено %n файлов, ни один не открыт.</numerusform>
+            <numerusform>Перетаскивайте по одному файлу: перетащен %Ln файл, ни один не открыт.</numerusform>
+            <numerusform>Перетаскивайте по одному файлу: перетащено %Ln файла, ни один не открыт.</numerusform>
+            <numerusform>Перетаскивайте по одному файлу: перетащено %Ln файлов, ни один не открыт.</numerusform>
         </translation>
     </message>
     <message>
@@ -26,10 +26,6 @@
     <message>
         <source>Open a Text File as the Cyphertext</source>
         <translation>Открыть текстовый файл как шифртекст</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Текстовые файлы (*.txt);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Save the Plaintext, Not Encrypted</source>
@@ -86,6 +82,22 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 не открыт: его UTF-16 повреждён, обрезан посреди символа.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 не открыт: это не обычный файл, а устройство, FIFO или сокет, которые текстовое поле не читает.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>Раньше %1 могли читать другие; теперь его можете читать только вы.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>Ключ никогда не читается из файла и не сохраняется в файл, где он пережил бы окно: введите его или вставьте.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>Тексты и шифртексты (*.txt *.cyphertext);;Все файлы (*)</translation>
     </message>
 </context>
 <context>
@@ -208,99 +220,99 @@
         <translation>%1 (см. %2 --help)</translation>
     </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n перевод строки</numerusform>
-            <numerusform>%n перевода строки</numerusform>
-            <numerusform>%n переводов строки</numerusform>
+            <numerusform>%Ln перевод строки</numerusform>
+            <numerusform>%Ln перевода строки</numerusform>
+            <numerusform>%Ln переводов строки</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n табуляция</numerusform>
-            <numerusform>%n табуляции</numerusform>
-            <numerusform>%n табуляций</numerusform>
+            <numerusform>%Ln табуляция</numerusform>
+            <numerusform>%Ln табуляции</numerusform>
+            <numerusform>%Ln табуляций</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n буква с диакритическим знаком</numerusform>
-            <numerusform>%n буквы с диакритическими знаками</numerusform>
-            <numerusform>%n букв с диакритическими знаками</numerusform>
+            <numerusform>%Ln буква с диакритическим знаком</numerusform>
+            <numerusform>%Ln буквы с диакритическими знаками</numerusform>
+            <numerusform>%Ln букв с диакритическими знаками</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n буква другой письменности</numerusform>
-            <numerusform>%n буквы других письменностей</numerusform>
-            <numerusform>%n букв других письменностей</numerusform>
+            <numerusform>%Ln буква другой письменности</numerusform>
+            <numerusform>%Ln буквы других письменностей</numerusform>
+            <numerusform>%Ln букв других письменностей</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quotation mark(s)</source>
+        <source>%Ln typographic quotation mark(s)</source>
         <translation>
-            <numerusform>%n типографская кавычка</numerusform>
-            <numerusform>%n типографские кавычки</numerusform>
-            <numerusform>%n типографских кавычек</numerusform>
+            <numerusform>%Ln типографская кавычка</numerusform>
+            <numerusform>%Ln типографские кавычки</numerusform>
+            <numerusform>%Ln типографских кавычек</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n тире</numerusform>
-            <numerusform>%n тире</numerusform>
-            <numerusform>%n тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n особый пробел</numerusform>
-            <numerusform>%n особых пробела</numerusform>
-            <numerusform>%n особых пробелов</numerusform>
+            <numerusform>%Ln особый пробел</numerusform>
+            <numerusform>%Ln особых пробела</numerusform>
+            <numerusform>%Ln особых пробелов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n фигурная скобка, вертикальная черта или тильда</numerusform>
-            <numerusform>%n фигурные скобки, вертикальные черты или тильды</numerusform>
-            <numerusform>%n фигурных скобок, вертикальных черт или тильд</numerusform>
+            <numerusform>%Ln фигурная скобка, вертикальная черта или тильда</numerusform>
+            <numerusform>%Ln фигурные скобки, вертикальные черты или тильды</numerusform>
+            <numerusform>%Ln фигурных скобок, вертикальных черт или тильд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n знак препинания</numerusform>
-            <numerusform>%n знака препинания</numerusform>
-            <numerusform>%n знаков препинания</numerusform>
+            <numerusform>%Ln знак препинания</numerusform>
+            <numerusform>%Ln знака препинания</numerusform>
+            <numerusform>%Ln знаков препинания</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n символ или эмодзи</numerusform>
-            <numerusform>%n символа или эмодзи</numerusform>
-            <numerusform>%n символов или эмодзи</numerusform>
+            <numerusform>%Ln символ или эмодзи</numerusform>
+            <numerusform>%Ln символа или эмодзи</numerusform>
+            <numerusform>%Ln символов или эмодзи</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n невидимый символ</numerusform>
-            <numerusform>%n невидимых символа</numerusform>
-            <numerusform>%n невидимых символов</numerusform>
+            <numerusform>%Ln невидимый символ</numerusform>
+            <numerusform>%Ln невидимых символа</numerusform>
+            <numerusform>%Ln невидимых символов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>и ещё %n</numerusform>
-            <numerusform>и ещё %n</numerusform>
-            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %Ln</numerusform>
+            <numerusform>и ещё %Ln</numerusform>
+            <numerusform>и ещё %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -328,11 +340,11 @@
         <translation>предупреждение: ни один символ ключа не используется шифром; расшифровано как без ключа</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
+        <source>note: %Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>примечание: %n символ ключа не используется шифром; ключ работает так, будто его нет</numerusform>
-            <numerusform>примечание: %n символа ключа не используются шифром; ключ работает так, будто их нет</numerusform>
-            <numerusform>примечание: %n символов ключа не используются шифром; ключ работает так, будто их нет</numerusform>
+            <numerusform>примечание: %Ln символ ключа не используется шифром; ключ работает так, будто его нет</numerusform>
+            <numerusform>примечание: %Ln символа ключа не используются шифром; ключ работает так, будто их нет</numerusform>
+            <numerusform>примечание: %Ln символов ключа не используются шифром; ключ работает так, будто их нет</numerusform>
         </translation>
     </message>
     <message>
@@ -344,43 +356,43 @@
         <translation>мгновенно</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>примерно за %n секунду</numerusform>
-            <numerusform>примерно за %n секунды</numerusform>
-            <numerusform>примерно за %n секунд</numerusform>
+            <numerusform>примерно за %Ln секунду</numerusform>
+            <numerusform>примерно за %Ln секунды</numerusform>
+            <numerusform>примерно за %Ln секунд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>примерно за %n минуту</numerusform>
-            <numerusform>примерно за %n минуты</numerusform>
-            <numerusform>примерно за %n минут</numerusform>
+            <numerusform>примерно за %Ln минуту</numerusform>
+            <numerusform>примерно за %Ln минуты</numerusform>
+            <numerusform>примерно за %Ln минут</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>примерно за %n час</numerusform>
-            <numerusform>примерно за %n часа</numerusform>
-            <numerusform>примерно за %n часов</numerusform>
+            <numerusform>примерно за %Ln час</numerusform>
+            <numerusform>примерно за %Ln часа</numerusform>
+            <numerusform>примерно за %Ln часов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>примерно за %n день</numerusform>
-            <numerusform>примерно за %n дня</numerusform>
-            <numerusform>примерно за %n дней</numerusform>
+            <numerusform>примерно за %Ln день</numerusform>
+            <numerusform>примерно за %Ln дня</numerusform>
+            <numerusform>примерно за %Ln дней</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>примерно за %n месяц</numerusform>
-            <numerusform>примерно за %n месяца</numerusform>
-            <numerusform>примерно за %n месяцев</numerusform>
+            <numerusform>примерно за %Ln месяц</numerusform>
+            <numerusform>примерно за %Ln месяца</numerusform>
+            <numerusform>примерно за %Ln месяцев</numerusform>
         </translation>
     </message>
     <message>
@@ -404,27 +416,27 @@
         <translation>%1 — повреждённый UTF-16, оборванный посреди символа; ничего не записано</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
+        <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>примечание: пропущен %n символ, который не дойдёт до другой стороны: %1</numerusform>
-            <numerusform>примечание: пропущено %n символа, которые не дойдут до другой стороны: %1</numerusform>
-            <numerusform>примечание: пропущено %n символов, которые не дойдут до другой стороны: %1</numerusform>
+            <numerusform>примечание: пропущен %Ln символ, который не дойдёт до другой стороны: %1</numerusform>
+            <numerusform>примечание: пропущено %Ln символа, которые не дойдут до другой стороны: %1</numerusform>
+            <numerusform>примечание: пропущено %Ln символов, которые не дойдут до другой стороны: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
+        <source>warning: %Ln character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>предупреждение: %n символ, которого не бывает в шифртексте: %1; начиная с первого из них текст, вероятно, искажён, так что попросите прислать шифртекст ещё раз</numerusform>
-            <numerusform>предупреждение: %n символа, которых не бывает в шифртексте: %1; начиная с первого из них текст, вероятно, искажён, так что попросите прислать шифртекст ещё раз</numerusform>
-            <numerusform>предупреждение: %n символов, которых не бывает в шифртексте: %1; начиная с первого из них текст, вероятно, искажён, так что попросите прислать шифртекст ещё раз</numerusform>
+            <numerusform>предупреждение: %Ln символ, которого не бывает в шифртексте: %1; начиная с первого из них текст, вероятно, искажён, так что попросите прислать шифртекст ещё раз</numerusform>
+            <numerusform>предупреждение: %Ln символа, которых не бывает в шифртексте: %1; начиная с первого из них текст, вероятно, искажён, так что попросите прислать шифртекст ещё раз</numerusform>
+            <numerusform>предупреждение: %Ln символов, которых не бывает в шифртексте: %1; начиная с первого из них текст, вероятно, искажён, так что попросите прислать шифртекст ещё раз</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
+        <source>note: %Ln character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>примечание: %n символ записан простыми буквами шифра</numerusform>
-            <numerusform>примечание: %n символа записаны простыми буквами шифра</numerusform>
-            <numerusform>примечание: %n символов записаны простыми буквами шифра</numerusform>
+            <numerusform>примечание: %Ln символ записан простыми буквами шифра</numerusform>
+            <numerusform>примечание: %Ln символа записаны простыми буквами шифра</numerusform>
+            <numerusform>примечание: %Ln символов записаны простыми буквами шифра</numerusform>
         </translation>
     </message>
     <message>
@@ -432,67 +444,67 @@
         <translation>подсказка: --replace записывает буквы с диакритикой, буквы других письменностей и типографские знаки простыми буквами, а не пропускает их</translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
+        <source>%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>возвращён как был набран %n типографский знак (кавычка, тире или многоточие)</numerusform>
-            <numerusform>возвращено как были набраны %n типографских знака (кавычки, тире или многоточия)</numerusform>
-            <numerusform>возвращено как были набраны %n типографских знаков (кавычки, тире или многоточия)</numerusform>
+            <numerusform>возвращён как был набран %Ln типографский знак (кавычка, тире или многоточие)</numerusform>
+            <numerusform>возвращено как были набраны %Ln типографских знака (кавычки, тире или многоточия)</numerusform>
+            <numerusform>возвращено как были набраны %Ln типографских знаков (кавычки, тире или многоточия)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lost character(s), each shown as %1</source>
+        <source>%Ln lost character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n потерянный символ отмечен знаком %1</numerusform>
-            <numerusform>%n потерянных символа, каждый отмечен знаком %1</numerusform>
-            <numerusform>%n потерянных символов, каждый отмечен знаком %1</numerusform>
+            <numerusform>%Ln потерянный символ отмечен знаком %1</numerusform>
+            <numerusform>%Ln потерянных символа, каждый отмечен знаком %1</numerusform>
+            <numerusform>%Ln потерянных символов, каждый отмечен знаком %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>пропущен %n лишний символ</numerusform>
-            <numerusform>пропущено %n лишних символа</numerusform>
-            <numerusform>пропущено %n лишних символов</numerusform>
+            <numerusform>пропущен %Ln лишний символ</numerusform>
+            <numerusform>пропущено %Ln лишних символа</numerusform>
+            <numerusform>пропущено %Ln лишних символов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), each shown as %1</source>
+        <source>%Ln changed character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n изменённый символ отмечен знаком %1</numerusform>
-            <numerusform>%n изменённых символа, каждый отмечен знаком %1</numerusform>
-            <numerusform>%n изменённых символов, каждый отмечен знаком %1</numerusform>
+            <numerusform>%Ln изменённый символ отмечен знаком %1</numerusform>
+            <numerusform>%Ln изменённых символа, каждый отмечен знаком %1</numerusform>
+            <numerusform>%Ln изменённых символов, каждый отмечен знаком %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line wrap took put back</source>
+        <source>%Ln space(s) that a line wrap took put back</source>
         <translation>
-            <numerusform>возвращён %n пробел, съеденный переносом строки</numerusform>
-            <numerusform>возвращено %n пробела, съеденных переносами строк</numerusform>
-            <numerusform>возвращено %n пробелов, съеденных переносами строк</numerusform>
+            <numerusform>возвращён %Ln пробел, съеденный переносом строки</numerusform>
+            <numerusform>возвращено %Ln пробела, съеденных переносами строк</numerusform>
+            <numerusform>возвращено %Ln пробелов, съеденных переносами строк</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>возвращён %n обрезанный пробел</numerusform>
-            <numerusform>возвращено %n обрезанных пробела</numerusform>
-            <numerusform>возвращено %n обрезанных пробелов</numerusform>
+            <numerusform>возвращён %Ln обрезанный пробел</numerusform>
+            <numerusform>возвращено %Ln обрезанных пробела</numerusform>
+            <numerusform>возвращено %Ln обрезанных пробелов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply mark(s) left out</source>
+        <source>%Ln reply mark(s) left out</source>
         <translation>
-            <numerusform>пропущен %n знак ответа</numerusform>
-            <numerusform>пропущено %n знака ответа</numerusform>
-            <numerusform>пропущено %n знаков ответа</numerusform>
+            <numerusform>пропущен %Ln знак ответа</numerusform>
+            <numerusform>пропущено %Ln знака ответа</numerusform>
+            <numerusform>пропущено %Ln знаков ответа</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
+        <source>note: the cyphertext was changed on the way and has been mended in %Ln place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>примечание: шифртекст был изменён в пути и исправлен в %n месте: %1; --exact даёт расшифровку как она есть</numerusform>
-            <numerusform>примечание: шифртекст был изменён в пути и исправлен в %n местах: %1; --exact даёт расшифровку как она есть</numerusform>
-            <numerusform>примечание: шифртекст был изменён в пути и исправлен в %n местах: %1; --exact даёт расшифровку как она есть</numerusform>
+            <numerusform>примечание: шифртекст был изменён в пути и исправлен в %Ln месте: %1; --exact даёт расшифровку как она есть</numerusform>
+            <numerusform>примечание: шифртекст был изменён в пути и исправлен в %Ln местах: %1; --exact даёт расшифровку как она есть</numerusform>
+            <numerusform>примечание: шифртекст был изменён в пути и исправлен в %Ln местах: %1; --exact даёт расшифровку как она есть</numerusform>
         </translation>
     </message>
     <message>
@@ -560,11 +572,11 @@ Examples:
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <source>note: %Ln character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>примечание: %n символ, которого не бывает в шифртексте: %1; пропущен, а остальное читается как текст</numerusform>
-            <numerusform>примечание: %n символа, которых не бывает в шифртексте: %1; пропущены, а остальное читается как текст</numerusform>
-            <numerusform>примечание: %n символов, которых не бывает в шифртексте: %1; пропущены, а остальное читается как текст</numerusform>
+            <numerusform>примечание: %Ln символ, которого не бывает в шифртексте: %1; пропущен, а остальное читается как текст</numerusform>
+            <numerusform>примечание: %Ln символа, которых не бывает в шифртексте: %1; пропущены, а остальное читается как текст</numerusform>
+            <numerusform>примечание: %Ln символов, которых не бывает в шифртексте: %1; пропущены, а остальное читается как текст</numerusform>
         </translation>
     </message>
     <message>
@@ -574,6 +586,85 @@ Examples:
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>примечание: во входных данных нечего расшифровать; открытый текст пуст</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>не удаётся записать %1: это файл ключа</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>%1 могли читать другие; теперь, когда в нём открытый текст, его может читать только владелец</translation>
+    </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>шифрование… %1 %</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>расшифровывание… %1 %</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>введите сообщение, затем нажмите Ctrl+Z и Enter в начале новой строки, чтобы завершить его</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>введите сообщение, затем нажмите Ctrl+D в начале новой строки, чтобы завершить его</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>на устройстве не осталось места</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>дисковая квота исчерпана</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>доступ запрещён</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>файловая система доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>нет такого файла или папки</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>часть пути не является папкой</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>это папка</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>ошибка ввода-вывода на устройстве</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>файл оказался бы больше, чем допускает файловая система</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>его не читает ни одна программа</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>программа, которая его читала, завершилась</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>во время записи его заменили файлом другого вида</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>он был закрыт при запуске программы</translation>
     </message>
 </context>
 <context>
@@ -603,8 +694,8 @@ Examples:
         <translation>Ключ, показан</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Ключ</translation>
+        <source>Key, %1</source>
+        <translation>Ключ, %1</translation>
     </message>
 </context>
 <context>
@@ -613,107 +704,103 @@ Examples:
         <source>Close the notice (Esc)</source>
         <translation>Закрыть уведомление (Esc)</translation>
     </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Закрыть уведомление</translation>
-    </message>
 </context>
 <context>
     <name>NoticeText</name>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n перевод строки</numerusform>
-            <numerusform>%n перевода строки</numerusform>
-            <numerusform>%n переводов строки</numerusform>
+            <numerusform>%Ln перевод строки</numerusform>
+            <numerusform>%Ln перевода строки</numerusform>
+            <numerusform>%Ln переводов строки</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n табуляция</numerusform>
-            <numerusform>%n табуляции</numerusform>
-            <numerusform>%n табуляций</numerusform>
+            <numerusform>%Ln табуляция</numerusform>
+            <numerusform>%Ln табуляции</numerusform>
+            <numerusform>%Ln табуляций</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n буква с диакритическим знаком</numerusform>
-            <numerusform>%n буквы с диакритическими знаками</numerusform>
-            <numerusform>%n букв с диакритическими знаками</numerusform>
+            <numerusform>%Ln буква с диакритическим знаком</numerusform>
+            <numerusform>%Ln буквы с диакритическими знаками</numerusform>
+            <numerusform>%Ln букв с диакритическими знаками</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n буква другой письменности</numerusform>
-            <numerusform>%n буквы других письменностей</numerusform>
-            <numerusform>%n букв других письменностей</numerusform>
+            <numerusform>%Ln буква другой письменности</numerusform>
+            <numerusform>%Ln буквы других письменностей</numerusform>
+            <numerusform>%Ln букв других письменностей</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n кавычка</numerusform>
-            <numerusform>%n кавычки</numerusform>
-            <numerusform>%n кавычек</numerusform>
+            <numerusform>%Ln кавычка</numerusform>
+            <numerusform>%Ln кавычки</numerusform>
+            <numerusform>%Ln кавычек</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n тире</numerusform>
-            <numerusform>%n тире</numerusform>
-            <numerusform>%n тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n особый пробел</numerusform>
-            <numerusform>%n особых пробела</numerusform>
-            <numerusform>%n особых пробелов</numerusform>
+            <numerusform>%Ln особый пробел</numerusform>
+            <numerusform>%Ln особых пробела</numerusform>
+            <numerusform>%Ln особых пробелов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n фигурная скобка, вертикальная черта или тильда</numerusform>
-            <numerusform>%n фигурные скобки, вертикальные черты или тильды</numerusform>
-            <numerusform>%n фигурных скобок, вертикальных черт или тильд</numerusform>
+            <numerusform>%Ln фигурная скобка, вертикальная черта или тильда</numerusform>
+            <numerusform>%Ln фигурные скобки, вертикальные черты или тильды</numerusform>
+            <numerusform>%Ln фигурных скобок, вертикальных черт или тильд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n знак препинания</numerusform>
-            <numerusform>%n знака препинания</numerusform>
-            <numerusform>%n знаков препинания</numerusform>
+            <numerusform>%Ln знак препинания</numerusform>
+            <numerusform>%Ln знака препинания</numerusform>
+            <numerusform>%Ln знаков препинания</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n символ или эмодзи</numerusform>
-            <numerusform>%n символа или эмодзи</numerusform>
-            <numerusform>%n символов или эмодзи</numerusform>
+            <numerusform>%Ln символ или эмодзи</numerusform>
+            <numerusform>%Ln символа или эмодзи</numerusform>
+            <numerusform>%Ln символов или эмодзи</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n невидимый символ</numerusform>
-            <numerusform>%n невидимых символа</numerusform>
-            <numerusform>%n невидимых символов</numerusform>
+            <numerusform>%Ln невидимый символ</numerusform>
+            <numerusform>%Ln невидимых символа</numerusform>
+            <numerusform>%Ln невидимых символов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>и ещё %n</numerusform>
-            <numerusform>и ещё %n</numerusform>
-            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %Ln</numerusform>
+            <numerusform>и ещё %Ln</numerusform>
+            <numerusform>и ещё %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -741,27 +828,27 @@ Examples:
         <translation>Ни один из символов ключа не используется шифром: расшифровано так, как будто ключа нет.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n символ ключа не используется шифром; ключ работает так, как будто его нет.</numerusform>
-            <numerusform>%n символа ключа не используются шифром; ключ работает так, как будто их нет.</numerusform>
-            <numerusform>%n символов ключа не используются шифром; ключ работает так, как будто их нет.</numerusform>
+            <numerusform>%Ln символ ключа не используется шифром; ключ работает так, как будто его нет.</numerusform>
+            <numerusform>%Ln символа ключа не используются шифром; ключ работает так, как будто их нет.</numerusform>
+            <numerusform>%Ln символов ключа не используются шифром; ключ работает так, как будто их нет.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>Пропущен %n символ, который не дойдёт до получателя: %1.</numerusform>
-            <numerusform>Пропущено %n символа, которые не дойдут до получателя: %1.</numerusform>
-            <numerusform>Пропущено %n символов, которые не дойдут до получателя: %1.</numerusform>
+            <numerusform>Пропущен %Ln символ, который не дойдёт до получателя: %1.</numerusform>
+            <numerusform>Пропущено %Ln символа, которые не дойдут до получателя: %1.</numerusform>
+            <numerusform>Пропущено %Ln символов, которые не дойдут до получателя: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n символ, которого не бывает в шифртексте: %1. Начиная с него, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
-            <numerusform>%n символа, которых не бывает в шифртексте: %1. Начиная с первого из них, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
-            <numerusform>%n символов, которых не бывает в шифртексте: %1. Начиная с первого из них, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
+            <numerusform>%Ln символ, которого не бывает в шифртексте: %1. Начиная с него, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
+            <numerusform>%Ln символа, которых не бывает в шифртексте: %1. Начиная с первого из них, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
+            <numerusform>%Ln символов, которых не бывает в шифртексте: %1. Начиная с первого из них, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
         </translation>
     </message>
     <message>
@@ -781,115 +868,115 @@ Examples:
         <translation>мгновенно</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>примерно за %n секунду</numerusform>
-            <numerusform>примерно за %n секунды</numerusform>
-            <numerusform>примерно за %n секунд</numerusform>
+            <numerusform>примерно за %Ln секунду</numerusform>
+            <numerusform>примерно за %Ln секунды</numerusform>
+            <numerusform>примерно за %Ln секунд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>примерно за %n минуту</numerusform>
-            <numerusform>примерно за %n минуты</numerusform>
-            <numerusform>примерно за %n минут</numerusform>
+            <numerusform>примерно за %Ln минуту</numerusform>
+            <numerusform>примерно за %Ln минуты</numerusform>
+            <numerusform>примерно за %Ln минут</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>примерно за %n час</numerusform>
-            <numerusform>примерно за %n часа</numerusform>
-            <numerusform>примерно за %n часов</numerusform>
+            <numerusform>примерно за %Ln час</numerusform>
+            <numerusform>примерно за %Ln часа</numerusform>
+            <numerusform>примерно за %Ln часов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>примерно за %n день</numerusform>
-            <numerusform>примерно за %n дня</numerusform>
-            <numerusform>примерно за %n дней</numerusform>
+            <numerusform>примерно за %Ln день</numerusform>
+            <numerusform>примерно за %Ln дня</numerusform>
+            <numerusform>примерно за %Ln дней</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>примерно за %n месяц</numerusform>
-            <numerusform>примерно за %n месяца</numerusform>
-            <numerusform>примерно за %n месяцев</numerusform>
+            <numerusform>примерно за %Ln месяц</numerusform>
+            <numerusform>примерно за %Ln месяца</numerusform>
+            <numerusform>примерно за %Ln месяцев</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>примерно за %n год</numerusform>
-            <numerusform>примерно за %n года</numerusform>
-            <numerusform>примерно за %n лет</numerusform>
+            <numerusform>примерно за %Ln год</numerusform>
+            <numerusform>примерно за %Ln года</numerusform>
+            <numerusform>примерно за %Ln лет</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n типографский знак (кавычка, тире или многоточие) прочитан как заменённый им символ</numerusform>
-            <numerusform>%n типографских знака (кавычки, тире или многоточия) прочитаны как заменённые ими символы</numerusform>
-            <numerusform>%n типографских знаков (кавычки, тире или многоточия) прочитаны как заменённые ими символы</numerusform>
+            <numerusform>%Ln типографский знак (кавычка, тире или многоточие) прочитан как заменённый им символ</numerusform>
+            <numerusform>%Ln типографских знака (кавычки, тире или многоточия) прочитаны как заменённые ими символы</numerusform>
+            <numerusform>%Ln типографских знаков (кавычки, тире или многоточия) прочитаны как заменённые ими символы</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n место, где потерялись символы, отмечено знаком %1</numerusform>
-            <numerusform>%n места, где потерялись символы, отмечены знаком %1</numerusform>
-            <numerusform>%n мест, где потерялись символы, отмечены знаком %1</numerusform>
+            <numerusform>%Ln место, где потерялись символы, отмечено знаком %1</numerusform>
+            <numerusform>%Ln места, где потерялись символы, отмечены знаком %1</numerusform>
+            <numerusform>%Ln мест, где потерялись символы, отмечены знаком %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>пропущен %n лишний символ</numerusform>
-            <numerusform>пропущено %n лишних символа</numerusform>
-            <numerusform>пропущено %n лишних символов</numerusform>
+            <numerusform>пропущен %Ln лишний символ</numerusform>
+            <numerusform>пропущено %Ln лишних символа</numerusform>
+            <numerusform>пропущено %Ln лишних символов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n изменённый символ отмечен знаком %1</numerusform>
-            <numerusform>%n изменённых символа отмечены знаком %1</numerusform>
-            <numerusform>%n изменённых символов отмечены знаком %1</numerusform>
+            <numerusform>%Ln изменённый символ отмечен знаком %1</numerusform>
+            <numerusform>%Ln изменённых символа отмечены знаком %1</numerusform>
+            <numerusform>%Ln изменённых символов отмечены знаком %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>возвращён %n пробел, съеденный переводом строки</numerusform>
-            <numerusform>возвращено %n пробела, съеденных переводами строк</numerusform>
-            <numerusform>возвращено %n пробелов, съеденных переводами строк</numerusform>
+            <numerusform>возвращён %Ln пробел, съеденный переводом строки</numerusform>
+            <numerusform>возвращено %Ln пробела, съеденных переводами строк</numerusform>
+            <numerusform>возвращено %Ln пробелов, съеденных переводами строк</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>возвращён %n обрезанный пробел</numerusform>
-            <numerusform>возвращено %n обрезанных пробела</numerusform>
-            <numerusform>возвращено %n обрезанных пробелов</numerusform>
+            <numerusform>возвращён %Ln обрезанный пробел</numerusform>
+            <numerusform>возвращено %Ln обрезанных пробела</numerusform>
+            <numerusform>возвращено %Ln обрезанных пробелов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>пропущен %n знак цитирования ответа</numerusform>
-            <numerusform>пропущено %n знака цитирования ответа</numerusform>
-            <numerusform>пропущено %n знаков цитирования ответа</numerusform>
+            <numerusform>пропущен %Ln знак цитирования ответа</numerusform>
+            <numerusform>пропущено %Ln знака цитирования ответа</numerusform>
+            <numerusform>пропущено %Ln знаков цитирования ответа</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Шифртекст был изменён в пути и исправлен в %n месте: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
-            <numerusform>Шифртекст был изменён в пути и исправлен в %n местах: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
-            <numerusform>Шифртекст был изменён в пути и исправлен в %n местах: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
+            <numerusform>Шифртекст был изменён в пути и исправлен в %Ln месте: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
+            <numerusform>Шифртекст был изменён в пути и исправлен в %Ln местах: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
+            <numerusform>Шифртекст был изменён в пути и исправлен в %Ln местах: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
         </translation>
     </message>
     <message>
@@ -925,11 +1012,11 @@ Examples:
         <translation>Или отметьте «Запечатать» перед «Зашифровать»: у запечатанного сообщения собственная гамма, так что один ключ может служить многим сообщениям.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n символ, которого не бывает в шифртексте: %1. Он пропущен, а остальное читается как текст.</numerusform>
-            <numerusform>%n символа, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
-            <numerusform>%n символов, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
+            <numerusform>%Ln символ, которого не бывает в шифртексте: %1. Он пропущен, а остальное читается как текст.</numerusform>
+            <numerusform>%Ln символа, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
+            <numerusform>%Ln символов, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
         </translation>
     </message>
     <message>
@@ -956,6 +1043,66 @@ Examples:
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Включён Caps Lock: ключ, набранный заглавными буквами, — это другой ключ.</translation>
     </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Зашифровано, %Ln символ</numerusform>
+            <numerusform>Зашифровано, %Ln символа</numerusform>
+            <numerusform>Зашифровано, %Ln символов</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Расшифровано, %Ln символ</numerusform>
+            <numerusform>Расшифровано, %Ln символа</numerusform>
+            <numerusform>Расшифровано, %Ln символов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Ключ показан</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Ключ скрыт</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>пуст</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln символ</numerusform>
+            <numerusform>%Ln символа</numerusform>
+            <numerusform>%Ln символов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Первый пропущенный символ: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Первый символ, которого не бывает в шифртексте: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Первое исправленное место: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln символ заменён простой формой: %1.</numerusform>
+            <numerusform>%Ln символа заменены простыми формами: %1.</numerusform>
+            <numerusform>%Ln символов заменены простыми формами: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -966,6 +1113,10 @@ Examples:
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Повторить действие</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>В&amp;ставить</translation>
     </message>
 </context>
 <context>
@@ -1040,120 +1191,100 @@ Examples:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – программа шифрования Solitaire</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>Ключ:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>Открытый текст:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>Шифртекст:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Зашифровать</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>Расшифровать</translation>
-    </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n перевод строки</numerusform>
-            <numerusform>%n перевода строки</numerusform>
-            <numerusform>%n переводов строки</numerusform>
+            <numerusform>%Ln перевод строки</numerusform>
+            <numerusform>%Ln перевода строки</numerusform>
+            <numerusform>%Ln переводов строки</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n табуляция</numerusform>
-            <numerusform>%n табуляции</numerusform>
-            <numerusform>%n табуляций</numerusform>
+            <numerusform>%Ln табуляция</numerusform>
+            <numerusform>%Ln табуляции</numerusform>
+            <numerusform>%Ln табуляций</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n буква с диакритическим знаком</numerusform>
-            <numerusform>%n буквы с диакритическими знаками</numerusform>
-            <numerusform>%n букв с диакритическими знаками</numerusform>
+            <numerusform>%Ln буква с диакритическим знаком</numerusform>
+            <numerusform>%Ln буквы с диакритическими знаками</numerusform>
+            <numerusform>%Ln букв с диакритическими знаками</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n буква другой письменности</numerusform>
-            <numerusform>%n буквы других письменностей</numerusform>
-            <numerusform>%n букв других письменностей</numerusform>
+            <numerusform>%Ln буква другой письменности</numerusform>
+            <numerusform>%Ln буквы других письменностей</numerusform>
+            <numerusform>%Ln букв других письменностей</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n кавычка</numerusform>
-            <numerusform>%n кавычки</numerusform>
-            <numerusform>%n кавычек</numerusform>
+            <numerusform>%Ln кавычка</numerusform>
+            <numerusform>%Ln кавычки</numerusform>
+            <numerusform>%Ln кавычек</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n тире</numerusform>
-            <numerusform>%n тире</numerusform>
-            <numerusform>%n тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n особый пробел</numerusform>
-            <numerusform>%n особых пробела</numerusform>
-            <numerusform>%n особых пробелов</numerusform>
+            <numerusform>%Ln особый пробел</numerusform>
+            <numerusform>%Ln особых пробела</numerusform>
+            <numerusform>%Ln особых пробелов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n фигурная скобка, вертикальная черта или тильда</numerusform>
-            <numerusform>%n фигурные скобки, вертикальные черты или тильды</numerusform>
-            <numerusform>%n фигурных скобок, вертикальных черт или тильд</numerusform>
+            <numerusform>%Ln фигурная скобка, вертикальная черта или тильда</numerusform>
+            <numerusform>%Ln фигурные скобки, вертикальные черты или тильды</numerusform>
+            <numerusform>%Ln фигурных скобок, вертикальных черт или тильд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n знак препинания</numerusform>
-            <numerusform>%n знака препинания</numerusform>
-            <numerusform>%n знаков препинания</numerusform>
+            <numerusform>%Ln знак препинания</numerusform>
+            <numerusform>%Ln знака препинания</numerusform>
+            <numerusform>%Ln знаков препинания</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n невидимый символ</numerusform>
-            <numerusform>%n невидимых символа</numerusform>
-            <numerusform>%n невидимых символов</numerusform>
+            <numerusform>%Ln невидимый символ</numerusform>
+            <numerusform>%Ln невидимых символа</numerusform>
+            <numerusform>%Ln невидимых символов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n символ или эмодзи</numerusform>
-            <numerusform>%n символа или эмодзи</numerusform>
-            <numerusform>%n символов или эмодзи</numerusform>
+            <numerusform>%Ln символ или эмодзи</numerusform>
+            <numerusform>%Ln символа или эмодзи</numerusform>
+            <numerusform>%Ln символов или эмодзи</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>и ещё %n</numerusform>
-            <numerusform>и ещё %n</numerusform>
-            <numerusform>и ещё %n</numerusform>
+            <numerusform>и ещё %Ln</numerusform>
+            <numerusform>и ещё %Ln</numerusform>
+            <numerusform>и ещё %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -1181,11 +1312,11 @@ Examples:
         <translation>Ни один из символов ключа не используется шифром: расшифровано так, как будто ключа нет.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n символ ключа не используется шифром; ключ работает так, как будто его нет.</numerusform>
-            <numerusform>%n символа ключа не используются шифром; ключ работает так, как будто их нет.</numerusform>
-            <numerusform>%n символов ключа не используются шифром; ключ работает так, как будто их нет.</numerusform>
+            <numerusform>%Ln символ ключа не используется шифром; ключ работает так, как будто его нет.</numerusform>
+            <numerusform>%Ln символа ключа не используются шифром; ключ работает так, как будто их нет.</numerusform>
+            <numerusform>%Ln символов ключа не используются шифром; ключ работает так, как будто их нет.</numerusform>
         </translation>
     </message>
     <message>
@@ -1197,51 +1328,51 @@ Examples:
         <translation>мгновенно</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>примерно за %n секунду</numerusform>
-            <numerusform>примерно за %n секунды</numerusform>
-            <numerusform>примерно за %n секунд</numerusform>
+            <numerusform>примерно за %Ln секунду</numerusform>
+            <numerusform>примерно за %Ln секунды</numerusform>
+            <numerusform>примерно за %Ln секунд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>примерно за %n минуту</numerusform>
-            <numerusform>примерно за %n минуты</numerusform>
-            <numerusform>примерно за %n минут</numerusform>
+            <numerusform>примерно за %Ln минуту</numerusform>
+            <numerusform>примерно за %Ln минуты</numerusform>
+            <numerusform>примерно за %Ln минут</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>примерно за %n час</numerusform>
-            <numerusform>примерно за %n часа</numerusform>
-            <numerusform>примерно за %n часов</numerusform>
+            <numerusform>примерно за %Ln час</numerusform>
+            <numerusform>примерно за %Ln часа</numerusform>
+            <numerusform>примерно за %Ln часов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>примерно за %n день</numerusform>
-            <numerusform>примерно за %n дня</numerusform>
-            <numerusform>примерно за %n дней</numerusform>
+            <numerusform>примерно за %Ln день</numerusform>
+            <numerusform>примерно за %Ln дня</numerusform>
+            <numerusform>примерно за %Ln дней</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>примерно за %n месяц</numerusform>
-            <numerusform>примерно за %n месяца</numerusform>
-            <numerusform>примерно за %n месяцев</numerusform>
+            <numerusform>примерно за %Ln месяц</numerusform>
+            <numerusform>примерно за %Ln месяца</numerusform>
+            <numerusform>примерно за %Ln месяцев</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>примерно за %n год</numerusform>
-            <numerusform>примерно за %n года</numerusform>
-            <numerusform>примерно за %n лет</numerusform>
+            <numerusform>примерно за %Ln год</numerusform>
+            <numerusform>примерно за %Ln года</numerusform>
+            <numerusform>примерно за %Ln лет</numerusform>
         </translation>
     </message>
     <message>
@@ -1249,83 +1380,83 @@ Examples:
         <translation>Тот, у кого есть шифртекст, может подобрать этот ключ %1. Более длинный ключ из нескольких не связанных между собой слов подобрать гораздо труднее.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>Пропущен %n символ, который не дойдёт до получателя: %1.</numerusform>
-            <numerusform>Пропущено %n символа, которые не дойдут до получателя: %1.</numerusform>
-            <numerusform>Пропущено %n символов, которые не дойдут до получателя: %1.</numerusform>
+            <numerusform>Пропущен %Ln символ, который не дойдёт до получателя: %1.</numerusform>
+            <numerusform>Пропущено %Ln символа, которые не дойдут до получателя: %1.</numerusform>
+            <numerusform>Пропущено %Ln символов, которые не дойдут до получателя: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n символ, которого не бывает в шифртексте: %1. Начиная с него, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
-            <numerusform>%n символа, которых не бывает в шифртексте: %1. Начиная с первого из них, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
-            <numerusform>%n символов, которых не бывает в шифртексте: %1. Начиная с первого из них, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
+            <numerusform>%Ln символ, которого не бывает в шифртексте: %1. Начиная с него, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
+            <numerusform>%Ln символа, которых не бывает в шифртексте: %1. Начиная с первого из них, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
+            <numerusform>%Ln символов, которых не бывает в шифртексте: %1. Начиная с первого из них, текст, вероятно, искажён; попросите прислать шифртекст ещё раз.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n типографский знак (кавычка, тире или многоточие) прочитан как заменённый им символ</numerusform>
-            <numerusform>%n типографских знака (кавычки, тире или многоточия) прочитаны как заменённые ими символы</numerusform>
-            <numerusform>%n типографских знаков (кавычки, тире или многоточия) прочитаны как заменённые ими символы</numerusform>
+            <numerusform>%Ln типографский знак (кавычка, тире или многоточие) прочитан как заменённый им символ</numerusform>
+            <numerusform>%Ln типографских знака (кавычки, тире или многоточия) прочитаны как заменённые ими символы</numerusform>
+            <numerusform>%Ln типографских знаков (кавычки, тире или многоточия) прочитаны как заменённые ими символы</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n место, где потерялись символы, отмечено знаком %1</numerusform>
-            <numerusform>%n места, где потерялись символы, отмечены знаком %1</numerusform>
-            <numerusform>%n мест, где потерялись символы, отмечены знаком %1</numerusform>
+            <numerusform>%Ln место, где потерялись символы, отмечено знаком %1</numerusform>
+            <numerusform>%Ln места, где потерялись символы, отмечены знаком %1</numerusform>
+            <numerusform>%Ln мест, где потерялись символы, отмечены знаком %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>пропущен %n лишний символ</numerusform>
-            <numerusform>пропущено %n лишних символа</numerusform>
-            <numerusform>пропущено %n лишних символов</numerusform>
+            <numerusform>пропущен %Ln лишний символ</numerusform>
+            <numerusform>пропущено %Ln лишних символа</numerusform>
+            <numerusform>пропущено %Ln лишних символов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n изменённый символ отмечен знаком %1</numerusform>
-            <numerusform>%n изменённых символа отмечены знаком %1</numerusform>
-            <numerusform>%n изменённых символов отмечены знаком %1</numerusform>
+            <numerusform>%Ln изменённый символ отмечен знаком %1</numerusform>
+            <numerusform>%Ln изменённых символа отмечены знаком %1</numerusform>
+            <numerusform>%Ln изменённых символов отмечены знаком %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>возвращён %n пробел, съеденный переводом строки</numerusform>
-            <numerusform>возвращено %n пробела, съеденных переводами строк</numerusform>
-            <numerusform>возвращено %n пробелов, съеденных переводами строк</numerusform>
+            <numerusform>возвращён %Ln пробел, съеденный переводом строки</numerusform>
+            <numerusform>возвращено %Ln пробела, съеденных переводами строк</numerusform>
+            <numerusform>возвращено %Ln пробелов, съеденных переводами строк</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>возвращён %n обрезанный пробел</numerusform>
-            <numerusform>возвращено %n обрезанных пробела</numerusform>
-            <numerusform>возвращено %n обрезанных пробелов</numerusform>
+            <numerusform>возвращён %Ln обрезанный пробел</numerusform>
+            <numerusform>возвращено %Ln обрезанных пробела</numerusform>
+            <numerusform>возвращено %Ln обрезанных пробелов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>пропущен %n знак цитирования ответа</numerusform>
-            <numerusform>пропущено %n знака цитирования ответа</numerusform>
-            <numerusform>пропущено %n знаков цитирования ответа</numerusform>
+            <numerusform>пропущен %Ln знак цитирования ответа</numerusform>
+            <numerusform>пропущено %Ln знака цитирования ответа</numerusform>
+            <numerusform>пропущено %Ln знаков цитирования ответа</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Шифртекст был изменён в пути и исправлен в %n месте: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
-            <numerusform>Шифртекст был изменён в пути и исправлен в %n местах: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
-            <numerusform>Шифртекст был изменён в пути и исправлен в %n местах: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
+            <numerusform>Шифртекст был изменён в пути и исправлен в %Ln месте: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
+            <numerusform>Шифртекст был изменён в пути и исправлен в %Ln местах: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
+            <numerusform>Шифртекст был изменён в пути и исправлен в %Ln местах: %1. Ctrl+Z в открытом тексте возвращает расшифровку без исправлений.</numerusform>
         </translation>
     </message>
     <message>
@@ -1341,16 +1472,12 @@ Examples:
         <translation>Закрыть уведомление (Esc)</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
+        <source>%Ln character(s) replaced by plain forms.</source>
         <translation>
-            <numerusform>%n символ заменён простой формой.</numerusform>
-            <numerusform>%n символа заменены простыми формами.</numerusform>
-            <numerusform>%n символов заменены простыми формами.</numerusform>
+            <numerusform>%Ln символ заменён простой формой.</numerusform>
+            <numerusform>%Ln символа заменены простыми формами.</numerusform>
+            <numerusform>%Ln символов заменены простыми формами.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>Заменить и зашифровать снова</translation>
     </message>
     <message>
         <source>Hide the key</source>
@@ -1397,11 +1524,11 @@ Examples:
         <translation>Или отметьте «Запечатать» перед «Зашифровать»: у запечатанного сообщения собственная гамма, так что один ключ может служить многим сообщениям.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n символ, которого не бывает в шифртексте: %1. Он пропущен, а остальное читается как текст.</numerusform>
-            <numerusform>%n символа, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
-            <numerusform>%n символов, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
+            <numerusform>%Ln символ, которого не бывает в шифртексте: %1. Он пропущен, а остальное читается как текст.</numerusform>
+            <numerusform>%Ln символа, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
+            <numerusform>%Ln символов, которых не бывает в шифртексте: %1. Они пропущены, а остальное читается как текст.</numerusform>
         </translation>
     </message>
     <message>
@@ -1429,8 +1556,56 @@ Examples:
         <translation>Включён Caps Lock: ключ, набранный заглавными буквами, — это другой ключ.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>Перенести в шифртекст и расшифровать</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>Эта страница не оценивает, как скоро можно подобрать ключ: используйте несколько не связанных между собой слов.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln символ заменён простой формой: %1.</numerusform>
+            <numerusform>%Ln символа заменены простыми формами: %1.</numerusform>
+            <numerusform>%Ln символов заменены простыми формами: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Первый пропущенный символ: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Зашифровано, %Ln символ</numerusform>
+            <numerusform>Зашифровано, %Ln символа</numerusform>
+            <numerusform>Зашифровано, %Ln символов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Первое исправленное место: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Первый символ, которого не бывает в шифртексте: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Расшифровано, %Ln символ</numerusform>
+            <numerusform>Расшифровано, %Ln символа</numerusform>
+            <numerusform>Расшифровано, %Ln символов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Ключ показан</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Ключ скрыт</translation>
     </message>
 </context>
 </TS>

@@ -12,9 +12,9 @@
         <translation>Dosyaya kay&amp;det...</translation>
     </message>
     <message numerus="yes">
-        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
         <translation>
-            <numerusform>Her seferinde tek bir dosya bırakın: %n dosya bırakıldı ve hiçbiri açılmadı.</numerusform>
+            <numerusform>Her seferinde tek bir dosya bırakın: %Ln dosya bırakıldı ve hiçbiri açılmadı.</numerusform>
         </translation>
     </message>
     <message>
@@ -24,10 +24,6 @@
     <message>
         <source>Open a Text File as the Cyphertext</source>
         <translation>Metin Dosyasını Şifreli Metin Olarak Aç</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Metin dosyaları (*.txt);;Tüm dosyalar (*)</translation>
     </message>
     <message>
         <source>Save the Plaintext, Not Encrypted</source>
@@ -84,6 +80,22 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 açılmadı: UTF-16 kodlaması bozuk, bir karakterin ortasında kesilmiş.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 açılmadı: Bu sıradan bir dosya değil; bir aygıt, FIFO ya da soket ve bir metin kutusu bunları okumaz.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>%1 dosyasını daha önce başkaları okuyabiliyordu; artık yalnızca siz okuyabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>Anahtar hiçbir zaman bir dosyadan okunmaz ya da bir dosyaya kaydedilmez, çünkü orada pencereden sonra da kalırdı: yazın ya da yapıştırın.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>Metinler ve şifreli metinler (*.txt *.cyphertext);;Tüm dosyalar (*)</translation>
     </message>
 </context>
 <context>
@@ -206,75 +218,75 @@
         <translation>%1 (bkz. %2 --help)</translation>
     </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n satır sonu</numerusform>
+            <numerusform>%Ln satır sonu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n sekme</numerusform>
+            <numerusform>%Ln sekme</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n aksanlı harf</numerusform>
+            <numerusform>%Ln aksanlı harf</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>başka yazı sistemlerinden %n harf</numerusform>
+            <numerusform>başka yazı sistemlerinden %Ln harf</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quotation mark(s)</source>
+        <source>%Ln typographic quotation mark(s)</source>
         <translation>
-            <numerusform>%n tipografik tırnak işareti</numerusform>
+            <numerusform>%Ln tipografik tırnak işareti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n tire</numerusform>
+            <numerusform>%Ln tire</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n özel boşluk</numerusform>
+            <numerusform>%Ln özel boşluk</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n süslü parantez, dikey çizgi veya tilde</numerusform>
+            <numerusform>%Ln süslü parantez, dikey çizgi veya tilde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n noktalama işareti</numerusform>
+            <numerusform>%Ln noktalama işareti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n simge veya emoji</numerusform>
+            <numerusform>%Ln simge veya emoji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n görünmez karakter</numerusform>
+            <numerusform>%Ln görünmez karakter</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>ve %n tane daha</numerusform>
+            <numerusform>ve %Ln tane daha</numerusform>
         </translation>
     </message>
     <message>
@@ -302,9 +314,9 @@
         <translation>uyarı: anahtarın karakterlerinden hiçbiri şifrenin kullandıklarından değil; şifre anahtarsızmış gibi çözüldü</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
+        <source>note: %Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>not: anahtarın %n karakteri şifrenin kullandıklarından değil; anahtar, bu karakterler yokmuş gibi çalışır</numerusform>
+            <numerusform>not: anahtarın %Ln karakteri şifrenin kullandıklarından değil; anahtar, bu karakterler yokmuş gibi çalışır</numerusform>
         </translation>
     </message>
     <message>
@@ -316,33 +328,33 @@
         <translation>bir anda</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>yaklaşık %n saniyede</numerusform>
+            <numerusform>yaklaşık %Ln saniyede</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>yaklaşık %n dakikada</numerusform>
+            <numerusform>yaklaşık %Ln dakikada</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>yaklaşık %n saatte</numerusform>
+            <numerusform>yaklaşık %Ln saatte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>yaklaşık %n günde</numerusform>
+            <numerusform>yaklaşık %Ln günde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>yaklaşık %n ayda</numerusform>
+            <numerusform>yaklaşık %Ln ayda</numerusform>
         </translation>
     </message>
     <message>
@@ -366,21 +378,21 @@
         <translation>%1 bozuk UTF-16, bir karakterin ortasında kesilmiş; hiçbir şey yazılmadı</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
+        <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>not: öbür uçta geri gelmeyecek %n karakter çıkarıldı: %1</numerusform>
+            <numerusform>not: öbür uçta geri gelmeyecek %Ln karakter çıkarıldı: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
+        <source>warning: %Ln character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>uyarı: hiçbir şifreli metinde bulunmayan %n karakter: %1; ilkinden itibaren metin büyük olasılıkla bozuk, şifreli metni yeniden isteyin</numerusform>
+            <numerusform>uyarı: hiçbir şifreli metinde bulunmayan %Ln karakter: %1; ilkinden itibaren metin büyük olasılıkla bozuk, şifreli metni yeniden isteyin</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
+        <source>note: %Ln character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>not: %n karakter şifrenin yalın harfleriyle yazıldı</numerusform>
+            <numerusform>not: %Ln karakter şifrenin yalın harfleriyle yazıldı</numerusform>
         </translation>
     </message>
     <message>
@@ -388,51 +400,51 @@
         <translation>ipucu: --replace aksanlı harfleri, başka yazı sistemlerini ve tipografik işaretleri çıkarmak yerine yalın harflerle yazar</translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
+        <source>%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>%n tipografik tırnak, tire veya üç nokta yazıldığı gibi geri kondu</numerusform>
+            <numerusform>%Ln tipografik tırnak, tire veya üç nokta yazıldığı gibi geri kondu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lost character(s), each shown as %1</source>
+        <source>%Ln lost character(s), each shown as %1</source>
         <translation>
-            <numerusform>kaybolan %n karakter, her biri %1 olarak gösterildi</numerusform>
+            <numerusform>kaybolan %Ln karakter, her biri %1 olarak gösterildi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>eklenmiş %n karakter çıkarıldı</numerusform>
+            <numerusform>eklenmiş %Ln karakter çıkarıldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), each shown as %1</source>
+        <source>%Ln changed character(s), each shown as %1</source>
         <translation>
-            <numerusform>değiştirilmiş %n karakter, her biri %1 olarak gösterildi</numerusform>
+            <numerusform>değiştirilmiş %Ln karakter, her biri %1 olarak gösterildi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line wrap took put back</source>
+        <source>%Ln space(s) that a line wrap took put back</source>
         <translation>
-            <numerusform>satır kaydırmanın yuttuğu %n boşluk geri kondu</numerusform>
+            <numerusform>satır kaydırmanın yuttuğu %Ln boşluk geri kondu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>kırpılmış %n boşluk geri kondu</numerusform>
+            <numerusform>kırpılmış %Ln boşluk geri kondu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply mark(s) left out</source>
+        <source>%Ln reply mark(s) left out</source>
         <translation>
-            <numerusform>%n yanıt işareti çıkarıldı</numerusform>
+            <numerusform>%Ln yanıt işareti çıkarıldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
+        <source>note: the cyphertext was changed on the way and has been mended in %Ln place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>not: şifreli metin yolda değiştirilmiş ve %n yerde onarıldı: %1; --exact şifre çözümünü olduğu gibi verir</numerusform>
+            <numerusform>not: şifreli metin yolda değiştirilmiş ve %Ln yerde onarıldı: %1; --exact şifre çözümünü olduğu gibi verir</numerusform>
         </translation>
     </message>
     <message>
@@ -500,9 +512,9 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <source>note: %Ln character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>not: hiçbir şifreli metinde bulunmayan %n karakter: %1; çıkarıldı ve geri kalanı metin gibi okunuyor</numerusform>
+            <numerusform>not: hiçbir şifreli metinde bulunmayan %Ln karakter: %1; çıkarıldı ve geri kalanı metin gibi okunuyor</numerusform>
         </translation>
     </message>
     <message>
@@ -512,6 +524,85 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>not: girdide çözülecek bir şey yok; açık metin boş</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>%1 yazılamıyor: Bu, anahtar dosyası</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>%1 dosyasını başkaları okuyabiliyordu; açık metni içerdiği için artık yalnızca sahibi okuyabilir</translation>
+    </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>şifreleniyor… %%1</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>şifre çözülüyor… %%1</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>iletiyi yazın, bitirmek için ayrı bir satırda Ctrl+Z ve Enter&apos;a basın</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>iletiyi yazın, bitirmek için ayrı bir satırda Ctrl+D&apos;ye basın</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>aygıtta yer kalmadı</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>disk kotası doldu</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>izin verilmedi</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>dosya sistemi salt okunur</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>böyle bir dosya ya da klasör yok</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>yolun bir kısmı klasör değil</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>bu bir klasör</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>aygıtta giriş/çıkış hatası</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>dosya, dosya sisteminin izin verdiğinden büyük olurdu</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>ondan okuyan bir program yok</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>ondan okuyan program sona erdi</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>yazılırken başka türden bir dosyayla değiştirildi</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>program başladığında kapalıydı</translation>
     </message>
 </context>
 <context>
@@ -541,8 +632,8 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <translation>Anahtar, görünür</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Anahtar</translation>
+        <source>Key, %1</source>
+        <translation>Anahtar, %1</translation>
     </message>
 </context>
 <context>
@@ -551,83 +642,79 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <source>Close the notice (Esc)</source>
         <translation>Bildirimi kapat (Esc)</translation>
     </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Bildirimi kapat</translation>
-    </message>
 </context>
 <context>
     <name>NoticeText</name>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n satır sonu</numerusform>
+            <numerusform>%Ln satır sonu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n sekme</numerusform>
+            <numerusform>%Ln sekme</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n aksanlı harf</numerusform>
+            <numerusform>%Ln aksanlı harf</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>başka yazı sistemlerinden %n harf</numerusform>
+            <numerusform>başka yazı sistemlerinden %Ln harf</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n tırnak işareti</numerusform>
+            <numerusform>%Ln tırnak işareti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n tire</numerusform>
+            <numerusform>%Ln tire</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n özel boşluk</numerusform>
+            <numerusform>%Ln özel boşluk</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n süslü parantez, dikey çizgi veya tilde</numerusform>
+            <numerusform>%Ln süslü parantez, dikey çizgi veya tilde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n noktalama işareti</numerusform>
+            <numerusform>%Ln noktalama işareti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n simge veya emoji</numerusform>
+            <numerusform>%Ln simge veya emoji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n görünmez karakter</numerusform>
+            <numerusform>%Ln görünmez karakter</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>ve %n tane daha</numerusform>
+            <numerusform>ve %Ln tane daha</numerusform>
         </translation>
     </message>
     <message>
@@ -655,21 +742,21 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <translation>Anahtarın karakterlerinden hiçbiri şifrenin kullandığı karakterlerden değil: Şifre, anahtar yokmuş gibi çözüldü.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>Anahtarın %n karakteri şifrenin kullandığı karakterlerden değil; anahtar, bu karakterler yokmuş gibi çalışır.</numerusform>
+            <numerusform>Anahtarın %Ln karakteri şifrenin kullandığı karakterlerden değil; anahtar, bu karakterler yokmuş gibi çalışır.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n karakter çıkarıldı; bunlar karşı tarafa ulaşmayacak: %1.</numerusform>
+            <numerusform>%Ln karakter çıkarıldı; bunlar karşı tarafa ulaşmayacak: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>Hiçbir şifreli metinde bulunmayan %n karakter var: %1. Bunların ilkinden itibaren metin büyük olasılıkla bozuk; şifreli metni yeniden isteyin.</numerusform>
+            <numerusform>Hiçbir şifreli metinde bulunmayan %Ln karakter var: %1. Bunların ilkinden itibaren metin büyük olasılıkla bozuk; şifreli metni yeniden isteyin.</numerusform>
         </translation>
     </message>
     <message>
@@ -689,87 +776,87 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <translation>bir anda</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>yaklaşık %n saniyede</numerusform>
+            <numerusform>yaklaşık %Ln saniyede</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>yaklaşık %n dakikada</numerusform>
+            <numerusform>yaklaşık %Ln dakikada</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>yaklaşık %n saatte</numerusform>
+            <numerusform>yaklaşık %Ln saatte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>yaklaşık %n günde</numerusform>
+            <numerusform>yaklaşık %Ln günde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>yaklaşık %n ayda</numerusform>
+            <numerusform>yaklaşık %Ln ayda</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>yaklaşık %n yılda</numerusform>
+            <numerusform>yaklaşık %Ln yılda</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>yerini aldığı karakter olarak okunan %n tipografik tırnak, tire veya üç nokta</numerusform>
+            <numerusform>yerini aldığı karakter olarak okunan %Ln tipografik tırnak, tire veya üç nokta</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>karakterlerin kaybolduğu %n yer, %1 olarak gösterildi</numerusform>
+            <numerusform>karakterlerin kaybolduğu %Ln yer, %1 olarak gösterildi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>eklenmiş %n karakter çıkarıldı</numerusform>
+            <numerusform>eklenmiş %Ln karakter çıkarıldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>değiştirilmiş %n karakter, %1 olarak gösterildi</numerusform>
+            <numerusform>değiştirilmiş %Ln karakter, %1 olarak gösterildi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>satır sonunun yuttuğu %n boşluk geri kondu</numerusform>
+            <numerusform>satır sonunun yuttuğu %Ln boşluk geri kondu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>kırpılmış %n boşluk geri kondu</numerusform>
+            <numerusform>kırpılmış %Ln boşluk geri kondu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n yanıt alıntı işareti çıkarıldı</numerusform>
+            <numerusform>%Ln yanıt alıntı işareti çıkarıldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Şifreli metin yolda değiştirilmiş ve %n yerde onarıldı: %1. Açık metinde Ctrl+Z, şifre çözümünü onarılmamış hâliyle verir.</numerusform>
+            <numerusform>Şifreli metin yolda değiştirilmiş ve %Ln yerde onarıldı: %1. Açık metinde Ctrl+Z, şifre çözümünü onarılmamış hâliyle verir.</numerusform>
         </translation>
     </message>
     <message>
@@ -805,9 +892,9 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <translation>Ya da Şifrele&apos;den önce Mühürle&apos;yi işaretleyin: mühürlü bir mesajın kendine ait bir anahtar akışı vardır; böylece tek bir anahtar birçok mesaja hizmet edebilir.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>Hiçbir şifreli metinde bulunmayan %n karakter var: %1. Bunlar çıkarıldı ve geri kalanı metin gibi okunuyor.</numerusform>
+            <numerusform>Hiçbir şifreli metinde bulunmayan %Ln karakter var: %1. Bunlar çıkarıldı ve geri kalanı metin gibi okunuyor.</numerusform>
         </translation>
     </message>
     <message>
@@ -834,6 +921,58 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Caps Lock açık: büyük harflerle yazılmış bir anahtar başka bir anahtardır.</translation>
     </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Şifrelendi, %Ln karakter</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Şifre çözüldü, %Ln karakter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Anahtar görünür</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Anahtar gizlendi</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>boş</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln karakter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Çıkarılan ilk karakter: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Hiçbir şifreli metinde bulunmayan ilk karakter: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Onarılan ilk yer: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln karakter sade biçimiyle değiştirildi: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -844,6 +983,10 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message>
         <source>&amp;Redo</source>
         <translation>&amp;Yinele</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Ya&amp;pıştır</translation>
     </message>
 </context>
 <context>
@@ -918,96 +1061,76 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – Solitaire şifreleme programı</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>Anahtar:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>Açık metin:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>Şifreli metin:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Şifrele</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>Şifreyi çöz</translation>
-    </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n satır sonu</numerusform>
+            <numerusform>%Ln satır sonu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n sekme</numerusform>
+            <numerusform>%Ln sekme</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n aksanlı harf</numerusform>
+            <numerusform>%Ln aksanlı harf</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>başka yazı sistemlerinden %n harf</numerusform>
+            <numerusform>başka yazı sistemlerinden %Ln harf</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n tırnak işareti</numerusform>
+            <numerusform>%Ln tırnak işareti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n tire</numerusform>
+            <numerusform>%Ln tire</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n özel boşluk</numerusform>
+            <numerusform>%Ln özel boşluk</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n süslü parantez, dikey çizgi veya tilde</numerusform>
+            <numerusform>%Ln süslü parantez, dikey çizgi veya tilde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n noktalama işareti</numerusform>
+            <numerusform>%Ln noktalama işareti</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n görünmez karakter</numerusform>
+            <numerusform>%Ln görünmez karakter</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n simge veya emoji</numerusform>
+            <numerusform>%Ln simge veya emoji</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>ve %n tane daha</numerusform>
+            <numerusform>ve %Ln tane daha</numerusform>
         </translation>
     </message>
     <message>
@@ -1035,9 +1158,9 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <translation>Anahtarın karakterlerinden hiçbiri şifrenin kullandığı karakterlerden değil: Şifre, anahtar yokmuş gibi çözüldü.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>Anahtarın %n karakteri şifrenin kullandığı karakterlerden değil; anahtar, bu karakterler yokmuş gibi çalışır.</numerusform>
+            <numerusform>Anahtarın %Ln karakteri şifrenin kullandığı karakterlerden değil; anahtar, bu karakterler yokmuş gibi çalışır.</numerusform>
         </translation>
     </message>
     <message>
@@ -1049,39 +1172,39 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <translation>bir anda</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>yaklaşık %n saniyede</numerusform>
+            <numerusform>yaklaşık %Ln saniyede</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>yaklaşık %n dakikada</numerusform>
+            <numerusform>yaklaşık %Ln dakikada</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>yaklaşık %n saatte</numerusform>
+            <numerusform>yaklaşık %Ln saatte</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>yaklaşık %n günde</numerusform>
+            <numerusform>yaklaşık %Ln günde</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>yaklaşık %n ayda</numerusform>
+            <numerusform>yaklaşık %Ln ayda</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>yaklaşık %n yılda</numerusform>
+            <numerusform>yaklaşık %Ln yılda</numerusform>
         </translation>
     </message>
     <message>
@@ -1089,63 +1212,63 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <translation>Şifreli metne sahip biri bu anahtarı %1 tahmin edebilir. Birbiriyle ilgisiz birkaç sözcükten oluşan daha uzun bir anahtarı tahmin etmek çok daha zordur.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>%n karakter çıkarıldı; bunlar karşı tarafa ulaşmayacak: %1.</numerusform>
+            <numerusform>%Ln karakter çıkarıldı; bunlar karşı tarafa ulaşmayacak: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>Hiçbir şifreli metinde bulunmayan %n karakter var: %1. Bunların ilkinden itibaren metin büyük olasılıkla bozuk; şifreli metni yeniden isteyin.</numerusform>
+            <numerusform>Hiçbir şifreli metinde bulunmayan %Ln karakter var: %1. Bunların ilkinden itibaren metin büyük olasılıkla bozuk; şifreli metni yeniden isteyin.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>yerini aldığı karakter olarak okunan %n tipografik tırnak, tire veya üç nokta</numerusform>
+            <numerusform>yerini aldığı karakter olarak okunan %Ln tipografik tırnak, tire veya üç nokta</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>karakterlerin kaybolduğu %n yer, %1 olarak gösterildi</numerusform>
+            <numerusform>karakterlerin kaybolduğu %Ln yer, %1 olarak gösterildi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>eklenmiş %n karakter çıkarıldı</numerusform>
+            <numerusform>eklenmiş %Ln karakter çıkarıldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>değiştirilmiş %n karakter, %1 olarak gösterildi</numerusform>
+            <numerusform>değiştirilmiş %Ln karakter, %1 olarak gösterildi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>satır sonunun yuttuğu %n boşluk geri kondu</numerusform>
+            <numerusform>satır sonunun yuttuğu %Ln boşluk geri kondu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>kırpılmış %n boşluk geri kondu</numerusform>
+            <numerusform>kırpılmış %Ln boşluk geri kondu</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>%n yanıt alıntı işareti çıkarıldı</numerusform>
+            <numerusform>%Ln yanıt alıntı işareti çıkarıldı</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Şifreli metin yolda değiştirilmiş ve %n yerde onarıldı: %1. Açık metinde Ctrl+Z, şifre çözümünü onarılmamış hâliyle verir.</numerusform>
+            <numerusform>Şifreli metin yolda değiştirilmiş ve %Ln yerde onarıldı: %1. Açık metinde Ctrl+Z, şifre çözümünü onarılmamış hâliyle verir.</numerusform>
         </translation>
     </message>
     <message>
@@ -1161,14 +1284,10 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <translation>Bildirimi kapat (Esc)</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
+        <source>%Ln character(s) replaced by plain forms.</source>
         <translation>
-            <numerusform>%n karakter yalın biçimiyle değiştirildi.</numerusform>
+            <numerusform>%Ln karakter yalın biçimiyle değiştirildi.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>Değiştir ve yeniden şifrele</translation>
     </message>
     <message>
         <source>Hide the key</source>
@@ -1215,9 +1334,9 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <translation>Ya da Şifrele&apos;den önce Mühürle&apos;yi işaretleyin: mühürlü bir mesajın kendine ait bir anahtar akışı vardır; böylece tek bir anahtar birçok mesaja hizmet edebilir.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>Hiçbir şifreli metinde bulunmayan %n karakter var: %1. Bunlar çıkarıldı ve geri kalanı metin gibi okunuyor.</numerusform>
+            <numerusform>Hiçbir şifreli metinde bulunmayan %Ln karakter var: %1. Bunlar çıkarıldı ve geri kalanı metin gibi okunuyor.</numerusform>
         </translation>
     </message>
     <message>
@@ -1245,8 +1364,50 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <translation>Caps Lock açık: büyük harflerle yazılmış bir anahtar başka bir anahtardır.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>Şifreli metne taşı ve çöz</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>Bu sayfa bir anahtarın ne kadar sürede tahmin edilebileceğini kestirmez: birbiriyle ilgisiz birkaç sözcük kullanın.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln karakter sade biçimiyle değiştirildi: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Çıkarılan ilk karakter: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Şifrelendi, %Ln karakter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Onarılan ilk yer: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Hiçbir şifreli metinde bulunmayan ilk karakter: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Şifre çözüldü, %Ln karakter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Anahtar görünür</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Anahtar gizlendi</translation>
     </message>
 </context>
 </TS>

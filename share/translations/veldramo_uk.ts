@@ -12,11 +12,11 @@
         <translation>Зберегти у &amp;файл...</translation>
     </message>
     <message numerus="yes">
-        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
         <translation>
-            <numerusform>Перетягуйте по одному файлу: перетягнуто %n файл, жоден не відкрито.</numerusform>
-            <numerusform>Перетягуйте по одному файлу: перетягнуто %n файли, жоден не відкрито.</numerusform>
-            <numerusform>Перетягуйте по одному файлу: перетягнуто %n файлів, жоден не відкрито.</numerusform>
+            <numerusform>Перетягуйте по одному файлу: перетягнуто %Ln файл, жоден не відкрито.</numerusform>
+            <numerusform>Перетягуйте по одному файлу: перетягнуто %Ln файли, жоден не відкрито.</numerusform>
+            <numerusform>Перетягуйте по одному файлу: перетягнуто %Ln файлів, жоден не відкрито.</numerusform>
         </translation>
     </message>
     <message>
@@ -26,10 +26,6 @@
     <message>
         <source>Open a Text File as the Cyphertext</source>
         <translation>Відкрити текстовий файл як шифротекст</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>Текстові файли (*.txt);;Усі файли (*)</translation>
     </message>
     <message>
         <source>Save the Plaintext, Not Encrypted</source>
@@ -86,6 +82,22 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>%1 не відкрито: його UTF-16 пошкоджено, обрізано посеред символу.</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>%1 не відкрито: це не звичайний файл, а пристрій, FIFO або сокет, яких текстове поле не читає.</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>Раніше %1 могли читати інші; тепер його можете читати лише ви.</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>Ключ ніколи не читається з файлу й не зберігається у файл, де він пережив би вікно: введіть його або вставте.</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>Тексти й шифротексти (*.txt *.cyphertext);;Усі файли (*)</translation>
     </message>
 </context>
 <context>
@@ -208,99 +220,99 @@
         <translation>%1 (див. %2 --help)</translation>
     </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n розрив рядка</numerusform>
-            <numerusform>%n розриви рядка</numerusform>
-            <numerusform>%n розривів рядка</numerusform>
+            <numerusform>%Ln розрив рядка</numerusform>
+            <numerusform>%Ln розриви рядка</numerusform>
+            <numerusform>%Ln розривів рядка</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n табуляція</numerusform>
-            <numerusform>%n табуляції</numerusform>
-            <numerusform>%n табуляцій</numerusform>
+            <numerusform>%Ln табуляція</numerusform>
+            <numerusform>%Ln табуляції</numerusform>
+            <numerusform>%Ln табуляцій</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n літера з діакритичним знаком</numerusform>
-            <numerusform>%n літери з діакритичними знаками</numerusform>
-            <numerusform>%n літер з діакритичними знаками</numerusform>
+            <numerusform>%Ln літера з діакритичним знаком</numerusform>
+            <numerusform>%Ln літери з діакритичними знаками</numerusform>
+            <numerusform>%Ln літер з діакритичними знаками</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n літера іншої писемності</numerusform>
-            <numerusform>%n літери інших писемностей</numerusform>
-            <numerusform>%n літер інших писемностей</numerusform>
+            <numerusform>%Ln літера іншої писемності</numerusform>
+            <numerusform>%Ln літери інших писемностей</numerusform>
+            <numerusform>%Ln літер інших писемностей</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quotation mark(s)</source>
+        <source>%Ln typographic quotation mark(s)</source>
         <translation>
-            <numerusform>%n типографська лапка</numerusform>
-            <numerusform>%n типографські лапки</numerusform>
-            <numerusform>%n типографських лапок</numerusform>
+            <numerusform>%Ln типографська лапка</numerusform>
+            <numerusform>%Ln типографські лапки</numerusform>
+            <numerusform>%Ln типографських лапок</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n тире</numerusform>
-            <numerusform>%n тире</numerusform>
-            <numerusform>%n тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n особливий пробіл</numerusform>
-            <numerusform>%n особливі пробіли</numerusform>
-            <numerusform>%n особливих пробілів</numerusform>
+            <numerusform>%Ln особливий пробіл</numerusform>
+            <numerusform>%Ln особливі пробіли</numerusform>
+            <numerusform>%Ln особливих пробілів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n фігурна дужка, вертикальна риска або тильда</numerusform>
-            <numerusform>%n фігурні дужки, вертикальні риски або тильди</numerusform>
-            <numerusform>%n фігурних дужок, вертикальних рисок або тильд</numerusform>
+            <numerusform>%Ln фігурна дужка, вертикальна риска або тильда</numerusform>
+            <numerusform>%Ln фігурні дужки, вертикальні риски або тильди</numerusform>
+            <numerusform>%Ln фігурних дужок, вертикальних рисок або тильд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n розділовий знак</numerusform>
-            <numerusform>%n розділові знаки</numerusform>
-            <numerusform>%n розділових знаків</numerusform>
+            <numerusform>%Ln розділовий знак</numerusform>
+            <numerusform>%Ln розділові знаки</numerusform>
+            <numerusform>%Ln розділових знаків</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n символ або емодзі</numerusform>
-            <numerusform>%n символи або емодзі</numerusform>
-            <numerusform>%n символів або емодзі</numerusform>
+            <numerusform>%Ln символ або емодзі</numerusform>
+            <numerusform>%Ln символи або емодзі</numerusform>
+            <numerusform>%Ln символів або емодзі</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n невидимий символ</numerusform>
-            <numerusform>%n невидимі символи</numerusform>
-            <numerusform>%n невидимих символів</numerusform>
+            <numerusform>%Ln невидимий символ</numerusform>
+            <numerusform>%Ln невидимі символи</numerusform>
+            <numerusform>%Ln невидимих символів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>і ще %n</numerusform>
-            <numerusform>і ще %n</numerusform>
-            <numerusform>і ще %n</numerusform>
+            <numerusform>і ще %Ln</numerusform>
+            <numerusform>і ще %Ln</numerusform>
+            <numerusform>і ще %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -328,11 +340,11 @@
         <translation>попередження: жоден символ ключа не використовується шифром; розшифровано як без ключа</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
+        <source>note: %Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>примітка: %n символ ключа не використовується шифром; ключ працює так, ніби його немає</numerusform>
-            <numerusform>примітка: %n символи ключа не використовуються шифром; ключ працює так, ніби їх немає</numerusform>
-            <numerusform>примітка: %n символів ключа не використовуються шифром; ключ працює так, ніби їх немає</numerusform>
+            <numerusform>примітка: %Ln символ ключа не використовується шифром; ключ працює так, ніби його немає</numerusform>
+            <numerusform>примітка: %Ln символи ключа не використовуються шифром; ключ працює так, ніби їх немає</numerusform>
+            <numerusform>примітка: %Ln символів ключа не використовуються шифром; ключ працює так, ніби їх немає</numerusform>
         </translation>
     </message>
     <message>
@@ -344,43 +356,43 @@
         <translation>миттєво</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>приблизно за %n секунду</numerusform>
-            <numerusform>приблизно за %n секунди</numerusform>
-            <numerusform>приблизно за %n секунд</numerusform>
+            <numerusform>приблизно за %Ln секунду</numerusform>
+            <numerusform>приблизно за %Ln секунди</numerusform>
+            <numerusform>приблизно за %Ln секунд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>приблизно за %n хвилину</numerusform>
-            <numerusform>приблизно за %n хвилини</numerusform>
-            <numerusform>приблизно за %n хвилин</numerusform>
+            <numerusform>приблизно за %Ln хвилину</numerusform>
+            <numerusform>приблизно за %Ln хвилини</numerusform>
+            <numerusform>приблизно за %Ln хвилин</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>приблизно за %n годину</numerusform>
-            <numerusform>приблизно за %n години</numerusform>
-            <numerusform>приблизно за %n годин</numerusform>
+            <numerusform>приблизно за %Ln годину</numerusform>
+            <numerusform>приблизно за %Ln години</numerusform>
+            <numerusform>приблизно за %Ln годин</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>приблизно за %n день</numerusform>
-            <numerusform>приблизно за %n дні</numerusform>
-            <numerusform>приблизно за %n днів</numerusform>
+            <numerusform>приблизно за %Ln день</numerusform>
+            <numerusform>приблизно за %Ln дні</numerusform>
+            <numerusform>приблизно за %Ln днів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>приблизно за %n місяць</numerusform>
-            <numerusform>приблизно за %n місяці</numerusform>
-            <numerusform>приблизно за %n місяців</numerusform>
+            <numerusform>приблизно за %Ln місяць</numerusform>
+            <numerusform>приблизно за %Ln місяці</numerusform>
+            <numerusform>приблизно за %Ln місяців</numerusform>
         </translation>
     </message>
     <message>
@@ -404,27 +416,27 @@
         <translation>%1 — пошкоджений UTF-16, обірваний посеред символу; нічого не записано</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
+        <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>примітка: пропущено %n символ, який не дійде до іншого боку: %1</numerusform>
-            <numerusform>примітка: пропущено %n символи, які не дійдуть до іншого боку: %1</numerusform>
-            <numerusform>примітка: пропущено %n символів, які не дійдуть до іншого боку: %1</numerusform>
+            <numerusform>примітка: пропущено %Ln символ, який не дійде до іншого боку: %1</numerusform>
+            <numerusform>примітка: пропущено %Ln символи, які не дійдуть до іншого боку: %1</numerusform>
+            <numerusform>примітка: пропущено %Ln символів, які не дійдуть до іншого боку: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
+        <source>warning: %Ln character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>попередження: %n символ, якого не буває в шифротексті: %1; починаючи з першого з них текст, імовірно, спотворено, тож попросіть надіслати шифротекст ще раз</numerusform>
-            <numerusform>попередження: %n символи, яких не буває в шифротексті: %1; починаючи з першого з них текст, імовірно, спотворено, тож попросіть надіслати шифротекст ще раз</numerusform>
-            <numerusform>попередження: %n символів, яких не буває в шифротексті: %1; починаючи з першого з них текст, імовірно, спотворено, тож попросіть надіслати шифротекст ще раз</numerusform>
+            <numerusform>попередження: %Ln символ, якого не буває в шифротексті: %1; починаючи з першого з них текст, імовірно, спотворено, тож попросіть надіслати шифротекст ще раз</numerusform>
+            <numerusform>попередження: %Ln символи, яких не буває в шифротексті: %1; починаючи з першого з них текст, імовірно, спотворено, тож попросіть надіслати шифротекст ще раз</numerusform>
+            <numerusform>попередження: %Ln символів, яких не буває в шифротексті: %1; починаючи з першого з них текст, імовірно, спотворено, тож попросіть надіслати шифротекст ще раз</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
+        <source>note: %Ln character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>примітка: %n символ записано простими літерами шифру</numerusform>
-            <numerusform>примітка: %n символи записано простими літерами шифру</numerusform>
-            <numerusform>примітка: %n символів записано простими літерами шифру</numerusform>
+            <numerusform>примітка: %Ln символ записано простими літерами шифру</numerusform>
+            <numerusform>примітка: %Ln символи записано простими літерами шифру</numerusform>
+            <numerusform>примітка: %Ln символів записано простими літерами шифру</numerusform>
         </translation>
     </message>
     <message>
@@ -432,67 +444,67 @@
         <translation>підказка: --replace записує літери з діакритикою, літери інших писемностей і типографські знаки простими літерами замість того, щоб їх пропускати</translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
+        <source>%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>повернуто %n типографський знак (лапки, тире або три крапки) таким, як його набрано</numerusform>
-            <numerusform>повернуто %n типографські знаки (лапки, тире або три крапки) такими, як їх набрано</numerusform>
-            <numerusform>повернуто %n типографських знаків (лапки, тире або три крапки) такими, як їх набрано</numerusform>
+            <numerusform>повернуто %Ln типографський знак (лапки, тире або три крапки) таким, як його набрано</numerusform>
+            <numerusform>повернуто %Ln типографські знаки (лапки, тире або три крапки) такими, як їх набрано</numerusform>
+            <numerusform>повернуто %Ln типографських знаків (лапки, тире або три крапки) такими, як їх набрано</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lost character(s), each shown as %1</source>
+        <source>%Ln lost character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n втрачений символ позначено як %1</numerusform>
-            <numerusform>%n втрачені символи, кожен позначено як %1</numerusform>
-            <numerusform>%n втрачених символів, кожен позначено як %1</numerusform>
+            <numerusform>%Ln втрачений символ позначено як %1</numerusform>
+            <numerusform>%Ln втрачені символи, кожен позначено як %1</numerusform>
+            <numerusform>%Ln втрачених символів, кожен позначено як %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>пропущено %n зайвий символ</numerusform>
-            <numerusform>пропущено %n зайві символи</numerusform>
-            <numerusform>пропущено %n зайвих символів</numerusform>
+            <numerusform>пропущено %Ln зайвий символ</numerusform>
+            <numerusform>пропущено %Ln зайві символи</numerusform>
+            <numerusform>пропущено %Ln зайвих символів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), each shown as %1</source>
+        <source>%Ln changed character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n змінений символ позначено як %1</numerusform>
-            <numerusform>%n змінені символи, кожен позначено як %1</numerusform>
-            <numerusform>%n змінених символів, кожен позначено як %1</numerusform>
+            <numerusform>%Ln змінений символ позначено як %1</numerusform>
+            <numerusform>%Ln змінені символи, кожен позначено як %1</numerusform>
+            <numerusform>%Ln змінених символів, кожен позначено як %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line wrap took put back</source>
+        <source>%Ln space(s) that a line wrap took put back</source>
         <translation>
-            <numerusform>повернуто %n пробіл, поглинутий перенесенням рядка</numerusform>
-            <numerusform>повернуто %n пробіли, поглинуті перенесеннями рядків</numerusform>
-            <numerusform>повернуто %n пробілів, поглинутих перенесеннями рядків</numerusform>
+            <numerusform>повернуто %Ln пробіл, поглинутий перенесенням рядка</numerusform>
+            <numerusform>повернуто %Ln пробіли, поглинуті перенесеннями рядків</numerusform>
+            <numerusform>повернуто %Ln пробілів, поглинутих перенесеннями рядків</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>повернуто %n обрізаний пробіл</numerusform>
-            <numerusform>повернуто %n обрізані пробіли</numerusform>
-            <numerusform>повернуто %n обрізаних пробілів</numerusform>
+            <numerusform>повернуто %Ln обрізаний пробіл</numerusform>
+            <numerusform>повернуто %Ln обрізані пробіли</numerusform>
+            <numerusform>повернуто %Ln обрізаних пробілів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply mark(s) left out</source>
+        <source>%Ln reply mark(s) left out</source>
         <translation>
-            <numerusform>пропущено %n знак відповіді</numerusform>
-            <numerusform>пропущено %n знаки відповіді</numerusform>
-            <numerusform>пропущено %n знаків відповіді</numerusform>
+            <numerusform>пропущено %Ln знак відповіді</numerusform>
+            <numerusform>пропущено %Ln знаки відповіді</numerusform>
+            <numerusform>пропущено %Ln знаків відповіді</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
+        <source>note: the cyphertext was changed on the way and has been mended in %Ln place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>примітка: шифротекст було змінено дорогою і виправлено в %n місці: %1; --exact дає розшифрування таким, як воно є</numerusform>
-            <numerusform>примітка: шифротекст було змінено дорогою і виправлено в %n місцях: %1; --exact дає розшифрування таким, як воно є</numerusform>
-            <numerusform>примітка: шифротекст було змінено дорогою і виправлено в %n місцях: %1; --exact дає розшифрування таким, як воно є</numerusform>
+            <numerusform>примітка: шифротекст було змінено дорогою і виправлено в %Ln місці: %1; --exact дає розшифрування таким, як воно є</numerusform>
+            <numerusform>примітка: шифротекст було змінено дорогою і виправлено в %Ln місцях: %1; --exact дає розшифрування таким, як воно є</numerusform>
+            <numerusform>примітка: шифротекст було змінено дорогою і виправлено в %Ln місцях: %1; --exact дає розшифрування таким, як воно є</numerusform>
         </translation>
     </message>
     <message>
@@ -560,11 +572,11 @@ Examples:
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <source>note: %Ln character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>примітка: %n символ, якого не буває в шифротексті: %1; пропущено, а решта читається як текст</numerusform>
-            <numerusform>примітка: %n символи, яких не буває в шифротексті: %1; пропущено, а решта читається як текст</numerusform>
-            <numerusform>примітка: %n символів, яких не буває в шифротексті: %1; пропущено, а решта читається як текст</numerusform>
+            <numerusform>примітка: %Ln символ, якого не буває в шифротексті: %1; пропущено, а решта читається як текст</numerusform>
+            <numerusform>примітка: %Ln символи, яких не буває в шифротексті: %1; пропущено, а решта читається як текст</numerusform>
+            <numerusform>примітка: %Ln символів, яких не буває в шифротексті: %1; пропущено, а решта читається як текст</numerusform>
         </translation>
     </message>
     <message>
@@ -574,6 +586,85 @@ Examples:
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>примітка: у вхідних даних нічого розшифрувати; відкритий текст порожній</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>не вдається записати %1: це файл ключа</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>%1 могли читати інші; тепер, коли в ньому відкритий текст, його може читати лише власник</translation>
+    </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>шифрування… %1 %</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>розшифрування… %1 %</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>введіть повідомлення, потім натисніть Ctrl+Z і Enter на початку нового рядка, щоб завершити його</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>введіть повідомлення, потім натисніть Ctrl+D на початку нового рядка, щоб завершити його</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>на пристрої не залишилося місця</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>дискову квоту вичерпано</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>доступ заборонено</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>файлова система доступна лише для читання</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>немає такого файлу чи теки</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>частина шляху не є текою</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>це тека</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>помилка введення-виведення на пристрої</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>файл був би більшим, ніж дозволяє файлова система</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>його не читає жодна програма</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>програма, яка його читала, завершилася</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>під час запису його замінили файлом іншого виду</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>його було закрито під час запуску програми</translation>
     </message>
 </context>
 <context>
@@ -603,8 +694,8 @@ Examples:
         <translation>Ключ, показано</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>Ключ</translation>
+        <source>Key, %1</source>
+        <translation>Ключ, %1</translation>
     </message>
 </context>
 <context>
@@ -613,107 +704,103 @@ Examples:
         <source>Close the notice (Esc)</source>
         <translation>Закрити сповіщення (Esc)</translation>
     </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>Закрити сповіщення</translation>
-    </message>
 </context>
 <context>
     <name>NoticeText</name>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n розрив рядка</numerusform>
-            <numerusform>%n розриви рядка</numerusform>
-            <numerusform>%n розривів рядка</numerusform>
+            <numerusform>%Ln розрив рядка</numerusform>
+            <numerusform>%Ln розриви рядка</numerusform>
+            <numerusform>%Ln розривів рядка</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n табуляція</numerusform>
-            <numerusform>%n табуляції</numerusform>
-            <numerusform>%n табуляцій</numerusform>
+            <numerusform>%Ln табуляція</numerusform>
+            <numerusform>%Ln табуляції</numerusform>
+            <numerusform>%Ln табуляцій</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n літера з діакритичним знаком</numerusform>
-            <numerusform>%n літери з діакритичними знаками</numerusform>
-            <numerusform>%n літер з діакритичними знаками</numerusform>
+            <numerusform>%Ln літера з діакритичним знаком</numerusform>
+            <numerusform>%Ln літери з діакритичними знаками</numerusform>
+            <numerusform>%Ln літер з діакритичними знаками</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n літера іншої писемності</numerusform>
-            <numerusform>%n літери інших писемностей</numerusform>
-            <numerusform>%n літер інших писемностей</numerusform>
+            <numerusform>%Ln літера іншої писемності</numerusform>
+            <numerusform>%Ln літери інших писемностей</numerusform>
+            <numerusform>%Ln літер інших писемностей</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n лапка</numerusform>
-            <numerusform>%n лапки</numerusform>
-            <numerusform>%n лапок</numerusform>
+            <numerusform>%Ln лапка</numerusform>
+            <numerusform>%Ln лапки</numerusform>
+            <numerusform>%Ln лапок</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n тире</numerusform>
-            <numerusform>%n тире</numerusform>
-            <numerusform>%n тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n особливий пробіл</numerusform>
-            <numerusform>%n особливі пробіли</numerusform>
-            <numerusform>%n особливих пробілів</numerusform>
+            <numerusform>%Ln особливий пробіл</numerusform>
+            <numerusform>%Ln особливі пробіли</numerusform>
+            <numerusform>%Ln особливих пробілів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n фігурна дужка, вертикальна риска або тильда</numerusform>
-            <numerusform>%n фігурні дужки, вертикальні риски або тильди</numerusform>
-            <numerusform>%n фігурних дужок, вертикальних рисок або тильд</numerusform>
+            <numerusform>%Ln фігурна дужка, вертикальна риска або тильда</numerusform>
+            <numerusform>%Ln фігурні дужки, вертикальні риски або тильди</numerusform>
+            <numerusform>%Ln фігурних дужок, вертикальних рисок або тильд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n розділовий знак</numerusform>
-            <numerusform>%n розділові знаки</numerusform>
-            <numerusform>%n розділових знаків</numerusform>
+            <numerusform>%Ln розділовий знак</numerusform>
+            <numerusform>%Ln розділові знаки</numerusform>
+            <numerusform>%Ln розділових знаків</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n символ або емодзі</numerusform>
-            <numerusform>%n символи або емодзі</numerusform>
-            <numerusform>%n символів або емодзі</numerusform>
+            <numerusform>%Ln символ або емодзі</numerusform>
+            <numerusform>%Ln символи або емодзі</numerusform>
+            <numerusform>%Ln символів або емодзі</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n невидимий символ</numerusform>
-            <numerusform>%n невидимі символи</numerusform>
-            <numerusform>%n невидимих символів</numerusform>
+            <numerusform>%Ln невидимий символ</numerusform>
+            <numerusform>%Ln невидимі символи</numerusform>
+            <numerusform>%Ln невидимих символів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>і ще %n</numerusform>
-            <numerusform>і ще %n</numerusform>
-            <numerusform>і ще %n</numerusform>
+            <numerusform>і ще %Ln</numerusform>
+            <numerusform>і ще %Ln</numerusform>
+            <numerusform>і ще %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -741,27 +828,27 @@ Examples:
         <translation>Жоден із символів ключа не використовується шифром: розшифровано так, ніби ключа немає.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n символ ключа не використовується шифром; ключ працює так, ніби його немає.</numerusform>
-            <numerusform>%n символи ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
-            <numerusform>%n символів ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
+            <numerusform>%Ln символ ключа не використовується шифром; ключ працює так, ніби його немає.</numerusform>
+            <numerusform>%Ln символи ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
+            <numerusform>%Ln символів ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>Пропущено %n символ, який не дійде до одержувача: %1.</numerusform>
-            <numerusform>Пропущено %n символи, які не дійдуть до одержувача: %1.</numerusform>
-            <numerusform>Пропущено %n символів, які не дійдуть до одержувача: %1.</numerusform>
+            <numerusform>Пропущено %Ln символ, який не дійде до одержувача: %1.</numerusform>
+            <numerusform>Пропущено %Ln символи, які не дійдуть до одержувача: %1.</numerusform>
+            <numerusform>Пропущено %Ln символів, які не дійдуть до одержувача: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n символ, якого не буває в шифротексті: %1. Починаючи з нього, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
-            <numerusform>%n символи, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
-            <numerusform>%n символів, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
+            <numerusform>%Ln символ, якого не буває в шифротексті: %1. Починаючи з нього, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
+            <numerusform>%Ln символи, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
+            <numerusform>%Ln символів, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
         </translation>
     </message>
     <message>
@@ -781,115 +868,115 @@ Examples:
         <translation>миттєво</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>приблизно за %n секунду</numerusform>
-            <numerusform>приблизно за %n секунди</numerusform>
-            <numerusform>приблизно за %n секунд</numerusform>
+            <numerusform>приблизно за %Ln секунду</numerusform>
+            <numerusform>приблизно за %Ln секунди</numerusform>
+            <numerusform>приблизно за %Ln секунд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>приблизно за %n хвилину</numerusform>
-            <numerusform>приблизно за %n хвилини</numerusform>
-            <numerusform>приблизно за %n хвилин</numerusform>
+            <numerusform>приблизно за %Ln хвилину</numerusform>
+            <numerusform>приблизно за %Ln хвилини</numerusform>
+            <numerusform>приблизно за %Ln хвилин</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>приблизно за %n годину</numerusform>
-            <numerusform>приблизно за %n години</numerusform>
-            <numerusform>приблизно за %n годин</numerusform>
+            <numerusform>приблизно за %Ln годину</numerusform>
+            <numerusform>приблизно за %Ln години</numerusform>
+            <numerusform>приблизно за %Ln годин</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>приблизно за %n день</numerusform>
-            <numerusform>приблизно за %n дні</numerusform>
-            <numerusform>приблизно за %n днів</numerusform>
+            <numerusform>приблизно за %Ln день</numerusform>
+            <numerusform>приблизно за %Ln дні</numerusform>
+            <numerusform>приблизно за %Ln днів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>приблизно за %n місяць</numerusform>
-            <numerusform>приблизно за %n місяці</numerusform>
-            <numerusform>приблизно за %n місяців</numerusform>
+            <numerusform>приблизно за %Ln місяць</numerusform>
+            <numerusform>приблизно за %Ln місяці</numerusform>
+            <numerusform>приблизно за %Ln місяців</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>приблизно за %n рік</numerusform>
-            <numerusform>приблизно за %n роки</numerusform>
-            <numerusform>приблизно за %n років</numerusform>
+            <numerusform>приблизно за %Ln рік</numerusform>
+            <numerusform>приблизно за %Ln роки</numerusform>
+            <numerusform>приблизно за %Ln років</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n типографський знак (лапки, тире або три крапки) прочитано як символ, який він замінив</numerusform>
-            <numerusform>%n типографські знаки (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
-            <numerusform>%n типографських знаків (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
+            <numerusform>%Ln типографський знак (лапки, тире або три крапки) прочитано як символ, який він замінив</numerusform>
+            <numerusform>%Ln типографські знаки (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
+            <numerusform>%Ln типографських знаків (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n місце, де загубилися символи, позначено як %1</numerusform>
-            <numerusform>%n місця, де загубилися символи, позначено як %1</numerusform>
-            <numerusform>%n місць, де загубилися символи, позначено як %1</numerusform>
+            <numerusform>%Ln місце, де загубилися символи, позначено як %1</numerusform>
+            <numerusform>%Ln місця, де загубилися символи, позначено як %1</numerusform>
+            <numerusform>%Ln місць, де загубилися символи, позначено як %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>пропущено %n зайвий символ</numerusform>
-            <numerusform>пропущено %n зайві символи</numerusform>
-            <numerusform>пропущено %n зайвих символів</numerusform>
+            <numerusform>пропущено %Ln зайвий символ</numerusform>
+            <numerusform>пропущено %Ln зайві символи</numerusform>
+            <numerusform>пропущено %Ln зайвих символів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n змінений символ позначено як %1</numerusform>
-            <numerusform>%n змінені символи позначено як %1</numerusform>
-            <numerusform>%n змінених символів позначено як %1</numerusform>
+            <numerusform>%Ln змінений символ позначено як %1</numerusform>
+            <numerusform>%Ln змінені символи позначено як %1</numerusform>
+            <numerusform>%Ln змінених символів позначено як %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>повернуто %n пробіл, поглинутий розривом рядка</numerusform>
-            <numerusform>повернуто %n пробіли, поглинуті розривами рядків</numerusform>
-            <numerusform>повернуто %n пробілів, поглинутих розривами рядків</numerusform>
+            <numerusform>повернуто %Ln пробіл, поглинутий розривом рядка</numerusform>
+            <numerusform>повернуто %Ln пробіли, поглинуті розривами рядків</numerusform>
+            <numerusform>повернуто %Ln пробілів, поглинутих розривами рядків</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>повернуто %n обрізаний пробіл</numerusform>
-            <numerusform>повернуто %n обрізані пробіли</numerusform>
-            <numerusform>повернуто %n обрізаних пробілів</numerusform>
+            <numerusform>повернуто %Ln обрізаний пробіл</numerusform>
+            <numerusform>повернуто %Ln обрізані пробіли</numerusform>
+            <numerusform>повернуто %Ln обрізаних пробілів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>пропущено %n знак цитування відповіді</numerusform>
-            <numerusform>пропущено %n знаки цитування відповіді</numerusform>
-            <numerusform>пропущено %n знаків цитування відповіді</numerusform>
+            <numerusform>пропущено %Ln знак цитування відповіді</numerusform>
+            <numerusform>пропущено %Ln знаки цитування відповіді</numerusform>
+            <numerusform>пропущено %Ln знаків цитування відповіді</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Шифротекст було змінено дорогою і виправлено в %n місці: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
-            <numerusform>Шифротекст було змінено дорогою і виправлено в %n місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
-            <numerusform>Шифротекст було змінено дорогою і виправлено в %n місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
+            <numerusform>Шифротекст було змінено дорогою і виправлено в %Ln місці: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
+            <numerusform>Шифротекст було змінено дорогою і виправлено в %Ln місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
+            <numerusform>Шифротекст було змінено дорогою і виправлено в %Ln місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
         </translation>
     </message>
     <message>
@@ -925,11 +1012,11 @@ Examples:
         <translation>Або позначте «Запечатати» перед «Зашифрувати»: запечатане повідомлення має власну гаму, тож один ключ може слугувати багатьом повідомленням.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n символ, якого не буває в шифротексті: %1. Його пропущено, а решта читається як текст.</numerusform>
-            <numerusform>%n символи, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
-            <numerusform>%n символів, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
+            <numerusform>%Ln символ, якого не буває в шифротексті: %1. Його пропущено, а решта читається як текст.</numerusform>
+            <numerusform>%Ln символи, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
+            <numerusform>%Ln символів, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
         </translation>
     </message>
     <message>
@@ -956,6 +1043,66 @@ Examples:
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Увімкнено Caps Lock: ключ, набраний великими літерами, — це інший ключ.</translation>
     </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Зашифровано, %Ln символ</numerusform>
+            <numerusform>Зашифровано, %Ln символи</numerusform>
+            <numerusform>Зашифровано, %Ln символів</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Розшифровано, %Ln символ</numerusform>
+            <numerusform>Розшифровано, %Ln символи</numerusform>
+            <numerusform>Розшифровано, %Ln символів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Ключ показано</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Ключ приховано</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>порожній</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln символ</numerusform>
+            <numerusform>%Ln символи</numerusform>
+            <numerusform>%Ln символів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Перший пропущений символ: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Перший символ, якого не буває в шифротексті: %1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Перше виправлене місце: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln символ замінено простою формою: %1.</numerusform>
+            <numerusform>%Ln символи замінено простими формами: %1.</numerusform>
+            <numerusform>%Ln символів замінено простими формами: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -966,6 +1113,10 @@ Examples:
     <message>
         <source>&amp;Redo</source>
         <translation>П&amp;овторити</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Вставити</translation>
     </message>
 </context>
 <context>
@@ -1040,120 +1191,100 @@ Examples:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo – програма шифрування Solitaire</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>Ключ:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>Відкритий текст:</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>Шифротекст:</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>Зашифрувати</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>Розшифрувати</translation>
-    </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n розрив рядка</numerusform>
-            <numerusform>%n розриви рядка</numerusform>
-            <numerusform>%n розривів рядка</numerusform>
+            <numerusform>%Ln розрив рядка</numerusform>
+            <numerusform>%Ln розриви рядка</numerusform>
+            <numerusform>%Ln розривів рядка</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n табуляція</numerusform>
-            <numerusform>%n табуляції</numerusform>
-            <numerusform>%n табуляцій</numerusform>
+            <numerusform>%Ln табуляція</numerusform>
+            <numerusform>%Ln табуляції</numerusform>
+            <numerusform>%Ln табуляцій</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n літера з діакритичним знаком</numerusform>
-            <numerusform>%n літери з діакритичними знаками</numerusform>
-            <numerusform>%n літер з діакритичними знаками</numerusform>
+            <numerusform>%Ln літера з діакритичним знаком</numerusform>
+            <numerusform>%Ln літери з діакритичними знаками</numerusform>
+            <numerusform>%Ln літер з діакритичними знаками</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n літера іншої писемності</numerusform>
-            <numerusform>%n літери інших писемностей</numerusform>
-            <numerusform>%n літер інших писемностей</numerusform>
+            <numerusform>%Ln літера іншої писемності</numerusform>
+            <numerusform>%Ln літери інших писемностей</numerusform>
+            <numerusform>%Ln літер інших писемностей</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n лапка</numerusform>
-            <numerusform>%n лапки</numerusform>
-            <numerusform>%n лапок</numerusform>
+            <numerusform>%Ln лапка</numerusform>
+            <numerusform>%Ln лапки</numerusform>
+            <numerusform>%Ln лапок</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n тире</numerusform>
-            <numerusform>%n тире</numerusform>
-            <numerusform>%n тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
+            <numerusform>%Ln тире</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n особливий пробіл</numerusform>
-            <numerusform>%n особливі пробіли</numerusform>
-            <numerusform>%n особливих пробілів</numerusform>
+            <numerusform>%Ln особливий пробіл</numerusform>
+            <numerusform>%Ln особливі пробіли</numerusform>
+            <numerusform>%Ln особливих пробілів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n фігурна дужка, вертикальна риска або тильда</numerusform>
-            <numerusform>%n фігурні дужки, вертикальні риски або тильди</numerusform>
-            <numerusform>%n фігурних дужок, вертикальних рисок або тильд</numerusform>
+            <numerusform>%Ln фігурна дужка, вертикальна риска або тильда</numerusform>
+            <numerusform>%Ln фігурні дужки, вертикальні риски або тильди</numerusform>
+            <numerusform>%Ln фігурних дужок, вертикальних рисок або тильд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n розділовий знак</numerusform>
-            <numerusform>%n розділові знаки</numerusform>
-            <numerusform>%n розділових знаків</numerusform>
+            <numerusform>%Ln розділовий знак</numerusform>
+            <numerusform>%Ln розділові знаки</numerusform>
+            <numerusform>%Ln розділових знаків</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n невидимий символ</numerusform>
-            <numerusform>%n невидимі символи</numerusform>
-            <numerusform>%n невидимих символів</numerusform>
+            <numerusform>%Ln невидимий символ</numerusform>
+            <numerusform>%Ln невидимі символи</numerusform>
+            <numerusform>%Ln невидимих символів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n символ або емодзі</numerusform>
-            <numerusform>%n символи або емодзі</numerusform>
-            <numerusform>%n символів або емодзі</numerusform>
+            <numerusform>%Ln символ або емодзі</numerusform>
+            <numerusform>%Ln символи або емодзі</numerusform>
+            <numerusform>%Ln символів або емодзі</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>і ще %n</numerusform>
-            <numerusform>і ще %n</numerusform>
-            <numerusform>і ще %n</numerusform>
+            <numerusform>і ще %Ln</numerusform>
+            <numerusform>і ще %Ln</numerusform>
+            <numerusform>і ще %Ln</numerusform>
         </translation>
     </message>
     <message>
@@ -1181,11 +1312,11 @@ Examples:
         <translation>Жоден із символів ключа не використовується шифром: розшифровано так, ніби ключа немає.</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>%n символ ключа не використовується шифром; ключ працює так, ніби його немає.</numerusform>
-            <numerusform>%n символи ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
-            <numerusform>%n символів ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
+            <numerusform>%Ln символ ключа не використовується шифром; ключ працює так, ніби його немає.</numerusform>
+            <numerusform>%Ln символи ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
+            <numerusform>%Ln символів ключа не використовуються шифром; ключ працює так, ніби їх немає.</numerusform>
         </translation>
     </message>
     <message>
@@ -1197,51 +1328,51 @@ Examples:
         <translation>миттєво</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>приблизно за %n секунду</numerusform>
-            <numerusform>приблизно за %n секунди</numerusform>
-            <numerusform>приблизно за %n секунд</numerusform>
+            <numerusform>приблизно за %Ln секунду</numerusform>
+            <numerusform>приблизно за %Ln секунди</numerusform>
+            <numerusform>приблизно за %Ln секунд</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>приблизно за %n хвилину</numerusform>
-            <numerusform>приблизно за %n хвилини</numerusform>
-            <numerusform>приблизно за %n хвилин</numerusform>
+            <numerusform>приблизно за %Ln хвилину</numerusform>
+            <numerusform>приблизно за %Ln хвилини</numerusform>
+            <numerusform>приблизно за %Ln хвилин</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>приблизно за %n годину</numerusform>
-            <numerusform>приблизно за %n години</numerusform>
-            <numerusform>приблизно за %n годин</numerusform>
+            <numerusform>приблизно за %Ln годину</numerusform>
+            <numerusform>приблизно за %Ln години</numerusform>
+            <numerusform>приблизно за %Ln годин</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>приблизно за %n день</numerusform>
-            <numerusform>приблизно за %n дні</numerusform>
-            <numerusform>приблизно за %n днів</numerusform>
+            <numerusform>приблизно за %Ln день</numerusform>
+            <numerusform>приблизно за %Ln дні</numerusform>
+            <numerusform>приблизно за %Ln днів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>приблизно за %n місяць</numerusform>
-            <numerusform>приблизно за %n місяці</numerusform>
-            <numerusform>приблизно за %n місяців</numerusform>
+            <numerusform>приблизно за %Ln місяць</numerusform>
+            <numerusform>приблизно за %Ln місяці</numerusform>
+            <numerusform>приблизно за %Ln місяців</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>приблизно за %n рік</numerusform>
-            <numerusform>приблизно за %n роки</numerusform>
-            <numerusform>приблизно за %n років</numerusform>
+            <numerusform>приблизно за %Ln рік</numerusform>
+            <numerusform>приблизно за %Ln роки</numerusform>
+            <numerusform>приблизно за %Ln років</numerusform>
         </translation>
     </message>
     <message>
@@ -1249,83 +1380,83 @@ Examples:
         <translation>Той, хто має шифротекст, може підібрати цей ключ %1. Довший ключ із кількох не пов’язаних між собою слів підібрати набагато важче.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>Пропущено %n символ, який не дійде до одержувача: %1.</numerusform>
-            <numerusform>Пропущено %n символи, які не дійдуть до одержувача: %1.</numerusform>
-            <numerusform>Пропущено %n символів, які не дійдуть до одержувача: %1.</numerusform>
+            <numerusform>Пропущено %Ln символ, який не дійде до одержувача: %1.</numerusform>
+            <numerusform>Пропущено %Ln символи, які не дійдуть до одержувача: %1.</numerusform>
+            <numerusform>Пропущено %Ln символів, які не дійдуть до одержувача: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>%n символ, якого не буває в шифротексті: %1. Починаючи з нього, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
-            <numerusform>%n символи, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
-            <numerusform>%n символів, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
+            <numerusform>%Ln символ, якого не буває в шифротексті: %1. Починаючи з нього, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
+            <numerusform>%Ln символи, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
+            <numerusform>%Ln символів, яких не буває в шифротексті: %1. Починаючи з першого з них, текст, імовірно, спотворено; попросіть надіслати шифротекст ще раз.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n типографський знак (лапки, тире або три крапки) прочитано як символ, який він замінив</numerusform>
-            <numerusform>%n типографські знаки (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
-            <numerusform>%n типографських знаків (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
+            <numerusform>%Ln типографський знак (лапки, тире або три крапки) прочитано як символ, який він замінив</numerusform>
+            <numerusform>%Ln типографські знаки (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
+            <numerusform>%Ln типографських знаків (лапки, тире або три крапки) прочитано як символи, які вони замінили</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n місце, де загубилися символи, позначено як %1</numerusform>
-            <numerusform>%n місця, де загубилися символи, позначено як %1</numerusform>
-            <numerusform>%n місць, де загубилися символи, позначено як %1</numerusform>
+            <numerusform>%Ln місце, де загубилися символи, позначено як %1</numerusform>
+            <numerusform>%Ln місця, де загубилися символи, позначено як %1</numerusform>
+            <numerusform>%Ln місць, де загубилися символи, позначено як %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>пропущено %n зайвий символ</numerusform>
-            <numerusform>пропущено %n зайві символи</numerusform>
-            <numerusform>пропущено %n зайвих символів</numerusform>
+            <numerusform>пропущено %Ln зайвий символ</numerusform>
+            <numerusform>пропущено %Ln зайві символи</numerusform>
+            <numerusform>пропущено %Ln зайвих символів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n змінений символ позначено як %1</numerusform>
-            <numerusform>%n змінені символи позначено як %1</numerusform>
-            <numerusform>%n змінених символів позначено як %1</numerusform>
+            <numerusform>%Ln змінений символ позначено як %1</numerusform>
+            <numerusform>%Ln змінені символи позначено як %1</numerusform>
+            <numerusform>%Ln змінених символів позначено як %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>повернуто %n пробіл, поглинутий розривом рядка</numerusform>
-            <numerusform>повернуто %n пробіли, поглинуті розривами рядків</numerusform>
-            <numerusform>повернуто %n пробілів, поглинутих розривами рядків</numerusform>
+            <numerusform>повернуто %Ln пробіл, поглинутий розривом рядка</numerusform>
+            <numerusform>повернуто %Ln пробіли, поглинуті розривами рядків</numerusform>
+            <numerusform>повернуто %Ln пробілів, поглинутих розривами рядків</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>повернуто %n обрізаний пробіл</numerusform>
-            <numerusform>повернуто %n обрізані пробіли</numerusform>
-            <numerusform>повернуто %n обрізаних пробілів</numerusform>
+            <numerusform>повернуто %Ln обрізаний пробіл</numerusform>
+            <numerusform>повернуто %Ln обрізані пробіли</numerusform>
+            <numerusform>повернуто %Ln обрізаних пробілів</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>пропущено %n знак цитування відповіді</numerusform>
-            <numerusform>пропущено %n знаки цитування відповіді</numerusform>
-            <numerusform>пропущено %n знаків цитування відповіді</numerusform>
+            <numerusform>пропущено %Ln знак цитування відповіді</numerusform>
+            <numerusform>пропущено %Ln знаки цитування відповіді</numerusform>
+            <numerusform>пропущено %Ln знаків цитування відповіді</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>Шифротекст було змінено дорогою і виправлено в %n місці: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
-            <numerusform>Шифротекст було змінено дорогою і виправлено в %n місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
-            <numerusform>Шифротекст було змінено дорогою і виправлено в %n місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
+            <numerusform>Шифротекст було змінено дорогою і виправлено в %Ln місці: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
+            <numerusform>Шифротекст було змінено дорогою і виправлено в %Ln місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
+            <numerusform>Шифротекст було змінено дорогою і виправлено в %Ln місцях: %1. Ctrl+Z у відкритому тексті повертає розшифрування без виправлень.</numerusform>
         </translation>
     </message>
     <message>
@@ -1341,16 +1472,12 @@ Examples:
         <translation>Закрити сповіщення (Esc)</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
+        <source>%Ln character(s) replaced by plain forms.</source>
         <translation>
-            <numerusform>%n символ замінено простою формою.</numerusform>
-            <numerusform>%n символи замінено простими формами.</numerusform>
-            <numerusform>%n символів замінено простими формами.</numerusform>
+            <numerusform>%Ln символ замінено простою формою.</numerusform>
+            <numerusform>%Ln символи замінено простими формами.</numerusform>
+            <numerusform>%Ln символів замінено простими формами.</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>Замінити і зашифрувати знову</translation>
     </message>
     <message>
         <source>Hide the key</source>
@@ -1397,11 +1524,11 @@ Examples:
         <translation>Або позначте «Запечатати» перед «Зашифрувати»: запечатане повідомлення має власну гаму, тож один ключ може слугувати багатьом повідомленням.</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>%n символ, якого не буває в шифротексті: %1. Його пропущено, а решта читається як текст.</numerusform>
-            <numerusform>%n символи, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
-            <numerusform>%n символів, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
+            <numerusform>%Ln символ, якого не буває в шифротексті: %1. Його пропущено, а решта читається як текст.</numerusform>
+            <numerusform>%Ln символи, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
+            <numerusform>%Ln символів, яких не буває в шифротексті: %1. Їх пропущено, а решта читається як текст.</numerusform>
         </translation>
     </message>
     <message>
@@ -1429,8 +1556,56 @@ Examples:
         <translation>Увімкнено Caps Lock: ключ, набраний великими літерами, — це інший ключ.</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>Перенести до шифротексту і розшифрувати</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>Ця сторінка не оцінює, як скоро можна дібрати ключ: використовуйте кілька не пов’язаних між собою слів.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>%Ln символ замінено простою формою: %1.</numerusform>
+            <numerusform>%Ln символи замінено простими формами: %1.</numerusform>
+            <numerusform>%Ln символів замінено простими формами: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>Перший пропущений символ: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Зашифровано, %Ln символ</numerusform>
+            <numerusform>Зашифровано, %Ln символи</numerusform>
+            <numerusform>Зашифровано, %Ln символів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>Перше виправлене місце: %1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>Перший символ, якого не буває в шифротексті: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>Розшифровано, %Ln символ</numerusform>
+            <numerusform>Розшифровано, %Ln символи</numerusform>
+            <numerusform>Розшифровано, %Ln символів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>Ключ показано</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>Ключ приховано</translation>
     </message>
 </context>
 </TS>

@@ -12,9 +12,9 @@
         <translation>保存到文件(&amp;S)...</translation>
     </message>
     <message numerus="yes">
-        <source>Drop one file at a time: %n files were dropped, and none was opened.</source>
+        <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
         <translation>
-            <numerusform>请一次只拖放一个文件：拖放了 %n 个文件，一个也没有打开。</numerusform>
+            <numerusform>请一次只拖放一个文件：拖放了 %Ln 个文件，一个也没有打开。</numerusform>
         </translation>
     </message>
     <message>
@@ -24,10 +24,6 @@
     <message>
         <source>Open a Text File as the Cyphertext</source>
         <translation>打开文本文件作为密文</translation>
-    </message>
-    <message>
-        <source>Text files (*.txt);;All files (*)</source>
-        <translation>文本文件 (*.txt);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Save the Plaintext, Not Encrypted</source>
@@ -84,6 +80,22 @@
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
         <translation>未打开 %1：其 UTF-16 已损坏，在字符中间被截断。</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
+        <translation>未打开 %1：它不是普通文件，而是设备、FIFO 或套接字，文本框不读取这类文件。</translation>
+    </message>
+    <message>
+        <source>Others could read %1 before; it is now readable by you alone.</source>
+        <translation>%1 此前其他人也能读取；现在只有您能读取。</translation>
+    </message>
+    <message>
+        <source>The key is never read from a file nor saved to one, where it would outlive the window: type it, or paste it.</source>
+        <translation>密钥从不从文件读取，也不保存到文件中，否则它会在窗口关闭后仍然留存：请输入或粘贴密钥。</translation>
+    </message>
+    <message>
+        <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation>文本和密文 (*.txt *.cyphertext);;所有文件 (*)</translation>
     </message>
 </context>
 <context>
@@ -206,75 +218,75 @@
         <translation>%1（参见 %2 --help）</translation>
     </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n 个换行符</numerusform>
+            <numerusform>%Ln 个换行符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n 个制表符</numerusform>
+            <numerusform>%Ln 个制表符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n 个带重音符号的字母</numerusform>
+            <numerusform>%Ln 个带重音符号的字母</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n 个其他文字的字母</numerusform>
+            <numerusform>%Ln 个其他文字的字母</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quotation mark(s)</source>
+        <source>%Ln typographic quotation mark(s)</source>
         <translation>
-            <numerusform>%n 个排版引号</numerusform>
+            <numerusform>%Ln 个排版引号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n 个破折号</numerusform>
+            <numerusform>%Ln 个破折号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n 个特殊空格</numerusform>
+            <numerusform>%Ln 个特殊空格</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n 个花括号、竖线或波浪号</numerusform>
+            <numerusform>%Ln 个花括号、竖线或波浪号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n 个标点符号</numerusform>
+            <numerusform>%Ln 个标点符号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n 个符号或表情</numerusform>
+            <numerusform>%Ln 个符号或表情</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n 个不可见字符</numerusform>
+            <numerusform>%Ln 个不可见字符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>另有 %n 个</numerusform>
+            <numerusform>另有 %Ln 个</numerusform>
         </translation>
     </message>
     <message>
@@ -302,9 +314,9 @@
         <translation>警告：密钥中没有一个字符为密码所用；已按无密钥解密</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
+        <source>note: %Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>注意：密钥中有 %n 个字符不是密码所用的字符；密钥的作用就像这些字符不存在一样</numerusform>
+            <numerusform>注意：密钥中有 %Ln 个字符不是密码所用的字符；密钥的作用就像这些字符不存在一样</numerusform>
         </translation>
     </message>
     <message>
@@ -316,33 +328,33 @@
         <translation>一瞬间就</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>大约 %n 秒内就</numerusform>
+            <numerusform>大约 %Ln 秒内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>大约 %n 分钟内就</numerusform>
+            <numerusform>大约 %Ln 分钟内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>大约 %n 小时内就</numerusform>
+            <numerusform>大约 %Ln 小时内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>大约 %n 天内就</numerusform>
+            <numerusform>大约 %Ln 天内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>大约 %n 个月内就</numerusform>
+            <numerusform>大约 %Ln 个月内就</numerusform>
         </translation>
     </message>
     <message>
@@ -366,21 +378,21 @@
         <translation>%1 是损坏的 UTF-16，在字符中间被截断；未写出任何内容</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) left out, which will not come back at the other end: %1</source>
+        <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>注意：省略了 %n 个字符，它们不会在另一端恢复：%1</numerusform>
+            <numerusform>注意：省略了 %Ln 个字符，它们不会在另一端恢复：%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>warning: %n character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
+        <source>warning: %Ln character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>警告：%n 个任何密文中都不会出现的字符：%1；从其中第一个起，文本很可能已被破坏，请对方重新发送密文</numerusform>
+            <numerusform>警告：%Ln 个任何密文中都不会出现的字符：%1；从其中第一个起，文本很可能已被破坏，请对方重新发送密文</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) written in the cipher&apos;s plain letters</source>
+        <source>note: %Ln character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>注意：%n 个字符已用密码的简单字母改写</numerusform>
+            <numerusform>注意：%Ln 个字符已用密码的简单字母改写</numerusform>
         </translation>
     </message>
     <message>
@@ -388,51 +400,51 @@
         <translation>提示：--replace 会用简单字母改写带重音的字母、其他文字和排版符号，而不是将它们省略</translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
+        <source>%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>%n 个排版用的引号、破折号或省略号已按输入时的样子恢复</numerusform>
+            <numerusform>%Ln 个排版用的引号、破折号或省略号已按输入时的样子恢复</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n lost character(s), each shown as %1</source>
+        <source>%Ln lost character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n 个丢失的字符，每个以 %1 标出</numerusform>
+            <numerusform>%Ln 个丢失的字符，每个以 %1 标出</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>省略了 %n 个多出的字符</numerusform>
+            <numerusform>省略了 %Ln 个多出的字符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), each shown as %1</source>
+        <source>%Ln changed character(s), each shown as %1</source>
         <translation>
-            <numerusform>%n 个字符被改动，每个以 %1 标出</numerusform>
+            <numerusform>%Ln 个字符被改动，每个以 %1 标出</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line wrap took put back</source>
+        <source>%Ln space(s) that a line wrap took put back</source>
         <translation>
-            <numerusform>补回了 %n 个被自动换行吞掉的空格</numerusform>
+            <numerusform>补回了 %Ln 个被自动换行吞掉的空格</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>补回了 %n 个被截掉的空格</numerusform>
+            <numerusform>补回了 %Ln 个被截掉的空格</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply mark(s) left out</source>
+        <source>%Ln reply mark(s) left out</source>
         <translation>
-            <numerusform>省略了 %n 个回复标记</numerusform>
+            <numerusform>省略了 %Ln 个回复标记</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>note: the cyphertext was changed on the way and has been mended in %n place(s): %1; --exact gives the decryption as it stands</source>
+        <source>note: the cyphertext was changed on the way and has been mended in %Ln place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>注意：密文在传递途中被改动过，已修复 %n 处：%1；--exact 给出原样的解密结果</numerusform>
+            <numerusform>注意：密文在传递途中被改动过，已修复 %Ln 处：%1；--exact 给出原样的解密结果</numerusform>
         </translation>
     </message>
     <message>
@@ -500,9 +512,9 @@ Examples:
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</translation>
     </message>
     <message numerus="yes">
-        <source>note: %n character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
+        <source>note: %Ln character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>注意：%n 个任何密文中都不会出现的字符：%1；已省略，其余部分读起来是正常文本</numerusform>
+            <numerusform>注意：%Ln 个任何密文中都不会出现的字符：%1；已省略，其余部分读起来是正常文本</numerusform>
         </translation>
     </message>
     <message>
@@ -512,6 +524,85 @@ Examples:
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
         <translation>注意：输入中没有可解密的内容；明文为空</translation>
+    </message>
+    <message>
+        <source>cannot write %1: it is the key file</source>
+        <translation>无法写入 %1：它是密钥文件</translation>
+    </message>
+    <message>
+        <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
+        <translation>%1 此前其他人也能读取；由于其中保存了明文，现在只有其所有者能读取</translation>
+    </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>正在加密… %1%</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>正在解密… %1%</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
+        <translation>请输入消息，然后在单独一行按 Ctrl+Z 和 Enter 结束</translation>
+    </message>
+    <message>
+        <source>type the message, then Ctrl+D on a line of its own to end it</source>
+        <translation>请输入消息，然后在单独一行按 Ctrl+D 结束</translation>
+    </message>
+</context>
+<context>
+    <name>FileErrors</name>
+    <message>
+        <source>no space left on the device</source>
+        <translation>设备上没有剩余空间</translation>
+    </message>
+    <message>
+        <source>the disk quota is used up</source>
+        <translation>磁盘配额已用完</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>权限不足</translation>
+    </message>
+    <message>
+        <source>the file system is read-only</source>
+        <translation>文件系统是只读的</translation>
+    </message>
+    <message>
+        <source>no such file or folder</source>
+        <translation>没有这个文件或文件夹</translation>
+    </message>
+    <message>
+        <source>a part of the path is not a folder</source>
+        <translation>路径的一部分不是文件夹</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>这是文件夹</translation>
+    </message>
+    <message>
+        <source>input/output error on the device</source>
+        <translation>设备上发生输入/输出错误</translation>
+    </message>
+    <message>
+        <source>the file would be larger than the file system allows</source>
+        <translation>文件将超过文件系统允许的大小</translation>
+    </message>
+    <message>
+        <source>no program is reading from it</source>
+        <translation>没有程序在读取它</translation>
+    </message>
+    <message>
+        <source>the program reading from it has ended</source>
+        <translation>读取它的程序已经结束</translation>
+    </message>
+    <message>
+        <source>it was replaced by another kind of file while it was written</source>
+        <translation>写入时它被换成了另一种文件</translation>
+    </message>
+    <message>
+        <source>it was closed when the program started</source>
+        <translation>程序启动时它已被关闭</translation>
     </message>
 </context>
 <context>
@@ -541,8 +632,8 @@ Examples:
         <translation>密钥（已显示）</translation>
     </message>
     <message>
-        <source>Key</source>
-        <translation>密钥</translation>
+        <source>Key, %1</source>
+        <translation>密钥（%1）</translation>
     </message>
 </context>
 <context>
@@ -551,83 +642,79 @@ Examples:
         <source>Close the notice (Esc)</source>
         <translation>关闭通知 (Esc)</translation>
     </message>
-    <message>
-        <source>Close the notice</source>
-        <translation>关闭通知</translation>
-    </message>
 </context>
 <context>
     <name>NoticeText</name>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n 个换行符</numerusform>
+            <numerusform>%Ln 个换行符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n 个制表符</numerusform>
+            <numerusform>%Ln 个制表符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n 个带重音符号的字母</numerusform>
+            <numerusform>%Ln 个带重音符号的字母</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n 个其他文字的字母</numerusform>
+            <numerusform>%Ln 个其他文字的字母</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n 个引号</numerusform>
+            <numerusform>%Ln 个引号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n 个破折号</numerusform>
+            <numerusform>%Ln 个破折号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n 个特殊空格</numerusform>
+            <numerusform>%Ln 个特殊空格</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n 个花括号、竖线或波浪号</numerusform>
+            <numerusform>%Ln 个花括号、竖线或波浪号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n 个标点符号</numerusform>
+            <numerusform>%Ln 个标点符号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n 个符号或表情</numerusform>
+            <numerusform>%Ln 个符号或表情</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n 个不可见字符</numerusform>
+            <numerusform>%Ln 个不可见字符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>另有 %n 个</numerusform>
+            <numerusform>另有 %Ln 个</numerusform>
         </translation>
     </message>
     <message>
@@ -655,21 +742,21 @@ Examples:
         <translation>密钥中没有一个字符是本密码使用的字符：已按无密钥解密。</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>密钥中有 %n 个字符不是本密码使用的字符；密钥的作用如同这些字符不存在。</numerusform>
+            <numerusform>密钥中有 %Ln 个字符不是本密码使用的字符；密钥的作用如同这些字符不存在。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>已省略 %n 个字符，它们不会出现在对方那里：%1。</numerusform>
+            <numerusform>已省略 %Ln 个字符，它们不会出现在对方那里：%1。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>有 %n 个字符不应出现在密文中：%1。从其中第一个字符起，文本很可能已损坏；请向对方重新索取密文。</numerusform>
+            <numerusform>有 %Ln 个字符不应出现在密文中：%1。从其中第一个字符起，文本很可能已损坏；请向对方重新索取密文。</numerusform>
         </translation>
     </message>
     <message>
@@ -689,87 +776,87 @@ Examples:
         <translation>一瞬间就</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>大约 %n 秒内就</numerusform>
+            <numerusform>大约 %Ln 秒内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>大约 %n 分钟内就</numerusform>
+            <numerusform>大约 %Ln 分钟内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>大约 %n 小时内就</numerusform>
+            <numerusform>大约 %Ln 小时内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>大约 %n 天内就</numerusform>
+            <numerusform>大约 %Ln 天内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>大约 %n 个月内就</numerusform>
+            <numerusform>大约 %Ln 个月内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>大约 %n 年内就</numerusform>
+            <numerusform>大约 %Ln 年内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n 个排版用的引号、破折号或省略号已按其所代替的字符读取</numerusform>
+            <numerusform>%Ln 个排版用的引号、破折号或省略号已按其所代替的字符读取</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n 处字符丢失，以 %1 标出</numerusform>
+            <numerusform>%Ln 处字符丢失，以 %1 标出</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>省略了 %n 个多出的字符</numerusform>
+            <numerusform>省略了 %Ln 个多出的字符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n 个字符被改动，以 %1 标出</numerusform>
+            <numerusform>%Ln 个字符被改动，以 %1 标出</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>补回了 %n 个被换行吞掉的空格</numerusform>
+            <numerusform>补回了 %Ln 个被换行吞掉的空格</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>补回了 %n 个被截掉的空格</numerusform>
+            <numerusform>补回了 %Ln 个被截掉的空格</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>省略了 %n 个回复引用符号</numerusform>
+            <numerusform>省略了 %Ln 个回复引用符号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>密文在传递途中被改动过，已修复 %n 处：%1。在明文中按 Ctrl+Z 可得到未修复的解密结果。</numerusform>
+            <numerusform>密文在传递途中被改动过，已修复 %Ln 处：%1。在明文中按 Ctrl+Z 可得到未修复的解密结果。</numerusform>
         </translation>
     </message>
     <message>
@@ -805,9 +892,9 @@ Examples:
         <translation>或者在点“加密”之前勾选“密封”：密封的消息有专属的密钥流，因此一个密钥可以用于多条消息。</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>有 %n 个字符不应出现在密文中：%1。它们已被省略，其余部分读起来是正常文本。</numerusform>
+            <numerusform>有 %Ln 个字符不应出现在密文中：%1。它们已被省略，其余部分读起来是正常文本。</numerusform>
         </translation>
     </message>
     <message>
@@ -834,6 +921,58 @@ Examples:
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
         <translation>Caps Lock 已打开：用大写字母输入的密钥是另一个密钥。</translation>
     </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>已加密，%Ln 个字符</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>已解密，%Ln 个字符</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>密钥已显示</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>密钥已隐藏</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>空</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s)</source>
+        <translation>
+            <numerusform>%Ln 个字符</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>第一个被省略的字符：%1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>第一个不应出现在密文中的字符：%1</translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>第一个修复之处：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>已将 %Ln 个字符替换为简单形式：%1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
@@ -844,6 +983,10 @@ Examples:
     <message>
         <source>&amp;Redo</source>
         <translation>重做(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
     </message>
 </context>
 <context>
@@ -918,96 +1061,76 @@ Examples:
         <source>Veldramo Solitaire Encryption Program</source>
         <translation>Veldramo 纸牌加密程序</translation>
     </message>
-    <message>
-        <source>Key:</source>
-        <translation>密钥：</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation>明文：</translation>
-    </message>
-    <message>
-        <source>Cyphertext:</source>
-        <translation>密文：</translation>
-    </message>
-    <message>
-        <source>Encrypt</source>
-        <translation>加密</translation>
-    </message>
-    <message>
-        <source>Decrypt</source>
-        <translation>解密</translation>
-    </message>
     <message numerus="yes">
-        <source>%n line break(s)</source>
+        <source>%Ln line break(s)</source>
         <translation>
-            <numerusform>%n 个换行符</numerusform>
+            <numerusform>%Ln 个换行符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n 个制表符</numerusform>
+            <numerusform>%Ln 个制表符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) with accents</source>
+        <source>%Ln letter(s) with accents</source>
         <translation>
-            <numerusform>%n 个带重音符号的字母</numerusform>
+            <numerusform>%Ln 个带重音符号的字母</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n letter(s) of other scripts</source>
+        <source>%Ln letter(s) of other scripts</source>
         <translation>
-            <numerusform>%n 个其他文字的字母</numerusform>
+            <numerusform>%Ln 个其他文字的字母</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n quotation mark(s)</source>
+        <source>%Ln quotation mark(s)</source>
         <translation>
-            <numerusform>%n 个引号</numerusform>
+            <numerusform>%Ln 个引号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n dash(es)</source>
+        <source>%Ln dash(es)</source>
         <translation>
-            <numerusform>%n 个破折号</numerusform>
+            <numerusform>%Ln 个破折号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n special space(s)</source>
+        <source>%Ln special space(s)</source>
         <translation>
-            <numerusform>%n 个特殊空格</numerusform>
+            <numerusform>%Ln 个特殊空格</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n brace(s), bar(s) or tilde(s)</source>
+        <source>%Ln brace(s), bar(s) or tilde(s)</source>
         <translation>
-            <numerusform>%n 个花括号、竖线或波浪号</numerusform>
+            <numerusform>%Ln 个花括号、竖线或波浪号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n punctuation mark(s)</source>
+        <source>%Ln punctuation mark(s)</source>
         <translation>
-            <numerusform>%n 个标点符号</numerusform>
+            <numerusform>%Ln 个标点符号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n invisible character(s)</source>
+        <source>%Ln invisible character(s)</source>
         <translation>
-            <numerusform>%n 个不可见字符</numerusform>
+            <numerusform>%Ln 个不可见字符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n symbol(s) or emoji</source>
+        <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>%n 个符号或表情</numerusform>
+            <numerusform>%Ln 个符号或表情</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>and %n more</source>
+        <source>and %Ln more</source>
         <translation>
-            <numerusform>另有 %n 个</numerusform>
+            <numerusform>另有 %Ln 个</numerusform>
         </translation>
     </message>
     <message>
@@ -1035,9 +1158,9 @@ Examples:
         <translation>密钥中没有一个字符是本密码使用的字符：已按无密钥解密。</translation>
     </message>
     <message numerus="yes">
-        <source>%n of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
+        <source>%Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there.</source>
         <translation>
-            <numerusform>密钥中有 %n 个字符不是本密码使用的字符；密钥的作用如同这些字符不存在。</numerusform>
+            <numerusform>密钥中有 %Ln 个字符不是本密码使用的字符；密钥的作用如同这些字符不存在。</numerusform>
         </translation>
     </message>
     <message>
@@ -1049,39 +1172,39 @@ Examples:
         <translation>一瞬间就</translation>
     </message>
     <message numerus="yes">
-        <source>in about %n second(s)</source>
+        <source>in about %Ln second(s)</source>
         <translation>
-            <numerusform>大约 %n 秒内就</numerusform>
+            <numerusform>大约 %Ln 秒内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n minute(s)</source>
+        <source>in about %Ln minute(s)</source>
         <translation>
-            <numerusform>大约 %n 分钟内就</numerusform>
+            <numerusform>大约 %Ln 分钟内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n hour(s)</source>
+        <source>in about %Ln hour(s)</source>
         <translation>
-            <numerusform>大约 %n 小时内就</numerusform>
+            <numerusform>大约 %Ln 小时内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n day(s)</source>
+        <source>in about %Ln day(s)</source>
         <translation>
-            <numerusform>大约 %n 天内就</numerusform>
+            <numerusform>大约 %Ln 天内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n month(s)</source>
+        <source>in about %Ln month(s)</source>
         <translation>
-            <numerusform>大约 %n 个月内就</numerusform>
+            <numerusform>大约 %Ln 个月内就</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>in about %n year(s)</source>
+        <source>in about %Ln year(s)</source>
         <translation>
-            <numerusform>大约 %n 年内就</numerusform>
+            <numerusform>大约 %Ln 年内就</numerusform>
         </translation>
     </message>
     <message>
@@ -1089,63 +1212,63 @@ Examples:
         <translation>持有密文的人可能%1猜出这个密钥。由几个互不相关的词组成的更长密钥要难猜得多。</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>已省略 %n 个字符，它们不会出现在对方那里：%1。</numerusform>
+            <numerusform>已省略 %Ln 个字符，它们不会出现在对方那里：%1。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.</source>
         <translation>
-            <numerusform>有 %n 个字符不应出现在密文中：%1。从其中第一个字符起，文本很可能已损坏；请向对方重新索取密文。</numerusform>
+            <numerusform>有 %Ln 个字符不应出现在密文中：%1。从其中第一个字符起，文本很可能已损坏；请向对方重新索取密文。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n typographic quote, dash or ellipsis read as what it replaced</source>
+        <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>%n 个排版用的引号、破折号或省略号已按其所代替的字符读取</numerusform>
+            <numerusform>%Ln 个排版用的引号、破折号或省略号已按其所代替的字符读取</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n place(s) where characters were lost, shown as %1</source>
+        <source>%Ln place(s) where characters were lost, shown as %1</source>
         <translation>
-            <numerusform>%n 处字符丢失，以 %1 标出</numerusform>
+            <numerusform>%Ln 处字符丢失，以 %1 标出</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n added character(s) left out</source>
+        <source>%Ln added character(s) left out</source>
         <translation>
-            <numerusform>省略了 %n 个多出的字符</numerusform>
+            <numerusform>省略了 %Ln 个多出的字符</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n changed character(s), shown as %1</source>
+        <source>%Ln changed character(s), shown as %1</source>
         <translation>
-            <numerusform>%n 个字符被改动，以 %1 标出</numerusform>
+            <numerusform>%Ln 个字符被改动，以 %1 标出</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n space(s) that a line break took put back</source>
+        <source>%Ln space(s) that a line break took put back</source>
         <translation>
-            <numerusform>补回了 %n 个被换行吞掉的空格</numerusform>
+            <numerusform>补回了 %Ln 个被换行吞掉的空格</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n trimmed space(s) put back</source>
+        <source>%Ln trimmed space(s) put back</source>
         <translation>
-            <numerusform>补回了 %n 个被截掉的空格</numerusform>
+            <numerusform>补回了 %Ln 个被截掉的空格</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n reply quote mark(s) left out</source>
+        <source>%Ln reply quote mark(s) left out</source>
         <translation>
-            <numerusform>省略了 %n 个回复引用符号</numerusform>
+            <numerusform>省略了 %Ln 个回复引用符号</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>The cyphertext was changed on the way and has been mended in %n place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
+        <source>The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.</source>
         <translation>
-            <numerusform>密文在传递途中被改动过，已修复 %n 处：%1。在明文中按 Ctrl+Z 可得到未修复的解密结果。</numerusform>
+            <numerusform>密文在传递途中被改动过，已修复 %Ln 处：%1。在明文中按 Ctrl+Z 可得到未修复的解密结果。</numerusform>
         </translation>
     </message>
     <message>
@@ -1161,14 +1284,10 @@ Examples:
         <translation>关闭通知 (Esc)</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) replaced by plain forms.</source>
+        <source>%Ln character(s) replaced by plain forms.</source>
         <translation>
-            <numerusform>已将 %n 个字符替换为简单形式。</numerusform>
+            <numerusform>已将 %Ln 个字符替换为简单形式。</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Replace them and encrypt again</source>
-        <translation>替换后重新加密</translation>
     </message>
     <message>
         <source>Hide the key</source>
@@ -1215,9 +1334,9 @@ Examples:
         <translation>或者在点“加密”之前勾选“密封”：密封的消息有专属的密钥流，因此一个密钥可以用于多条消息。</translation>
     </message>
     <message numerus="yes">
-        <source>%n character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
+        <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
-            <numerusform>有 %n 个字符不应出现在密文中：%1。它们已被省略，其余部分读起来是正常文本。</numerusform>
+            <numerusform>有 %Ln 个字符不应出现在密文中：%1。它们已被省略，其余部分读起来是正常文本。</numerusform>
         </translation>
     </message>
     <message>
@@ -1245,8 +1364,50 @@ Examples:
         <translation>Caps Lock 已打开：用大写字母输入的密钥是另一个密钥。</translation>
     </message>
     <message>
-        <source>Move it to the cyphertext box and decrypt</source>
-        <translation>移到密文框并解密</translation>
+        <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
+        <translation>本页面不估算密钥多快会被猜出：请使用几个互不相关的词。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) replaced by plain forms: %1.</source>
+        <translation>
+            <numerusform>已将 %Ln 个字符替换为简单形式：%1。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>First character left out: %1</source>
+        <translation>第一个被省略的字符：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Encrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>已加密，%Ln 个字符</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>First place mended: %1</source>
+        <translation>第一个修复之处：%1</translation>
+    </message>
+    <message>
+        <source>First character that no cyphertext holds: %1</source>
+        <translation>第一个不应出现在密文中的字符：%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Decrypted, %Ln character(s)</source>
+        <translation>
+            <numerusform>已解密，%Ln 个字符</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Key shown</source>
+        <translation>密钥已显示</translation>
+    </message>
+    <message>
+        <source>Key hidden</source>
+        <translation>密钥已隐藏</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,7 @@ Usage: commandLine.py --program veldramo --console-program veldramo-cli --engine
 """
 
 import argparse
+import fcntl
 import os
 import pty
 import random
@@ -28,6 +29,8 @@ parser.add_argument("--engine", required=True)
 parser.add_argument("--wine", action="store_true")
 parser.add_argument("--objdump", help="with --known-dlls: the program may import no other DLL")
 parser.add_argument("--known-dlls", help="Windows' KnownDLLs, comma-separated")
+parser.add_argument("--estimate", action="store_true",
+                    help="the program is built with the key estimate (zxcvbn)")
 arguments = parser.parse_args()
 
 environment = {k: v for k, v in os.environ.items()
@@ -40,6 +43,9 @@ if arguments.wine:
     # no output to hold, by a first run whose output nobody reads.
     quiet = {"stdin": subprocess.DEVNULL, "stdout": subprocess.DEVNULL, "stderr": subprocess.DEVNULL}
     subprocess.run(["wineserver", "-p"], env=environment, **quiet)
+    # The prefix made ready (its services started) before any run is judged: under load, a
+    # run that comes while wine is still starting them may fail to start at all.
+    subprocess.run(["wineboot", "--init"], env=environment, timeout=300, **quiet)
     subprocess.run(["wine", arguments.program, "--version"], env=environment, timeout=120, **quiet)
 failures = []
 
@@ -71,8 +77,14 @@ def command(program, *options):
 
 def run(program, *options, stdin=b"", new_session=True):
     """Runs a program with no controlling terminal (a new session), as cron or a pipe would."""
-    done = subprocess.run(command(program, *options), input=stdin, capture_output=True,
-                          env=environment, start_new_session=new_session, timeout=60)
+    for attempt in range(3):
+        done = subprocess.run(command(program, *options), input=stdin, capture_output=True,
+                              env=environment, start_new_session=new_session, timeout=60)
+        # The program says why on every failure; a failure with nothing said and nothing
+        # written is wine's, which could not start it. Run again, a few times at most.
+        if not (arguments.wine and done.returncode != 0 and not done.stdout and not done.stderr):
+            break
+        print(f"wine did not start {os.path.basename(program)} (status {done.returncode}); again")
     return done.returncode, done.stdout, done.stderr.decode("utf-8", "replace")
 
 
@@ -190,12 +202,17 @@ status, out, err = run(arguments.program, "-e", "-k", key_file,
                        stdin="\ufeffMeet me at noon".encode("utf-16-be"))
 check(status == 0 and out.rstrip(b"\n") == engine("encrypt", b"river bend 42", b"Meet me at noon"),
       f"UTF-16 key file and input ({err})")
-# Guessable keys are warned of on encrypt, where the rules' estimator is built in.
-if not arguments.wine:
-    for key, warned in (("password", True), ("Gq7#vX2!pL9@wR4$zK8", False)):
+# Guessable keys are warned of on encrypt, where the rules' estimator is built in, with the
+# same verdict on every system: the words below are what Debian's libzxcvbn gives on Linux
+# (ZxcvbnMatch: "summer2024" 14.25 bits, "river bend 42" 47.47, the last two above 85).
+if arguments.estimate:
+    for key, said in (("password", "could be guessed in an instant"),
+                      ("summer2024", "could be guessed in an instant"),
+                      ("river bend 42", "could be guessed in about 5 hours"),
+                      ("amber heron quarry 1987 tide", None), ("Gq7#vX2!pL9@wR4$zK8", None)):
         status, out, err = run(arguments.program, "-e", "-k", write("key", key), stdin=b"hello")
-        check(status == 0 and ("could be guessed" in err) == warned,
-              f"the key {key!r} is {'' if warned else 'not '}warned of as guessable ({err})")
+        check(status == 0 and (said in err if said else "could be guessed" not in err),
+              f"the key {key!r}: {said or 'no warning'} ({err})")
 
 # The engine's known answer: with an empty key "abc" encrypts to "e_m". Decrypting is still
 # allowed, with a warning, since someone may have sent such a cyphertext.
@@ -387,6 +404,47 @@ for program in programs:
     status, out, err = run(program, "--version")
     check(status == 0 and out.decode().split()[-1].count(".") == 2, "--version gives the version")
 
+# The table of arguments (arguments.txt): each program's outcome for each row.
+key_file = write("arguments.key", "river bend 42")
+hello_cyphertext = engine("encrypt", b"river bend 42", b"hello")
+write("arguments-plain.txt", "hello")
+write("arguments-cypher.txt", hello_cyphertext + b"\n")
+placeholders = {"KEY": key_file, "PLAIN": path("arguments-plain.txt"),
+                "CYPHER": path("arguments-cypher.txt")}
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "arguments.txt")) as table:
+    rows = [line.rstrip("\n") for line in table if line.strip() and not line.startswith("#")]
+columns = [(arguments.program, 1)] if arguments.wine else [(arguments.program, 1)] + (
+    [(arguments.console_program, 2)] if arguments.console_program else [])
+for row in rows:
+    cells = [cell.strip() for cell in row.split("|")]
+    options = []
+    for word in cells[0].split():
+        for name, value in placeholders.items():
+            word = word.replace(name, value)
+        options.append(word)
+    says = cells[3]
+    for program, column in columns:
+        expected = cells[2] if arguments.wine else cells[column]
+        label = f"{os.path.basename(program)} {cells[0]!r}"
+        status, out, err = run(program, *options, stdin=b"hello")
+        if expected == "window":
+            # Only the window asks Qt for a platform, which fails here with no display.
+            check(status != 0 and status != 2 and "display" in err,
+                  f"{label}: opens the window ({status}, {err!r})")
+            continue
+        wanted_out = {"cyphertext": hello_cyphertext + b"\n", "plaintext": b"hello\n"}.get(expected)
+        if wanted_out is not None:
+            check(status == 0 and out == wanted_out, f"{label}: {expected} ({status}, {out!r}, {err!r})")
+        elif expected == "version":
+            check(status == 0 and out.decode().split()[-1].count(".") == 2, f"{label}: the version ({out!r})")
+        elif expected == "help":
+            check(status == 0 and "--key-file" in out.decode(), f"{label}: the help ({status})")
+        else:
+            check(status == int(expected) and out == b"",
+                  f"{label}: status {expected} and nothing written, not {status} ({out!r}, {err!r})")
+        if says and expected.isdigit():
+            check(says in err, f"{label}: says {says!r} ({err!r})")
+
 # Translated as the window is, with the window's compiled translations: Qt's own words among them.
 for program in programs:
     german = dict(environment, LANG="de_DE.UTF-8", LC_ALL="de_DE.UTF-8", LANGUAGE="")
@@ -394,6 +452,12 @@ for program in programs:
                           start_new_session=True, timeout=60)
     check(done.returncode == 2 and "Unbekannte Option" in done.stderr.decode(),
           f"{program} speaks German under LANG=de_DE.UTF-8 ({done.stderr!r})")
+    # Counts as German writes numbers.
+    done = subprocess.run(command(program, "-e", "-k", write("key", "river bend 42")),
+                          input=b"\t" * 12345, capture_output=True, env=german,
+                          start_new_session=True, timeout=60)
+    check(done.returncode == 0 and "12.345" in done.stderr.decode(),
+          f"{program} writes 12.345 under LANG=de_DE.UTF-8 ({done.stderr!r})")
 
 if arguments.console_program and not arguments.wine and shutil.which("readelf"):
     needed = subprocess.run(["readelf", "-d", arguments.console_program], capture_output=True,
@@ -466,6 +530,129 @@ if not arguments.wine:
     status, out, err, shown, echo_back = prompted(["-e"], [b"\x03"])
     check(status == -signal.SIGINT and out == b"", f"Ctrl+C at the prompt ends the program ({status})")
     check(echo_back, "the terminal echoes again after Ctrl+C at the prompt")
+
+
+
+def on_terminal_stderr(options):
+    """Runs the program with standard error on a pseudo-terminal (standard input and output
+    pipes) and gives the status, the output and what the terminal showed."""
+    master, slave = os.openpty()
+    process = subprocess.Popen(command(arguments.program, *options), stdin=subprocess.DEVNULL,
+                               stdout=subprocess.PIPE, stderr=slave, env=environment)
+    os.close(slave)
+    shown = b""
+    out = b""
+    streams = [master, process.stdout]
+    while streams:
+        for stream in select.select(streams, [], [], 30)[0]:
+            try:
+                data = os.read(stream if stream == master else stream.fileno(), 1 << 16)
+            except OSError:  # the terminal's other side closed
+                data = b""
+            if not data:
+                streams.remove(stream)
+            elif stream == master:
+                shown += data
+            else:
+                out += data
+    process.wait(timeout=60)
+    os.close(master)
+    return process.returncode, out, shown.decode("utf-8", "replace")
+
+
+def first_line_as_shown(shown):
+    """What a terminal leaves on the first line of what was shown: each carriage return goes
+    back to the line's start and writes over it."""
+    line = []
+    cursor = 0
+    for character in shown.split("\n")[0].rstrip("\r"):
+        if character == "\r":
+            cursor = 0
+            continue
+        line[cursor:cursor + 1] = [character]
+        cursor += 1
+    return "".join(line)
+
+
+if not arguments.wine:
+    # A long input shows a progress line on a terminal, erased before the notices and never in
+    # what a script reads from standard error; the result is the engine's.
+    long_key = write("long.key", "a long key for a long text, 2026")
+    long_plain = (english * (5_000_000 // len(english) + 1))[:5_000_000]
+    long_file = write("long.txt", long_plain)
+    long_cypher = engine("encrypt", b"a long key for a long text, 2026", long_plain.encode())
+    long_cypher_file = write("long.cyphertext", long_cypher)
+    for what, options, words, expected in [
+            ("encrypt", ["-e", "-k", long_key, long_file], "encrypting", long_cypher),
+            ("decrypt", ["-d", "-k", long_key, long_cypher_file], "decrypting",
+             long_plain.encode())]:
+        status, out, shown = on_terminal_stderr(options)
+        check(status == 0 and symbols(out.decode()) == expected,
+              f"{what}: a long input on a terminal gives the engine's result")
+        check(words in shown and "50%" in shown,
+              f"{what}: a long input shows its progress on a terminal ({shown[:80]!r})")
+        check(first_line_as_shown(shown).strip() == "",
+              f"{what}: the progress line is erased at the end "
+              f"({first_line_as_shown(shown)!r})")
+        status, out, err = run(arguments.program, *options)
+        check(status == 0 and words not in err and "%" not in err,
+              f"{what}: no progress line when standard error is not a terminal ({err[:80]!r})")
+    status, out, shown = on_terminal_stderr(["-e", "-k", long_key, path("plain.txt")])
+    check(status == 0 and "encrypting" not in shown,
+          f"a short input shows no progress line ({shown[:80]!r})")
+
+
+def typed_message(options, answers, message):
+    """Runs the program with the terminal as its standard input and error too, as a person at
+    the shell does; types each answer at each prompt, then the message and one Ctrl+D. Gives
+    the status, the output and what the terminal showed."""
+    master, slave = os.openpty()
+    process = subprocess.Popen(command(arguments.program, *options), stdin=slave,
+                               stdout=subprocess.PIPE, stderr=slave, env=environment,
+                               start_new_session=True,
+                               preexec_fn=lambda: fcntl.ioctl(0, termios.TIOCSCTTY, 0))
+    os.close(slave)
+    shown = b""
+
+    def wait_for(words, times=1):
+        nonlocal shown
+        deadline = time.monotonic() + 20
+        while shown.count(words) < times and time.monotonic() < deadline:
+            if select.select([master], [], [], 0.2)[0]:
+                shown += os.read(master, 1024)
+
+    for asked, answer in enumerate(answers, 1):
+        wait_for(b"Key", asked)
+        time.sleep(0.2)
+        os.write(master, answer + b"\n")
+    wait_for(b"Ctrl+D")
+    os.write(master, message + b"\n")
+    time.sleep(0.2)
+    os.write(master, b"\x04")
+    try:
+        out, _ = process.communicate(timeout=10)
+        status = process.returncode
+    except subprocess.TimeoutExpired:
+        process.kill()
+        out, _ = process.communicate()
+        status = None
+    os.close(master)
+    return status, out, shown.decode("utf-8", "replace")
+
+
+if not arguments.wine:
+    # A message typed at the terminal: a line says how to end it, and one Ctrl+D does, as cat's.
+    key_file = write("key", "river bend 42")
+    status, out, shown = typed_message(["-e", "-k", key_file], [], b"hello there")
+    check(status == 0 and out.rstrip(b"\n") == engine("encrypt", b"river bend 42", b"hello there"),
+          f"a message typed at the terminal ends at one Ctrl+D ({status}, {shown!r})")
+    check("type the message" in shown, f"a line says how to end the message ({shown!r})")
+    secret = b"tide pool 7"
+    status, out, shown = typed_message(["-e"], [secret, secret], b"hello there")
+    check(status == 0 and out.rstrip(b"\n") == engine("encrypt", secret, b"hello there"),
+          f"after the key prompts, the message typed ends at one Ctrl+D ({status}, {shown!r})")
+    check(shown.find("Key again") < shown.find("Ctrl+D"),
+          f"the line on ending the message comes after the prompts ({shown!r})")
 
 if arguments.wine:
     subprocess.run(["wineserver", "-k"], env=environment)

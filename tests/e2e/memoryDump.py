@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Reads every readable mapping of a running process through /proc/PID/mem, as root does
-when it takes a core, and counts where a secret lies in it, in UTF-8 and in UTF-16.
+when it takes a core, and counts where a secret lies in it, in UTF-8 and in UTF-16: one line
+per secret, "COPIES utf-8 N utf-16 M SECRET".
 Usage: memoryDump.py PID SECRET..."""
 import sys
 
@@ -22,15 +23,17 @@ def memory(pid):
 def main():
     pid = int(sys.argv[1])
     secrets = sys.argv[2:]
-    counts = {secret: 0 for secret in secrets}
+    encodings = ("utf-8", "utf-16-le")
+    counts = {(secret, encoding): 0 for secret in secrets for encoding in encodings}
     total = 0
     for region in memory(pid):
         total += len(region)
         for secret in secrets:
-            for form in (secret.encode("utf-8"), secret.encode("utf-16-le")):
-                counts[secret] += region.count(form)
+            for encoding in encodings:
+                counts[secret, encoding] += region.count(secret.encode(encoding))
     for secret in secrets:
-        print(f"{counts[secret]} {secret}")
+        utf8, utf16 = (counts[secret, encoding] for encoding in encodings)
+        print(f"{utf8 + utf16} utf-8 {utf8} utf-16 {utf16} {secret}")
     print(f"bytes {total}", file=sys.stderr)
 
 

@@ -83,7 +83,10 @@ def main():
     if window is None:
         return 1
     check(window.getRoleName() == "frame", f"the window's role is {window.getRoleName()!r}")
-    keyBox = find(window, lambda node: node.name == "Key" and node.getRoleName() == "password text")
+    def findKeyBox(role):
+        return find(window, lambda node: node.name.startswith("Key") and node.getRoleName() == role)
+
+    keyBox = findKeyBox("password text")
     check(keyBox is not None, "no password text named 'Key' in the window")
     if keyBox is None:
         return 1
@@ -114,7 +117,8 @@ def main():
     text = keyBox.queryText()
     check(text.characterCount == len(KEY), f"the box counts {text.characterCount} characters")
     contents = text.getText(0, -1)
-    check(not set(contents) & set(KEY), f"the text interface gives {contents!r}")
+    check(contents == "*" * len(KEY), f"the text interface gives {contents!r}")
+    check(keyBox.name == f"Key, {len(KEY)} characters", f"the masked box is named {keyBox.name!r}")
 
     # A cut through AT-SPI: the masked box offers no editing at all. Asked directly over
     # D-Bus all the same, it keeps the key; Qt's bridge then writes what the box's text gives,
@@ -137,16 +141,21 @@ def main():
     pump(0.3)
     check(keyBox.queryText().characterCount == len(KEY), "Alt+letter changed the masked key")
 
-    # Shown with Ctrl+H the box says so; selected, the key is in PRIMARY; masked again, it's not.
+    # Shown with Ctrl+H the box says so, as a new object whose role is text; selected, the key
+    # is in PRIMARY; masked again, it's not.
     xdotool("key", "ctrl+h")
     pump(0.3)
-    check(keyBox.name == "Key, shown", f"shown, the key box is named {keyBox.name!r}")
+    keyBox = findKeyBox("text")
+    check(keyBox is not None and keyBox.name == "Key, shown",
+          f"shown, the key box is {keyBox and (keyBox.name, keyBox.getRoleName())!r}")
     xdotool("key", "ctrl+a")
     pump(0.3)
     check(selection("primary") == KEY, f"the shown, selected key is not in PRIMARY: {selection('primary')!r}")
     xdotool("key", "ctrl+h")
     pump(0.3)
-    check(keyBox.name == "Key", f"masked again, the key box is named {keyBox.name!r}")
+    keyBox = findKeyBox("password text")
+    check(keyBox is not None and keyBox.name == f"Key, {len(KEY)} characters",
+          f"masked again, the key box is {keyBox and keyBox.name!r}")
     primary = selection("primary")
     check(primary == "", f"masked again, PRIMARY still holds {primary!r}")
 
@@ -175,6 +184,14 @@ def main():
     check(notice is not None, f"no notice starting {wanted!r}")
     if notice is not None:
         check(notice.getState().contains(pyatspi.STATE_SHOWING), "the notice is not showing")
+        # Inside the window, in a notification, never a frame of its own.
+        roles = []
+        parent = notice.parent
+        while parent is not None and parent != application:
+            roles.append(parent.getRoleName())
+            parent = parent.parent
+        check("notification" in roles and roles.count("frame") == 1,
+              f"the notice's ancestors are {roles}")
         print(f"notice heard: {notice.name!r}")
 
     print(f"{len(events)} text events of the key box, e.g. {events[:2]}")

@@ -28,6 +28,12 @@ startXServer() {
     [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
     export DISPLAY=":$(head -n1 "$work/display")"
     export QT_QPA_PLATFORM=xcb
+    # Under load the display's number can come before the server takes clients: wait until a
+    # client gets through, so that the window manager started next does not find it closed.
+    for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && return 0; sleep 0.1; done
+    echo "Xvfb on $DISPLAY takes no clients" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
 }
 
 # Waits up to SECONDS for the program's window to be shown and sets window to its id,

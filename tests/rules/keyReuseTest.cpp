@@ -9,6 +9,11 @@
 #include <string>
 #include <vector>
 
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
 using namespace textRules;
 
 namespace {
@@ -178,6 +183,32 @@ TEST(KeyReuseWatch, WithdrawsOnlyTheLastEncryptionAndOnlyWhenItWasNew) {
     EXPECT_EQ(watch.encrypted("key", "Chere Helene"), textRules::KeyReuse::sameMessage);
     watch.withdraw("key", "Chere Helene");
     EXPECT_EQ(watch.encrypted("key", "another"), textRules::KeyReuse::otherMessage);
+}
+
+TEST(KeyReuseWatch, KeepsAnEncryptionWhoseCyphertextLeftTheBox) {
+    textRules::KeyReuseWatch watch;
+    EXPECT_EQ(watch.encrypted("key", "Chre Hlne"), textRules::KeyReuse::firstMessage);
+    // Copied, saved or dragged out, it may be on its way: encrypting again is a second message.
+    watch.cyphertextLeft();
+    watch.withdraw("key", "Chre Hlne");
+    EXPECT_EQ(watch.encrypted("key", "Chere Helene"), textRules::KeyReuse::otherMessage);
+}
+
+TEST(KeyReuseWatch, KeepsItsSecretInLockedMemoryWhereTheSystemAllows) {
+    // Against a limit of locked memory the watch runs unlocked; here the limit is asked.
+#if defined(__linux__)
+    rlimit lockable{};
+    ASSERT_EQ(getrlimit(RLIMIT_MEMLOCK, &lockable), 0);
+    if (lockable.rlim_cur < 4096 && geteuid() != 0)
+        GTEST_SKIP() << "no memory may be locked here (RLIMIT_MEMLOCK " << lockable.rlim_cur << ")";
+    textRules::KeyReuseWatch watch;
+    EXPECT_TRUE(watch.secretLocked());
+    // Still a watch: the same key and message hash alike under its secret.
+    EXPECT_EQ(watch.encrypted("key", "one"), textRules::KeyReuse::firstMessage);
+    EXPECT_EQ(watch.encrypted("key", "one"), textRules::KeyReuse::sameMessage);
+#else
+    GTEST_SKIP() << "locked memory is asked of Linux here";
+#endif
 }
 
 TEST(ReplaceAndEncrypt, CountsTheReplacedMessageAsTheKeysOneMessage) {

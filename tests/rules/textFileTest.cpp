@@ -158,4 +158,50 @@ TEST(EncodeDecode, ASavedTextReadsBackAsItWas) {
     }
 }
 
+// What a face does with what it finds at a path it writes, and which bits a file gets: a
+// device or a FIFO is written into (a file in its place would hold the text), a plaintext is
+// its owner's alone wherever others could read it.
+TEST(FileRules, EachKindIsWrittenItsOwnWay) {
+    EXPECT_EQ(textRules::writeWay(textRules::FileKind::missing), textRules::WriteWay::replace);
+    EXPECT_EQ(textRules::writeWay(textRules::FileKind::regular), textRules::WriteWay::replace);
+    EXPECT_EQ(textRules::writeWay(textRules::FileKind::special), textRules::WriteWay::inPlace);
+    EXPECT_EQ(textRules::writeWay(textRules::FileKind::folder), textRules::WriteWay::refuse);
+    EXPECT_TRUE(textRules::opensIntoBox(textRules::FileKind::regular));
+    for (const auto kind :
+         {textRules::FileKind::missing, textRules::FileKind::folder, textRules::FileKind::special})
+        EXPECT_FALSE(textRules::opensIntoBox(kind));
+}
+
+struct PermissionCase {
+    const char* name;
+    bool plaintext;
+    std::optional<unsigned> earlier;
+    std::optional<unsigned> saved;
+    bool narrowed;
+};
+
+const PermissionCase permissionCases[] = {
+    {"newPlaintext", true, std::nullopt, 0600, false},
+    {"newCyphertext", false, std::nullopt, std::nullopt, false},
+    {"plaintextOverWorldReadable", true, 0644, 0600, true},
+    {"plaintextOverGroupWritable", true, 0620, 0600, true},
+    {"plaintextOverOwnerExecutable", true, 0755, 0700, true},
+    {"plaintextOverReadOnlyForOthers", true, 0444, 0600, true},
+    {"plaintextOverOwnersAlone", true, 0600, 0600, false},
+    {"plaintextOverOwnerReadOnly", true, 0400, 0400, false},
+    {"cyphertextOverWorldReadable", false, 0644, 0644, false},
+};
+
+class PermissionTest : public testing::TestWithParam<PermissionCase> {};
+
+TEST_P(PermissionTest, PlaintextIsTheOwnersAlone) {
+    const PermissionCase& given = GetParam();
+    const textRules::SavedPermissions saved =
+        textRules::savedPermissions(given.plaintext, given.earlier);
+    EXPECT_EQ(saved.permissions, given.saved);
+    EXPECT_EQ(saved.narrowed, given.narrowed);
+}
+INSTANTIATE_TEST_SUITE_P(Files, PermissionTest, testing::ValuesIn(permissionCases),
+                         caseName<PermissionCase>);
+
 } // namespace

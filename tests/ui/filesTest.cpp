@@ -3,6 +3,7 @@
 
 #include "boxFiles.h"
 #include "frmVeldramo.h"
+#include "noticeBanner.h"
 #include "translations.h"
 
 #include <QAction>
@@ -15,6 +16,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,9 +24,13 @@
 #include <QUrl>
 
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,8 +64,13 @@ private slots:
     void saveWritesUtf8AndWarnsOfPlaintext();
     void failedSaveLeavesTheOldFileWhole_data();
     void failedSaveLeavesTheOldFileWhole();
+    void specialFilesAreWrittenIntoOrRefused_data();
+    void specialFilesAreWrittenIntoOrRefused();
+    void fileDialogsWriteNothing();
     void menusOfferFilesButNotForTheKey_data();
     void menusOfferFilesButNotForTheKey();
+    void keyIsNeverAFile();
+    void dialogsStartAtHomeOrTheLastFolder();
 
 private:
     template <class Widget> Widget* control(const char* name) const {
@@ -251,6 +262,7 @@ void filesTest::saveWritesUtf8AndWarnsOfPlaintext_data() {
     QTest::newRow("plaintext") << "txtPlain" << false;
     QTest::newRow("plaintextOverOldFile") << "txtPlain" << true;
     QTest::newRow("cyphertext") << "txtCypher" << false;
+    QTest::newRow("cyphertextOverOldFile") << "txtCypher" << true;
 }
 
 void filesTest::saveWritesUtf8AndWarnsOfPlaintext() {
@@ -271,17 +283,21 @@ void filesTest::saveWritesUtf8AndWarnsOfPlaintext() {
     QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(asked.size(), 1);
     QCOMPARE(asked.front().contains("Not Encrypted"), plaintext);
-    // UTF-8 without a mark, the box's line break as LF.
-    QCOMPARE(readFile(path), QByteArray("caf\xC3\xA9\nline two \xF0\x9D\x84\x9E"));
+    // UTF-8 without a mark, the box's line break as LF; a cyphertext ends with one, as the
+    // command line writes it.
+    QCOMPARE(readFile(path),
+             QByteArray("caf\xC3\xA9\nline two \xF0\x9D\x84\x9E") + (plaintext ? "" : "\n"));
     QCOMPARE(noticeText().contains("not encrypted"), plaintext);
     QVERIFY2(noticeText().contains("saved.txt"), qPrintable(noticeText()));
-    // A new plaintext is for its owner's eyes; an old file keeps what its owner chose.
+    // A plaintext is for its owner's eyes, in a new file and in one that others could read,
+    // which the notice says; a cyphertext's old file keeps what its owner chose.
     const QFile::Permissions others = QFile::ReadGroup | QFile::ReadOther;
     const QFile::Permissions permissions = QFile::permissions(path);
-    if (overOldFile)
-        QCOMPARE(permissions & others, others);
-    else if (plaintext)
+    if (plaintext)
         QCOMPARE(permissions & others, QFile::Permissions());
+    else if (overOldFile)
+        QCOMPARE(permissions & others, others);
+    QCOMPARE(noticeText().contains("now readable by you alone"), plaintext && overOldFile);
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"saved.txt"});
     QCOMPARE(target->toPlainText(), QString::fromUtf8("caf\xC3\xA9\nline two \xF0\x9D\x84\x9E"));
 }
@@ -290,6 +306,8 @@ void filesTest::failedSaveLeavesTheOldFileWhole_data() {
     QTest::addColumn<QString>("how");
     // A file size limit fails the write as a full disk does, for root too.
     QTest::newRow("diskFull") << "diskFull";
+    // A small tmpfs, truly full, where it can be mounted (root).
+    QTest::newRow("tmpfsFull") << "tmpfsFull";
     QTest::newRow("noSuchFolder") << "noSuchFolder";
     QTest::newRow("readOnlyFolder") << "readOnlyFolder";
 }
@@ -302,6 +320,9 @@ void filesTest::failedSaveLeavesTheOldFileWhole() {
     // Undoes what made the save fail, at the latest when the test returns.
     std::function<void()> restore = [] {};
     const auto restoreAtEnd = qScopeGuard([&restore] { restore(); });
+    // A mount stays until the test has looked inside it.
+    std::function<void()> unmount = [] {};
+    const auto unmountAtEnd = qScopeGuard([&unmount] { unmount(); });
     rlimit normal{};
     if (how == "diskFull") {
         QVERIFY(getrlimit(RLIMIT_FSIZE, &normal) == 0);
@@ -314,6 +335,14 @@ void filesTest::failedSaveLeavesTheOldFileWhole() {
             setrlimit(RLIMIT_FSIZE, &normal);
             std::signal(SIGXFSZ, previous);
         };
+    } else if (how == "tmpfsFull") {
+        const QString small = folder->filePath("small");
+        QVERIFY(QDir().mkpath(small));
+        if (QProcess::execute("mount", {"-t", "tmpfs", "-o", "size=64k", "tmpfs", small}) != 0)
+            QSKIP("no tmpfs can be mounted here (mounting needs root)");
+        unmount = [small] { QProcess::execute("umount", {"-l", small}); };
+        path = QDir(small).filePath("letter.txt");
+        writeFile(path, "the earlier letter, whole");
     } else if (how == "noSuchFolder") {
         path = folder->filePath("missing/letter.txt");
     } else {
@@ -339,9 +368,103 @@ void filesTest::failedSaveLeavesTheOldFileWhole() {
 
     QCOMPARE(readFile(oldPath), QByteArray("the earlier letter, whole"));
     QVERIFY2(noticeText().contains("was not saved"), qPrintable(noticeText()));
+    // The reason in words, never "Unknown error".
+    if (how == "tmpfsFull") {
+        QVERIFY2(noticeText().contains("no space left on the device"), qPrintable(noticeText()));
+        QCOMPARE(readFile(path), QByteArray("the earlier letter, whole"));
+        QCOMPARE(QDir(QFileInfo(path).path()).entryList(QDir::Files), QStringList{"letter.txt"});
+    }
     // Nothing half-written is left beside it.
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{"letter.txt"});
     QCOMPARE(box("txtCypher")->toPlainText().size(), 100000);
+}
+
+void filesTest::specialFilesAreWrittenIntoOrRefused_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("how");
+    // Opened or dropped, a FIFO would hold the window until something wrote to it, a device
+    // would never end: both are refused before they are opened. Saved, each is written into
+    // and stays what it was, never replaced by a regular file holding the text.
+    QTest::newRow("openFifo") << "fifo"
+                              << "open";
+    QTest::newRow("dropFifo") << "fifo"
+                              << "drop";
+    QTest::newRow("openDevice") << "device"
+                                << "open";
+    QTest::newRow("saveFifoWithReader") << "fifo"
+                                        << "save";
+    QTest::newRow("saveFifoWithoutReader") << "fifo"
+                                           << "saveUnread";
+    QTest::newRow("saveDevice") << "device"
+                                << "save";
+}
+
+void filesTest::specialFilesAreWrittenIntoOrRefused() {
+    QFETCH(QString, kind);
+    QFETCH(QString, how);
+    const QString path = folder->filePath(kind);
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == "fifo")
+        QVERIFY(mkfifo(name.constData(), 0600) == 0);
+    else if (mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        QSKIP("no device can be made here (mknod needs root)");
+    const auto isStill = [&] {
+        struct stat found {};
+        return lstat(name.constData(), &found) == 0 &&
+               (kind == "fifo" ? S_ISFIFO(found.st_mode) : S_ISCHR(found.st_mode));
+    };
+    QPlainTextEdit* target = box(how.startsWith("save") ? "txtCypher" : "txtPlain");
+    target->setPlainText("held");
+    answerDialogs(path);
+    target->setFocus();
+    if (how == "open") {
+        QTest::keyClick(target, Qt::Key_O, Qt::ControlModifier);
+    } else if (how == "drop") {
+        drop(target, {QUrl::fromLocalFile(path)});
+    } else {
+        // The reading end first, so that the save finds a reader there.
+        const int reader =
+            how == "save" && kind == "fifo" ? open(name.constData(), O_RDONLY | O_NONBLOCK) : -1;
+        QTest::keyClick(target, Qt::Key_S, Qt::ControlModifier);
+        if (reader >= 0) {
+            char got[16] = {};
+            // A cyphertext, so ended with a line break.
+            QCOMPARE(read(reader, got, sizeof got), qsizetype(5));
+            QCOMPARE(QByteArray(got), QByteArray("held\n"));
+            close(reader);
+        }
+    }
+    QVERIFY(isStill());
+    QCOMPARE(target->toPlainText(), QString("held"));
+    const QString said = noticeText();
+    if (how == "open" || how == "drop")
+        QVERIFY2(said.contains("no regular file"), qPrintable(said));
+    else if (how == "saveUnread")
+        QVERIFY2(said.contains("was not saved: no program is reading from it"), qPrintable(said));
+    else
+        QVERIFY2(said.contains("The cyphertext was saved"), qPrintable(said));
+}
+
+void filesTest::fileDialogsWriteNothing() {
+    // Qt's own dialog, as the window opens it, closed by the user; its settings would go to
+    // XDG_CONFIG_HOME/QtProject.conf.
+    const QString config = folder->filePath("config");
+    QVERIFY(QDir().mkpath(config));
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    const auto restoreConfig = qScopeGuard([&before] { qputenv("XDG_CONFIG_HOME", before); });
+    BoxFiles real(control<NoticeBanner>("notice"), window.get());
+    bool shown = false;
+    QTimer::singleShot(200, window.get(), [&shown] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            shown = true;
+            QMetaObject::invokeMethod(dialog, "reject");
+        }
+    });
+    QCOMPARE(real.askOpen(window.get(), "Open", folder->path(), "All files (*)"), QString());
+    QVERIFY(shown);
+    QCOMPARE(QDir(config).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
 }
 
 void filesTest::menusOfferFilesButNotForTheKey_data() {
@@ -386,6 +509,66 @@ void filesTest::menusOfferFilesButNotForTheKey() {
     QVERIFY2(captions.filter("Select All").size() == 1, qPrintable(captions.join(", ")));
     QCOMPARE(names.contains("openFile"), offered);
     QCOMPARE(names.contains("saveFile"), offered);
+}
+
+void filesTest::keyIsNeverAFile() {
+    // Ctrl+O, Ctrl+S and a dropped file in the key box: a notice, no dialog, the key as it was.
+    auto* key = control<QLineEdit>("txtKey");
+    key->setText("typed key");
+    key->setFocus();
+    answerDialogs(folder->filePath("never.txt"));
+    for (const Qt::Key letter : {Qt::Key_O, Qt::Key_S}) {
+        control<NoticeBanner>("notice")->dismiss();
+        QTest::keyClick(key, letter, Qt::ControlModifier);
+        QVERIFY2(noticeText().contains("never read from a file"), qPrintable(noticeText()));
+    }
+    QVERIFY(asked.isEmpty());
+    const QString path = folder->filePath("key.txt");
+    writeFile(path, "file key");
+    control<NoticeBanner>("notice")->dismiss();
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    data.setText(QUrl::fromLocalFile(path).toString());
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(key, &enter);
+    QDropEvent dropped(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(key, &dropped);
+    QCOMPARE(key->text(), QString("typed key"));
+    QVERIFY2(noticeText().contains("never read from a file"), qPrintable(noticeText()));
+    QVERIFY(!QFile::exists(folder->filePath("never.txt")));
+}
+
+void filesTest::dialogsStartAtHomeOrTheLastFolder() {
+    QStringList starts;
+    QStringList filters;
+    const auto answer = [&starts, &filters](const QString& path) {
+        return [&starts, &filters, path](QWidget*, const QString&, const QString& start,
+                                         const QString& filter) {
+            starts << start;
+            filters << filter;
+            return path;
+        };
+    };
+    const QString path = folder->filePath("letter.txt");
+    writeFile(path, "hello");
+    box("txtPlain")->setFocus();
+    files()->askOpen = answer(QString());
+    QTest::keyClick(box("txtPlain"), Qt::Key_O, Qt::ControlModifier);
+    // The user's home first, whatever folders it has or lacks.
+    QCOMPARE(starts.value(0), QDir::homePath());
+    QVERIFY2(filters.value(0).contains("*.txt *.cyphertext") &&
+                 filters.value(0).contains("All files (*)"),
+             qPrintable(filters.value(0)));
+    files()->askOpen = answer(path);
+    QTest::keyClick(box("txtPlain"), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(box("txtPlain")->toPlainText(), QString("hello"));
+    // Then the folder last used, for open and save alike.
+    files()->askOpen = answer(QString());
+    files()->askSave = answer(QString());
+    QTest::keyClick(box("txtPlain"), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(box("txtPlain"), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(starts.value(2), folder->path());
+    QCOMPARE(QFileInfo(starts.value(3)).absolutePath(), folder->path());
 }
 
 QTEST_MAIN(filesTest)

@@ -170,6 +170,8 @@ private slots:
     void translated();
     void pluralForms_data();
     void pluralForms();
+    void countsFollowTheLanguage_data();
+    void countsFollowTheLanguage();
     void mirrored();
     void arabicMirrored();
 };
@@ -296,8 +298,32 @@ void languagesTest::pluralForms() {
     installTranslations(QLocale(code));
     const std::u16string tabs(static_cast<std::size_t>(count), u'\t');
     const QString said = NoticeText::leftOut(textRules::scanText(tabs));
+    // The count in the language's own digits (Arabic's are Arabic-Indic).
+    const QString written = QLocale(code).toString(count);
+    sentence.replace(QString::number(count), written);
+    kind.replace(QString::number(count), written);
     QVERIFY2(said.contains(sentence), qPrintable(said));
     QVERIFY2(said.endsWith(kind), qPrintable(said));
+}
+
+void languagesTest::countsFollowTheLanguage_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("en") << "en"
+                        << "12,345";
+    QTest::newRow("de") << "de"
+                        << "12.345";
+    // French groups with a narrow no-break space.
+    QTest::newRow("fr") << "fr" << QString::fromUtf8("12\u202f345");
+}
+
+void languagesTest::countsFollowTheLanguage() {
+    QFETCH(QString, code);
+    QFETCH(QString, written);
+    installTranslations(QLocale(code));
+    const std::u16string tabs(12345, u'\t');
+    const QString said = NoticeText::leftOut(textRules::scanText(tabs));
+    QVERIFY2(said.contains(written), qPrintable(said));
 }
 
 // As Qt's -reverse option has it: the same texts, every control in the mirror image of its

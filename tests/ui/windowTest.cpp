@@ -1,6 +1,7 @@
 // The window driven through its real widgets: found by name, typed into, pressed by mouse
 // and by access key.
 
+#include "announcer.h"
 #include "capsLock.h"
 #include "clsCoder.h"
 #include "cyphertextLayout.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCursor>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -23,7 +25,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
-#include <QSettings>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -123,6 +125,8 @@ private slots:
     void shownKeyTakesAnyOffsets();
     void replacingWhatTheCipherLacks();
     void noticeGoesAwayWhenItNoLongerApplies();
+    void replacedCyphertextCountsOnceUnlessItLeft_data();
+    void replacedCyphertextCountsOnceUnlessItLeft();
     void noticeReadsInLightAndDarkPalettes_data();
     void noticeReadsInLightAndDarkPalettes();
     void longPressShowsBusyAndDropsWhatCameMeanwhile();
@@ -144,6 +148,8 @@ private slots:
 
     void copiedPlaintextIsMarkedSecret();
     void sealedMessagesThroughTheWindow();
+    void keyPastesByKeyAndMenu();
+    void everyBoxShowsTheFocus();
     void secondMessageUnderAKeyWarns_data();
     void secondMessageUnderAKeyWarns();
     void guessableKeysAreNamed_data();
@@ -151,6 +157,9 @@ private slots:
     void guessTimeInWords_data();
     void guessTimeInWords();
     void capsLockWarnsWhileTheKeyHasTheFocus();
+    void pressesWithNothingToTellAreHeard_data();
+    void pressesWithNothingToTellAreHeard();
+    void noticeButtonsAndTheEyeAreReachedByTab();
 
 private:
     template <class Widget> Widget* control(const char* name) const {
@@ -165,6 +174,8 @@ private:
     QPushButton* encrypt() const { return control<QPushButton>("cmdEncrypt"); }
     QPushButton* decrypt() const { return control<QPushButton>("cmdDecrypt"); }
     QWidget* notice() const { return control<QWidget>("notice"); }
+    // What the window had a screen reader say last, where no control on screen says it.
+    QString said() const { return window->findChild<Announcer*>("announcer")->lastSaid(); }
     QString noticeText() const {
         return notice()->isVisible() ? control<QLabel>("noticeText")->text() : QString();
     }
@@ -179,7 +190,8 @@ void windowTest::initTestCase() {
     QVERIFY(QAccessible::isActive());
     installTranslations(QLocale(QLocale::English, QLocale::UnitedStates));
     // The Seal box starts as a first run has it, whatever an earlier run of the tests left.
-    QSettings(QStringLiteral("veldramo"), QStringLiteral("veldramo")).clear();
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                  QStringLiteral("/veldramo/veldramo.conf"));
 }
 
 void windowTest::init() {
@@ -293,9 +305,10 @@ void windowTest::controls() {
 
 void windowTest::focusStartsInTheKeyAndTabFollowsTheOrder() {
     QCOMPARE(QApplication::focusWidget(), key());
-    // The window's first five in their order, then the Seal box.
-    const QStringList expected = {"txtPlain",  "cmdEncrypt", "cmdDecrypt",
-                                  "txtCypher", "chkSeal",    "txtKey"};
+    // The window's first five in their order, then the Seal box, and the eye last, one
+    // Shift+Tab back from the key.
+    const QStringList expected = {"txtPlain", "cmdEncrypt",   "cmdDecrypt", "txtCypher",
+                                  "chkSeal",  "revealButton", "txtKey"};
     QStringList visited;
     for (int step = 0; step < expected.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -358,7 +371,12 @@ void windowTest::maskedKeyGivesNothingToCopyOrCut() {
 }
 
 void windowTest::screenReadersHearNames() {
-    QCOMPARE(key()->accessibleName(), QString("Key"));
+    // The key box, and the caption a screen reader names it by, say how much it holds.
+    QCOMPARE(key()->accessibleName(), QString("Key, empty"));
+    QTest::keyClicks(key(), "stone");
+    QCOMPARE(key()->accessibleName(), QString("Key, 5 characters"));
+    QCOMPARE(control<QLabel>("Label1")->accessibleName(), QString("Key, 5 characters"));
+    QCOMPARE(control<QLabel>("Label1")->text(), QString("&Key:"));
     QCOMPARE(plain()->accessibleName(), QString("Plaintext"));
     QCOMPARE(cypher()->accessibleName(), QString("Cyphertext"));
     QCOMPARE(encrypt()->accessibleName(), QString("Encrypt"));
@@ -413,21 +431,39 @@ void windowTest::maskedKeyInterfaceGivesNothingAway() {
     QVERIFY(box && box->textInterface());
     QCOMPARE(box->role(), QAccessible::EditableText);
     QVERIFY(box->state().passwordEdit);
-    QCOMPARE(box->text(QAccessible::Name), QString("Key"));
+    QCOMPARE(box->text(QAccessible::Name), QString("Key, 10 characters"));
     QCOMPARE(box->text(QAccessible::Value), QString("**********"));
     QCOMPARE(box->textInterface()->characterCount(), 10);
-    QCOMPARE(box->textInterface()->text(0, 10), QString());
+    // A mask character for each, so that a screen reader counts them and says "star" for each.
+    QCOMPARE(box->textInterface()->text(0, 10), QString("**********"));
+    QCOMPARE(box->textInterface()->text(3, -1), QString("*******"));
     int start = 0;
     int end = 0;
-    QCOMPARE(box->textInterface()->textAtOffset(2, QAccessible::WordBoundary, &start, &end),
-             QString());
+    QCOMPARE(box->textInterface()->textAtOffset(2, QAccessible::CharBoundary, &start, &end),
+             QString("*"));
+    QCOMPARE(box->textInterface()->textAtOffset(2, QAccessible::LineBoundary, &start, &end),
+             QString("**********"));
+    // One run of no attributes over the whole text, so that a line is read to its end.
+    box->textInterface()->attributes(4, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, 10));
     // No editing while masked: no interface for it, and what comes in by the value is refused.
     QVERIFY(!box->editableTextInterface());
     box->setText(QAccessible::Value, QString());
     QCOMPARE(key()->text(), QString("hidden key"));
 
-    // Shown, the box is an ordinary line box to a screen reader.
+    // Shown, the box is an ordinary line box to a screen reader, through a new accessible
+    // object: the old one, whose role a client keeps, is withdrawn.
+    const QAccessible::Id masked = QAccessible::uniqueId(box);
+    recordedEvents.clear();
     window->findChild<QAction*>("revealKey")->setChecked(true);
+    box = QAccessible::queryAccessibleInterface(key());
+    QVERIFY(QAccessible::uniqueId(box) != masked);
+    QVERIFY(!QAccessible::accessibleInterface(masked));
+    bool withdrawn = false;
+    for (const RecordedEvent& event : recordedEvents)
+        withdrawn =
+            withdrawn || (event.type == QAccessible::ObjectDestroyed && event.object == key());
+    QVERIFY(withdrawn);
     QVERIFY(!box->state().passwordEdit);
     QCOMPARE(box->text(QAccessible::Name), QString("Key, shown"));
     QCOMPARE(box->textInterface()->text(0, 6), QString("hidden"));
@@ -472,9 +508,11 @@ void windowTest::ctrlHShowsAndHidesTheKeyFromAnywhere() {
         QTest::keyClick(from, Qt::Key_H, Qt::ControlModifier);
         QCOMPARE(key()->echoMode(), QLineEdit::Normal);
         QCOMPARE(key()->accessibleName(), QString("Key, shown"));
+        QCOMPARE(said(), QString("Key shown"));
         QTest::keyClick(from, Qt::Key_H, Qt::ControlModifier);
         QCOMPARE(key()->echoMode(), QLineEdit::Password);
-        QCOMPARE(key()->accessibleName(), QString("Key"));
+        QCOMPARE(key()->accessibleName(), QString("Key, empty"));
+        QCOMPARE(said(), QString("Key hidden"));
         QCOMPARE(QApplication::focusWidget(), from);
     }
 }
@@ -652,16 +690,20 @@ void windowTest::noticeIsHeardAndCoversNothing() {
     QTest::mouseClick(decrypting ? decrypt() : encrypt(), Qt::LeftButton);
     QVERIFY(!noticeText().isEmpty());
 
-    // A screen reader finds it as a label named by its text, and is alerted when it appears.
+    // A screen reader finds it as a notification inside the window, holding a label named by its
+    // text, and hears it as it shows.
     auto* label = control<QLabel>("noticeText");
     QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(label);
     QVERIFY(heard);
     QCOMPARE(heard->role(), QAccessible::StaticText);
     QCOMPARE(heard->text(QAccessible::Name), noticeText());
-    bool alerted = false;
+    QAccessibleInterface* banner = QAccessible::queryAccessibleInterface(notice());
+    QCOMPARE(banner->role(), QAccessible::Notification);
+    QVERIFY(banner->text(QAccessible::Name).isEmpty());
+    int showings = 0;
     for (const RecordedEvent& event : recordedEvents)
-        alerted = alerted || (event.type == QAccessible::Alert && event.object == label);
-    QVERIFY(alerted);
+        showings += event.type == QAccessible::ObjectShow && event.object == notice();
+    QCOMPARE(showings, 1);
 
     // The window makes room for it: inside the window, over no control, and its text whole.
     const QRect strip = notice()->geometry();
@@ -713,12 +755,19 @@ void windowTest::noticeLeadsToTheFirstCharacter() {
     QTest::keyClick(cypher(), Qt::Key_F8);
     QCOMPARE(QApplication::focusWidget(), plain());
     QCOMPARE(plain()->textCursor().position(), 6);
+    // And says where it went, and why.
+    QCOMPARE(said(), QString::fromUtf8("First character left out: 1 letter with accents (\u00f6)"));
     plain()->moveCursor(QTextCursor::End);
     QTest::mouseClick(control<QLabel>("noticeText"), Qt::LeftButton);
     QCOMPARE(plain()->textCursor().position(), 6);
     // Gone with the notice.
     QTest::keyClick(plain(), Qt::Key_Escape);
     QVERIFY(plain()->extraSelections().isEmpty());
+    // A character beyond the first plane is named whole.
+    plain()->setPlainText(QString::fromUtf8("ok \U0001F642"));
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    QTest::keyClick(plain(), Qt::Key_F8);
+    QCOMPARE(said(), QString::fromUtf8("First character left out: 1 symbol or emoji (\U0001F642)"));
 }
 
 void windowTest::keysThatKeyNothingAreRefused_data() {
@@ -942,6 +991,34 @@ void windowTest::noticeGoesAwayWhenItNoLongerApplies() {
     QVERIFY(noticeText().isEmpty());
 }
 
+void windowTest::replacedCyphertextCountsOnceUnlessItLeft_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("secondMessage");
+    // Replaced in its box, the first cyphertext could not travel: the key has one message. Once
+    // it was copied (or dragged or selected: all take the box's one way out), it may have.
+    QTest::newRow("never left") << "stay" << false;
+    QTest::newRow("copied") << "copy" << true;
+}
+
+void windowTest::replacedCyphertextCountsOnceUnlessItLeft() {
+    QFETCH(QString, how);
+    QFETCH(bool, secondMessage);
+    key()->setText(strongKey);
+    plain()->setPlainText(QString::fromUtf8("Ch\u00e8re H\u00e9l\u00e8ne"));
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    auto* offer = control<QPushButton>("noticeOffer");
+    QVERIFY(offer->isVisible());
+    if (how == "copy") {
+        cypher()->setFocus();
+        cypher()->selectAll();
+        QTest::keyClick(cypher(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), cypher()->toPlainText());
+    }
+    QTest::mouseClick(offer, Qt::LeftButton);
+    QCOMPARE(plain()->toPlainText(), QString("Chere Helene"));
+    QCOMPARE(noticeText().contains("already encrypted a different message"), secondMessage);
+}
+
 void windowTest::noticeReadsInLightAndDarkPalettes_data() {
     QTest::addColumn<bool>("dark");
     QTest::addColumn<bool>("decrypting");
@@ -980,6 +1057,24 @@ void windowTest::noticeReadsInLightAndDarkPalettes() {
     const double contrast = (std::max(text, back) + 0.05) / (std::min(text, back) + 0.05);
     QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
     QVERIFY(notice()->autoFillBackground());
+
+    // Its close button's ink, as painted, against the same background: as much as the text.
+    auto* close = control<QToolButton>("noticeClose");
+    const QImage painted = notice()->grab(close->geometry()).toImage();
+    const QColor background = shown.color(QPalette::Window);
+    double closeContrast = 0;
+    for (int y = 0; y < painted.height(); ++y)
+        for (int x = 0; x < painted.width(); ++x) {
+            const double ink = luminance(painted.pixelColor(x, y));
+            const double behind = luminance(background);
+            closeContrast = std::max(closeContrast, (std::max(ink, behind) + 0.05) /
+                                                        (std::min(ink, behind) + 0.05));
+        }
+    QVERIFY2(closeContrast >= 4.5, qPrintable(QString::number(closeContrast)));
+
+    // The strip ends where the buttons end.
+    QCOMPARE(notice()->geometry().left(), encrypt()->geometry().left());
+    QCOMPARE(notice()->geometry().right(), decrypt()->geometry().right());
 }
 
 void windowTest::longPressShowsBusyAndDropsWhatCameMeanwhile() {
@@ -1040,10 +1135,11 @@ void windowTest::mistakenPressesAreAnswered_data() {
     const QString plainUndo = NoticeText::plaintextUndo();
     const QString oldCyphertext = engineEncrypt("another key", "An older message, read long ago.");
     QTest::newRow("Decrypt with an empty cyphertext box")
-        << true << "" << "Ten minutes of writing."
-        << QStringList{NoticeText::nothingToDecrypt(), plainUndo};
+        << true << ""
+        << "Ten minutes of writing." << QStringList{NoticeText::nothingToDecrypt(), plainUndo};
     QTest::newRow("Encrypt with an empty plaintext box")
-        << false << "" << "a cyphertext from a friend"
+        << false << ""
+        << "a cyphertext from a friend"
         << QStringList{NoticeText::nothingToEncrypt(), NoticeText::cyphertextUndo()};
     // Decrypt pressed instead of Encrypt: noise in place of the letter, and the way back.
     QTest::newRow("Decrypt instead of Encrypt")
@@ -1051,9 +1147,11 @@ void windowTest::mistakenPressesAreAnswered_data() {
         << QStringList{NoticeText::noise(), plainUndo};
     // Nothing lost, nothing to bring back.
     QTest::newRow("Decrypt with both boxes empty")
-        << true << "" << "" << QStringList{NoticeText::nothingToDecrypt()};
+        << true << ""
+        << "" << QStringList{NoticeText::nothingToDecrypt()};
     QTest::newRow("Encrypt with both boxes empty")
-        << false << "" << "" << QStringList{NoticeText::nothingToEncrypt()};
+        << false << ""
+        << "" << QStringList{NoticeText::nothingToEncrypt()};
 }
 
 void windowTest::mistakenPressesAreAnswered() {
@@ -1086,10 +1184,10 @@ void windowTest::cyphertextInTheWrongBoxIsMoved() {
     plain()->setPlainText(cyphertext);
     QTest::mouseClick(decrypt(), Qt::LeftButton);
     QCOMPARE(plain()->toPlainText(), QString());
-    QCOMPARE(noticeText(), QStringList({NoticeText::nothingToDecrypt(),
-                                        NoticeText::cyphertextInPlaintextBox(),
-                                        NoticeText::plaintextUndo()})
-                               .join('\n'));
+    QCOMPARE(noticeText(),
+             QStringList({NoticeText::nothingToDecrypt(), NoticeText::cyphertextInPlaintextBox(),
+                          NoticeText::plaintextUndo()})
+                 .join('\n'));
     auto* offer = control<QPushButton>("noticeOffer");
     QVERIFY(offer->isVisible());
     QCOMPARE(offer->text(), QString("&Move it to the cyphertext box and decrypt"));
@@ -1122,16 +1220,15 @@ void windowTest::noticeGoesWithTheKeyItSpeaksOf_data() {
     QTest::addColumn<bool>("goesWithTheKey");
     const QString letter = "Meet me by the old mill at nine, and bring the map with you.";
     QTest::newRow("the key is not the sender's")
-        << true << "not the key" << engineEncrypt(strongKey, letter) << NoticeText::noise()
-        << true;
+        << true << "not the key" << engineEncrypt(strongKey, letter) << NoticeText::noise() << true;
     QTest::newRow("a key that could be guessed")
         << false << "abc" << letter << "could be guessed" << true;
-    QTest::newRow("an empty key on Decrypt") << true << "" << "e_m"
+    QTest::newRow("an empty key on Decrypt") << true << ""
+                                             << "e_m"
                                              << "The key is empty" << true;
     // Of the cyphertext alone: the key has nothing to do with it.
     QTest::newRow("a character that no cyphertext holds")
-        << true << strongKey << QString::fromUtf8("ab\u00e9cd") << "no cyphertext holds"
-        << false;
+        << true << strongKey << QString::fromUtf8("ab\u00e9cd") << "no cyphertext holds" << false;
 }
 
 void windowTest::noticeGoesWithTheKeyItSpeaksOf() {
@@ -1154,8 +1251,9 @@ void windowTest::noticeGoesWithTheKeyItSpeaksOf() {
 void windowTest::capsLockIsSaidFirstWhenNoiseComes() {
     auto* capsLock = window->findChild<CapsLockWarning*>("capsLock");
     QVERIFY(capsLock);
-    bool locked = true;
-    capsLock->setQuery([&locked] { return std::optional<bool>(locked); });
+    // Shared, not a local: the window outlives this test, and so does the query it is given.
+    const auto locked = std::make_shared<bool>(true);
+    capsLock->setQuery([locked] { return std::optional<bool>(*locked); });
     const QString letter = "Meet me by the old mill at nine, and bring the map with you.";
     cypher()->setPlainText(engineEncrypt(strongKey, letter));
     // Typed with Caps Lock on, the key is another key: that comes before the rest.
@@ -1168,7 +1266,7 @@ void windowTest::capsLockIsSaidFirstWhenNoiseComes() {
     QTest::mouseClick(decrypt(), Qt::LeftButton);
     QCOMPARE(plain()->toPlainText(), letter);
     QVERIFY(noticeText().isEmpty());
-    locked = false;
+    *locked = false;
     key()->setText(strongKey.toUpper());
     QTest::mouseClick(decrypt(), Qt::LeftButton);
     QCOMPARE(noticeText().section('\n', 0, 0), NoticeText::noise());
@@ -1309,6 +1407,10 @@ void windowTest::replacingWhatTheCipherLacks() {
     auto* offer = control<QPushButton>("noticeOffer");
     QVERIFY(offer->isVisible());
     QTest::mouseClick(offer, Qt::LeftButton);
+    // The notice says first which characters became which (the line break became a space).
+    QVERIFY2(noticeText().startsWith(QString::fromUtf8(
+                 "6 characters replaced by plain forms: \u00e8 (e), \u00e9 (e), \u2019 (')")),
+             qPrintable(noticeText()));
     // The box shows exactly what was encrypted; what has no plain form is still left out.
     const QString replaced = plain()->toPlainText();
     QCOMPARE(replaced, QString::fromUtf8("Chere Helene, J'espere que tu vas bien \U0001F642"));
@@ -1342,7 +1444,88 @@ void windowTest::copiedPlaintextIsMarkedSecret() {
         QCOMPARE(copied->text(), QString("meet at noon"));
         QCOMPARE(copied->data("x-kde-passwordManagerHint"),
                  box == plain() ? QByteArray("secret") : QByteArray());
+        // What the platform's clipboard offers is what formats() names: the plaintext as plain
+        // text and its mark, with no rendering of it beside them.
+        if (box == plain())
+            QCOMPARE(copied->formats(), QStringList({"text/plain", "x-kde-passwordManagerHint"}));
     }
+    // Lines come as lines, as the box's own copy gave them.
+    plain()->setPlainText("first line\nsecond line");
+    plain()->setFocus();
+    plain()->selectAll();
+    QTest::keyClick(plain(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("first line\nsecond line"));
+    QCOMPARE(QApplication::clipboard()->mimeData()->data("text/plain"),
+             QByteArray("first line\nsecond line"));
+}
+
+void windowTest::everyBoxShowsTheFocus() {
+    // Around each box, as painted, the edge looks otherwise while it has the focus; and a
+    // selection it keeps without the focus is painted in another colour than with it.
+    // The three pixels outside the box's edge: nothing of the box's own painting (its cursor,
+    // its frame) lies there.
+    const auto around = [this](QWidget* box) {
+        QImage edge = window->grab(box->geometry().adjusted(-3, -3, 3, 3)).toImage();
+        for (int y = 3; y < edge.height() - 3; ++y)
+            for (int x = 3; x < edge.width() - 3; ++x)
+                edge.setPixel(x, y, 0);
+        return edge;
+    };
+    for (QWidget* box : std::initializer_list<QWidget*>{key(), plain(), cypher()}) {
+        encrypt()->setFocus();
+        QCoreApplication::processEvents();
+        const QImage unfocused = around(box);
+        box->setFocus();
+        QCoreApplication::processEvents();
+        QVERIFY2(around(box) != unfocused, qPrintable(box->objectName()));
+    }
+    plain()->setPlainText("meet at noon");
+    plain()->setFocus();
+    plain()->selectAll();
+    QCoreApplication::processEvents();
+    const QImage active = plain()->viewport()->grab().toImage();
+    key()->setFocus();
+    QCoreApplication::processEvents();
+    const QImage inactive = plain()->viewport()->grab().toImage();
+    QVERIFY(plain()->textCursor().hasSelection());
+    QVERIFY(active != inactive);
+    const QPalette palette = plain()->palette();
+    QVERIFY(palette.color(QPalette::Inactive, QPalette::Highlight) !=
+            palette.color(QPalette::Active, QPalette::Highlight));
+}
+
+void windowTest::keyPastesByKeyAndMenu() {
+    // The key box's paste is its own (it wipes what the clipboard gave), by the keyboard and by
+    // the box's menu alike; it pastes where the cursor is, over a selection.
+    QApplication::clipboard()->setText("harbor");
+    key()->setFocus();
+    QTest::keyClicks(key(), "quiet  9");
+    key()->setCursorPosition(6);
+    QTest::keyClick(key(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(key()->text(), QString("quiet harbor 9"));
+    key()->setSelection(0, 5);
+    QTest::keyClick(key(), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(key()->text(), QString("harbor harbor 9"));
+
+    QApplication::clipboard()->setText("lantern");
+    key()->selectAll();
+    bool pasted = false;
+    QTimer::singleShot(0, window.get(), [&pasted] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            for (QAction* action : menu->actions())
+                if (action->text().startsWith("&Paste")) {
+                    menu->close();
+                    action->trigger();
+                    pasted = true;
+                }
+            menu->close();
+        }
+    });
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                key()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(key(), &menuEvent);
+    QVERIFY(pasted);
+    QCOMPARE(key()->text(), QString("lantern"));
 }
 
 void windowTest::secondMessageUnderAKeyWarns_data() {
@@ -1473,6 +1656,8 @@ void windowTest::capsLockWarnsWhileTheKeyHasTheFocus() {
     pressWithLock(true);
     QVERIFY(capsLock->isShown());
     QVERIFY(control<QLabel>("capsLockWarning")->isVisible());
+    // A screen reader hears it as it appears.
+    QCOMPARE(said(), QString("Caps Lock is on"));
     // Gone while the focus is elsewhere, back when it returns.
     plain()->setFocus();
     QVERIFY(!capsLock->isShown());
@@ -1492,3 +1677,64 @@ void windowTest::capsLockWarnsWhileTheKeyHasTheFocus() {
 
 QTEST_MAIN(windowTest)
 #include "windowTest.moc"
+
+void windowTest::pressesWithNothingToTellAreHeard_data() {
+    QTest::addColumn<bool>("encrypting");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("heard");
+
+    // A key of unrelated words and digits, which no guess finds soon: nothing to tell.
+    QTest::newRow("encrypt") << true << "attack at dawn"
+                             << "Encrypted, 14 characters";
+    QTest::newRow("encrypt one") << true << "a"
+                                 << "Encrypted, 1 character";
+    QTest::newRow("decrypt") << false << "Xq2"
+                             << "Decrypted, 3 characters";
+}
+
+void windowTest::pressesWithNothingToTellAreHeard() {
+    QFETCH(bool, encrypting);
+    QFETCH(QString, text);
+    QFETCH(QString, heard);
+    key()->setText("tQ9v Lm2p rain Kz4 umbra 61 jolt");
+    (encrypting ? plain() : cypher())->setPlainText(text);
+    QTest::mouseClick(encrypting ? encrypt() : decrypt(), Qt::LeftButton);
+    QVERIFY2(noticeText().isEmpty(), qPrintable(noticeText()));
+    QCOMPARE(said(), heard);
+    // Heard through a notification inside a status bar, both out of sight.
+    auto* announcer = window->findChild<Announcer*>("announcer");
+    QVERIFY(!announcer->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(announcer)->role(), QAccessible::StatusBar);
+    auto* announcement = announcer->findChild<QWidget*>("announcement");
+    QCOMPARE(QAccessible::queryAccessibleInterface(announcement)->role(),
+             QAccessible::Notification);
+    QCOMPARE(QAccessible::queryAccessibleInterface(announcement->findChild<QLabel*>())
+                 ->text(QAccessible::Name),
+             heard);
+    // A press with something to tell says it in the notice alone.
+    key()->clear();
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    QVERIFY(!noticeText().isEmpty());
+    QCOMPARE(said(), heard);
+}
+
+void windowTest::noticeButtonsAndTheEyeAreReachedByTab() {
+    key()->setText("k");
+    plain()->setPlainText(QString::fromUtf8("Ch\u00e8re"));
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    QVERIFY(control<QPushButton>("noticeOffer")->isVisible());
+    cypher()->setFocus();
+    QStringList visited;
+    for (int step = 0; step < 4; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, QStringList({"noticeOffer", "noticeClose", "revealButton", "txtKey"}));
+    // The close button names Esc, which closes the notice from anywhere.
+    QCOMPARE(control<QToolButton>("noticeClose")->accessibleName(),
+             QString("Close the notice (Esc)"));
+    // Space on the eye shows the key.
+    control<QToolButton>("revealButton")->setFocus();
+    QTest::keyClick(control<QToolButton>("revealButton"), Qt::Key_Space);
+    QCOMPARE(key()->echoMode(), QLineEdit::Normal);
+}

@@ -245,6 +245,8 @@ def keyChord(*keys):
 
 
 TAB = "\ue004"
+SHIFT = "\ue008"
 CONTROL = "\ue009"
 ENTER = "\ue007"
 ESCAPE = "\ue00c"
+F8 = "\ue038"

@@ -122,6 +122,18 @@ createVeldramoEngine().then((engine) => {
     }
     assert.strictEqual(sealedTexts.size, 3, "every seal has an indicator of its own");
 
+    // A cyphertext replaced in its field counts once; one copied out before counts twice.
+    const letterKey = "tangerine osprey blister quorum";
+    for (const [left, reuse] of [[false, "firstMessage"], [true, "otherMessage"]]) {
+        const letter = left ? "Chère Hélène" : "Très bien";
+        assert.strictEqual(engine.press("encrypt", letterKey + left, letter).reuse, "firstMessage");
+        if (left)
+            engine.cyphertextLeft();
+        const replaced = engine.press("replace", letterKey + left, letter);
+        assert.strictEqual(engine.press("encrypt", letterKey + left, replaced.text).reuse, reuse,
+            `a replaced cyphertext that ${left ? "left" : "never left"} its field`);
+    }
+
     // The key as the page wrote it into the module is wiped after the press.
     const secret = "Zq7-Kx!Lm_secret";
     engine.press("encrypt", secret, "attack at dawn");

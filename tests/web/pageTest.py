@@ -148,13 +148,13 @@ class PageTests:
         # Typed for real: the key, Tab, the plaintext, Tab, Enter on Encrypt.
         self.browser.type("txtKey", "river stone")
         self.assertEqual(self.focused(), "txtKey")
-        # Five presses: a sixth would leave the page for the browser's own controls.
+        # Six presses, the eye last: a seventh would leave the page for the browser's own controls.
         order = [self.focused()]
-        for _ in range(5):
+        for _ in range(6):
             self.browser.actions(browsers.keyChord(browsers.TAB))
             order.append(self.focused())
         self.assertEqual(order, ["txtKey", "txtPlain", "cmdEncrypt", "cmdDecrypt", "txtCypher",
-                                 "chkSeal"])
+                                 "chkSeal", "revealKey"])
         self.browser.type("txtPlain", "attack at dawn")
         self.browser.script("document.getElementById('cmdEncrypt').focus()")
         self.browser.actions(browsers.keyChord(browsers.ENTER))
@@ -170,6 +170,50 @@ class PageTests:
         self.browser.actions(browsers.keyChord(*self.browser.accessKeyModifiers, "e"))
         self.assertEqual(self.value("txtCypher"),
                          self.native.press("encrypt", "river stone", "retreat")["text"])
+
+    def testAccessKeysAreShownAndTheOfferHasOne(self):
+        # Each caption shows its access key underlined, as the window does.
+        shown = self.browser.script("""return ['Label1', 'Label2', 'Label3', 'cmdEncrypt', 'cmdDecrypt']
+            .map(id => { const key = document.getElementById(id).querySelector('.accessKey');
+                         return key.textContent + ' ' + getComputedStyle(key).textDecorationLine; })""")
+        self.assertEqual(shown, ["K underline", "P underline", "C underline", "E underline",
+                                 "D underline"])
+        # The offer to replace has one too, and it presses the offer.
+        self.set("txtKey", "river stone")
+        self.set("txtPlain", "Chère")
+        self.browser.click("cmdEncrypt")
+        offer = self.browser.script("""const button = document.querySelector('#notices .action');
+            return [button.accessKey, button.querySelector('.accessKey').textContent]""")
+        self.assertEqual(offer, ["r", "R"])
+        self.browser.actions(browsers.keyChord(*self.browser.accessKeyModifiers, "r"))
+        self.assertEqual(self.value("txtPlain"), "Chere")
+
+    def testSaysThatItHasNoKeyEstimate(self):
+        # The page is built without the estimator, and says so under the key box, before any
+        # press; Encrypt with a guessable key then warns of nothing it cannot know.
+        note = self.browser.script("""const note = document.getElementById('keyNote');
+            return [note.hidden, note.textContent, note.getBoundingClientRect().height > 0]""")
+        self.assertEqual(note[0], False)
+        self.assertIn("does not estimate how soon a key could be guessed", note[1])
+        self.assertTrue(note[2])
+
+    def testKeyFocusRingLiesAboveTheEye(self):
+        # Reached by the keyboard, the key box shows its ring whole: the eye beside it would
+        # cover the ring's right edge unless the box is painted above it.
+        self.browser.script("document.getElementById('cmdEncrypt').focus()")
+        self.browser.actions(browsers.keyChord(browsers.SHIFT, browsers.TAB))
+        self.browser.actions(browsers.keyChord(browsers.SHIFT, browsers.TAB))
+        self.assertEqual(self.focused(), "txtKey")
+        layers = self.browser.script("""const key = document.getElementById('txtKey');
+            const eye = document.getElementById('revealKey');
+            const style = getComputedStyle(key);
+            const box = key.getBoundingClientRect(), eyeBox = eye.getBoundingClientRect();
+            // A point of the ring over the eye, and what lies on top there.
+            const x = box.right + parseFloat(style.outlineOffset) + 1, y = box.top + box.height / 2;
+            return [key.matches(':focus-visible'), style.outlineStyle, eyeBox.left <= x,
+                    Number(style.zIndex) > Number(getComputedStyle(eye).zIndex || 0) ||
+                    (style.zIndex !== 'auto' && getComputedStyle(eye).zIndex === 'auto')]""")
+        self.assertEqual(layers, [True, "solid", True, True])
 
     def testUndoTakesBackWhatAPressWrote(self):
         self.browser.type("txtCypher", "typed before")
@@ -276,7 +320,9 @@ class PageTests:
         self.assertEqual(self.value("txtPlain"), replacement["text"])
         self.assertEqual(self.value("txtCypher"), self.native.press("encrypt", "k", replacement["text"])["text"])
         parts = self.notices()
-        self.assertEqual(parts[0], f"{replacement['replaced']} characters replaced by plain forms.")
+        forms = ", ".join(f"{chr(character)} ({form})" for character, form in replacement["forms"])
+        self.assertEqual(parts[0], f"{replacement['replaced']} characters replaced by plain forms: {forms}.")
+        self.assertIn("è (e)", forms)
         self.assertTrue(any("1 symbol or emoji (😀)" in part for part in parts), parts)
         # The cyphertext it replaced never left the page: no warning of a key used twice.
         self.assertFalse(any("already encrypted" in part for part in parts), parts)
@@ -287,6 +333,55 @@ class PageTests:
             if self.value("txtPlain") != text:
                 self.browser.actions(browsers.keyChord(browsers.CONTROL, "z"))
         self.assertEqual(self.value("txtPlain"), text)
+
+    def testReplacingACopiedCyphertextCountsTwoMessages(self):
+        # Copied out with Ctrl+C before the replacement, the first cyphertext may be on its way.
+        self.set("txtKey", "tangerine osprey blister quorum")
+        self.set("txtPlain", "Chère Hélène")
+        self.browser.click("cmdEncrypt")
+        self.browser.script("const box = document.getElementById('txtCypher'); box.focus(); box.select()")
+        self.browser.actions(browsers.keyChord(browsers.CONTROL, "c"))
+        self.browser.script("document.querySelector('#notices .notice button.action').click()")
+        self.assertEqual(self.value("txtPlain"), "Chere Helene")
+        self.assertTrue(any("already encrypted a different message" in part for part in self.notices()),
+                        self.notices())
+
+    def spoken(self):
+        """What the page's own live region holds for a screen reader to read out."""
+        return self.browser.script("return document.getElementById('spoken').textContent")
+
+    def testScreenReadersHearWhatNoControlSays(self):
+        region = self.browser.script("""const spoken = document.getElementById('spoken');
+            return [spoken.getAttribute('role'), spoken.getAttribute('aria-live'), spoken.offsetWidth <= 1]""")
+        self.assertEqual(region, ["status", "polite", True])
+        key = "tQ9v Lm2p rain Kz4 umbra 61 jolt"
+        self.set("txtKey", key)
+        self.set("txtPlain", "attack at dawn")
+        self.browser.click("cmdEncrypt")
+        # Nothing to tell, so no notice: the press is heard all the same.
+        self.assertEqual(self.notices(), [])
+        self.assertEqual(self.spoken(), "Encrypted, 14 characters")
+        self.browser.click("cmdDecrypt")
+        self.assertEqual(self.spoken(), "Decrypted, 14 characters")
+        self.browser.actions(browsers.keyChord(browsers.CONTROL, "h"))
+        self.assertEqual(self.spoken(), "Key shown")
+        self.browser.click("revealKey")
+        self.assertEqual(self.spoken(), "Key hidden")
+        # F8 says where it went and why.
+        self.set("txtPlain", "Ch\u00e8re amie")
+        self.browser.click("cmdEncrypt")
+        self.assertNotEqual(self.notices(), [])
+        self.browser.actions(browsers.keyChord(browsers.F8))
+        self.assertEqual(self.focused(), "txtPlain")
+        self.assertEqual(self.spoken(), "First character left out: 1 letter with accents (\u00e8)")
+        # The notice and its buttons come after the cyphertext in the tab order, then the eye.
+        self.browser.script("document.getElementById('txtCypher').focus()")
+        order = []
+        for _ in range(4):
+            self.browser.actions(browsers.keyChord(browsers.TAB))
+            order.append(self.browser.script(
+                "return document.activeElement.id || document.activeElement.classList[0]"))
+        self.assertEqual(order, ["notice", "action", "close", "revealKey"])
 
     def testWarnsOfWhatNoCyphertextHolds(self):
         self.set("txtKey", "k")
@@ -542,6 +637,37 @@ class ChromiumPage(PageTests, unittest.TestCase):
                                 (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05)]; });
     """
 
+    def testAccessibilityTreeHasTheLiveRegionsAndTheEye(self):
+        """What a screen reader reads through Chromium: its accessibility tree."""
+        self.set("txtKey", "k")
+        self.set("txtPlain", "Ch\u00e8re")
+        self.browser.click("cmdEncrypt")
+        self.browser.actions(browsers.keyChord(browsers.CONTROL, "h"))
+        nodes = self.browser.driver.execute_cdp_cmd("Accessibility.getFullAXTree", {})["nodes"]
+        byId = {node["nodeId"]: node for node in nodes}
+
+        def prop(node, name):
+            return next((p["value"].get("value") for p in node.get("properties", [])
+                         if p["name"] == name), None)
+
+        def text(node):
+            words = [node.get("name", {}).get("value", "")] if node["role"]["value"] == "StaticText" else []
+            for child in node.get("childIds", []):
+                if child in byId:
+                    words.append(text(byId[child]))
+            return " ".join(word for word in words if word)
+
+        regions = {text(node): prop(node, "live") for node in nodes
+                   if node["role"]["value"] == "status" and not node.get("ignored")}
+        self.assertTrue(any("Key shown" in words and live == "polite" for words, live in regions.items()), regions)
+        self.assertTrue(any("1 character left out" in words and live == "polite"
+                            for words, live in regions.items()), regions)
+        eye = [node for node in nodes if node["role"]["value"] == "button"
+               and node.get("name", {}).get("value") == "Hide the key"]
+        self.assertEqual(len(eye), 1, [node.get("name") for node in nodes if node["role"]["value"] == "button"])
+        self.assertEqual(prop(eye[0], "pressed"), "true")
+        self.assertTrue(prop(eye[0], "focusable"))
+
     def testContrastInLightAndDark(self):
         for scheme in ["light", "dark"]:
             with self.subTest(scheme):
@@ -598,12 +724,14 @@ class ChromiumPage(PageTests, unittest.TestCase):
                     russian.script("document.getElementById('cmdDecrypt').focus()")
                     russian.actions(browsers.keyChord("\ue038"))
                     leads.append(russian.script("return document.activeElement.id"))
-                labels = russian.script("""return [document.documentElement.lang, ...['Label1', 'Label2']
-                    .map(id => document.getElementById(id).textContent)]""")
+                labels = russian.script("""return [document.documentElement.lang, ...['Label1', 'Label2',
+                    'cmdEncrypt'].map(id => document.getElementById(id).textContent),
+                    ...['txtKey', 'txtPlain'].map(id => document.getElementById(id).accessKey)]""")
             finally:
                 russian.quit()
-        # An unfinished translation, or one of the window's own context, is not the page's.
-        self.assertEqual(labels, ["ru", "Ключ:", "Plaintext:"])
+        # The window's captions with the access keys their translation chose; an unfinished
+        # translation, or a window's string that is no caption, is not the page's.
+        self.assertEqual(labels, ["ru", "Ключ:", "Plaintext:", "Encrypt", "ч", "p"])
         self.assertEqual(words, ["Пропущен 1 символ: 1 табуляция.", "Пропущено 3 символа: 3 табуляции.",
                                  "Пропущено 5 символов: 5 табуляций.", "Пропущен 21 символ: 21 табуляция."])
         self.assertEqual(leads, ["txtPlain"] * 4)

@@ -1,39 +1,40 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <!-- A few of the page's strings in a language with three plural forms, to hold the page's
-     choice of language and of plural form to Linguist's. -->
+     choice of language and of plural form to Linguist's, and of the window's captions, whose
+     access keys the page takes. -->
 <TS version="2.1" language="ru_RU">
 <context>
     <name>webPage</name>
-    <message>
-        <source>Key:</source>
-        <translation>Ключ:</translation>
-    </message>
-    <message>
-        <source>Plaintext:</source>
-        <translation type="unfinished">Открытый</translation>
-    </message>
     <message numerus="yes">
-        <source>%n character(s) left out, which will not come back at the other end: %1.</source>
+        <source>%Ln character(s) left out, which will not come back at the other end: %1.</source>
         <translation>
-            <numerusform>Пропущен %n символ: %1.</numerusform>
-            <numerusform>Пропущено %n символа: %1.</numerusform>
-            <numerusform>Пропущено %n символов: %1.</numerusform>
+            <numerusform>Пропущен %Ln символ: %1.</numerusform>
+            <numerusform>Пропущено %Ln символа: %1.</numerusform>
+            <numerusform>Пропущено %Ln символов: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n tab(s)</source>
+        <source>%Ln tab(s)</source>
         <translation>
-            <numerusform>%n табуляция</numerusform>
-            <numerusform>%n табуляции</numerusform>
-            <numerusform>%n табуляций</numerusform>
+            <numerusform>%Ln табуляция</numerusform>
+            <numerusform>%Ln табуляции</numerusform>
+            <numerusform>%Ln табуляций</numerusform>
         </translation>
     </message>
 </context>
 <context>
     <name>frmVeldramo</name>
     <message>
-        <source>Key:</source>
+        <source>&amp;Key:</source>
+        <translation>Клю&amp;ч:</translation>
+    </message>
+    <message>
+        <source>&amp;Plaintext:</source>
+        <translation type="unfinished">Открытый</translation>
+    </message>
+    <message>
+        <source>Encrypt</source>
         <translation>Не отсюда</translation>
     </message>
 </context>
