@@ -1269,7 +1269,7 @@ Examples:
             <numerusform>%Ln trimmed spaces put back</numerusform>
         </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%Ln character(s) replaced by plain forms.</source>
         <translation>
             <numerusform>%Ln character replaced by its plain form.</numerusform>
