@@ -1725,11 +1725,12 @@ void windowTest::noticeButtonsAndTheEyeAreReachedByTab() {
     QVERIFY(control<QPushButton>("noticeOffer")->isVisible());
     cypher()->setFocus();
     QStringList visited;
-    for (int step = 0; step < 4; ++step) {
+    for (int step = 0; step < 5; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, QStringList({"noticeOffer", "noticeClose", "revealButton", "txtKey"}));
+    QCOMPARE(visited,
+             QStringList({"chkSeal", "noticeOffer", "noticeClose", "revealButton", "txtKey"}));
     // The close button names Esc, which closes the notice from anywhere.
     QCOMPARE(control<QToolButton>("noticeClose")->accessibleName(),
              QString("Close the notice (Esc)"));
