@@ -238,11 +238,9 @@ std::string sealCheck(std::string_view keySymbols, std::string_view indicator,
     wipeStack();
     // The indicator has a fixed length, so what it covers and what the message does cannot
     // be shifted between them.
-    std::string covered;
-    covered.reserve(indicator.size() + 1 + messageSymbols.size());
-    covered.append(indicator).append(1, '\n').append(messageSymbols);
-    std::uint64_t check = sipHash24(key, covered);
-    secureWipe(covered);
+    std::string head(indicator);
+    head.push_back('\n');
+    std::uint64_t check = sipHash24(key, head, messageSymbols);
     secureWipe(key.data(), sizeof key);
     std::string written(sealCheckLength, '0');
     for (std::size_t place = sealCheckLength; place-- > 0;) {

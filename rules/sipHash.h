@@ -11,5 +11,8 @@ namespace textRules {
 
 // SipHash-2-4 of bytes under the 128-bit key (key[0] the first 8 bytes, little-endian).
 std::uint64_t sipHash24(const std::array<std::uint64_t, 2>& key, std::string_view bytes);
+// The same of first followed by second, without joining them.
+std::uint64_t sipHash24(const std::array<std::uint64_t, 2>& key, std::string_view first,
+                        std::string_view second);
 
 } // namespace textRules

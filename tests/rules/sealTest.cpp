@@ -2,6 +2,7 @@
 #include "caseName.h"
 #include "clsCoder.h"
 #include "message.h"
+#include "sipHash.h"
 #include "unicodeText.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,17 @@ TEST(Seal, TwoSealsOfOneMessageShareNeitherIndicatorNorKeystream) {
     for (std::size_t index = 0; index < firstBody.size(); ++index)
         same += firstBody[index] == secondBody[index];
     EXPECT_LT(same, firstBody.size() / 10);
+}
+
+// The check hashes the indicator and the message as one text without joining them.
+TEST(Seal, SipHashOfTwoPartsIsThatOfTheirJoin) {
+    const std::string text = "0123456789abcdefghijklmnopqrstuvwxyz";
+    for (std::size_t split = 0; split <= 20; ++split)
+        for (std::size_t length = split; length <= text.size(); length += 3)
+            EXPECT_EQ(sipHash24({7, 9}, std::string_view(text).substr(0, split),
+                                std::string_view(text).substr(split, length - split)),
+                      sipHash24({7, 9}, std::string_view(text).substr(0, length)))
+                << split << " " << length;
 }
 
 TEST(Seal, IndicatorsAreLettersAndDigitsThatDoNotRepeat) {
