@@ -374,14 +374,15 @@ class PageTests:
         self.browser.actions(browsers.keyChord(browsers.F8))
         self.assertEqual(self.focused(), "txtPlain")
         self.assertEqual(self.spoken(), "First character left out: 1 letter with accents (\u00e8)")
-        # The notice and its buttons come after the cyphertext in the tab order, then the eye.
+        # The Seal box, the notice and its buttons come after the cyphertext in the tab order,
+        # then the eye.
         self.browser.script("document.getElementById('txtCypher').focus()")
         order = []
-        for _ in range(4):
+        for _ in range(5):
             self.browser.actions(browsers.keyChord(browsers.TAB))
             order.append(self.browser.script(
                 "return document.activeElement.id || document.activeElement.classList[0]"))
-        self.assertEqual(order, ["notice", "action", "close", "revealKey"])
+        self.assertEqual(order, ["chkSeal", "notice", "action", "close", "revealKey"])
 
     def testWarnsOfWhatNoCyphertextHolds(self):
         self.set("txtKey", "k")
