@@ -1753,17 +1753,6 @@ Examples:
         <source>Close the notice (Esc)</source>
         <translation>إغلاق التنبيه (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%Ln character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>استُبدلت %Ln أحرف بأشكالها البسيطة.</numerusform>
-            <numerusform>استُبدل حرف واحد بشكله البسيط.</numerusform>
-            <numerusform>استُبدل حرفان بشكليهما البسيطين.</numerusform>
-            <numerusform>استُبدلت %Ln أحرف بأشكالها البسيطة.</numerusform>
-            <numerusform>استُبدل %Ln حرفًا بأشكالها البسيطة.</numerusform>
-            <numerusform>استُبدل %Ln حرف بأشكالها البسيطة.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Hide the key</source>
         <translation>إخفاء المفتاح</translation>

@@ -566,11 +566,11 @@ Beispiele:
     </message>
     <message>
         <source>encrypting… %1%</source>
-        <translation>Verschlüsseln… %1 %</translation>
+        <translation>Verschlüsseln… %1&#xa0;%</translation>
     </message>
     <message>
         <source>decrypting… %1%</source>
-        <translation>Entschlüsseln… %1 %</translation>
+        <translation>Entschlüsseln… %1&#xa0;%</translation>
     </message>
     <message>
         <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
@@ -1376,13 +1376,6 @@ Beispiele:
     <message>
         <source>Close the notice (Esc)</source>
         <translation>Hinweis schließen (Esc)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%Ln Zeichen durch eine einfache Form ersetzt.</numerusform>
-            <numerusform>%Ln Zeichen durch einfache Formen ersetzt.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Hide the key</source>

@@ -560,6 +560,7 @@ Examples:
     </message>
     <message>
         <source>decrypting… %1%</source>
+        <translation></translation>
     </message>
     <message>
         <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
@@ -1267,13 +1268,6 @@ Examples:
         <translation>
             <numerusform>%Ln trimmed space put back</numerusform>
             <numerusform>%Ln trimmed spaces put back</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%Ln character replaced by its plain form.</numerusform>
-            <numerusform>%Ln characters replaced by plain forms.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

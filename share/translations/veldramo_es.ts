@@ -566,11 +566,11 @@ Ejemplos:
     </message>
     <message>
         <source>encrypting… %1%</source>
-        <translation>cifrando… %1 %</translation>
+        <translation>cifrando… %1&#xa0;%</translation>
     </message>
     <message>
         <source>decrypting… %1%</source>
-        <translation>descifrando… %1 %</translation>
+        <translation>descifrando… %1&#xa0;%</translation>
     </message>
     <message>
         <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
@@ -1376,13 +1376,6 @@ Ejemplos:
     <message>
         <source>Close the notice (Esc)</source>
         <translation>Cerrar el aviso (Esc)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%Ln carácter sustituido por su forma simple.</numerusform>
-            <numerusform>%Ln caracteres sustituidos por sus formas simples.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Hide the key</source>

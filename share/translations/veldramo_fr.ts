@@ -572,6 +572,14 @@ Exemples&#xa0;:
         <source>type the message, then Ctrl+D on a line of its own to end it</source>
         <translation>tapez le message, puis Ctrl+D seul sur une ligne pour le terminer</translation>
     </message>
+    <message>
+        <source>encrypting… %1%</source>
+        <translation>chiffrement… %1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>decrypting… %1%</source>
+        <translation>déchiffrement… %1&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -626,14 +634,6 @@ Exemples&#xa0;:
     <message>
         <source>it was closed when the program started</source>
         <translation>il était fermé au démarrage du programme</translation>
-    </message>
-    <message>
-        <source>encrypting… %1%</source>
-        <translation>chiffrement… %1 %</translation>
-    </message>
-    <message>
-        <source>decrypting… %1%</source>
-        <translation>déchiffrement… %1 %</translation>
     </message>
 </context>
 <context>
@@ -1376,13 +1376,6 @@ Exemples&#xa0;:
     <message>
         <source>Close the notice (Esc)</source>
         <translation>Fermer l’avis (Échap)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%Ln caractère remplacé par sa forme simple.</numerusform>
-            <numerusform>%Ln caractères remplacés par leur forme simple.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Hide the key</source>

@@ -1377,13 +1377,6 @@ Examples:
         <source>Close the notice (Esc)</source>
         <translation>סגירת ההודעה (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%Ln character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>תו אחד הוחלף בצורתו הפשוטה.</numerusform>
-            <numerusform>%Ln תווים הוחלפו בצורותיהם הפשוטות.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Hide the key</source>
         <translation>הסתרת המפתח</translation>

@@ -1377,13 +1377,6 @@ Esempi:
         <source>Close the notice (Esc)</source>
         <translation>Chiudi l’avviso (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%Ln character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%Ln carattere sostituito dalla sua forma semplice.</numerusform>
-            <numerusform>%Ln caratteri sostituiti dalle loro forme semplici.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Hide the key</source>
         <translation>Nascondi la chiave</translation>

@@ -1283,12 +1283,6 @@ Examples:
         <source>Close the notice (Esc)</source>
         <translation>通知を閉じる (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%Ln character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%Ln 文字を単純な形に置き換えました。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Hide the key</source>
         <translation>鍵を隠す</translation>

@@ -1377,13 +1377,6 @@ Voorbeelden:
         <source>Close the notice (Esc)</source>
         <translation>Melding sluiten (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%Ln character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%Ln teken vervangen door een eenvoudige vorm.</numerusform>
-            <numerusform>%Ln tekens vervangen door eenvoudige vormen.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Hide the key</source>
         <translation>Sleutel verbergen</translation>

@@ -1471,14 +1471,6 @@ Przykłady:
         <source>Close the notice (Esc)</source>
         <translation>Zamknij komunikat (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%Ln character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%Ln znak zastąpiono prostą formą.</numerusform>
-            <numerusform>%Ln znaki zastąpiono prostymi formami.</numerusform>
-            <numerusform>%Ln znaków zastąpiono prostymi formami.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Hide the key</source>
         <translation>Ukryj klucz</translation>

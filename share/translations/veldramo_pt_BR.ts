@@ -1377,13 +1377,6 @@ Exemplos:
         <source>Close the notice (Esc)</source>
         <translation>Fechar o aviso (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%Ln character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%Ln caractere substituído pela forma simples.</numerusform>
-            <numerusform>%Ln caracteres substituídos pelas formas simples.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Hide the key</source>
         <translation>Ocultar a chave</translation>

@@ -597,11 +597,11 @@ Examples:
     </message>
     <message>
         <source>encrypting… %1%</source>
-        <translation>шифрование… %1 %</translation>
+        <translation>шифрование… %1&#xa0;%</translation>
     </message>
     <message>
         <source>decrypting… %1%</source>
-        <translation>расшифровывание… %1 %</translation>
+        <translation>расшифровывание… %1&#xa0;%</translation>
     </message>
     <message>
         <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
@@ -1470,14 +1470,6 @@ Examples:
     <message>
         <source>Close the notice (Esc)</source>
         <translation>Закрыть уведомление (Esc)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%Ln символ заменён простой формой.</numerusform>
-            <numerusform>%Ln символа заменены простыми формами.</numerusform>
-            <numerusform>%Ln символов заменены простыми формами.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Hide the key</source>

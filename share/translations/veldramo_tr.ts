@@ -1283,12 +1283,6 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <source>Close the notice (Esc)</source>
         <translation>Bildirimi kapat (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%Ln character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%Ln karakter yalın biçimiyle değiştirildi.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Hide the key</source>
         <translation>Anahtarı gizle</translation>

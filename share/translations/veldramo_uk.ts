@@ -597,11 +597,11 @@ Examples:
     </message>
     <message>
         <source>encrypting… %1%</source>
-        <translation>шифрування… %1 %</translation>
+        <translation>шифрування… %1&#xa0;%</translation>
     </message>
     <message>
         <source>decrypting… %1%</source>
-        <translation>розшифрування… %1 %</translation>
+        <translation>розшифрування… %1&#xa0;%</translation>
     </message>
     <message>
         <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
@@ -1470,14 +1470,6 @@ Examples:
     <message>
         <source>Close the notice (Esc)</source>
         <translation>Закрити сповіщення (Esc)</translation>
-    </message>
-    <message numerus="yes">
-        <source>%Ln character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>%Ln символ замінено простою формою.</numerusform>
-            <numerusform>%Ln символи замінено простими формами.</numerusform>
-            <numerusform>%Ln символів замінено простими формами.</numerusform>
-        </translation>
     </message>
     <message>
         <source>Hide the key</source>

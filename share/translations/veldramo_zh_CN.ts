@@ -1283,12 +1283,6 @@ Examples:
         <source>Close the notice (Esc)</source>
         <translation>关闭通知 (Esc)</translation>
     </message>
-    <message numerus="yes">
-        <source>%Ln character(s) replaced by plain forms.</source>
-        <translation>
-            <numerusform>已将 %Ln 个字符替换为简单形式。</numerusform>
-        </translation>
-    </message>
     <message>
         <source>Hide the key</source>
         <translation>隐藏密钥</translation>
