@@ -518,6 +518,7 @@
     </message>
     <message>
         <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
@@ -939,6 +940,7 @@ Examples:
     </message>
     <message>
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
@@ -1408,6 +1410,7 @@ Examples:
     </message>
     <message>
         <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
