@@ -58,6 +58,18 @@ std::vector<std::unique_ptr<QTranslator>> installTranslations() {
     return installed;
 }
 
+} // namespace
+
+std::string writerLanguage() {
+    // The first of the user's languages (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG), as the
+    // translations are chosen, even where the program does not speak it: a Dane reads English
+    // but writes Aalborg.
+    const QStringList languages = QLocale().uiLanguages();
+    return languages.isEmpty() ? std::string() : languages.front().toStdString();
+}
+
+namespace {
+
 struct Options {
     QCommandLineOption encrypt{{"e", "encrypt"}, QString()};
     QCommandLineOption decrypt{{"d", "decrypt"}, QString()};
@@ -69,6 +81,11 @@ struct Options {
     QCommandLineOption help{{"h", "help"}, QString()};
     QCommandLineOption version{{"V", "version"}, QString()};
 };
+
+// Qt's own heading of the arguments in --help, in the program's words for every language: Qt's
+// Turkish calls them "Değişkenler" (variables). The program's translations are looked up first.
+[[maybe_unused]] const char* const argumentsHeading =
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Arguments:");
 
 // The options, described in the language of the translations installed when it is called.
 void describe(QCommandLineParser& parser, Options& options, Program program) {
@@ -248,7 +265,8 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         textRules::ReplacedEncryption replaced;
         const bool seal = parser.isSet(options.seal);
         if (parser.isSet(options.replace))
-            replaced = textRules::replaceAndEncrypt(key.key, text.text, nullptr, seal);
+            replaced =
+                textRules::replaceAndEncrypt(key.key, text.text, writerLanguage(), nullptr, seal);
         else
             replaced.result = textRules::encryptMessage(key.key, text.text, nullptr, seal);
         progress.reset();

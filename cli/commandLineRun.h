@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 namespace commandLine {
 
@@ -25,5 +26,10 @@ inline constexpr int notReadable = 3;
 // desktop's "open with" passes it). Creates and destroys a Qt Core application of its own on
 // the way.
 std::optional<int> answer(int argc, char** argv, Program program, QString* fileToOpen = nullptr);
+
+// The language the user writes in, as the plain forms of a replacement follow it: the first of
+// the locale's languages, a BCP 47 tag ("de-DE"). The window asks it too, so that both replace
+// alike under one locale.
+std::string writerLanguage();
 
 } // namespace commandLine

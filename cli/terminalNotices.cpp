@@ -45,7 +45,7 @@ QString CommandLine::kindList(const textRules::TextScan& text, bool withLineBrea
             words = tr("%Ln tab(s)", nullptr, count);
             break;
         case CharacterKind::accentedLetter:
-            words = tr("%Ln letter(s) with accents", nullptr, count);
+            words = tr("%Ln accented or special letter(s)", nullptr, count);
             break;
         case CharacterKind::otherLetter:
             words = tr("%Ln letter(s) of other scripts", nullptr, count);

@@ -68,11 +68,11 @@ void withdrawEncryption(std::u16string_view key, std::u16string_view plaintext,
 }
 
 ReplacedEncryption replaceAndEncrypt(std::u16string_view key, std::u16string_view plaintext,
-                                     KeyReuseWatch* watch, bool seal) {
+                                     std::string_view language, KeyReuseWatch* watch, bool seal) {
     // A sealed encryption was never noted, so there is nothing to withdraw.
     if (!seal)
         withdrawEncryption(key, plaintext, watch);
-    Replacement replacement = replaceText(plaintext);
+    Replacement replacement = replaceText(plaintext, language);
     ReplacedEncryption replaced;
     replaced.result = encryptMessage(key, replacement.text, watch, seal);
     replaced.text = std::move(replacement.text);

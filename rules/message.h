@@ -59,8 +59,10 @@ struct ReplacedEncryption {
 void withdrawEncryption(std::u16string_view key, std::u16string_view plaintext,
                         KeyReuseWatch* watch);
 
+// language is the writer's, as replaceText takes it.
 ReplacedEncryption replaceAndEncrypt(std::u16string_view key, std::u16string_view plaintext,
-                                     KeyReuseWatch* watch = nullptr, bool seal = false);
+                                     std::string_view language, KeyReuseWatch* watch = nullptr,
+                                     bool seal = false);
 
 // What a front end says about the cyphertext after a Decrypt: one finding, the first that
 // applies. A mend explains the noise or the foreign characters it mended, and noise the foreign

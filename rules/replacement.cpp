@@ -6,25 +6,126 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 namespace textRules {
 
 namespace {
 
+using plainFormTable::DigraphEntry;
 using plainFormTable::Entry;
+using plainFormTable::MarkEntry;
 
 enum class LetterCase : std::uint8_t { none = 0, lower = 1, upper = 2 };
 
+template <typename Row, std::size_t size>
+const Entry* entryIn(const Row (&table)[size], char32_t character) {
+    const auto* const end = std::end(table);
+    const auto* const found =
+        std::lower_bound(std::begin(table), end, character, [](const Row& row, char32_t wanted) {
+            return static_cast<char32_t>(row.character) < wanted;
+        });
+    return found != end && found->character == character ? &found->form : nullptr;
+}
+
 const Entry* entryOf(char32_t character) {
-    const auto* const end = std::end(plainFormTable::entries);
-    const auto* const found = std::lower_bound(
-        std::begin(plainFormTable::entries), end, character,
-        [](const Entry& entry, char32_t wanted) { return entry.character < wanted; });
-    return found != end && found->character == character ? found : nullptr;
+    return character < 0x10000 ? entryIn(plainFormTable::entries, character)
+                               : entryIn(plainFormTable::wideEntries, character);
+}
+
+template <std::size_t size>
+bool holds(const char16_t (&list)[size], char32_t character) {
+    return character < 0x10000 && std::binary_search(std::begin(list), std::end(list),
+                                                     static_cast<char16_t>(character));
+}
+
+template <std::size_t size>
+const MarkEntry* markIn(const MarkEntry (&table)[size], char32_t mark, char32_t base) {
+    for (const MarkEntry& entry : table)
+        if (entry.mark == mark && entry.base == base)
+            return &entry;
+    return nullptr;
+}
+
+std::string_view formAt(std::uint16_t offset, std::uint8_t length) {
+    return {plainFormTable::forms + offset, length};
 }
 
 std::string_view formOf(const Entry& entry) {
-    return {plainFormTable::forms + entry.offset, entry.length};
+    return formAt(entry.offset, entry.length);
+}
+
+// The form of two letters that make one sound, or nothing.
+std::optional<std::string_view> digraphOf(char32_t first, char32_t second, bool wordStart,
+                                          bool voiced) {
+    if (first >= 0x10000 || second >= 0x10000)
+        return std::nullopt;
+    const auto* const end = std::end(plainFormTable::digraphs);
+    const auto* const found = std::lower_bound(
+        std::begin(plainFormTable::digraphs), end, std::pair(first, second),
+        [](const DigraphEntry& entry, std::pair<char32_t, char32_t> wanted) {
+            return std::pair<char32_t, char32_t>(entry.first, entry.second) < wanted;
+        });
+    if (found == end || found->first != first || found->second != second)
+        return std::nullopt;
+    const std::size_t which = 2 * static_cast<std::size_t>(wordStart) + (voiced ? 1 : 0);
+    return formAt(found->offsets[which], found->lengths[which]);
+}
+
+// The languages whose writers spell some plain forms their own way.
+struct Writer {
+    bool german = false;
+    bool danishNorwegian = false;
+    bool ukrainian = false;
+};
+
+std::string primaryLanguage(std::string_view language) {
+    std::string primary;
+    for (const char symbol : language) {
+        if (symbol == '-' || symbol == '_' || symbol == '.' || symbol == '@')
+            break;
+        primary.push_back(symbol >= 'A' && symbol <= 'Z' ? static_cast<char>(symbol - 'A' + 'a')
+                                                         : symbol);
+    }
+    return primary;
+}
+
+Writer writerOf(std::string_view language) {
+    const std::string primary = primaryLanguage(language);
+    Writer writer;
+    writer.german = primary == "de";
+    writer.danishNorwegian = primary == "da" || primary == "nb" || primary == "nn" || primary == "no";
+    writer.ukrainian = primary == "uk";
+    return writer;
+}
+
+Writer writerOf(std::u16string_view text, std::string_view language) {
+    Writer writer = writerOf(language);
+    // A text with a letter that only Ukrainian writes (і ї є ґ) is Ukrainian, whoever types it.
+    for (std::size_t index = 0; !writer.ukrainian && index < text.size(); ++index)
+        writer.ukrainian = holds(plainFormTable::ukrainianLetters, text[index]);
+    return writer;
+}
+
+// The entry of a character under the writer's language, or its own.
+const Entry* entryFor(char32_t character, const Writer& writer) {
+    const Entry* entry = nullptr;
+    if (writer.german)
+        entry = entryIn(plainFormTable::germanEntries, character);
+    if (!entry && writer.danishNorwegian)
+        entry = entryIn(plainFormTable::danishNorwegianEntries, character);
+    if (!entry && writer.ukrainian)
+        entry = entryIn(plainFormTable::ukrainianEntries, character);
+    return entry ? entry : entryOf(character);
+}
+
+const MarkEntry* markFor(char32_t mark, char32_t base, const Writer& writer) {
+    const MarkEntry* entry = nullptr;
+    if (writer.german)
+        entry = markIn(plainFormTable::germanMarks, mark, base);
+    if (!entry && writer.danishNorwegian)
+        entry = markIn(plainFormTable::danishNorwegianMarks, mark, base);
+    return entry;
 }
 
 // The breaks that the scan counts as line breaks; "\r\n" is read as one.
@@ -112,7 +213,8 @@ void append(std::u16string& text, std::string_view form, bool capitals) {
 
 } // namespace
 
-Replacement replaceText(std::u16string_view text) {
+Replacement replaceText(std::u16string_view text, std::string_view language) {
+    const Writer writer = writerOf(text, language);
     Replacement result;
     result.text.reserve(text.size());
     for (std::size_t index = 0; index < text.size();) {
@@ -136,18 +238,54 @@ Replacement replaceText(std::u16string_view text) {
             continue;
         }
         const CodePoint point = codePointAt(text, index);
-        const Entry* entry = entryOf(point.value);
+        const Entry* entry = entryFor(point.value, writer);
         if (entry == nullptr) {
             result.text.append(text.substr(index, point.units));
-        } else {
-            const std::string_view form = formOf(*entry);
-            const auto own = static_cast<LetterCase>(entry->letterCase);
-            append(result.text, form,
-                   own != LetterCase::none && letterCount(form) > 1 &&
-                       inCapitals(text, index, point.units, own));
-            ++result.replaced;
+            index += point.units;
+            continue;
         }
-        index += point.units;
+        const bool inWord = caseBefore(text, index) != LetterCase::none;
+        // After a dropped ъ or ь a letter keeps the sound the sign gave it (подъезд, podyezd).
+        if (inWord && index > 0 && holds(plainFormTable::droppedInWords, text[index - 1]) &&
+            index > 1 && caseBefore(text, index - 1) != LetterCase::none)
+            if (const Entry* afterSign = entryIn(plainFormTable::afterSignEntries, point.value))
+                entry = afterSign;
+        const std::size_t next = index + point.units;
+        // Two letters that make one sound (ου, μπ) are written as that sound.
+        if (next < text.size()) {
+            const CodePoint second = codePointAt(text, next);
+            const std::size_t after = next + second.units;
+            const bool voiced = after < text.size() && holds(plainFormTable::voicedFollowers,
+                                                             codePointAt(text, after).value);
+            if (const auto digraph = digraphOf(point.value, second.value, !inWord, voiced)) {
+                append(result.text, *digraph, false);
+                result.replaced += 2;
+                index = after;
+                continue;
+            }
+        }
+        const std::size_t start = index;
+        ++result.replaced;
+        index = next;
+        // ъ and ь inside a word are dropped, as passports drop them, not written as quotes.
+        if (inWord && holds(plainFormTable::droppedInWords, point.value))
+            continue;
+        // A combining accent that the writer's language spells as a letter (ü typed as u and
+        // a diaeresis gives "ue" in German), in capitals where its base letter's word is.
+        if (start > 0 && entry->length == 0) {
+            const char32_t base = text[start - 1];
+            if (const MarkEntry* mark = markFor(point.value, base, writer)) {
+                const bool upper = base >= U'A' && base <= U'Z';
+                append(result.text, formAt(mark->offset, mark->length),
+                       upper && inCapitals(text, start - 1, 1 + point.units, LetterCase::upper));
+                continue;
+            }
+        }
+        const std::string_view form = formOf(*entry);
+        const auto own = static_cast<LetterCase>(entry->letterCase);
+        append(result.text, form,
+               own != LetterCase::none && letterCount(form) > 1 &&
+                   inCapitals(text, start, point.units, own));
     }
     return result;
 }
@@ -192,6 +330,20 @@ std::optional<std::string_view> plainForm(char32_t character) {
     if (isSymbol(character))
         return std::nullopt;
     const Entry* entry = entryOf(character);
+    if (entry == nullptr)
+        return std::nullopt;
+    return formOf(*entry);
+}
+
+std::optional<std::string_view> plainForm(char32_t character, const TextScan& text,
+                                          std::string_view language) {
+    if (isSymbol(character))
+        return std::nullopt;
+    Writer writer = writerOf(language);
+    for (const LeftOutGroup& group : text.groups)
+        for (const LeftOutCharacter& left : group.characters)
+            writer.ukrainian = writer.ukrainian || holds(plainFormTable::ukrainianLetters, left.character);
+    const Entry* entry = entryFor(character, writer);
     if (entry == nullptr)
         return std::nullopt;
     return formOf(*entry);

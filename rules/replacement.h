@@ -28,9 +28,18 @@ struct Replacement {
 // has no plain form. An upper-case letter whose form has several letters is written in
 // capitals beside capitals ("ЖУК" gives "ZHUK", "Жук" gives "Zhuk"), and so is a lower-case
 // one between two capitals ("STRAßE" gives "STRASSE").
-Replacement replaceText(std::u16string_view text);
+//
+// The forms follow the writer where a language spells them its own way. language is the
+// writer's, a BCP 47 tag or a locale name ("de-AT", "de_DE.UTF-8"; empty for none): German
+// writes ü ö ä as "ue" "oe" "ae" (Müller, Mueller), Danish and Norwegian å as "aa" (Aalborg),
+// Ukrainian г as "h" (Hnat Holub); a text that holds і, ї, є or ґ is taken as Ukrainian
+// whatever the language. Every writer gets ø as "oe", the Greek pairs that make one sound as
+// that sound (Ευαγγελία, Evangelia), and a word without its ъ and ь (объявление, obyavleniye).
+// The result depends on the text and the language alone, so every face gives the same.
+Replacement replaceText(std::u16string_view text, std::string_view language = {});
 
-// Whether replaceText would change the text; stops at the first change, allocates nothing.
+// Whether replaceText would change the text, in any language; stops at the first change,
+// allocates nothing.
 bool canReplace(std::u16string_view text);
 
 // Whether a character that the scan lists, other than a line break, has a plain form. Whether
@@ -42,6 +51,12 @@ bool hasPlainForms(const TextScan& scan);
 // the letter's own form already leaves out), or nothing when it has none or is a symbol.
 // Line breaks have no form of their own: their replacement depends on their neighbours.
 std::optional<std::string_view> plainForm(char32_t character);
+
+// The plain form of one character as the writer of a text spells it on its own: under German ü
+// is "ue", in a Ukrainian text г is "h" (text is the scan of the whole text, language as
+// replaceText takes it). Inside a word a form may still differ (ъ is dropped, ου is "ou").
+std::optional<std::string_view> plainForm(char32_t character, const TextScan& text,
+                                          std::string_view language);
 
 // Where the table of forms came from: the ICU and Unicode versions, for an about box.
 std::string_view plainFormSource();

@@ -16,7 +16,8 @@ namespace textRules {
 enum class CharacterKind {
     lineBreak,      // "\n", "\r", "\r\n" (one break), U+0085, U+2028, U+2029
     tab,            // "\t"
-    accentedLetter, // Latin letters beyond ASCII: é, ß, æ, ł, and combining accents
+    accentedLetter, // Latin letters beyond ASCII, accented (é, combining accents) or special
+                    // (ß, æ, ø, ł, ı, which are no accented letters): "accented or special"
     otherLetter,    // letters of other scripts: Cyrillic, Greek, Arabic, Hebrew, CJK, ...
     quotationMark,  // ‘ ’ “ ” „ « » ‹ › and the like
     dash,           // ‐ – — − and the like

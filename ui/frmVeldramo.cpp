@@ -4,6 +4,7 @@
 #include "announcer.h"
 #include "boxFiles.h"
 #include "capsLock.h"
+#include "commandLineRun.h"
 #include "focusLook.h"
 #include "keyWipe.h"
 #include "longLines.h"
@@ -401,11 +402,12 @@ void frmVeldramo::replaceAndEncrypt() {
     notice->dismiss();
     // The cyphertext made a moment ago is replaced; if it never left its box it could not
     // travel, and the key still counts one message.
+    const std::string writer = commandLine::writerLanguage();
     textRules::ReplacedEncryption replaced = textRules::replaceAndEncrypt(
-        view(txtKey->text()), view(plainText), &reuseWatch, chkSeal->isChecked());
+        view(txtKey->text()), view(plainText), writer, &reuseWatch, chkSeal->isChecked());
     // Said with what the press found: which characters became which.
     const QString replacedSaid =
-        NoticeText::replaced(textRules::scanText(view(plainText)), replaced.replaced);
+        NoticeText::replaced(textRules::scanText(view(plainText)), replaced.replaced, writer);
     wipeText(plainText);
     // The plaintext box then shows exactly what is encrypted; one undo brings the original back.
     QString shown =

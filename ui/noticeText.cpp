@@ -46,7 +46,7 @@ QString NoticeText::kindList(const textRules::TextScan& text, bool withLineBreak
             words = tr("%Ln tab(s)", nullptr, count);
             break;
         case CharacterKind::accentedLetter:
-            words = tr("%Ln letter(s) with accents", nullptr, count);
+            words = tr("%Ln accented or special letter(s)", nullptr, count);
             break;
         case CharacterKind::otherLetter:
             words = tr("%Ln letter(s) of other scripts", nullptr, count);
@@ -82,7 +82,10 @@ QString NoticeText::kindList(const textRules::TextScan& text, bool withLineBreak
             if (group.characters.size() > namedPerKind)
                 named << tr("and %Ln more", nullptr,
                             asCount(group.characters.size() - namedPerKind));
-            words = tr("%1 (%2)").arg(words, named.join(QStringLiteral(" ")));
+            // No-break spaces keep a list on one line, and an isolate keeps its own direction
+            // inside the sentence: Cyrillic letters in an Arabic notice read left to right.
+            words = tr("%1 (%2)").arg(words, QChar(0x2068) + named.join(QChar(0x00A0)) +
+                                                 QChar(0x2069));
         }
         items << words;
     }
@@ -307,7 +310,8 @@ QString NoticeText::firstMended(textRules::MendKind kind) {
     return tr("First place mended: %1").arg(mendWords(kind, 1));
 }
 
-QString NoticeText::replaced(const textRules::TextScan& before, std::size_t count) {
+QString NoticeText::replaced(const textRules::TextScan& before, std::size_t count,
+                             std::string_view language) {
     if (count == 0)
         return QString();
     // Each character and its plain form, "è (e)", as many as a notice names of one kind.
@@ -315,7 +319,8 @@ QString NoticeText::replaced(const textRules::TextScan& before, std::size_t coun
     std::size_t more = 0;
     for (const textRules::LeftOutGroup& group : before.groups)
         for (const textRules::LeftOutCharacter& left : group.characters) {
-            const std::optional<std::string_view> form = textRules::plainForm(left.character);
+            const std::optional<std::string_view> form =
+                textRules::plainForm(left.character, before, language);
             if (!form)
                 continue;
             if (pairs.size() >= static_cast<qsizetype>(namedPerKind)) {

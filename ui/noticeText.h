@@ -12,6 +12,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <string_view>
+
 class NoticeText {
     Q_DECLARE_TR_FUNCTIONS(NoticeText)
 
@@ -70,7 +72,9 @@ public:
     static QString firstMended(textRules::MendKind kind);
     // Which characters a replacement by plain forms changed, from the scan of the text before
     // it: "3 characters replaced by plain forms: è (e), é (e), ô (o)."; empty for none.
-    static QString replaced(const textRules::TextScan& before, std::size_t count);
+    // language: the writer's, whose spelling the plain forms followed.
+    static QString replaced(const textRules::TextScan& before, std::size_t count,
+                            std::string_view language);
 
     // Each kind left out with its count and its characters: "2 line breaks; 3 letters with
     // accents (é, è, ê)". Line breaks are left out of the list when withLineBreaks is false.

@@ -302,17 +302,23 @@ std::string decryptFindings(std::u16string_view key, std::u16string_view cyphert
     return json.raw("}}").take();
 }
 
-std::string replaceFindings(std::u16string_view text) {
-    const textRules::Replacement replacement = textRules::replaceText(text);
+std::string replaceFindings(std::u16string_view text, std::u16string_view language) {
+    // A tag is ASCII; anything else in it names no language the rules know.
+    std::string tag;
+    for (const char16_t unit : language)
+        tag.push_back(unit < 0x80 ? static_cast<char>(unit) : '?');
+    const textRules::Replacement replacement = textRules::replaceText(text, tag);
     JsonWriter json(replacement.text.size());
     json.raw("{\"text\":").text(replacement.text).raw(",\"replaced\":");
     json.number(replacement.replaced).raw(",\"forms\":[");
     // Each distinct character that was replaced, with its plain form, in the order the text
     // first has them: what the page says it replaced.
     bool first = true;
-    for (const textRules::LeftOutGroup& group : textRules::scanText(text).groups)
+    const textRules::TextScan scan = textRules::scanText(text);
+    for (const textRules::LeftOutGroup& group : scan.groups)
         for (const textRules::LeftOutCharacter& left : group.characters)
-            if (const std::optional<std::string_view> form = textRules::plainForm(left.character)) {
+            if (const std::optional<std::string_view> form =
+                    textRules::plainForm(left.character, scan, tag)) {
                 json.raw(first ? "[" : ",[")
                     .number(left.character)
                     .raw(",")

@@ -31,6 +31,7 @@ std::string decryptFindings(std::u16string_view key, std::u16string_view cyphert
                             std::u16string_view plaintextBefore = {}, bool capsLockOn = false);
 
 // {"text":"the text with plain forms","replaced":n}
-std::string replaceFindings(std::u16string_view text);
+// language: the writer's, a BCP 47 tag in UTF-16 as the page has it.
+std::string replaceFindings(std::u16string_view text, std::u16string_view language);
 
 } // namespace webFindings

@@ -2,7 +2,8 @@
 // under node make a press through the very same code: both texts go in as the UTF-16 units a
 // text field holds, the findings come back as an object. A "replace" takes the key of the
 // encryption it supersedes, which the reuse watch then forgets. before is what the box that the
-// press replaces held, capsLock whether Caps Lock was on (both for what the press lost).
+// press replaces held, capsLock whether Caps Lock was on (both for what the press lost); a
+// "replace" takes in its place the writer's language, whose spelling the plain forms follow.
 Module["press"] = function (press, key, text, before = "", capsLock = false) {
     const allocateUnits = (units) => Module["_malloc"](Math.max(2, 2 * units.length));
     const keyPointer = allocateUnits(key);
@@ -23,7 +24,7 @@ Module["press"] = function (press, key, text, before = "", capsLock = false) {
         // replaces, decrypt also Caps Lock.
         const given = [keyPointer, key.length, textPointer, text.length, beforePointer,
             before.length, capsLock ? 1 : 0];
-        const findings = Module[run](...given.slice(0, { replace: 4, encrypt: 6, seal: 6, decrypt: 7 }[press]));
+        const findings = Module[run](...given.slice(0, { replace: 6, encrypt: 6, seal: 6, decrypt: 7 }[press]));
         const size = Module["_veldramoFindingsSize"]();
         const json = new TextDecoder().decode(Module["HEAPU8"].subarray(findings, findings + size));
         Module["_veldramoForget"]();

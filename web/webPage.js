@@ -35,6 +35,9 @@
         return "en";
     }
     const language = chooseLanguage(navigator.languages || [navigator.language || "en"]);
+    // The plain forms follow the writer's own language, even one the page does not speak: a
+    // Dane reads English but writes Aalborg.
+    const writerLanguage = (navigator.languages || [])[0] || navigator.language || "";
     const table = translations[language] || {};
     document.documentElement.lang = language;
     // The page is laid out right to left for a language written so, as the window is.
@@ -72,7 +75,10 @@
             text = pluralForm(found, n);
         else
             text = source.replace(/\((\w+)\)/g, n === 1 ? "" : "$1");
-        return n === undefined ? text : text.replace(/%Ln/g, numberFormat.format(n));
+        // %Ln is the count written as the language writes numbers (12.345, 12 345, ١٢٬٣٤٥), as
+        // Qt writes it in the window.
+        return n === undefined ? text
+            : text.replace(/%Ln/g, numberFormat.format(n)).replace(/%n/g, String(n));
     }
 
     const arg = (text, ...values) =>
@@ -133,7 +139,7 @@
         case "tab":
             return qsTr("%Ln tab(s)", "", n);
         case "accentedLetter":
-            return qsTr("%Ln letter(s) with accents", "", n);
+            return qsTr("%Ln accented or special letter(s)", "", n);
         case "otherLetter":
             return qsTr("%Ln letter(s) of other scripts", "", n);
         case "quotationMark":
@@ -165,7 +171,7 @@
         return String.fromCodePoint(codePoint);
     }
 
-    // "2 line breaks; 3 letters with accents (é è ê)"
+    // "2 line breaks; 3 accented or special letters (é ß ø)"
     function kindList(groups, withLineBreaks) {
         return groups
             .filter((group) => withLineBreaks || group.kind !== "lineBreak")
@@ -178,7 +184,9 @@
                     .map(([codePoint]) => shown(group.kind, codePoint));
                 if (group.characters.length > namedPerKind)
                     named.push(qsTr("and %Ln more", "", group.characters.length - namedPerKind));
-                return arg(qsTr("%1 (%2)"), words, named.join(" "));
+                // No-break spaces keep a list on one line, and an isolate keeps its own
+                // direction inside the sentence: Cyrillic letters in an Arabic notice.
+                return arg(qsTr("%1 (%2)"), words, "\u2068" + named.join("\u00a0") + "\u2069");
             })
             .join(qsTr("; "));
     }
@@ -571,7 +579,7 @@
         // The button goes with its notice; focus stays near, as after a press of Encrypt.
         cmdEncrypt.focus();
         press(() => {
-            const replacement = engine.press("replace", txtKey.value, txtPlain.value);
+            const replacement = engine.press("replace", txtKey.value, txtPlain.value, writerLanguage);
             replaceText(txtPlain, replacement.text);
             encrypt(replacement);
         }, txtPlain.value.length, event);

@@ -5,11 +5,11 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation>&amp;فتح ملف نصي...</translation>
+        <translation>&amp;فتح ملف نصي…</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation>حفظ في &amp;ملف...</translation>
+        <translation>حفظ في &amp;ملف…</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation>مع --encrypt: يكتب أولًا الأحرف ذات العلامات والكتابات الأخرى والعلامات الطباعية بالأحرف البسيطة للشفرة (&quot;Chère&quot; على أنها &quot;Chere&quot;)، كي لا تُحذف.</translation>
+        <translation>مع --encrypt: يكتب أولًا الأحرف ذات العلامات والكتابات الأخرى والعلامات الطباعية بالأحرف البسيطة للشفرة (”Chère“ على أنها ”Chere“)، كي لا تُحذف.</translation>
     </message>
     <message>
         <source>Shows this help.</source>
@@ -245,14 +245,14 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln أحرف بعلامات تشكيل</numerusform>
-            <numerusform>حرف واحد بعلامة تشكيل</numerusform>
-            <numerusform>حرفان بعلامات تشكيل</numerusform>
-            <numerusform>%Ln أحرف بعلامات تشكيل</numerusform>
-            <numerusform>%Ln حرفًا بعلامات تشكيل</numerusform>
-            <numerusform>%Ln حرف بعلامات تشكيل</numerusform>
+            <numerusform>%Ln أحرف بعلامات تشكيل أو خاصة</numerusform>
+            <numerusform>حرف واحد بعلامة تشكيل أو خاص</numerusform>
+            <numerusform>حرفان بعلامات تشكيل أو خاصان</numerusform>
+            <numerusform>%Ln أحرف بعلامات تشكيل أو خاصة</numerusform>
+            <numerusform>%Ln حرفًا بعلامة تشكيل أو خاصًا</numerusform>
+            <numerusform>%Ln حرف بعلامة تشكيل أو خاص</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -368,7 +368,7 @@
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation>لم يُشفَّر شيء: لا يوجد بين أحرف المفتاح حرف تستعمله الشفرة (الأحرف من A إلى z دون علامات، والأرقام، والمسافة، وعلامات الترقيم المعتادة)، فيستطيع أي شخص لديه هذا البرنامج قراءة الرسالة</translation>
+        <translation>لم يُشفَّر شيء: لا يوجد بين أحرف المفتاح حرف تستخدمه الشيفرة (الأحرف من A إلى z دون علامات، والأرقام، والمسافة، وعلامات الترقيم المعتادة)، فيستطيع أي شخص لديه هذا البرنامج قراءة الرسالة</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
@@ -376,17 +376,17 @@
     </message>
     <message>
         <source>warning: none of the key&apos;s characters is one the cipher uses; decrypted as if with no key</source>
-        <translation>تحذير: لا تستعمل الشفرة أيًا من أحرف المفتاح؛ فُك التشفير كأنه دون مفتاح</translation>
+        <translation>تحذير: لا تستخدم الشيفرة أيًا من أحرف المفتاح؛ فُك التشفير كأنه دون مفتاح</translation>
     </message>
     <message numerus="yes">
         <source>note: %Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>ملاحظة: %Ln أحرف من المفتاح لا تستعملها الشفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
-            <numerusform>ملاحظة: حرف واحد من المفتاح لا تستعمله الشفرة؛ يعمل المفتاح كأنه غير موجود</numerusform>
-            <numerusform>ملاحظة: حرفان من المفتاح لا تستعملهما الشفرة؛ يعمل المفتاح كأنهما غير موجودين</numerusform>
-            <numerusform>ملاحظة: %Ln أحرف من المفتاح لا تستعملها الشفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
-            <numerusform>ملاحظة: %Ln حرفًا من المفتاح لا تستعملها الشفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
-            <numerusform>ملاحظة: %Ln حرف من المفتاح لا تستعملها الشفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
+            <numerusform>ملاحظة: %Ln أحرف من المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
+            <numerusform>ملاحظة: حرف واحد من المفتاح لا تستخدمه الشيفرة؛ يعمل المفتاح كأنه غير موجود</numerusform>
+            <numerusform>ملاحظة: حرفان من المفتاح لا تستخدمهما الشيفرة؛ يعمل المفتاح كأنهما غير موجودين</numerusform>
+            <numerusform>ملاحظة: %Ln أحرف من المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
+            <numerusform>ملاحظة: %Ln حرفًا من المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
+            <numerusform>ملاحظة: %Ln حرف من المفتاح لا تستخدمها الشيفرة؛ يعمل المفتاح كأنها غير موجودة</numerusform>
         </translation>
     </message>
     <message>
@@ -823,14 +823,14 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln أحرف بعلامات تشكيل</numerusform>
-            <numerusform>حرف واحد بعلامة تشكيل</numerusform>
-            <numerusform>حرفان بعلامات تشكيل</numerusform>
-            <numerusform>%Ln أحرف بعلامات تشكيل</numerusform>
-            <numerusform>%Ln حرفًا بعلامات تشكيل</numerusform>
-            <numerusform>%Ln حرف بعلامات تشكيل</numerusform>
+            <numerusform>%Ln أحرف بعلامات تشكيل أو خاصة</numerusform>
+            <numerusform>حرف واحد بعلامة تشكيل أو خاص</numerusform>
+            <numerusform>حرفان بعلامات تشكيل أو خاصان</numerusform>
+            <numerusform>%Ln أحرف بعلامات تشكيل أو خاصة</numerusform>
+            <numerusform>%Ln حرفًا بعلامة تشكيل أو خاصًا</numerusform>
+            <numerusform>%Ln حرف بعلامة تشكيل أو خاص</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1300,6 +1300,13 @@ Examples:
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Arguments:</source>
+        <translation>الوسائط:</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1353,7 +1360,7 @@ Examples:
     </message>
     <message>
         <source>Veldramo Solitaire Encryption Program</source>
-        <translation>Veldramo – برنامج التشفير Solitaire</translation>
+        <translation>برنامج التشفير Solitaire – Veldramo</translation>
     </message>
     <message>
         <source>Plaintext</source>
@@ -1384,7 +1391,7 @@ Examples:
     <name>webPage</name>
     <message>
         <source>Veldramo Solitaire Encryption Program</source>
-        <translation>Veldramo – برنامج التشفير Solitaire</translation>
+        <translation>برنامج التشفير Solitaire – Veldramo</translation>
     </message>
     <message numerus="yes">
         <source>%Ln line break(s)</source>
@@ -1409,14 +1416,14 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln أحرف بعلامات تشكيل</numerusform>
-            <numerusform>حرف واحد بعلامة تشكيل</numerusform>
-            <numerusform>حرفان بعلامات تشكيل</numerusform>
-            <numerusform>%Ln أحرف بعلامات تشكيل</numerusform>
-            <numerusform>%Ln حرفًا بعلامات تشكيل</numerusform>
-            <numerusform>%Ln حرف بعلامات تشكيل</numerusform>
+            <numerusform>%Ln أحرف بعلامات تشكيل أو خاصة</numerusform>
+            <numerusform>حرف واحد بعلامة تشكيل أو خاص</numerusform>
+            <numerusform>حرفان بعلامات تشكيل أو خاصان</numerusform>
+            <numerusform>%Ln أحرف بعلامات تشكيل أو خاصة</numerusform>
+            <numerusform>%Ln حرفًا بعلامة تشكيل أو خاصًا</numerusform>
+            <numerusform>%Ln حرف بعلامة تشكيل أو خاص</numerusform>
         </translation>
     </message>
     <message numerus="yes">

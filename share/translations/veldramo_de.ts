@@ -72,15 +72,15 @@
     </message>
     <message>
         <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
-        <translation>%1 wurde nicht geöffnet: Sie enthält NUL-Zeichen, ist also keine Textdatei (oder UTF-16 ohne Byte-Order-Mark).</translation>
+        <translation>%1 wurde nicht geöffnet: Die Datei enthält NUL-Zeichen, ist also keine Textdatei (oder UTF-16 ohne Byte-Order-Mark).</translation>
     </message>
     <message>
         <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
-        <translation>%1 wurde nicht geöffnet: Sie ist weder in UTF-8 noch in UTF-16 mit Byte-Order-Mark. Speichern Sie sie als UTF-8 und öffnen Sie sie erneut.</translation>
+        <translation>%1 wurde nicht geöffnet: Die Datei ist weder in UTF-8 noch in UTF-16 mit Byte-Order-Mark. Speichern Sie sie als UTF-8 und öffnen Sie sie erneut.</translation>
     </message>
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
-        <translation>%1 wurde nicht geöffnet: Ihr UTF-16 ist beschädigt, mitten in einem Zeichen abgeschnitten.</translation>
+        <translation>%1 wurde nicht geöffnet: Das UTF-16 der Datei ist beschädigt, mitten in einem Zeichen abgeschnitten.</translation>
     </message>
     <message>
         <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation>Mit --encrypt: schreibt Buchstaben mit Akzenten, andere Schriften und typografische Zeichen zuerst in den einfachen Buchstaben der Chiffre (&quot;Chère&quot; als &quot;Chere&quot;), damit sie nicht weggelassen werden.</translation>
+        <translation>Mit --encrypt: schreibt Buchstaben mit Akzenten, andere Schriften und typografische Zeichen zuerst in den einfachen Buchstaben der Chiffre („Chère“ als „Chere“), damit sie nicht weggelassen werden.</translation>
     </message>
     <message>
         <source>Shows this help.</source>
@@ -233,10 +233,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln Buchstabe mit Akzent</numerusform>
-            <numerusform>%Ln Buchstaben mit Akzenten</numerusform>
+            <numerusform>%Ln Buchstabe mit Akzent oder Sonderbuchstabe</numerusform>
+            <numerusform>%Ln Buchstaben mit Akzent oder Sonderbuchstaben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -691,10 +691,10 @@ Beispiele:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln Buchstabe mit Akzent</numerusform>
-            <numerusform>%Ln Buchstaben mit Akzenten</numerusform>
+            <numerusform>%Ln Buchstabe mit Akzent oder Sonderbuchstabe</numerusform>
+            <numerusform>%Ln Buchstaben mit Akzent oder Sonderbuchstaben</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1040,6 +1040,13 @@ Beispiele:
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumente:</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1141,10 +1148,10 @@ Beispiele:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln Buchstabe mit Akzent</numerusform>
-            <numerusform>%Ln Buchstaben mit Akzenten</numerusform>
+            <numerusform>%Ln Buchstabe mit Akzent oder Sonderbuchstabe</numerusform>
+            <numerusform>%Ln Buchstaben mit Akzent oder Sonderbuchstaben</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -165,10 +165,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln letter with accents</numerusform>
-            <numerusform>%Ln letters with accents</numerusform>
+            <numerusform>%Ln accented or special letter</numerusform>
+            <numerusform>%Ln accented or special letters</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -682,10 +682,10 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln letter with accents</numerusform>
-            <numerusform>%Ln letters with accents</numerusform>
+            <numerusform>%Ln accented or special letter</numerusform>
+            <numerusform>%Ln accented or special letters</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1031,6 +1031,13 @@ Examples:
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Arguments:</source>
+        <translation>Arguments:</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1132,10 +1139,10 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln letter with accents</numerusform>
-            <numerusform>%Ln letters with accents</numerusform>
+            <numerusform>%Ln accented or special letter</numerusform>
+            <numerusform>%Ln accented or special letters</numerusform>
         </translation>
     </message>
     <message numerus="yes">

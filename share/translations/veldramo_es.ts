@@ -5,11 +5,11 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation>&amp;Abrir un archivo de texto...</translation>
+        <translation>&amp;Abrir un archivo de texto…</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation>&amp;Guardar en un archivo...</translation>
+        <translation>&amp;Guardar en un archivo…</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
@@ -233,10 +233,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln letra con acento</numerusform>
-            <numerusform>%Ln letras con acento</numerusform>
+            <numerusform>%Ln letra con acento o especial</numerusform>
+            <numerusform>%Ln letras con acento o especiales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -691,10 +691,10 @@ Ejemplos:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln letra con acento</numerusform>
-            <numerusform>%Ln letras con acento</numerusform>
+            <numerusform>%Ln letra con acento o especial</numerusform>
+            <numerusform>%Ln letras con acento o especiales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -774,7 +774,7 @@ Ejemplos:
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation>No se ha cifrado nada: ninguno de los caracteres de la clave es de los que usa el cifrado (las letras de la A a la z sin acentos, las cifras, el espacio y los signos de puntuación habituales), así que la clave no cifraría nada y cualquiera que tenga este programa podría leer el mensaje.</translation>
+        <translation>No se ha cifrado nada: ninguno de los caracteres de la clave es de los que usa el cifrado (las letras de la A a la z sin acentos, las cifras, el espacio y los signos de puntuación habituales), así que la clave no tendría ningún efecto y cualquiera que tenga este programa podría leer el mensaje.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>
@@ -1040,6 +1040,13 @@ Ejemplos:
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentos:</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1141,10 +1148,10 @@ Ejemplos:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln letra con acento</numerusform>
-            <numerusform>%Ln letras con acento</numerusform>
+            <numerusform>%Ln letra con acento o especial</numerusform>
+            <numerusform>%Ln letras con acento o especiales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1224,7 +1231,7 @@ Ejemplos:
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation>No se ha cifrado nada: ninguno de los caracteres de la clave es de los que usa el cifrado (las letras de la A a la z sin acentos, las cifras, el espacio y los signos de puntuación habituales), así que la clave no cifraría nada y cualquiera que tenga este programa podría leer el mensaje.</translation>
+        <translation>No se ha cifrado nada: ninguno de los caracteres de la clave es de los que usa el cifrado (las letras de la A a la z sin acentos, las cifras, el espacio y los signos de puntuación habituales), así que la clave no tendría ningún efecto y cualquiera que tenga este programa podría leer el mensaje.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>

@@ -233,10 +233,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln lettre accentuée</numerusform>
-            <numerusform>%Ln lettres accentuées</numerusform>
+            <numerusform>%Ln lettre accentuée ou spéciale</numerusform>
+            <numerusform>%Ln lettres accentuées ou spéciales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -495,7 +495,7 @@ Exit status: 0 done, 1 the input could not be read or is no text, or the output 
 Examples:
   %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
-        <translation>Chiffre et déchiffre du texte avec un chiffrement par flux de clé tiré d’un jeu de 93 cartes.
+        <translation>Chiffre et déchiffre du texte avec un chiffrement par flot de clé tiré d’un jeu de 93 cartes.
 %1
 La clé vient de --key-file, ou sinon d’une invite sur le terminal qui n’affiche pas la saisie (demandée deux fois pour chiffrer)&#xa0;; jamais de la ligne de commande. INPUT est un texte UTF-8 (ou UTF-16 avec sa marque d’ordre des octets) d’au plus 16&#xa0;Mio&#xa0;; sans lui, ou avec -, l’entrée standard est lue. Une clé sert pour un seul message&#xa0;: deux messages chiffrés avec la même clé peuvent être lus ensemble.
 
@@ -691,10 +691,10 @@ Exemples&#xa0;:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln lettre accentuée</numerusform>
-            <numerusform>%Ln lettres accentuées</numerusform>
+            <numerusform>%Ln lettre accentuée ou spéciale</numerusform>
+            <numerusform>%Ln lettres accentuées ou spéciales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -774,7 +774,7 @@ Exemples&#xa0;:
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation>Rien n’a été chiffré&#xa0;: aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement (les lettres de A à z sans accents, les chiffres, l’espace et la ponctuation courante)&#xa0;; la clé ne chiffrerait donc rien et n’importe qui possédant ce programme pourrait lire le message.</translation>
+        <translation>Rien n’a été chiffré&#xa0;: aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement (les lettres de A à z sans accents, les chiffres, l’espace et la ponctuation courante)&#xa0;; la clé serait donc sans effet et n’importe qui possédant ce programme pourrait lire le message.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>
@@ -1040,6 +1040,13 @@ Exemples&#xa0;:
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Arguments:</source>
+        <translation>Arguments&#xa0;:</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1141,10 +1148,10 @@ Exemples&#xa0;:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln lettre accentuée</numerusform>
-            <numerusform>%Ln lettres accentuées</numerusform>
+            <numerusform>%Ln lettre accentuée ou spéciale</numerusform>
+            <numerusform>%Ln lettres accentuées ou spéciales</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1224,7 +1231,7 @@ Exemples&#xa0;:
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation>Rien n’a été chiffré&#xa0;: aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement (les lettres de A à z sans accents, les chiffres, l’espace et la ponctuation courante)&#xa0;; la clé ne chiffrerait donc rien et n’importe qui possédant ce programme pourrait lire le message.</translation>
+        <translation>Rien n’a été chiffré&#xa0;: aucun des caractères de la clé ne fait partie de ceux qu’utilise le chiffrement (les lettres de A à z sans accents, les chiffres, l’espace et la ponctuation courante)&#xa0;; la clé serait donc sans effet et n’importe qui possédant ce programme pourrait lire le message.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>

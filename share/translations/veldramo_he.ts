@@ -5,11 +5,11 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation>&amp;פתיחת קובץ טקסט...</translation>
+        <translation>&amp;פתיחת קובץ טקסט…</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation>שמירה ל&amp;קובץ...</translation>
+        <translation>שמירה ל&amp;קובץ…</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
@@ -111,7 +111,7 @@
     <message>
         <source>With neither --encrypt nor --decrypt it opens its window; the standard Qt options, such as -platform NAME, are understood then.
 </source>
-        <translation>ללא --encrypt וללא --decrypt התוכנית פותחת את החלון שלה; אז מובנות גם אפשרויות Qt הרגילות, כגון -platform NAME.
+        <translation>ללא --encrypt וללא --decrypt התוכנה פותחת את החלון שלה; אז מובנות גם אפשרויות Qt הרגילות, כגון -platform NAME.
 </translation>
     </message>
     <message>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation>עם --encrypt: כותבת תחילה אותיות עם סימנים, כתבים אחרים וסימנים טיפוגרפיים באותיות הפשוטות של הצופן (&quot;Chère&quot; כ־&quot;Chere&quot;), כדי שלא יושמטו.</translation>
+        <translation>עם --encrypt: כותבת תחילה אותיות עם סימנים, כתבים אחרים וסימנים טיפוגרפיים באותיות הפשוטות של הצופן (”Chère” כ־”Chere”), כדי שלא יושמטו.</translation>
     </message>
     <message>
         <source>Shows this help.</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>--exact goes with --decrypt only</source>
-        <translation>--exact בא רק עם --decrypt</translation>
+        <translation>--exact באה רק עם --decrypt</translation>
     </message>
     <message>
         <source>--replace goes with --encrypt only</source>
@@ -233,10 +233,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>אות אחת עם סימן דיאקריטי</numerusform>
-            <numerusform>%Ln אותיות עם סימנים דיאקריטיים</numerusform>
+            <numerusform>אות אחת עם סימן דיאקריטי או אות מיוחדת</numerusform>
+            <numerusform>%Ln אותיות עם סימנים דיאקריטיים או אותיות מיוחדות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -284,8 +284,8 @@
     <message numerus="yes">
         <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>סמל או אמוג&apos;י אחד</numerusform>
-            <numerusform>%Ln סמלים או אמוג&apos;ים</numerusform>
+            <numerusform>סמל או אמוג׳י אחד</numerusform>
+            <numerusform>%Ln סמלים או אמוג׳ים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -312,11 +312,11 @@
     </message>
     <message>
         <source>nothing encrypted: the key is empty, and without a key anyone with this program can read the message</source>
-        <translation>שום דבר לא הוצפן: המפתח ריק, וללא מפתח כל מי שיש לו תוכנית זו יכול לקרוא את ההודעה</translation>
+        <translation>שום דבר לא הוצפן: המפתח ריק, וללא מפתח כל מי שיש לו תוכנה זו יכול לקרוא את ההודעה</translation>
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation>שום דבר לא הוצפן: אף אחד מתווי המפתח אינו מאלה שהצופן משתמש בהם (האותיות A עד z ללא סימנים, הספרות, הרווח וסימני הפיסוק הרגילים), ולכן כל מי שיש לו תוכנית זו יכול היה לקרוא את ההודעה</translation>
+        <translation>שום דבר לא הוצפן: אף אחד מתווי המפתח אינו מאלה שהצופן משתמש בהם (האותיות A עד z ללא סימנים, הספרות, הרווח וסימני הפיסוק הרגילים), ולכן כל מי שיש לו תוכנה זו יכול היה לקרוא את ההודעה</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation>%1 גדול מ־%2 MiB, יותר מהודעה שתוכנית זו מקבלת; שום דבר לא נכתב</translation>
+        <translation>%1 גדול מ־%2 MiB, יותר מהודעה שתוכנה זו מקבלת; שום דבר לא נכתב</translation>
     </message>
     <message>
         <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
@@ -424,8 +424,8 @@
     <message numerus="yes">
         <source>%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
         <translation>
-            <numerusform>מירכאה, קו או שלוש נקודות טיפוגרפיים אחד הוחזר כפי שהוקלד</numerusform>
-            <numerusform>%Ln מירכאות, קווים או שלוש נקודות טיפוגרפיים הוחזרו כפי שהוקלדו</numerusform>
+            <numerusform>סימן טיפוגרפי אחד (מירכאה, קו או שלוש נקודות) הוחזר כפי שהוקלד</numerusform>
+            <numerusform>%Ln סימנים טיפוגרפיים (מירכאות, קווים או שלוש נקודות) הוחזרו כפי שהוקלדו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -691,10 +691,10 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>אות אחת עם סימן דיאקריטי</numerusform>
-            <numerusform>%Ln אותיות עם סימנים דיאקריטיים</numerusform>
+            <numerusform>אות אחת עם סימן דיאקריטי או אות מיוחדת</numerusform>
+            <numerusform>%Ln אותיות עם סימנים דיאקריטיים או אותיות מיוחדות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -742,8 +742,8 @@ Examples:
     <message numerus="yes">
         <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>סמל או אמוג&apos;י אחד</numerusform>
-            <numerusform>%Ln סמלים או אמוג&apos;ים</numerusform>
+            <numerusform>סמל או אמוג׳י אחד</numerusform>
+            <numerusform>%Ln סמלים או אמוג׳ים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -866,8 +866,8 @@ Examples:
     <message numerus="yes">
         <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>מירכאה, קו או שלוש נקודות טיפוגרפיים אחד נקרא כתו שהוא החליף</numerusform>
-            <numerusform>%Ln מירכאות, קווים או שלוש נקודות טיפוגרפיים נקראו כתווים שהם החליפו</numerusform>
+            <numerusform>סימן טיפוגרפי אחד (מירכאה, קו או שלוש נקודות) נקרא כתו שהוא החליף</numerusform>
+            <numerusform>%Ln סימנים טיפוגרפיים (מירכאות, קווים או שלוש נקודות) נקראו כתווים שהם החליפו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1040,6 +1040,13 @@ Examples:
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Arguments:</source>
+        <translation>ארגומנטים:</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1093,7 +1100,7 @@ Examples:
     </message>
     <message>
         <source>Veldramo Solitaire Encryption Program</source>
-        <translation>Veldramo – תוכנת ההצפנה Solitaire</translation>
+        <translation>תוכנת ההצפנה Solitaire – Veldramo</translation>
     </message>
     <message>
         <source>Plaintext</source>
@@ -1124,7 +1131,7 @@ Examples:
     <name>webPage</name>
     <message>
         <source>Veldramo Solitaire Encryption Program</source>
-        <translation>Veldramo – תוכנת ההצפנה Solitaire</translation>
+        <translation>תוכנת ההצפנה Solitaire – Veldramo</translation>
     </message>
     <message numerus="yes">
         <source>%Ln line break(s)</source>
@@ -1141,10 +1148,10 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>אות אחת עם סימן דיאקריטי</numerusform>
-            <numerusform>%Ln אותיות עם סימנים דיאקריטיים</numerusform>
+            <numerusform>אות אחת עם סימן דיאקריטי או אות מיוחדת</numerusform>
+            <numerusform>%Ln אותיות עם סימנים דיאקריטיים או אותיות מיוחדות</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1199,8 +1206,8 @@ Examples:
     <message numerus="yes">
         <source>%Ln symbol(s) or emoji</source>
         <translation>
-            <numerusform>סמל או אמוג&apos;י אחד</numerusform>
-            <numerusform>%Ln סמלים או אמוג&apos;ים</numerusform>
+            <numerusform>סמל או אמוג׳י אחד</numerusform>
+            <numerusform>%Ln סמלים או אמוג׳ים</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1312,8 +1319,8 @@ Examples:
     <message numerus="yes">
         <source>%Ln typographic quote, dash or ellipsis read as what it replaced</source>
         <translation>
-            <numerusform>מירכאה, קו או שלוש נקודות טיפוגרפיים אחד נקרא כתו שהוא החליף</numerusform>
-            <numerusform>%Ln מירכאות, קווים או שלוש נקודות טיפוגרפיים נקראו כתווים שהם החליפו</numerusform>
+            <numerusform>סימן טיפוגרפי אחד (מירכאה, קו או שלוש נקודות) נקרא כתו שהוא החליף</numerusform>
+            <numerusform>%Ln סימנים טיפוגרפיים (מירכאות, קווים או שלוש נקודות) נקראו כתווים שהם החליפו</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -5,11 +5,11 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation>A&amp;pri un file di testo...</translation>
+        <translation>A&amp;pri un file di testo…</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation>Sal&amp;va in un file...</translation>
+        <translation>Sal&amp;va in un file…</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
@@ -68,15 +68,15 @@
     </message>
     <message>
         <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
-        <translation>%1 non è stato aperto: supera %2 MiB, più di un messaggio che la finestra contenga comodamente.</translation>
+        <translation>%1 non è stato aperto: supera %2 MiB, più di quanto la finestra possa contenere comodamente in un messaggio.</translation>
     </message>
     <message>
         <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
-        <translation>%1 non è stato aperto: contiene caratteri NUL, quindi non è un file di testo (oppure è UTF-16 senza byte order mark).</translation>
+        <translation>%1 non è stato aperto: contiene caratteri NUL, quindi non è un file di testo (oppure è UTF-16 senza marcatore dell’ordine dei byte).</translation>
     </message>
     <message>
         <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
-        <translation>%1 non è stato aperto: non è né in UTF-8 né in UTF-16 con byte order mark. Salvalo come UTF-8 e aprilo di nuovo.</translation>
+        <translation>%1 non è stato aperto: non è né in UTF-8 né in UTF-16 con il marcatore dell’ordine dei byte. Salvalo come UTF-8 e aprilo di nuovo.</translation>
     </message>
     <message>
         <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>no key: there is no terminal to ask for it on; give it with --key-file FILE</source>
-        <translation>nessuna chiave: non c&apos;è un terminale su cui chiederla; indicala con --key-file FILE</translation>
+        <translation>nessuna chiave: non c’è un terminale su cui chiederla; indicala con --key-file FILE</translation>
     </message>
     <message>
         <source>no key given</source>
@@ -233,10 +233,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln lettera accentata</numerusform>
-            <numerusform>%Ln lettere accentate</numerusform>
+            <numerusform>%Ln lettera accentata o speciale</numerusform>
+            <numerusform>%Ln lettere accentate o speciali</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation>non è stato cifrato nulla: nessuno dei caratteri della chiave è tra quelli usati dal cifrario (le lettere dalla A alla z senza accenti, le cifre, lo spazio e la punteggiatura consueta), quindi chiunque abbia questo programma potrebbe leggere il messaggio</translation>
+        <translation>non è stato cifrato nulla: nessuno dei caratteri della chiave è tra quelli usati dal cifrario (le lettere dalla A alla z senza accenti, le cifre, lo spazio e la punteggiatura comune), quindi chiunque abbia questo programma potrebbe leggere il messaggio</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
@@ -386,11 +386,11 @@
     </message>
     <message>
         <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation>%1 contiene caratteri NUL, quindi non è testo (oppure è UTF-16 senza il suo byte order mark); non è stato scritto nulla</translation>
+        <translation>%1 contiene caratteri NUL, quindi non è testo (oppure è UTF-16 senza il suo marcatore dell’ordine dei byte); non è stato scritto nulla</translation>
     </message>
     <message>
         <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation>%1 non è né UTF-8 né UTF-16 con byte order mark; non è stato scritto nulla</translation>
+        <translation>%1 non è né UTF-8 né UTF-16 con il marcatore dell’ordine dei byte; non è stato scritto nulla</translation>
     </message>
     <message>
         <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
@@ -399,8 +399,8 @@
     <message numerus="yes">
         <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>nota: %Ln carattere omesso, che non arriverà all&apos;altro capo: %1</numerusform>
-            <numerusform>nota: %Ln caratteri omessi, che non arriveranno all&apos;altro capo: %1</numerusform>
+            <numerusform>nota: %Ln carattere omesso, che non arriverà all’altro capo: %1</numerusform>
+            <numerusform>nota: %Ln caratteri omessi, che non arriveranno all’altro capo: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -473,8 +473,8 @@
     <message numerus="yes">
         <source>note: the cyphertext was changed on the way and has been mended in %Ln place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>nota: il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %Ln punto: %1; --exact dà la decifratura così com&apos;è</numerusform>
-            <numerusform>nota: il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %Ln punti: %1; --exact dà la decifratura così com&apos;è</numerusform>
+            <numerusform>nota: il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %Ln punto: %1; --exact dà la decifratura così com’è</numerusform>
+            <numerusform>nota: il testo cifrato è stato modificato lungo il percorso ed è stato riparato in %Ln punti: %1; --exact dà la decifratura così com’è</numerusform>
         </translation>
     </message>
     <message>
@@ -533,9 +533,9 @@ Examples:
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
         <translation>Cifra e decifra testo con un cifrario a flusso di chiave basato su un mazzo di 93 carte.
 %1
-La chiave viene da --key-file, altrimenti da una richiesta sul terminale che non mostra ciò che si digita (chiesta due volte per cifrare); mai dalla riga di comando. INPUT è testo UTF-8 (o UTF-16 con il suo byte order mark) fino a 16 MiB; senza, o con -, si legge lo standard input. Una chiave vale per un solo messaggio: due messaggi con la stessa chiave possono essere letti insieme.
+La chiave viene da --key-file, altrimenti da una richiesta sul terminale che non mostra ciò che si digita (chiesta due volte per cifrare); mai dalla riga di comando. INPUT è testo UTF-8 (o UTF-16 con il suo marcatore dell’ordine dei byte) fino a 16 MiB; senza, o con -, si legge lo standard input. Una chiave vale per un solo messaggio: due messaggi con la stessa chiave possono essere letti insieme.
 
-Stato di uscita: 0 fatto, 1 non è stato possibile leggere l&apos;input o non è testo, o scrivere l&apos;output, 2 nessuna chiave utilizzabile o argomenti non compresi, 3 decifrato, ma il testo in chiaro non si legge come testo, in tutto o in parte (probabilmente non è la chiave del mittente, o un danno che non si è potuto riparare); con 1 e 2 non viene scritto nulla.
+Stato di uscita: 0 fatto, 1 non è stato possibile leggere l’input o non è testo, o scrivere l’output, 2 nessuna chiave utilizzabile o argomenti non compresi, 3 decifrato, ma il testo in chiaro non si legge come testo, in tutto o in parte (probabilmente non è la chiave del mittente, o un danno che non si è potuto riparare); con 1 e 2 non viene scritto nulla.
 
 Esempi:
   %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
@@ -550,11 +550,11 @@ Esempi:
     </message>
     <message>
         <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
-        <translation>nota: l&apos;input non contiene nulla da cifrare; il testo cifrato è vuoto</translation>
+        <translation>nota: l’input non contiene nulla da cifrare; il testo cifrato è vuoto</translation>
     </message>
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
-        <translation>nota: l&apos;input non contiene nulla da decifrare; il testo in chiaro è vuoto</translation>
+        <translation>nota: l’input non contiene nulla da decifrare; il testo in chiaro è vuoto</translation>
     </message>
     <message>
         <source>cannot write %1: it is the key file</source>
@@ -691,10 +691,10 @@ Esempi:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln lettera accentata</numerusform>
-            <numerusform>%Ln lettere accentate</numerusform>
+            <numerusform>%Ln lettera accentata o speciale</numerusform>
+            <numerusform>%Ln lettere accentate o speciali</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -774,7 +774,7 @@ Esempi:
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation>Non è stato cifrato nulla: nessuno dei caratteri della chiave è tra quelli usati dal cifrario (le lettere dalla A alla z senza accenti, le cifre, lo spazio e la punteggiatura comune), quindi la chiave non cifrerebbe nulla e chiunque abbia questo programma potrebbe leggere il messaggio.</translation>
+        <translation>Non è stato cifrato nulla: nessuno dei caratteri della chiave è tra quelli usati dal cifrario (le lettere dalla A alla z senza accenti, le cifre, lo spazio e la punteggiatura comune), quindi la chiave non avrebbe alcun effetto e chiunque abbia questo programma potrebbe leggere il messaggio.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>
@@ -960,11 +960,11 @@ Esempi:
     </message>
     <message>
         <source>There was nothing to encrypt in the plaintext box.</source>
-        <translation>Non c&apos;era niente da cifrare nella casella del testo in chiaro.</translation>
+        <translation>Non c’era niente da cifrare nella casella del testo in chiaro.</translation>
     </message>
     <message>
         <source>There was nothing to decrypt in the cyphertext box.</source>
-        <translation>Non c&apos;era niente da decifrare nella casella del testo cifrato.</translation>
+        <translation>Non c’era niente da decifrare nella casella del testo cifrato.</translation>
     </message>
     <message>
         <source>Ctrl+Z in the plaintext box brings back what it held.</source>
@@ -980,7 +980,7 @@ Esempi:
     </message>
     <message>
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
-        <translation>Il blocco maiuscole è attivo: una chiave digitata in maiuscolo è un&apos;altra chiave.</translation>
+        <translation>Il blocco maiuscole è attivo: una chiave digitata in maiuscolo è un’altra chiave.</translation>
     </message>
     <message numerus="yes">
         <source>Encrypted, %Ln character(s)</source>
@@ -1037,6 +1037,13 @@ Esempi:
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argomenti:</translation>
     </message>
 </context>
 <context>
@@ -1141,10 +1148,10 @@ Esempi:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln lettera accentata</numerusform>
-            <numerusform>%Ln lettere accentate</numerusform>
+            <numerusform>%Ln lettera accentata o speciale</numerusform>
+            <numerusform>%Ln lettere accentate o speciali</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1224,7 +1231,7 @@ Esempi:
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation>Non è stato cifrato nulla: nessuno dei caratteri della chiave è tra quelli usati dal cifrario (le lettere dalla A alla z senza accenti, le cifre, lo spazio e la punteggiatura comune), quindi la chiave non cifrerebbe nulla e chiunque abbia questo programma potrebbe leggere il messaggio.</translation>
+        <translation>Non è stato cifrato nulla: nessuno dei caratteri della chiave è tra quelli usati dal cifrario (le lettere dalla A alla z senza accenti, le cifre, lo spazio e la punteggiatura comune), quindi la chiave non avrebbe alcun effetto e chiunque abbia questo programma potrebbe leggere il messaggio.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>
@@ -1430,11 +1437,11 @@ Esempi:
     </message>
     <message>
         <source>There was nothing to encrypt in the plaintext box.</source>
-        <translation>Non c&apos;era niente da cifrare nella casella del testo in chiaro.</translation>
+        <translation>Non c’era niente da cifrare nella casella del testo in chiaro.</translation>
     </message>
     <message>
         <source>There was nothing to decrypt in the cyphertext box.</source>
-        <translation>Non c&apos;era niente da decifrare nella casella del testo cifrato.</translation>
+        <translation>Non c’era niente da decifrare nella casella del testo cifrato.</translation>
     </message>
     <message>
         <source>Ctrl+Z in the plaintext box brings back what it held.</source>
@@ -1450,7 +1457,7 @@ Esempi:
     </message>
     <message>
         <source>Caps Lock is on: a key typed in capitals is another key.</source>
-        <translation>Il blocco maiuscole è attivo: una chiave digitata in maiuscolo è un&apos;altra chiave.</translation>
+        <translation>Il blocco maiuscole è attivo: una chiave digitata in maiuscolo è un’altra chiave.</translation>
     </message>
     <message>
         <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>

@@ -5,11 +5,11 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation>テキストファイルを開く(&amp;O)...</translation>
+        <translation>テキストファイルを開く(&amp;O)…</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation>ファイルに保存(&amp;S)...</translation>
+        <translation>ファイルに保存(&amp;S)…</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
-        <translation>%1 を開けませんでした。%2 MiB を超えており、このウィンドウで無理なく扱えるメッセージより大きすぎます。</translation>
+        <translation>%1 を開けませんでした。%2 MiB を超えており、このウィンドウで無理なく扱えるメッセージとしては大きすぎます。</translation>
     </message>
     <message>
         <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
@@ -131,11 +131,11 @@
     </message>
     <message>
         <source>With --decrypt: no mending, the decryption of the cyphertext&apos;s characters as they stand.</source>
-        <translation>--decrypt と一緒に: 修復せず、暗号文の文字をそのまま復号します。</translation>
+        <translation>--decrypt と一緒に：修復せず、暗号文の文字をそのまま復号します。</translation>
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation>--encrypt と一緒に: アクセント付きの文字、ほかの文字体系、印刷用の記号を先に暗号の単純な文字で書き換え（&quot;Chère&quot; を &quot;Chere&quot; に）、省かれないようにします。</translation>
+        <translation>--encrypt と一緒に：アクセント付きの文字、ほかの文字体系、印刷用の記号を先に暗号の単純な文字で書き換え（「Chère」を「Chere」に）、省かれないようにします。</translation>
     </message>
     <message>
         <source>Shows this help.</source>
@@ -155,11 +155,11 @@
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation>%1 を読めません: %2</translation>
+        <translation>%1 を読めません：%2</translation>
     </message>
     <message>
         <source>cannot read the key file %1: %2</source>
-        <translation>鍵ファイル %1 を読めません: %2</translation>
+        <translation>鍵ファイル %1 を読めません：%2</translation>
     </message>
     <message>
         <source>the key file %1</source>
@@ -167,15 +167,15 @@
     </message>
     <message>
         <source>Key: </source>
-        <translation>鍵: </translation>
+        <translation>鍵：</translation>
     </message>
     <message>
         <source>Key again: </source>
-        <translation>鍵（もう一度）: </translation>
+        <translation>鍵（もう一度）：</translation>
     </message>
     <message>
         <source>no key: there is no terminal to ask for it on; give it with --key-file FILE</source>
-        <translation>鍵がありません: 尋ねるための端末がありません。--key-file FILE で指定してください</translation>
+        <translation>鍵がありません：尋ねるための端末がありません。--key-file FILE で指定してください</translation>
     </message>
     <message>
         <source>no key given</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>cannot write %1: %2</source>
-        <translation>%1 に書き込めません: %2</translation>
+        <translation>%1 に書き込めません：%2</translation>
     </message>
     <message>
         <source>standard output</source>
@@ -230,9 +230,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>アクセント付きの文字 %Ln 個</numerusform>
+            <numerusform>アクセント付きの文字または特殊な文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -299,29 +299,29 @@
     </message>
     <message>
         <source>nothing encrypted: the key is empty, and without a key anyone with this program can read the message</source>
-        <translation>何も暗号化していません: 鍵が空です。鍵がなければ、このプログラムを持つ誰でもメッセージを読めます</translation>
+        <translation>何も暗号化されていません：鍵が空です。鍵がなければ、このプログラムを持つ誰でもメッセージを読めます</translation>
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation>何も暗号化していません: 鍵の文字が 1 つも暗号で使う文字（アクセントのない A から z の文字、数字、空白、一般的な句読点）ではないため、このプログラムを持つ誰でもメッセージを読めてしまいます</translation>
+        <translation>何も暗号化されていません：鍵のどの文字も、この暗号が使う文字（アクセントのない A から z までの文字、数字、空白、一般的な句読点）ではないため、このプログラムを持つ誰でもメッセージを読めてしまいます</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
-        <translation>警告: 鍵が空です。鍵なしとして復号しました</translation>
+        <translation>警告：鍵が空です。鍵なしとして復号しました</translation>
     </message>
     <message>
         <source>warning: none of the key&apos;s characters is one the cipher uses; decrypted as if with no key</source>
-        <translation>警告: 鍵の文字が 1 つも暗号で使う文字ではありません。鍵なしとして復号しました</translation>
+        <translation>警告：鍵のどの文字も、この暗号が使う文字ではありません。鍵なしとして復号しました</translation>
     </message>
     <message numerus="yes">
         <source>note: %Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
         <translation>
-            <numerusform>注意: 鍵の文字のうち %Ln 文字は暗号で使わない文字です。鍵はその文字がないものとして働きます</numerusform>
+            <numerusform>注意：鍵の文字のうち %Ln 文字は暗号で使わない文字です。鍵はその文字がないものとして働きます</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: the key file %1 is open to other users (permissions %2); make it yours alone with: chmod 600 %1</source>
-        <translation>警告: 鍵ファイル %1 はほかのユーザーにも開かれています（権限 %2）。次のコマンドで自分だけのものにしてください: chmod 600 %1</translation>
+        <translation>警告：鍵ファイル %1 はほかのユーザーにも開かれています（権限 %2）。次のコマンドで自分だけのものにしてください：chmod 600 %1</translation>
     </message>
     <message>
         <source>in an instant</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
-        <translation>警告: 暗号文を持つ人なら、この鍵を%1推測できます。互いに関係のない複数の単語からなる長い鍵は、はるかに推測しにくくなります</translation>
+        <translation>警告：暗号文を手にした人は、この鍵を%1推測できてしまうおそれがあります。互いに関係のない複数の単語からなる長い鍵は、はるかに推測しにくくなります</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
@@ -380,24 +380,24 @@
     <message numerus="yes">
         <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>注意: %Ln 文字を省きました。相手側では元に戻りません: %1</numerusform>
+            <numerusform>注意：%Ln 文字が省かれ、相手側には届きません：%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>warning: %Ln character(s) that no cyphertext holds: %1; from the first of them on, the text is probably garbled, so ask for the cyphertext again</source>
         <translation>
-            <numerusform>警告: どの暗号文にも含まれない文字が %Ln 個あります: %1。その最初の文字から先は文字化けしている可能性が高いため、暗号文をもう一度送ってもらってください</numerusform>
+            <numerusform>警告：どの暗号文にも含まれない文字が %Ln 個あります：%1。その最初の文字から先は文字化けしている可能性が高いため、暗号文をもう一度送ってもらってください</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>note: %Ln character(s) written in the cipher&apos;s plain letters</source>
         <translation>
-            <numerusform>注意: %Ln 文字を暗号の単純な文字で書き換えました</numerusform>
+            <numerusform>注意：%Ln 文字を暗号の単純な文字で書き換えました</numerusform>
         </translation>
     </message>
     <message>
         <source>hint: --replace writes letters with accents, other scripts and typographic marks in plain letters instead of leaving them out</source>
-        <translation>ヒント: --replace を使うと、アクセント付きの文字、ほかの文字体系、印刷用の記号を省かずに単純な文字で書き換えます</translation>
+        <translation>ヒント：--replace を使うと、アクセント付きの文字、ほかの文字体系、印刷用の記号を省かずに単純な文字で書き換えます</translation>
     </message>
     <message numerus="yes">
         <source>%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
@@ -444,16 +444,16 @@
     <message numerus="yes">
         <source>note: the cyphertext was changed on the way and has been mended in %Ln place(s): %1; --exact gives the decryption as it stands</source>
         <translation>
-            <numerusform>注意: 暗号文は途中で変更されていたため、%Ln か所を修復しました: %1。--exact を付けると修復前の復号結果になります</numerusform>
+            <numerusform>注意：暗号文は途中で変更されていたため、%Ln か所を修復しました：%1。--exact を付けると修復前の復号結果になります</numerusform>
         </translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters, and no mending helped: most likely this is not the key the message was encrypted with</source>
-        <translation>警告: 平文がでたらめな文字の並びに見え、修復しても直りませんでした。メッセージを暗号化した鍵とは違う鍵である可能性が高いです</translation>
+        <translation>警告：平文がでたらめな文字の並びに見え、修復しても直りませんでした。メッセージを暗号化した鍵とは違う鍵である可能性が高いです</translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
-        <translation>警告: 平文がでたらめな文字の並びに見えます。メッセージを暗号化した鍵とは違う鍵であるか、暗号文が途中で変更された可能性が高いです（修復するには --exact を外してください）</translation>
+        <translation>警告：平文がでたらめな文字の並びに見えます。メッセージを暗号化した鍵とは違う鍵であるか、暗号文が途中で変更された可能性が高いです（修復するには --exact を外してください）</translation>
     </message>
     <message>
         <source>--seal goes with --encrypt only: a sealed message is recognised on --decrypt by itself</source>
@@ -505,7 +505,7 @@ Examples:
 %1
 鍵は --key-file から、指定がなければ入力を表示しない端末のプロンプトから読みます（暗号化では 2 回尋ねます）。コマンドラインからは決して受け取りません。INPUT は 16 MiB までの UTF-8 テキスト（またはバイト順マーク付きの UTF-16）です。省略するか - を指定すると標準入力を読みます。1 つの鍵は 1 つのメッセージ専用です。同じ鍵で暗号化した 2 つのメッセージは合わせて解読されるおそれがあります。
 
-終了ステータス: 0 完了、1 入力を読めなかったかテキストでない、または出力を書けなかった、2 使える鍵がないか引数を解釈できなかった、3 復号したが、平文の全部または一部が文章として読めない(送信者の鍵ではないか、修復できない損傷の可能性が高い)。1 と 2 のときは何も書き出しません。
+終了ステータス：0 完了、1 入力を読めなかったかテキストでない、または出力を書けなかった、2 使える鍵がないか引数を解釈できなかった、3 復号したが、平文の全部または一部が文章として読めない(送信者の鍵ではないか、修復できない損傷の可能性が高い)。1 と 2 のときは何も書き出しません。
 
 例:
   %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt
@@ -514,20 +514,20 @@ Examples:
     <message numerus="yes">
         <source>note: %Ln character(s) that no cyphertext holds: %1; left out, and the rest reads as text</source>
         <translation>
-            <numerusform>注意: どの暗号文にも含まれない文字が %Ln 個あります: %1。省きましたが、残りは文章として読めます</numerusform>
+            <numerusform>注意：どの暗号文にも含まれない文字が %Ln 個あります：%1。省きましたが、残りは文章として読めます</numerusform>
         </translation>
     </message>
     <message>
         <source>note: the input holds nothing to encrypt; the cyphertext is empty</source>
-        <translation>注意: 入力に暗号化するものがありません。暗号文は空です</translation>
+        <translation>注意：入力に暗号化するものがありません。暗号文は空です</translation>
     </message>
     <message>
         <source>note: the input holds nothing to decrypt; the plaintext is empty</source>
-        <translation>注意: 入力に復号するものがありません。平文は空です</translation>
+        <translation>注意：入力に復号するものがありません。平文は空です</translation>
     </message>
     <message>
         <source>cannot write %1: it is the key file</source>
-        <translation>%1 に書き込めません: 鍵ファイルです</translation>
+        <translation>%1 に書き込めません：鍵ファイルです</translation>
     </message>
     <message>
         <source>%1 could be read by others; holding the plaintext, it is now readable by its owner alone</source>
@@ -658,9 +658,9 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>アクセント付きの文字 %Ln 個</numerusform>
+            <numerusform>アクセント付きの文字または特殊な文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -975,6 +975,13 @@ Examples:
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Arguments:</source>
+        <translation>引数：</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1008,15 +1015,15 @@ Examples:
     <name>frmVeldramo</name>
     <message>
         <source>&amp;Key:</source>
-        <translation>鍵(&amp;K):</translation>
+        <translation>鍵(&amp;K)：</translation>
     </message>
     <message>
         <source>&amp;Plaintext:</source>
-        <translation>平文(&amp;P):</translation>
+        <translation>平文(&amp;P)：</translation>
     </message>
     <message>
         <source>&amp;Cyphertext:</source>
-        <translation>暗号文(&amp;C):</translation>
+        <translation>暗号文(&amp;C)：</translation>
     </message>
     <message>
         <source>&amp;Encrypt</source>
@@ -1074,9 +1081,9 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>アクセント付きの文字 %Ln 個</numerusform>
+            <numerusform>アクセント付きの文字または特殊な文字 %Ln 個</numerusform>
         </translation>
     </message>
     <message numerus="yes">

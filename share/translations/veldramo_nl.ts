@@ -5,11 +5,11 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation>&amp;Tekstbestand openen...</translation>
+        <translation>&amp;Tekstbestand openen…</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation>In bestand op&amp;slaan...</translation>
+        <translation>In bestand op&amp;slaan…</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
@@ -233,10 +233,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln letter met accent</numerusform>
-            <numerusform>%Ln letters met accenten</numerusform>
+            <numerusform>%Ln letter met accent of bijzondere letter</numerusform>
+            <numerusform>%Ln letters met accent of bijzondere letters</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -691,10 +691,10 @@ Voorbeelden:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln letter met accent</numerusform>
-            <numerusform>%Ln letters met accenten</numerusform>
+            <numerusform>%Ln letter met accent of bijzondere letter</numerusform>
+            <numerusform>%Ln letters met accent of bijzondere letters</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -774,7 +774,7 @@ Voorbeelden:
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation>Er is niets versleuteld: geen van de tekens van de sleutel wordt door de versleuteling gebruikt (de letters A tot z zonder accenten, de cijfers, de spatie en de gewone leestekens), dus de sleutel zou niets versleutelen en iedereen met dit programma zou het bericht kunnen lezen.</translation>
+        <translation>Er is niets versleuteld: geen van de tekens van de sleutel wordt door de versleuteling gebruikt (de letters A tot z zonder accenten, de cijfers, de spatie en de gewone leestekens), dus de sleutel zou geen enkel effect hebben en iedereen met dit programma zou het bericht kunnen lezen.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>
@@ -1040,6 +1040,13 @@ Voorbeelden:
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumenten:</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1141,10 +1148,10 @@ Voorbeelden:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln letter met accent</numerusform>
-            <numerusform>%Ln letters met accenten</numerusform>
+            <numerusform>%Ln letter met accent of bijzondere letter</numerusform>
+            <numerusform>%Ln letters met accent of bijzondere letters</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1224,7 +1231,7 @@ Voorbeelden:
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation>Er is niets versleuteld: geen van de tekens van de sleutel wordt door de versleuteling gebruikt (de letters A tot z zonder accenten, de cijfers, de spatie en de gewone leestekens), dus de sleutel zou niets versleutelen en iedereen met dit programma zou het bericht kunnen lezen.</translation>
+        <translation>Er is niets versleuteld: geen van de tekens van de sleutel wordt door de versleuteling gebruikt (de letters A tot z zonder accenten, de cijfers, de spatie en de gewone leestekens), dus de sleutel zou geen enkel effect hebben en iedereen met dit programma zou het bericht kunnen lezen.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>

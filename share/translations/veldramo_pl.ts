@@ -5,11 +5,11 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation>&amp;Otwórz plik tekstowy...</translation>
+        <translation>&amp;Otwórz plik tekstowy…</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation>Zapis&amp;z do pliku...</translation>
+        <translation>Zapis&amp;z do pliku…</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation>Z --encrypt: najpierw zapisuje litery z akcentami, litery innych pism i znaki typograficzne prostymi literami szyfru („Chère” jako „Chere”), aby nie zostały pominięte.</translation>
+        <translation>Z --encrypt: najpierw zapisuje litery ze znakami diakrytycznymi, litery innych pism i znaki typograficzne prostymi literami szyfru („Chère” jako „Chere”), aby nie zostały pominięte.</translation>
     </message>
     <message>
         <source>Shows this help.</source>
@@ -236,11 +236,11 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln litera ze znakiem diakrytycznym</numerusform>
-            <numerusform>%Ln litery ze znakami diakrytycznymi</numerusform>
-            <numerusform>%Ln liter ze znakami diakrytycznymi</numerusform>
+            <numerusform>%Ln litera ze znakiem diakrytycznym lub specjalna</numerusform>
+            <numerusform>%Ln litery ze znakami diakrytycznymi lub specjalne</numerusform>
+            <numerusform>%Ln liter ze znakami diakrytycznymi lub specjalnych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation>nic nie zaszyfrowano: żaden ze znaków klucza nie należy do tych, których używa szyfr (litery od A do z bez akcentów, cyfry, spacja i zwykłe znaki interpunkcyjne), więc każdy, kto ma ten program, mógłby przeczytać wiadomość</translation>
+        <translation>nic nie zaszyfrowano: żaden ze znaków klucza nie należy do tych, których używa szyfr (litery od A do z bez znaków diakrytycznych, cyfry, spacja i zwykłe znaki interpunkcyjne), więc każdy, kto ma ten program, mógłby przeczytać wiadomość</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>hint: --replace writes letters with accents, other scripts and typographic marks in plain letters instead of leaving them out</source>
-        <translation>wskazówka: --replace zapisuje litery z akcentami, litery innych pism i znaki typograficzne prostymi literami zamiast je pomijać</translation>
+        <translation>wskazówka: --replace zapisuje litery ze znakami diakrytycznymi, litery innych pism i znaki typograficzne prostymi literami zamiast je pomijać</translation>
     </message>
     <message numerus="yes">
         <source>%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
@@ -724,11 +724,11 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln litera ze znakiem diakrytycznym</numerusform>
-            <numerusform>%Ln litery ze znakami diakrytycznymi</numerusform>
-            <numerusform>%Ln liter ze znakami diakrytycznymi</numerusform>
+            <numerusform>%Ln litera ze znakiem diakrytycznym lub specjalna</numerusform>
+            <numerusform>%Ln litery ze znakami diakrytycznymi lub specjalne</numerusform>
+            <numerusform>%Ln liter ze znakami diakrytycznymi lub specjalnych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -817,7 +817,7 @@ Przykłady:
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation>Nic nie zostało zaszyfrowane: żaden ze znaków klucza nie należy do tych, których używa szyfr (litery od A do z bez znaków diakrytycznych, cyfry, spacja i zwykłe znaki interpunkcyjne), więc klucz niczego by nie szyfrował i każdy, kto ma ten program, mógłby odczytać wiadomość.</translation>
+        <translation>Nic nie zostało zaszyfrowane: żaden ze znaków klucza nie należy do tych, których używa szyfr (litery od A do z bez znaków diakrytycznych, cyfry, spacja i zwykłe znaki interpunkcyjne), więc klucz nie miałby żadnego wpływu i każdy, kto ma ten program, mógłby odczytać wiadomość.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>
@@ -1105,6 +1105,13 @@ Przykłady:
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumenty:</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1208,11 +1215,11 @@ Przykłady:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln litera ze znakiem diakrytycznym</numerusform>
-            <numerusform>%Ln litery ze znakami diakrytycznymi</numerusform>
-            <numerusform>%Ln liter ze znakami diakrytycznymi</numerusform>
+            <numerusform>%Ln litera ze znakiem diakrytycznym lub specjalna</numerusform>
+            <numerusform>%Ln litery ze znakami diakrytycznymi lub specjalne</numerusform>
+            <numerusform>%Ln liter ze znakami diakrytycznymi lub specjalnych</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1301,7 +1308,7 @@ Przykłady:
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation>Nic nie zostało zaszyfrowane: żaden ze znaków klucza nie należy do tych, których używa szyfr (litery od A do z bez znaków diakrytycznych, cyfry, spacja i zwykłe znaki interpunkcyjne), więc klucz niczego by nie szyfrował i każdy, kto ma ten program, mógłby odczytać wiadomość.</translation>
+        <translation>Nic nie zostało zaszyfrowane: żaden ze znaków klucza nie należy do tych, których używa szyfr (litery od A do z bez znaków diakrytycznych, cyfry, spacja i zwykłe znaki interpunkcyjne), więc klucz nie miałby żadnego wpływu i każdy, kto ma ten program, mógłby odczytać wiadomość.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>

@@ -5,11 +5,11 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation>&amp;Abrir um arquivo de texto...</translation>
+        <translation>&amp;Abrir um arquivo de texto…</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation>Sal&amp;var em um arquivo...</translation>
+        <translation>Sal&amp;var em um arquivo…</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
@@ -136,7 +136,7 @@
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation>Com --encrypt: escreve antes as letras com acento, as de outras escritas e os sinais tipográficos com as letras simples da cifra (&quot;Chère&quot; como &quot;Chere&quot;), para que não sejam omitidos.</translation>
+        <translation>Com --encrypt: escreve antes as letras com acento, as de outras escritas e os sinais tipográficos com as letras simples da cifra (“Chère” como “Chere”), para que não sejam omitidos.</translation>
     </message>
     <message>
         <source>Shows this help.</source>
@@ -233,10 +233,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln letra acentuada</numerusform>
-            <numerusform>%Ln letras acentuadas</numerusform>
+            <numerusform>%Ln letra acentuada ou especial</numerusform>
+            <numerusform>%Ln letras acentuadas ou especiais</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -316,7 +316,7 @@
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation>nada foi cifrado: nenhum dos caracteres da chave é dos que a cifra usa (as letras de A a z sem acentos, os algarismos, o espaço e a pontuação usual), então qualquer pessoa com este programa poderia ler a mensagem</translation>
+        <translation>nada foi cifrado: nenhum dos caracteres da chave é dos que a cifra usa (as letras de A a z sem acentos, os algarismos, o espaço e a pontuação comum), então qualquer pessoa com este programa poderia ler a mensagem</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
@@ -399,8 +399,8 @@
     <message numerus="yes">
         <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>nota: %Ln caractere omitido, que não chegará do outro lado: %1</numerusform>
-            <numerusform>nota: %Ln caracteres omitidos, que não chegarão do outro lado: %1</numerusform>
+            <numerusform>nota: %Ln caractere omitido, que não chegará ao outro lado: %1</numerusform>
+            <numerusform>nota: %Ln caracteres omitidos, que não chegarão ao outro lado: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -691,10 +691,10 @@ Exemplos:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln letra acentuada</numerusform>
-            <numerusform>%Ln letras acentuadas</numerusform>
+            <numerusform>%Ln letra acentuada ou especial</numerusform>
+            <numerusform>%Ln letras acentuadas ou especiais</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -774,7 +774,7 @@ Exemplos:
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation>Nada foi cifrado: nenhum dos caracteres da chave é dos que a cifra usa (as letras de A a z sem acentos, os dígitos, o espaço e a pontuação comum), então a chave não cifraria nada e qualquer pessoa com este programa poderia ler a mensagem.</translation>
+        <translation>Nada foi cifrado: nenhum dos caracteres da chave é dos que a cifra usa (as letras de A a z sem acentos, os dígitos, o espaço e a pontuação comum), então a chave não teria efeito algum e qualquer pessoa com este programa poderia ler a mensagem.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>
@@ -1040,6 +1040,13 @@ Exemplos:
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Arguments:</source>
+        <translation>Argumentos:</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1141,10 +1148,10 @@ Exemplos:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln letra acentuada</numerusform>
-            <numerusform>%Ln letras acentuadas</numerusform>
+            <numerusform>%Ln letra acentuada ou especial</numerusform>
+            <numerusform>%Ln letras acentuadas ou especiais</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1224,7 +1231,7 @@ Exemplos:
     </message>
     <message>
         <source>Nothing was encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.</source>
-        <translation>Nada foi cifrado: nenhum dos caracteres da chave é dos que a cifra usa (as letras de A a z sem acentos, os dígitos, o espaço e a pontuação comum), então a chave não cifraria nada e qualquer pessoa com este programa poderia ler a mensagem.</translation>
+        <translation>Nada foi cifrado: nenhum dos caracteres da chave é dos que a cifra usa (as letras de A a z sem acentos, os dígitos, o espaço e a pontuação comum), então a chave não teria efeito algum e qualquer pessoa com este programa poderia ler a mensagem.</translation>
     </message>
     <message>
         <source>The key is empty: decrypted as if with no key.</source>

@@ -5,11 +5,11 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation>Открыть &amp;текстовый файл...</translation>
+        <translation>Открыть &amp;текстовый файл…</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation>Сохранить в &amp;файл...</translation>
+        <translation>Сохранить в &amp;файл…</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation>С --encrypt: сначала записывает буквы с диакритикой, буквы других письменностей и типографские знаки простыми буквами шифра («Chère» как «Chere»), чтобы они не были пропущены.</translation>
+        <translation>С --encrypt: сначала записывает буквы с диакритическими знаками, буквы других письменностей и типографские знаки простыми буквами шифра («Chère» как «Chere»), чтобы они не были пропущены.</translation>
     </message>
     <message>
         <source>Shows this help.</source>
@@ -236,11 +236,11 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln буква с диакритическим знаком</numerusform>
-            <numerusform>%Ln буквы с диакритическими знаками</numerusform>
-            <numerusform>%Ln букв с диакритическими знаками</numerusform>
+            <numerusform>%Ln буква с диакритическим знаком или особая</numerusform>
+            <numerusform>%Ln буквы с диакритическими знаками или особые</numerusform>
+            <numerusform>%Ln букв с диакритическими знаками или особых</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation>ничего не зашифровано: ни один символ ключа не входит в число тех, что использует шифр (буквы от A до z без диакритики, цифры, пробел и обычные знаки препинания), так что любой, у кого есть эта программа, смог бы прочитать сообщение</translation>
+        <translation>ничего не зашифровано: ни один символ ключа не входит в число тех, что использует шифр (буквы от A до z без диакритических знаков, цифры, пробел и обычные знаки препинания), так что любой, у кого есть эта программа, смог бы прочитать сообщение</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
-        <translation>предупреждение: тот, у кого есть шифртекст, мог бы угадать этот ключ %1; более длинный ключ из нескольких не связанных между собой слов угадать гораздо труднее</translation>
+        <translation>предупреждение: тот, у кого есть шифртекст, мог бы подобрать этот ключ %1; более длинный ключ из нескольких не связанных между собой слов подобрать гораздо труднее</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
@@ -418,9 +418,9 @@
     <message numerus="yes">
         <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>примечание: пропущен %Ln символ, который не дойдёт до другой стороны: %1</numerusform>
-            <numerusform>примечание: пропущено %Ln символа, которые не дойдут до другой стороны: %1</numerusform>
-            <numerusform>примечание: пропущено %Ln символов, которые не дойдут до другой стороны: %1</numerusform>
+            <numerusform>примечание: пропущен %Ln символ, который не дойдёт до получателя: %1</numerusform>
+            <numerusform>примечание: пропущено %Ln символа, которые не дойдут до получателя: %1</numerusform>
+            <numerusform>примечание: пропущено %Ln символов, которые не дойдут до получателя: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>hint: --replace writes letters with accents, other scripts and typographic marks in plain letters instead of leaving them out</source>
-        <translation>подсказка: --replace записывает буквы с диакритикой, буквы других письменностей и типографские знаки простыми буквами, а не пропускает их</translation>
+        <translation>подсказка: --replace записывает буквы с диакритическими знаками, буквы других письменностей и типографские знаки простыми буквами, а не пропускает их</translation>
     </message>
     <message numerus="yes">
         <source>%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
@@ -724,11 +724,11 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln буква с диакритическим знаком</numerusform>
-            <numerusform>%Ln буквы с диакритическими знаками</numerusform>
-            <numerusform>%Ln букв с диакритическими знаками</numerusform>
+            <numerusform>%Ln буква с диакритическим знаком или особая</numerusform>
+            <numerusform>%Ln буквы с диакритическими знаками или особые</numerusform>
+            <numerusform>%Ln букв с диакритическими знаками или особых</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1105,6 +1105,13 @@ Examples:
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Arguments:</source>
+        <translation>Аргументы:</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1208,11 +1215,11 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln буква с диакритическим знаком</numerusform>
-            <numerusform>%Ln буквы с диакритическими знаками</numerusform>
-            <numerusform>%Ln букв с диакритическими знаками</numerusform>
+            <numerusform>%Ln буква с диакритическим знаком или особая</numerusform>
+            <numerusform>%Ln буквы с диакритическими знаками или особые</numerusform>
+            <numerusform>%Ln букв с диакритическими знаками или особых</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -5,11 +5,11 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation>Metin dosyası &amp;aç...</translation>
+        <translation>Metin dosyası &amp;aç…</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation>Dosyaya kay&amp;det...</translation>
+        <translation>Dosyaya kay&amp;det…</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
@@ -19,19 +19,19 @@
     </message>
     <message>
         <source>Open a Text File as the Plaintext</source>
-        <translation>Metin Dosyasını Açık Metin Olarak Aç</translation>
+        <translation>Metin dosyasını açık metin olarak aç</translation>
     </message>
     <message>
         <source>Open a Text File as the Cyphertext</source>
-        <translation>Metin Dosyasını Şifreli Metin Olarak Aç</translation>
+        <translation>Metin dosyasını şifreli metin olarak aç</translation>
     </message>
     <message>
         <source>Save the Plaintext, Not Encrypted</source>
-        <translation>Açık Metni Şifrelemeden Kaydet</translation>
+        <translation>Açık metni şifrelemeden kaydet</translation>
     </message>
     <message>
         <source>Save the Cyphertext</source>
-        <translation>Şifreli Metni Kaydet</translation>
+        <translation>Şifreli metni kaydet</translation>
     </message>
     <message>
         <source>plaintext.txt</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation>--encrypt ile: aksanlı harfleri, başka yazı sistemlerini ve tipografik işaretleri önce şifrenin yalın harfleriyle yazar (&quot;Chère&quot; yerine &quot;Chere&quot;), böylece çıkarılmazlar.</translation>
+        <translation>--encrypt ile: aksanlı harfleri, başka yazı sistemlerini ve tipografik işaretleri önce şifrenin yalın harfleriyle yazar (“Chère” yerine “Chere”), böylece çıkarılmazlar.</translation>
     </message>
     <message>
         <source>Shows this help.</source>
@@ -230,9 +230,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln aksanlı harf</numerusform>
+            <numerusform>%Ln aksanlı ya da özel harf</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -299,11 +299,11 @@
     </message>
     <message>
         <source>nothing encrypted: the key is empty, and without a key anyone with this program can read the message</source>
-        <translation>hiçbir şey şifrelenmedi: anahtar boş ve anahtar olmadan bu programa sahip herkes iletiyi okuyabilir</translation>
+        <translation>hiçbir şey şifrelenmedi: anahtar boş ve anahtar olmadan bu programa sahip herkes mesajı okuyabilir</translation>
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation>hiçbir şey şifrelenmedi: anahtarın karakterlerinden hiçbiri şifrenin kullandıklarından değil (aksansız A&apos;dan z&apos;ye harfler, rakamlar, boşluk ve olağan noktalama işaretleri), bu yüzden bu programa sahip herkes iletiyi okuyabilirdi</translation>
+        <translation>hiçbir şey şifrelenmedi: anahtarın karakterlerinden hiçbiri şifrenin kullandıklarından değil (aksansız A&apos;dan z&apos;ye harfler, rakamlar, boşluk ve olağan noktalama işaretleri), bu yüzden bu programa sahip herkes mesajı okuyabilirdi</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation>%1, %2 MiB&apos;den büyük, bu programın aldığı bir iletiden fazla; hiçbir şey yazılmadı</translation>
+        <translation>%1, %2 MiB&apos;den büyük, bu programın aldığı bir mesajdan fazla; hiçbir şey yazılmadı</translation>
     </message>
     <message>
         <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
@@ -449,11 +449,11 @@
     </message>
     <message>
         <source>warning: the plaintext reads as random characters, and no mending helped: most likely this is not the key the message was encrypted with</source>
-        <translation>uyarı: açık metin rastgele karakterler gibi görünüyor ve hiçbir onarım işe yaramadı: büyük olasılıkla bu, iletinin şifrelendiği anahtar değil</translation>
+        <translation>uyarı: açık metin rastgele karakterler gibi görünüyor ve hiçbir onarım işe yaramadı: büyük olasılıkla bu, mesajın şifrelendiği anahtar değil</translation>
     </message>
     <message>
         <source>warning: the plaintext reads as random characters: most likely this is not the key the message was encrypted with, or the cyphertext was changed on the way (leave out --exact to have it mended)</source>
-        <translation>uyarı: açık metin rastgele karakterler gibi görünüyor: büyük olasılıkla bu, iletinin şifrelendiği anahtar değil ya da şifreli metin yolda değiştirildi (onarılması için --exact&apos;i çıkarın)</translation>
+        <translation>uyarı: açık metin rastgele karakterler gibi görünüyor: büyük olasılıkla bu, mesajın şifrelendiği anahtar değil ya da şifreli metin yolda değiştirildi (onarılması için --exact&apos;i çıkarın)</translation>
     </message>
     <message>
         <source>--seal goes with --encrypt only: a sealed message is recognised on --decrypt by itself</source>
@@ -503,7 +503,7 @@ Examples:
   printf &apos;Meet me at noon&apos; | %2 -e -k key.txt | %2 -d -k key.txt</source>
         <translation>Metni 93 kartlık bir desteden elde edilen anahtar akışlı bir şifreyle şifreler ve şifresini çözer.
 %1
-Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir istemle sorulur (şifrelerken iki kez); asla komut satırından alınmaz. INPUT, en fazla 16 MiB büyüklüğünde UTF-8 metindir (ya da bayt sırası işaretli UTF-16); verilmezse ya da - verilirse standart girdi okunur. Bir anahtar tek bir ileti içindir: aynı anahtarla şifrelenmiş iki ileti birlikte okunabilir.
+Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir istemle sorulur (şifrelerken iki kez); asla komut satırından alınmaz. INPUT, en fazla 16 MiB büyüklüğünde UTF-8 metindir (ya da bayt sırası işaretli UTF-16); verilmezse ya da - verilirse standart girdi okunur. Bir anahtar tek bir mesaj içindir: aynı anahtarla şifrelenmiş iki mesaj birlikte okunabilir.
 
 Çıkış durumu: 0 tamam, 1 girdi okunamadı ya da metin değil veya çıktı yazılamadı, 2 kullanılabilir anahtar yok ya da argümanlar anlaşılmadı, 3 şifre çözüldü, ancak açık metnin tamamı ya da bir kısmı metin gibi okunmuyor (büyük olasılıkla gönderenin anahtarı değil ya da onarılamayan bir hasar); 1 ve 2 durumunda hiçbir şey yazılmaz.
 
@@ -543,11 +543,11 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     </message>
     <message>
         <source>type the message, then Ctrl+Z and Enter on a line of its own to end it</source>
-        <translation>iletiyi yazın, bitirmek için ayrı bir satırda Ctrl+Z ve Enter&apos;a basın</translation>
+        <translation>mesajı yazın, bitirmek için ayrı bir satırda Ctrl+Z ve Enter&apos;a basın</translation>
     </message>
     <message>
         <source>type the message, then Ctrl+D on a line of its own to end it</source>
-        <translation>iletiyi yazın, bitirmek için ayrı bir satırda Ctrl+D&apos;ye basın</translation>
+        <translation>mesajı yazın, bitirmek için ayrı bir satırda Ctrl+D&apos;ye basın</translation>
     </message>
 </context>
 <context>
@@ -658,9 +658,9 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln aksanlı harf</numerusform>
+            <numerusform>%Ln aksanlı ya da özel harf</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -975,6 +975,13 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Arguments:</source>
+        <translation>Bağımsız değişkenler:</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1074,9 +1081,9 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln aksanlı harf</numerusform>
+            <numerusform>%Ln aksanlı ya da özel harf</numerusform>
         </translation>
     </message>
     <message numerus="yes">

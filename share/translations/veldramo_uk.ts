@@ -5,11 +5,11 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation>Відкрити &amp;текстовий файл...</translation>
+        <translation>Відкрити &amp;текстовий файл…</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation>Зберегти у &amp;файл...</translation>
+        <translation>Зберегти у &amp;файл…</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
@@ -137,7 +137,7 @@
     </message>
     <message>
         <source>With --encrypt: writes letters with accents, other scripts and typographic marks in the cipher&apos;s plain letters first (&quot;Chère&quot; as &quot;Chere&quot;), so that they are not left out.</source>
-        <translation>З --encrypt: спершу записує літери з діакритикою, літери інших писемностей і типографські знаки простими літерами шифру («Chère» як «Chere»), щоб їх не було пропущено.</translation>
+        <translation>З --encrypt: спершу записує літери з діакритичними знаками, літери інших писемностей і типографські знаки простими літерами шифру («Chère» як «Chere»), щоб їх не було пропущено.</translation>
     </message>
     <message>
         <source>Shows this help.</source>
@@ -236,11 +236,11 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln літера з діакритичним знаком</numerusform>
-            <numerusform>%Ln літери з діакритичними знаками</numerusform>
-            <numerusform>%Ln літер з діакритичними знаками</numerusform>
+            <numerusform>%Ln літера з діакритичним знаком або особлива</numerusform>
+            <numerusform>%Ln літери з діакритичними знаками або особливі</numerusform>
+            <numerusform>%Ln літер з діакритичними знаками або особливих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -329,7 +329,7 @@
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation>нічого не зашифровано: жоден символ ключа не належить до тих, що їх використовує шифр (літери від A до z без діакритики, цифри, пробіл і звичайні розділові знаки), тож будь-хто, хто має цю програму, міг би прочитати повідомлення</translation>
+        <translation>нічого не зашифровано: жоден символ ключа не належить до тих, що їх використовує шифр (літери від A до z без діакритичних знаків, цифри, пробіл і звичайні розділові знаки), тож будь-хто, хто має цю програму, міг би прочитати повідомлення</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
@@ -397,7 +397,7 @@
     </message>
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
-        <translation>попередження: той, хто має шифротекст, міг би вгадати цей ключ %1; довший ключ із кількох не пов’язаних між собою слів вгадати набагато важче</translation>
+        <translation>попередження: той, хто має шифротекст, міг би підібрати цей ключ %1; довший ключ із кількох не пов’язаних між собою слів підібрати набагато важче</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
@@ -418,9 +418,9 @@
     <message numerus="yes">
         <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>примітка: пропущено %Ln символ, який не дійде до іншого боку: %1</numerusform>
-            <numerusform>примітка: пропущено %Ln символи, які не дійдуть до іншого боку: %1</numerusform>
-            <numerusform>примітка: пропущено %Ln символів, які не дійдуть до іншого боку: %1</numerusform>
+            <numerusform>примітка: пропущено %Ln символ, який не дійде до одержувача: %1</numerusform>
+            <numerusform>примітка: пропущено %Ln символи, які не дійдуть до одержувача: %1</numerusform>
+            <numerusform>примітка: пропущено %Ln символів, які не дійдуть до одержувача: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -441,7 +441,7 @@
     </message>
     <message>
         <source>hint: --replace writes letters with accents, other scripts and typographic marks in plain letters instead of leaving them out</source>
-        <translation>підказка: --replace записує літери з діакритикою, літери інших писемностей і типографські знаки простими літерами замість того, щоб їх пропускати</translation>
+        <translation>підказка: --replace записує літери з діакритичними знаками, літери інших писемностей і типографські знаки простими літерами замість того, щоб їх пропускати</translation>
     </message>
     <message numerus="yes">
         <source>%Ln typographic quote(s), dash(es) or ellipsis(es) put back as typed</source>
@@ -724,11 +724,11 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln літера з діакритичним знаком</numerusform>
-            <numerusform>%Ln літери з діакритичними знаками</numerusform>
-            <numerusform>%Ln літер з діакритичними знаками</numerusform>
+            <numerusform>%Ln літера з діакритичним знаком або особлива</numerusform>
+            <numerusform>%Ln літери з діакритичними знаками або особливі</numerusform>
+            <numerusform>%Ln літер з діакритичними знаками або особливих</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1105,6 +1105,13 @@ Examples:
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Arguments:</source>
+        <translation>Аргументи:</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1208,11 +1215,11 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln літера з діакритичним знаком</numerusform>
-            <numerusform>%Ln літери з діакритичними знаками</numerusform>
-            <numerusform>%Ln літер з діакритичними знаками</numerusform>
+            <numerusform>%Ln літера з діакритичним знаком або особлива</numerusform>
+            <numerusform>%Ln літери з діакритичними знаками або особливі</numerusform>
+            <numerusform>%Ln літер з діакритичними знаками або особливих</numerusform>
         </translation>
     </message>
     <message numerus="yes">

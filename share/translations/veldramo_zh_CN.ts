@@ -5,11 +5,11 @@
     <name>BoxFiles</name>
     <message>
         <source>&amp;Open a Text File...</source>
-        <translation>打开文本文件(&amp;O)...</translation>
+        <translation>打开文本文件(&amp;O)…</translation>
     </message>
     <message>
         <source>&amp;Save to a File...</source>
-        <translation>保存到文件(&amp;S)...</translation>
+        <translation>保存到文件(&amp;S)…</translation>
     </message>
     <message numerus="yes">
         <source>Drop one file at a time: %Ln files were dropped, and none was opened.</source>
@@ -230,9 +230,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln 个带重音符号的字母</numerusform>
+            <numerusform>%Ln 个带重音符号的字母或特殊字母</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>nothing encrypted: none of the key&apos;s characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so anyone with this program could read the message</source>
-        <translation>未加密任何内容：密钥中没有一个字符是密码所用的字符（不带重音的字母 A 到 z、数字、空格和常用标点），因此任何拥有本程序的人都能读取消息</translation>
+        <translation>未加密任何内容：密钥中没有一个字符是本密码使用的字符（不带重音符号的字母 A 到 z、数字、空格和常用标点），因此任何拥有本程序的人都能读取消息</translation>
     </message>
     <message>
         <source>warning: the key is empty; decrypted as if with no key</source>
@@ -311,7 +311,7 @@
     </message>
     <message>
         <source>warning: none of the key&apos;s characters is one the cipher uses; decrypted as if with no key</source>
-        <translation>警告：密钥中没有一个字符为密码所用；已按无密钥解密</translation>
+        <translation>警告：密钥中没有一个字符是本密码使用的字符；已按无密钥解密</translation>
     </message>
     <message numerus="yes">
         <source>note: %Ln of the key&apos;s characters is not one the cipher uses; the key works as if it were not there</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
-        <translation>警告：持有密文的人可能%1就猜出这个密钥；由几个互不相关的词组成的较长密钥要难猜得多</translation>
+        <translation>警告：持有密文的人可能%1猜出这个密钥；由几个互不相关的词组成的更长密钥要难猜得多</translation>
     </message>
     <message>
         <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
@@ -380,7 +380,7 @@
     <message numerus="yes">
         <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
         <translation>
-            <numerusform>注意：省略了 %Ln 个字符，它们不会在另一端恢复：%1</numerusform>
+            <numerusform>注意：已省略 %Ln 个字符，它们不会出现在对方那里：%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -658,9 +658,9 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln 个带重音符号的字母</numerusform>
+            <numerusform>%Ln 个带重音符号的字母或特殊字母</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -975,6 +975,13 @@ Examples:
     </message>
 </context>
 <context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Arguments:</source>
+        <translation>参数：</translation>
+    </message>
+</context>
+<context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
@@ -1074,9 +1081,9 @@ Examples:
         </translation>
     </message>
     <message numerus="yes">
-        <source>%Ln letter(s) with accents</source>
+        <source>%Ln accented or special letter(s)</source>
         <translation>
-            <numerusform>%Ln 个带重音符号的字母</numerusform>
+            <numerusform>%Ln 个带重音符号的字母或特殊字母</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -189,6 +189,30 @@ check(status == 0 and "--replace" in err, f"without --replace, a hint at it ({er
 status, out, err = run(arguments.program, "-e", "-k", key_file, stdin="emoji 🙂".encode())
 check(status == 0 and "--replace" not in err, f"no hint where nothing has a plain form ({err})")
 
+# The plain forms follow the language of the locale, as the window's and the page's do.
+for locale, words, plain in [
+        ("de_DE.UTF-8", "Müller aus Göteborg", b"Mueller aus Goeteborg"),
+        ("tr_TR.UTF-8", "Gökhan Müller", b"Gokhan Muller"),
+        ("da_DK.UTF-8", "Ærøskøbing og Ålborg", b"Aeroeskoebing og Aalborg"),
+        ("C.UTF-8", "Гнат Голуб з Києва, Ευαγγελία", b"Hnat Holub z Kyyeva, Evangelia")]:
+    writer = dict(environment, LANG=locale, LC_ALL=locale, LANGUAGE="")
+    done = subprocess.run(command(arguments.program, "-e", "--replace", "-k", key_file),
+                          input=words.encode(), capture_output=True, env=writer,
+                          start_new_session=True, timeout=60)
+    check(done.returncode == 0 and
+          done.stdout.rstrip(b"\n") == engine("encrypt", b"river bend 42", plain),
+          f"--replace under {locale} writes {plain!r} ({done.stderr!r})")
+
+# Counts are written as the language writes numbers.
+for locale, count in [("de_DE.UTF-8", "12.345 Zeichen"), ("fr_FR.UTF-8", "12\u202f345 caractères"),
+                      ("en_US.UTF-8", "12,345 characters")]:
+    writer = dict(environment, LANG=locale, LC_ALL=locale, LANGUAGE="")
+    done = subprocess.run(command(arguments.program, "-e", "-k", key_file),
+                          input=("é" * 12345).encode(), capture_output=True, env=writer,
+                          start_new_session=True, timeout=60)
+    check(done.returncode == 0 and count in done.stderr.decode(),
+          f"under {locale} the count reads {count!r} ({done.stderr.decode()!r})")
+
 # The line break that ends a file's last line is no part of the message; others are.
 key_file = write("key", "river bend 42")
 for data, notes in ((b"hello\n", False), (b"hello\r\n", False), (b"hello\n\n", True), (b"hel\nlo", True)):
@@ -452,6 +476,12 @@ for program in programs:
                           start_new_session=True, timeout=60)
     check(done.returncode == 2 and "Unbekannte Option" in done.stderr.decode(),
           f"{program} speaks German under LANG=de_DE.UTF-8 ({done.stderr!r})")
+    # Qt's Turkish heads the arguments "Değişkenler" (variables); the program carries its own.
+    turkish = dict(environment, LANG="tr_TR.UTF-8", LC_ALL="tr_TR.UTF-8", LANGUAGE="")
+    done = subprocess.run(command(program, "--help"), capture_output=True, env=turkish,
+                          start_new_session=True, timeout=60)
+    check(done.returncode == 0 and "\nBağımsız değişkenler:\n" in done.stdout.decode(),
+          f"{program} heads its arguments in Turkish as Turkish does ({done.stdout!r})")
     # Counts as German writes numbers.
     done = subprocess.run(command(program, "-e", "-k", write("key", "river bend 42")),
                           input=b"\t" * 12345, capture_output=True, env=german,

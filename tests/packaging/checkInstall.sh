@@ -59,8 +59,8 @@ for runtime in libqt6core6 libqt6gui6 libqt6widgets6; do
     *) echo "the package does not depend on $runtime: $depends" >&2; exit 1 ;;
     esac
 done
-[ "$(dpkg-deb -f "$package" Recommends)" = qt6-wayland ] ||
-    { echo "the package does not recommend qt6-wayland" >&2; exit 1; }
+[ "$(dpkg-deb -f "$package" Recommends)" = "qt6-wayland, fonts-noto-cjk" ] ||
+    { echo "the package does not recommend qt6-wayland and fonts-noto-cjk" >&2; exit 1; }
 
 # Any error or warning of lintian fails the package.
 lintian --pedantic -I "$package" >"$work/lintian.log" 2>&1 || true

@@ -218,7 +218,7 @@ TEST(ReplaceAndEncrypt, CountsTheReplacedMessageAsTheKeysOneMessage) {
     EXPECT_EQ(textRules::encryptMessage(key, letter, &watch).reuse,
               textRules::KeyReuse::firstMessage);
     const textRules::ReplacedEncryption replaced =
-        textRules::replaceAndEncrypt(key, letter, &watch);
+        textRules::replaceAndEncrypt(key, letter, {}, &watch);
     EXPECT_EQ(replaced.text, u"Chere Helene, a bientot");
     EXPECT_EQ(replaced.replaced, 5u);
     EXPECT_EQ(replaced.result.reuse, textRules::KeyReuse::firstMessage);

@@ -41,8 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReplaceCase{"French",
                     u"Chère Hélène,\nJ’espère que tu vas bien. Ça va\u00a0? Œuvre naïve, «ici»",
                     u"Chere Helene, J'espere que tu vas bien. Ca va ? Oeuvre naive, \"ici\"", 12},
-        // German's ä ö ü lose their dots, as in Swedish and Turkish: the text rules do not
-        // know a text's language, and "ae" would be wrong for the other two.
+        // With no language given, German's ä ö ü lose their dots, as in Swedish and Turkish,
+        // for whom "ae" would be wrong (German writers: WriterTest).
         ReplaceCase{"German", u"Größe, Mädchen, Übermaß, STRAßE, GROẞ",
                     u"Grosse, Madchen, Ubermass, STRASSE, GROSS", 7},
         ReplaceCase{"Polish", u"Zażółć gęślą jaźń, Łódź", u"Zazolc gesla jazn, Lodz", 12},
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The Greek question mark is a semicolon in look and in Unicode's decomposition.
         ReplaceCase{"Greek", u"Καλημέρα, κόσμε! ΘΕΑ, Θεός, ψυχή. Τι\u037e",
                     u"Kalimera, kosme! THEA, Theos, psychi. Ti;", 27},
-        ReplaceCase{"Capitals", u"ЩИ, Щи, ÆRØ, Æble, Ж", u"SHCHI, Shchi, AERO, Aeble, Zh", 8},
+        ReplaceCase{"Capitals", u"ЩИ, Щи, ÆRØ, Æble, Ж", u"SHCHI, Shchi, AEROE, Aeble, Zh", 8},
         ReplaceCase{"Punctuation", u"‘a’ “b” „c“ d–e—f… g\u00a0h «i» ‹j› 1\u2009000 x\u2212y",
                     u"'a' \"b\" \"c\" d-e-f... g h \"i\" 'j' 1 000 x-y", 16},
         // A letter typed as a base and a combining accent loses the accent.
@@ -70,6 +70,61 @@ INSTANTIATE_TEST_SUITE_P(
                     u"ok \U0001F600 中文 مرحبا € {x|y}~ \xd800!", 0},
         ReplaceCase{"Empty", u"", u"", 0}),
     caseName<ReplaceCase>);
+
+struct WriterCase {
+    const char* name;
+    // The writer's language as a face hands it over: a locale name or a BCP 47 tag.
+    const char* language;
+    std::u16string text;
+    std::u16string replaced;
+};
+
+class WriterTest : public testing::TestWithParam<WriterCase> {};
+
+TEST_P(WriterTest, SpellsRealWordsAsTheirWritersDo) {
+    const WriterCase& row = GetParam();
+    EXPECT_EQ(toUtf8(replaceText(row.text, row.language).text), toUtf8(row.replaced));
+    // Whether anything is replaced does not depend on the language.
+    EXPECT_EQ(canReplace(row.text), row.replaced != row.text);
+}
+
+// Real words, each as its own writers spell it without the letters the cipher lacks: German
+// passports (Mueller), Danish and Norwegian place names (Aalborg, Aeroeskoebing), Ukrainian
+// by BGN/PCGN (ICU's system for Ukrainian: Kyyiv, where the national system of 2010 writes
+// Kyiv), Greek by UNGEGN with its digraphs (Evangelia), Russian without its hard and soft signs.
+INSTANTIATE_TEST_SUITE_P(
+    Languages, WriterTest,
+    testing::Values(
+        WriterCase{"German", "de_DE.UTF-8", u"Müller, Größe, Öl, Übermaß, Straße, Göteborg",
+                   u"Mueller, Groesse, Oel, Uebermass, Strasse, Goeteborg"},
+        WriterCase{"GermanCapitals", "de-AT", u"MÜLLER, ÄRGER, Ärger, Ü", u"MUELLER, AERGER, Aerger, Ue"},
+        // ü typed as u and a combining diaeresis reads as ü does.
+        WriterCase{"GermanCombining", "de", u"Müller, ÜBER, Über",
+                   u"Mueller, UEBER, Ueber"},
+        // A Turk's name stays the Turk's under every other language.
+        WriterCase{"Turkish", "tr_TR", u"Gökhan, İstanbul, Işık, çağ", u"Gokhan, Istanbul, Isik, cag"},
+        WriterCase{"TurkishUnderEnglish", "en_US", u"Gökhan Müller", u"Gokhan Muller"},
+        WriterCase{"Danish", "da_DK", u"Ærøskøbing, Ålborg, ÅRHUS, blåbær",
+                   u"Aeroeskoebing, Aalborg, AARHUS, blaabaer"},
+        WriterCase{"Norwegian", "nb-NO", u"Tromsø, Ålesund, Ålesund", u"Tromsoe, Aalesund, Aalesund"},
+        // ø is oe for every writer; å is aa for Danes and Norwegians only.
+        WriterCase{"SwedishUnderEnglish", "en", u"Ærøskøbing, Ålborg, Göteborg",
+                   u"Aeroeskoebing, Alborg, Goteborg"},
+        WriterCase{"UkrainianInterface", "uk_UA.UTF-8", u"Гнат Голуб, Харків", u"Hnat Holub, Kharkiv"},
+        // A text with і ї є ґ is Ukrainian whatever the language.
+        WriterCase{"UkrainianByItsLetters", "en", u"Київ, Гнат Голуб", u"Kyyiv, Hnat Holub"},
+        WriterCase{"RussianStaysRussian", "ru_RU", u"Гнат Голуб, Щука, Жуков", u"Gnat Golub, Shchuka, Zhukov"},
+        // ъ and ь are dropped inside a word, not written as quotation marks.
+        WriterCase{"RussianSigns", "ru", u"объявление, Подъезд, день, Игорь, ОБЪЁМ",
+                   u"obyavlenie, Podyezd, den, Igor, OBYEM"},
+        WriterCase{"Greek", "el", u"Ευαγγελία, Μουσείο, Αθήνα, Εύβοια, αυτό, ευχαριστώ",
+                   u"Evangelia, Mouseio, Athina, Evvoia, afto, efcharisto"},
+        // μπ is b at the start of a word and mp inside one; capitals stay capitals.
+        WriterCase{"GreekNasals", "el_GR", u"Μπάμπης, ΜΠΑΜΠΗΣ, άγγελος, ΟΥΡΑΝΟΣ, Ουρανός",
+                   u"Bampis, BAMPIS, angelos, OURANOS, Ouranos"},
+        WriterCase{"RightToday", "", u"Straße, İstanbul, Łódź, Dvořák, Nguyễn, Щука, Αθήνα, Göteborg",
+                   u"Strasse, Istanbul, Lodz, Dvorak, Nguyen, Shchuka, Athina, Goteborg"}),
+    caseName<WriterCase>);
 
 // A line break becomes a space only where it joins two words; a run of breaks (a blank line)
 // becomes one space.
@@ -221,7 +276,11 @@ protected:
         static const std::u16string choices[] = {
             u"a",      u"Z",      u" ", u"!",  u"\n", u"\r\n",  u"\r", u"\u2028",
             u"\t",     u"\u00a0", u"é", u"Ж",  u"ж",  u"ß",     u"Æ",  u"’",
-            u"\u0301", u"\u00ad", u"😀", u"中", u"{",  u"\xd800"};
+            u"\u0301", u"\u00ad", u"😀", u"中", u"{",  u"\xd800",
+            // What the writer's language and the letters around change: umlauts typed whole
+            // and as a diaeresis, å, ø, Ukrainian letters, the Cyrillic signs, Greek pairs.
+            u"ü", u"U", u"\u0308", u"å", u"Ø", u"ъ", u"Ь", u"е", u"ї", u"г",
+            u"α", u"υ", u"ύ", u"Μ", u"π", u"τ"};
         std::uniform_int_distribution<std::size_t> pick(0, std::size(choices) - 1);
         std::u16string text;
         for (std::size_t piece = 0; piece < pieces; ++piece)
@@ -241,9 +300,10 @@ protected:
 };
 
 TEST_F(RandomTest, ReplacesOnceForAllAndSaysSoBeforehand) {
+    static const char* const languages[] = {"", "de_DE", "da", "uk", "el"};
     for (int round = 0; round < 2000; ++round) {
         const std::u16string text = randomText(round % 40);
-        const Replacement result = replaceText(text);
+        const Replacement result = replaceText(text, languages[round % std::size(languages)]);
         const bool changed = result.text != text;
         ASSERT_EQ(canReplace(text), changed) << "seed " << seed << ", round " << round;
         ASSERT_EQ(result.replaced != 0, changed) << "seed " << seed << ", round " << round;

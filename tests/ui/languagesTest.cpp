@@ -40,7 +40,7 @@ const Language languages[] = {
     {"de", "&Schlüssel:", {}}, {"fr", "C&lé\u00a0:", {}}, {"es", "C&lave:", {}},
     {"it", "C&hiave:", {}},    {"pt_BR", "C&have:", {}},  {"nl", "&Sleutel:", {}},
     {"pl", "&Klucz:", {}},     {"ru", "&Ключ:", {}},      {"uk", "&Ключ:", {}},
-    {"tr", "&Anahtar:", {}},   {"ja", "鍵(&K):", {}},     {"zh_CN", "密钥(&K)：", {}},
+    {"tr", "&Anahtar:", {}},   {"ja", "鍵(&K)：", {}},    {"zh_CN", "密钥(&K)：", {}},
     {"ar", "المفتا&ح:", {}},   {"he", "&מפתח:", {}},
 };
 
@@ -206,6 +206,10 @@ void languagesTest::translated() {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(child<QLabel>(window, "Label1")->text(), keyCaption);
+    // A title bar lays a title out by its first strong letter: an Arabic or Hebrew title that
+    // began with the Latin name would read left to right.
+    QCOMPARE(window.windowTitle().isRightToLeft(),
+             QLocale(code).textDirection() == Qt::RightToLeft);
     // Qt's own words, for the boxes' context menus, are carried too.
     QVERIFY(QCoreApplication::translate("QLineEdit", "&Undo") != QStringLiteral("&Undo"));
     QVERIFY(QCoreApplication::translate("QWidgetTextControl", "&Paste") !=

@@ -112,6 +112,7 @@ private slots:
     void noticeSaysWhatWasLeftOut_data();
     void noticeSaysWhatWasLeftOut();
     void noticeCountsCharactersNotUnits();
+    void noticeListsStayWholeAndKeepTheirDirection();
     void noticeIsHeardAndCoversNothing_data();
     void noticeIsHeardAndCoversNothing();
     void noticeLeadsToTheFirstCharacter();
@@ -176,7 +177,15 @@ private:
     QWidget* notice() const { return control<QWidget>("notice"); }
     // What the window had a screen reader say last, where no control on screen says it.
     QString said() const { return window->findChild<Announcer*>("announcer")->lastSaid(); }
+
+    // The notice as read: its lists' no-break spaces as spaces and without their isolates,
+    // which noticeListsStayWholeAndKeepTheirDirection checks as shown.
     QString noticeText() const {
+        QString text = shownNotice();
+        return text.remove(QChar(0x2068)).remove(QChar(0x2069)).replace(QChar(0x00A0), u' ');
+    }
+
+    QString shownNotice() const {
         return notice()->isVisible() ? control<QLabel>("noticeText")->text() : QString();
     }
 
@@ -556,7 +565,7 @@ void windowTest::noticeSaysWhatWasLeftOut_data() {
     QTest::newRow("a line break, an accent and braces")
         << false << QString::fromUtf8("a\nb\u00e9{c}")
         << "4 characters" + lost +
-               QString::fromUtf8("1 line break; 1 letter with accents (\u00e9); 2 braces, bars or "
+               QString::fromUtf8("1 line break; 1 accented or special letter (\u00e9); 2 braces, bars or "
                                  "tildes ({ }).");
     QTest::newRow("line breaks and tabs by name")
         << false << "a\n\nb\tc\td"
@@ -570,7 +579,7 @@ void windowTest::noticeSaysWhatWasLeftOut_data() {
     QTest::newRow("a French letter's characters, all named")
         << false << QString::fromUtf8("For\u00eat, \u00e2me, \u00e7a \u00aboui\u00bb \U0001F642")
         << "6 characters" + lost +
-               QString::fromUtf8("3 letters with accents (\u00ea \u00e2 \u00e7); 2 quotation marks "
+               QString::fromUtf8("3 accented or special letters (\u00ea \u00e2 \u00e7); 2 quotation marks "
                                  "(\u00ab \u00bb); 1 symbol or emoji (\U0001F642).");
     QTest::newRow("an invisible one by its code")
         << false << QString::fromUtf8("a\u200bb")
@@ -594,13 +603,13 @@ void windowTest::noticeSaysWhatWasLeftOut_data() {
     withAccent.insert(20, QChar(0x00e9));
     QTest::newRow("a character that no cyphertext holds, the rest text")
         << true << withAccent
-        << QString::fromUtf8("1 character that no cyphertext holds: 1 letter with accents "
+        << QString::fromUtf8("1 character that no cyphertext holds: 1 accented or special letter "
                              "(\u00e9). It was left out, and the rest reads as text.");
     // What cannot be mended is warned of.
     QTest::newRow("a character that no cyphertext holds")
         << true << QString::fromUtf8("ab\u00e9cd")
         << QString::fromUtf8(
-               "1 character that no cyphertext holds: 1 letter with accents (\u00e9)") +
+               "1 character that no cyphertext holds: 1 accented or special letter (\u00e9)") +
                garbled;
 }
 
@@ -636,6 +645,19 @@ void windowTest::noticeCountsCharactersNotUnits() {
              QString::fromUtf8("3 characters left out, which will not come back at the other end: "
                                "1 line break; 1 quotation mark (\u2019); 1 symbol or emoji "
                                "(\U0001F511)."));
+}
+
+void windowTest::noticeListsStayWholeAndKeepTheirDirection() {
+    // No-break spaces between the characters, so that a list never splits across lines, and
+    // an isolate around it, so that Cyrillic letters in an Arabic notice read left to right.
+    key()->setText(strongKey);
+    plain()->setPlainText(QString::fromUtf8("\u041f\u0440\u0438 \u00fc\u00df\u00e7"));
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    const QString shown = shownNotice();
+    QVERIFY2(shown.contains(QString::fromUtf8("(\u2068\u00fc\u00a0\u00df\u00a0\u00e7\u2069)")),
+             qPrintable(shown));
+    QVERIFY2(shown.contains(QString::fromUtf8("(\u2068\u041f\u00a0\u0440\u00a0\u0438\u2069)")),
+             qPrintable(shown));
 }
 
 void windowTest::noticeIsHeardAndCoversNothing_data() {
@@ -696,7 +718,7 @@ void windowTest::noticeIsHeardAndCoversNothing() {
     QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(label);
     QVERIFY(heard);
     QCOMPARE(heard->role(), QAccessible::StaticText);
-    QCOMPARE(heard->text(QAccessible::Name), noticeText());
+    QCOMPARE(heard->text(QAccessible::Name), shownNotice());
     QAccessibleInterface* banner = QAccessible::queryAccessibleInterface(notice());
     QCOMPARE(banner->role(), QAccessible::Notification);
     QVERIFY(banner->text(QAccessible::Name).isEmpty());
@@ -756,7 +778,7 @@ void windowTest::noticeLeadsToTheFirstCharacter() {
     QCOMPARE(QApplication::focusWidget(), plain());
     QCOMPARE(plain()->textCursor().position(), 6);
     // And says where it went, and why.
-    QCOMPARE(said(), QString::fromUtf8("First character left out: 1 letter with accents (\u00f6)"));
+    QCOMPARE(said(), QString::fromUtf8("First character left out: 1 accented or special letter (\u2068\u00f6\u2069)"));
     plain()->moveCursor(QTextCursor::End);
     QTest::mouseClick(control<QLabel>("noticeText"), Qt::LeftButton);
     QCOMPARE(plain()->textCursor().position(), 6);
@@ -767,7 +789,7 @@ void windowTest::noticeLeadsToTheFirstCharacter() {
     plain()->setPlainText(QString::fromUtf8("ok \U0001F642"));
     QTest::mouseClick(encrypt(), Qt::LeftButton);
     QTest::keyClick(plain(), Qt::Key_F8);
-    QCOMPARE(said(), QString::fromUtf8("First character left out: 1 symbol or emoji (\U0001F642)"));
+    QCOMPARE(said(), QString::fromUtf8("First character left out: 1 symbol or emoji (\u2068\U0001F642\u2069)"));
 }
 
 void windowTest::keysThatKeyNothingAreRefused_data() {

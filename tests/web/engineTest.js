@@ -65,6 +65,10 @@ createVeldramoEngine().then((engine) => {
         ["decrypt", "", "0UaV.*w!Ne:R\nZ?u&3Rg)#bXfM7,pD", false], ["decrypt", "0UaV.*w!Ne:RZ?u&3Rg)#bX", letter, true],
         ["encrypt", "", "a friend's cyphertext", false], ["encrypt", "0UaV.*w!Ne:RZ?u&3Rg)#bXfM7,pD", "", false]])
         presses.push([press, "river stone", text, before, capsLock]);
+    // The writer's language, which a replace takes where the others take the box before.
+    for (const language of ["de-DE", "da", "nb-NO", "uk", "tr", "en-US", ""])
+        presses.push(["replace", "river stone",
+            "Müller, Ærøskøbing, Ålborg, Київ, Гнат Голуб, Ευαγγελία, Μουσείο, объявление, Gökhan", language]);
     for (let index = 0; index < 400; ++index)
         presses.push([["encrypt", "decrypt", "replace"][below(3)], randomText(24), randomText(400),
             randomText(40), random() < 0.5]);

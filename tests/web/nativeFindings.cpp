@@ -58,7 +58,8 @@ int main() {
         else if (press == "replace") {
             // As the binding does: the encryption the replacement supersedes is withdrawn.
             textRules::withdrawEncryption(fromHex(key), fromHex(text), &watch);
-            std::cout << webFindings::replaceFindings(fromHex(text)) << '\n';
+            // What would be the box before is the writer's language.
+            std::cout << webFindings::replaceFindings(fromHex(text), fromHex(before)) << '\n';
         } else {
             std::cerr << "unknown press: " << press << '\n';
             return 2;

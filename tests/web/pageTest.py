@@ -95,6 +95,12 @@ class PageTests:
 
     def notices(self):
         """The parts of the notice, each a line of its own, without its hint."""
+        # The lists' no-break spaces as spaces and without their isolates, which
+        # testListsStayWholeAndKeepTheirDirection checks as shown.
+        return [text.replace("\u2068", "").replace("\u2069", "").replace("\u00a0", " ")
+                for text in self.shownNotices()]
+
+    def shownNotices(self):
         return self.browser.script(
             "return [...document.querySelectorAll('#notices .notice p:not(.hint)')].map(p => p.textContent)")
 
@@ -285,7 +291,7 @@ class PageTests:
         expected = self.native.press("encrypt", "k", text)
         [notice] = self.notices()
         self.assertEqual(notice, "5 characters left out, which will not come back at the other end: "
-                                 "1 line break; 1 tab; 2 letters with accents (é); 1 symbol or emoji (€).")
+                                 "1 line break; 1 tab; 2 accented or special letters (é); 1 symbol or emoji (€).")
         start, length = expected["scan"]["places"][0]
         # Each of them marked in the box, line breaks aside.
         self.assertEqual(self.browser.script(
@@ -306,6 +312,15 @@ class PageTests:
         self.browser.actions(browsers.keyChord(browsers.ESCAPE))
         self.assertEqual(self.notices(), [])
         self.assertEqual(self.browser.script("return document.querySelectorAll('.backdrop mark').length"), 0)
+
+    def testListsStayWholeAndNumbersAreTheLanguages(self):
+        # No-break spaces keep a list on one line, an isolate keeps its direction inside an
+        # Arabic or Hebrew sentence, and a count is written as the page's language writes it.
+        self.set("txtKey", "k")
+        self.set("txtPlain", "ü ß ç " + "é" * 1234)
+        self.browser.click("cmdEncrypt")
+        [notice] = self.shownNotices()
+        self.assertIn("1,237 accented or special letters (\u2068ü\u00a0ß\u00a0ç\u00a0é\u2069)", notice)
 
     def testReplacesByPlainFormsOnRequestUndoably(self):
         text = "Chère Hélène, à bientôt 😀"
@@ -373,7 +388,7 @@ class PageTests:
         self.assertNotEqual(self.notices(), [])
         self.browser.actions(browsers.keyChord(browsers.F8))
         self.assertEqual(self.focused(), "txtPlain")
-        self.assertEqual(self.spoken(), "First character left out: 1 letter with accents (\u00e8)")
+        self.assertEqual(self.spoken(), "First character left out: 1 accented or special letter (\u2068\u00e8\u2069)")
         # The Seal box, the notice and its buttons come after the cyphertext in the tab order,
         # then the eye.
         self.browser.script("document.getElementById('txtCypher').focus()")
@@ -389,14 +404,14 @@ class PageTests:
         self.set("txtCypher", "abc\r\ndéf{")
         self.browser.click("cmdDecrypt")
         [notice] = self.notices()
-        self.assertTrue(notice.startswith("2 characters that no cyphertext holds: 1 letter with accents (é); "
+        self.assertTrue(notice.startswith("2 characters that no cyphertext holds: 1 accented or special letter (é); "
                                           "1 brace, bar or tilde ({). From the first"), notice)
         self.assertNotIn("line break", notice)
         # Where the rest reads as text, nothing was garbled.
         cyphertext = self.native.press("encrypt", "k", self.MESSAGE)["text"]
         self.set("txtCypher", cyphertext[:30] + "é" + cyphertext[30:])
         self.browser.click("cmdDecrypt")
-        self.assertEqual(self.notices(), ["1 character that no cyphertext holds: 1 letter with accents (é). "
+        self.assertEqual(self.notices(), ["1 character that no cyphertext holds: 1 accented or special letter (é). "
                                           "It was left out, and the rest reads as text."])
 
     MESSAGE = ("Meet me at the old bridge at noon, and bring the map with you. "
