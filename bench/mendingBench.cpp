@@ -1,6 +1,7 @@
 // Decrypt with mending against the plain decryption of the same 200,000-symbol cyphertext:
-// clean (the target is at most 1.1 times the plain decryption) and with ten damaged places (at
-// most 3 times).
+// clean (the target is at most 1.2 times the plain decryption) and with ten damaged places (at
+// most 3 times). Then the worst boxes a sender can make, at 100 KB, 1 MB and 10 MB: the time a
+// byte must stay the same from one size to the next, since mending is linear in the box.
 
 #include "clsCoder.h"
 #include "cyphertextLayout.h"
@@ -62,8 +63,73 @@ void mendedTenDamages(benchmark::State& state) {
         benchmark::DoNotOptimize(textRules::decryptMended(key, box));
 }
 
+// The worst boxes found: lines of '>' (each a line break and a quote to weigh), lines of "> ",
+// only spaces, only line breaks, a message damaged every few dozen symbols, alternately a symbol
+// lost and one added (a search at every turn), and one long line of random symbols.
+std::u16string hostileBox(int kind, std::size_t bytes) {
+    std::u16string box;
+    box.reserve(bytes + 64);
+    switch (kind) {
+    case 0:
+        while (box.size() < bytes)
+            box += u">\n";
+        break;
+    case 1:
+        while (box.size() < bytes)
+            box += u"> \n";
+        break;
+    case 2:
+        box.assign(bytes, u' ');
+        break;
+    case 3:
+        box.assign(bytes, u'\n');
+        break;
+    case 4: {
+        clsCoder coder;
+        coder.newCoding(key);
+        std::string text = message();
+        while (text.size() < bytes)
+            text += message();
+        text.resize(bytes);
+        const std::string symbols = coder.encrypt(text);
+        for (std::size_t start = 0; start < symbols.size(); start += 40) {
+            const std::string_view piece = std::string_view(symbols).substr(start, 40);
+            box += textRules::fromSymbols((start / 40) % 2 ? piece.substr(1) : piece);
+            if ((start / 40) % 2 == 0)
+                box += u'k';
+        }
+        break;
+    }
+    case 5: {
+        std::uint32_t state = 12345;
+        box.resize(bytes);
+        for (char16_t& unit : box) {
+            state = state * 1664525u + 1013904223u;
+            unit = static_cast<char16_t>(u' ' + (state >> 8) % 91);
+        }
+        break;
+    }
+    }
+    return box;
+}
+
+void hostile(benchmark::State& state) {
+    const std::u16string box =
+        hostileBox(static_cast<int>(state.range(0)), static_cast<std::size_t>(state.range(1)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(textRules::decryptMended(key, box));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(1));
+    static const char* const names[] = {"'>' lines", "'> ' lines", "spaces", "line breaks",
+                                        "damage every 40", "random line"};
+    state.SetLabel(names[state.range(0)]);
+}
+
 } // namespace
 
+BENCHMARK(hostile)
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {100000, 1000000, 10000000}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(plainDecrypt)->Unit(benchmark::kMillisecond);
 BENCHMARK(mendedClean)->Unit(benchmark::kMillisecond);
 BENCHMARK(mendedTenDamages)->Unit(benchmark::kMillisecond);

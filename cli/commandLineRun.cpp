@@ -13,6 +13,7 @@
 #include "textFile.h"
 #include "unicodeText.h"
 
+#include <algorithm>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLocale>
@@ -304,6 +305,22 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         case textRules::CyphertextFinding::foreign:
             tell(program, CommandLine::foreign(decryption.cyphertext, readable));
             break;
+        case textRules::CyphertextFinding::unreadable: {
+            tellIfAny(program, CommandLine::mended(decryption.mends));
+            // The line of the box where the first stretch that does not read begins.
+            std::size_t fromLine = 1;
+            if (!decryption.unreadable.empty()) {
+                const std::size_t start = decryption.unreadable.front().cyphertext.start;
+                fromLine += static_cast<std::size_t>(
+                    std::count(text.text.begin(),
+                               text.text.begin() + static_cast<std::ptrdiff_t>(
+                                                       std::min(start, text.text.size())),
+                               u'\n'));
+            }
+            tellIfAny(program, CommandLine::unreadable(decryption.unreadable, fromLine));
+            tellIfAny(program, CommandLine::uncertain(decryption.uncertain));
+            break;
+        }
         }
         tellIfAny(program, CommandLine::seal(decryption.seal, decryption.reading));
         if (textRules::judgeDecryptPress(decryption, {}, false).nothingToDecrypt)

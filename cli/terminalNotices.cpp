@@ -254,6 +254,44 @@ QString CommandLine::mended(const std::vector<textRules::Mend>& mends) {
         .arg(items.join(tr("; ")));
 }
 
+namespace {
+
+// "characters 12 to 40, 70 to 75" of a plaintext, counted from 1.
+QString stretchList(const std::vector<textRules::MarkedPlace>& places) {
+    QStringList stretches;
+    for (const textRules::MarkedPlace& place : places) {
+        const qsizetype first = static_cast<qsizetype>(place.plaintext.start) + 1;
+        const qsizetype last =
+            static_cast<qsizetype>(place.plaintext.start + std::max<std::size_t>(place.plaintext.length, 1));
+        stretches << (first == last ? QString::number(first)
+                                    : CommandLine::tr("%1 to %2").arg(first).arg(last));
+    }
+    return stretches.join(CommandLine::tr(", "));
+}
+
+} // namespace
+
+QString CommandLine::unreadable(const std::vector<textRules::MarkedPlace>& places,
+                                std::size_t fromLine) {
+    if (places.empty())
+        return QString();
+    return tr("warning: the plaintext does not read as text at %Ln stretch(es), characters %1: "
+              "they are not the message as sent, so ask for the cyphertext again from its line "
+              "%2 on",
+              nullptr, asCount(places.size()))
+        .arg(stretchList(places))
+        .arg(fromLine);
+}
+
+QString CommandLine::uncertain(const std::vector<textRules::MarkedPlace>& places) {
+    if (places.empty())
+        return QString();
+    return tr("note: %Ln place(s) of the plaintext may be wrong, characters %1: a character was "
+              "lost or added there and its place is not certain",
+              nullptr, asCount(places.size()))
+        .arg(stretchList(places));
+}
+
 QString CommandLine::wrongKey(bool exact) {
     if (!exact)
         return tr("warning: the plaintext reads as random characters, and no mending helped: most "

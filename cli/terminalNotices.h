@@ -40,6 +40,12 @@ public:
     static QString mended(const std::vector<textRules::Mend>& mends);
     // A plaintext that reads as random symbols.
     static QString wrongKey(bool exact);
+    // Where the plaintext does not read as text, with the line of the cyphertext from which to
+    // ask for it again (`lineOf` gives the box's line of a place in it); empty when nowhere.
+    static QString unreadable(const std::vector<textRules::MarkedPlace>& places,
+                              std::size_t fromLine);
+    // Where the plaintext may be wrong; empty when nowhere.
+    static QString uncertain(const std::vector<textRules::MarkedPlace>& places);
     // An input with no symbol in it.
     static QString nothingToEncrypt();
     static QString nothingToDecrypt();

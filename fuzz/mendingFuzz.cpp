@@ -2,7 +2,8 @@
 //
 // Even: the rest splits at its first NUL byte into a key and a UTF-8 box text (bytes that are no
 // UTF-8 are read one per unit); mending must not crash, and its exact decryption must be the
-// cipher's for the text's symbols.
+// cipher's for the text's symbols. A decryption that says it reads as the message (mended or
+// not) may hold no stretch that reads as noise outside its unreadable and uncertain places.
 //
 // Odd: the rest is a key and a plaintext; the plaintext's cyphertext, bare and laid out, must
 // decrypt through the mender exactly, with no mend.
@@ -10,8 +11,11 @@
 #include "clsCoder.h"
 #include "cyphertextLayout.h"
 #include "mending.h"
+#include "textModel.h"
 #include "textScan.h"
 #include "unicodeText.h"
+
+#include <algorithm>
 
 #include <cstdint>
 #include <cstdlib>
@@ -24,6 +28,44 @@ std::u16string boxText(std::string_view bytes) {
     if (std::optional<std::u16string> text = textRules::fromUtf8(bytes))
         return *text;
     return std::u16string(bytes.begin(), bytes.end());
+}
+
+// Whether `plaintext` has sixteen symbols in a row, no lost mark among them and none in a place
+// given as unreadable or uncertain, that read as noise beyond doubt: each below a bit by 30 bits
+// or more in all, twice what the mender's own scan reports. Letters and digits alone are a code.
+bool unreportedNoise(const textRules::MendedDecryption& result) {
+    const std::u16string& plaintext = result.mended;
+    std::vector<bool> reported(plaintext.size(), false);
+    for (const auto* places : {&result.unreadable, &result.uncertain})
+        for (const textRules::MarkedPlace& place : *places)
+            for (std::size_t index = place.plaintext.start;
+                 index < place.plaintext.start + place.plaintext.length && index < reported.size();
+                 ++index)
+                reported[index] = true;
+    constexpr std::size_t window = 16;
+    for (std::size_t start = 0; start + window <= plaintext.size(); ++start) {
+        long toNoise = 0;
+        bool code = true;
+        std::int16_t previous = 0;
+        bool skip = false;
+        for (std::size_t index = start; index < start + window && !skip; ++index) {
+            const char16_t unit = plaintext[index];
+            if (reported[index] || unit == textRules::lostMark) {
+                skip = true;
+                break;
+            }
+            const std::int16_t value = symbolValue(static_cast<char>(unit));
+            if (index > start)
+                toNoise += -textRules::symbolScore(previous, value) - textRules::scoreUnitsPerBit;
+            previous = value;
+            const char symbol = static_cast<char>(unit);
+            code = code && ((symbol >= 'a' && symbol <= 'z') || (symbol >= 'A' && symbol <= 'Z') ||
+                            (symbol >= '0' && symbol <= '9'));
+        }
+        if (!skip && !code && toNoise >= 60 * textRules::scoreUnitsPerBit)
+            return true;
+    }
+    return false;
 }
 
 void checkAnyText(std::string_view key, std::string_view bytes) {
@@ -39,6 +81,14 @@ void checkAnyText(std::string_view key, std::string_view bytes) {
         if (mend.cyphertext.start + mend.cyphertext.length > text.size() ||
             mend.plaintext.start + mend.plaintext.length > result.mended.size())
             std::abort();
+    for (const auto* places : {&result.unreadable, &result.uncertain})
+        for (const textRules::MarkedPlace& place : *places)
+            if (place.cyphertext.start + place.cyphertext.length > text.size() ||
+                place.plaintext.start + place.plaintext.length > result.mended.size())
+                std::abort();
+    if (result.readsAsMessage() && result.reading == textRules::Reading::text &&
+        unreportedNoise(result))
+        std::abort();
 }
 
 void checkClean(std::string_view key, std::string_view plaintext) {

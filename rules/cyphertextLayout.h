@@ -1,9 +1,12 @@
 #pragma once
 // A cyphertext laid out in lines that survive mail and chat. Mail programs wrap long lines at a
 // space and drop it, trim the spaces at the ends of lines and mark lines that start with '>' or
-// "From " as quotes; chats trim each line. Any of these loses a symbol and puts the keystream out
-// of step for the rest, so the lines are short and never start or end with a space. Every
-// decrypter drops the line breaks, so the laid-out text decrypts as the bare symbols do.
+// "From " as quotes; chats trim each line and run a line that starts with '/' as a command;
+// Markdown makes headings, lists and rules of lines that start with '#', '-', '*', '+', '=' or a
+// number and '.'. Any of these loses a symbol and puts the keystream out of step for the rest, so
+// the lines are short and start with none of these, nor start or end with a space. Every
+// decrypter drops the line breaks, so the laid-out text decrypts as the bare symbols do, and a
+// cyphertext laid out in any other lines decrypts as before.
 
 #include <cstddef>
 #include <string>
@@ -18,5 +21,9 @@ inline constexpr std::size_t layoutLineLength = 64;
 // Only a space at the very start or end of the whole text is left where no layout can shelter
 // it; the mender restores a leading one.
 std::string layOutCyphertext(std::string_view symbols);
+
+// Whether a line may start with text as the layout starts its lines (a sealed body's first line
+// follows the seal's first line, so it needs the same).
+bool startsLineWell(std::string_view text);
 
 } // namespace textRules

@@ -2,6 +2,7 @@
 
 #include "alphabet.h"
 #include "clsCoder.h"
+#include "secureWipe.h"
 #include "textModel.h"
 #include "unicodeText.h"
 
@@ -25,12 +26,20 @@ constexpr std::size_t windowLength = 16;
 constexpr std::size_t lookAhead = 32;
 constexpr std::size_t leastLookAhead = 16;
 constexpr std::size_t shortestTail = 8;
+constexpr std::size_t shortestAnywhereTail = 8;
 // In score units. Text scores about +12 a symbol and noise about -20: a window below zero has
 // turned to noise, one at a bit a symbol has turned back, and an edit must beat leaving things as
 // they are by well over what chance gives.
 constexpr int bit = scoreUnitsPerBit;
 constexpr int textPerSymbol = 1 * bit;
 constexpr int editMargin = 12 * bit;
+// Two places for one edit whose readings differ by less than this are as likely as each other.
+constexpr int uncertainMargin = 4 * bit;
+// What a symbol counts towards noise is its score below a bit; a climb of uncertainScore is the
+// least that the scan for noise keeps (see scanForNoise).
+constexpr int noiseBias = 1 * bit;
+constexpr int uncertainScore = 16 * bit;
+constexpr int unreadableScore = 24 * bit;
 // What each edit costs before it is weighed: an edit that fits what mail and chat do where they
 // leave marks is cheap, a character lost or added anywhere costs more.
 constexpr int sitePrior = 1 * bit;
@@ -42,7 +51,7 @@ std::int16_t valueOf(char symbol) {
     return static_cast<std::int16_t>(static_cast<unsigned char>(symbol) - firstSymbol + 1);
 }
 
-enum class SiteKind { start, lineBreak, foreign };
+enum class SiteKind { start, lineBreak, foreign, stripped };
 
 // A place where mail, chat or a word processor leave marks, before the given symbol `at`.
 struct Site {
@@ -55,6 +64,9 @@ struct Site {
     std::span<const std::string_view> others;
     // The given symbols from `at` that look like reply quoting ('>' and spaces).
     std::size_t quote = 0;
+    // For a stripped site (what the lines' structure showed a transport added): what leaving it
+    // out is.
+    MendKind stripped = MendKind::replyQuote;
 };
 
 struct Typographic {
@@ -98,11 +110,15 @@ struct ReadCyphertext {
     bool typographicSeen = false;
 };
 
+// No mail program quotes deeper than this; reading further would read a run of '>' once for
+// every line break in it.
+constexpr std::size_t longestQuote = 16;
+
 // The given symbols from `at` that look like reply quoting: '>' with an optional space after it,
-// as often as it comes.
+// as often as it comes, up to longestQuote.
 std::size_t quoteAt(std::string_view given, std::size_t at) {
     std::size_t length = 0;
-    while (at + length < given.size() && given[at + length] == '>') {
+    while (at + length < given.size() && length < longestQuote && given[at + length] == '>') {
         ++length;
         if (at + length < given.size() && given[at + length] == ' ')
             ++length;
@@ -110,12 +126,82 @@ std::size_t quoteAt(std::string_view given, std::size_t at) {
     return length;
 }
 
-ReadCyphertext readCyphertext(std::u16string_view text) {
+// What a transport did to every line alike, read from the lines themselves: a prefix of '>',
+// spaces and tabs that every line with symbols starts with (reply quoting, an indent), and spaces
+// after every line but the last (flowed mail). A laid-out cyphertext has neither, since no line
+// of it starts or ends with a space or starts with '>'.
+struct Structure {
+    std::u16string prefix;
+    bool trailingSpaces = false;
+
+    bool any() const { return !prefix.empty() || trailingSpaces; }
+};
+
+bool isQuoteUnit(char16_t unit) { return unit == u'>' || unit == u' ' || unit == u'\t'; }
+
+Structure findStructure(std::u16string_view text) {
+    Structure structure;
+    std::size_t lines = 0;
+    std::size_t endingInSpace = 0;
+    bool lastEndsInSpace = false;
+    bool first = true;
+    for (std::size_t start = 0; start <= text.size();) {
+        std::size_t end = std::min(text.find(u'\n', start), text.size());
+        std::u16string_view line = text.substr(start, end - start);
+        if (!line.empty() && line.back() == u'\r')
+            line.remove_suffix(1);
+        std::size_t lead = 0;
+        while (lead < line.size() && isQuoteUnit(line[lead]))
+            ++lead;
+        if (lead < line.size()) {
+            if (first) {
+                structure.prefix = line.substr(0, lead);
+                first = false;
+            } else {
+                std::size_t common = 0;
+                while (common < structure.prefix.size() && common < lead &&
+                       structure.prefix[common] == line[common])
+                    ++common;
+                structure.prefix.resize(common);
+            }
+            ++lines;
+            if (lastEndsInSpace)
+                ++endingInSpace;
+            lastEndsInSpace = line.back() == u' ';
+        }
+        start = end + 1;
+    }
+    if (lines < 2)
+        return {};
+    structure.trailingSpaces = endingInSpace == lines - 1;
+    return structure;
+}
+
+ReadCyphertext readCyphertext(std::u16string_view text, const Structure* structure = nullptr,
+                              bool mending = true) {
     ReadCyphertext read;
     read.given.resize(text.size());
     std::size_t givenCount = 0;
     read.sites.push_back({SiteKind::start, 0, {0, 0}, 0, {}, 0});
-    for (std::size_t index = 0; index < text.size();) {
+    // The structure's prefix at a line's start, as much of it as the line has.
+    const auto stripPrefix = [&](std::size_t& index) {
+        if (!structure || structure->prefix.empty())
+            return;
+        std::size_t length = 0;
+        while (length < structure->prefix.size() && index + length < text.size() &&
+               text[index + length] == structure->prefix[length])
+            ++length;
+        if (length == 0)
+            return;
+        const bool quoting = structure->prefix.find_first_not_of(u' ') != std::u16string::npos;
+        Site site{SiteKind::stripped, givenCount, {index, length}, 0, {}, 0};
+        site.stripped = quoting ? MendKind::replyQuote : MendKind::extraCharacter;
+        read.sites.push_back(site);
+        index += length;
+    };
+    std::size_t lineStart = 0;
+    stripPrefix(lineStart);
+    for (std::size_t index = lineStart; index < text.size();) {
         // Nearly every unit of a cyphertext is a symbol, which needs no decoding. There is room
         // for one symbol a unit; only a typographic character that stands for more makes more.
         if (isSymbol(static_cast<char32_t>(text[index]))) {
@@ -130,6 +216,19 @@ ReadCyphertext readCyphertext(std::u16string_view text) {
         if (isLineBreak(point.value)) {
             if (point.value == U'\r' && index + 1 < text.size() && text[index + 1] == u'\n')
                 ++units;
+            if (structure && structure->trailingSpaces) {
+                // Spaces that the line ends with, as far back as the last site.
+                std::size_t spaces = 0;
+                while (spaces < givenCount - read.sites.back().at && spaces < index &&
+                       text[index - spaces - 1] == u' ')
+                    ++spaces;
+                if (spaces > 0) {
+                    givenCount -= spaces;
+                    Site site{SiteKind::stripped, givenCount, {index - spaces, spaces}, 0, {}, 0};
+                    site.stripped = MendKind::extraCharacter;
+                    read.sites.push_back(site);
+                }
+            }
             // Breaks in a row are one site: a blank line is as much a mark as a single break.
             if (!read.sites.empty() && read.sites.back().kind == SiteKind::lineBreak &&
                 read.sites.back().at == givenCount) {
@@ -137,9 +236,12 @@ ReadCyphertext readCyphertext(std::u16string_view text) {
             } else {
                 read.sites.push_back({SiteKind::lineBreak, givenCount, {index, units}, 0, {}, 0});
             }
+            index += units;
+            stripPrefix(index);
+            continue;
         } else {
             Site site{SiteKind::foreign, givenCount, {index, units}, 0, {}, 0};
-            if (const Typographic* entry = typographicOf(point.value)) {
+            if (const Typographic* entry = mending ? typographicOf(point.value) : nullptr) {
                 site.replaced = entry->usual.size();
                 site.others = entry->others;
                 const std::size_t needed = givenCount + entry->usual.size() + text.size() - index;
@@ -155,7 +257,7 @@ ReadCyphertext readCyphertext(std::u16string_view text) {
     }
     read.given.resize(givenCount);
     for (Site& site : read.sites)
-        if (site.kind != SiteKind::foreign)
+        if (site.kind == SiteKind::start || site.kind == SiteKind::lineBreak)
             site.quote = quoteAt(read.given, site.at);
     return read;
 }
@@ -233,6 +335,8 @@ std::vector<Edit> siteEdits(const Site& site) {
                 break;
         }
         break;
+    case SiteKind::stripped:
+        break;
     case SiteKind::foreign:
         for (const std::string_view other : site.others)
             push(Edit{}.add({MendKind::typographic, site.replaced, other, 0}), sitePrior, true);
@@ -296,19 +400,50 @@ struct Candidate {
 
 class Mender {
 public:
-    Mender(const ReadCyphertext& read, Keystream& keystream)
-        : given(read.given), sites(read.sites), keys(keystream) {
+    Mender(const ReadCyphertext& read, Keystream& keystream, bool mend = true)
+        : given(read.given), sites(read.sites), keys(keystream), mending(mend) {
         mendLimit = given.size() / 4 + 8;
         plaintext.reserve(given.size() + 8);
     }
 
     void run();
 
+    // Where a stretch of the plaintext came from in the box: between two mends the plaintext
+    // and the given symbols go in step.
+    TextPlace boxPlaceOf(TextPlace stretch) const {
+        const auto givenAt = [this](std::size_t index) {
+            // The last mend that ends at or before `index` in the plaintext.
+            std::size_t from = 0;
+            std::size_t fromGiven = 0;
+            const auto after = std::upper_bound(
+                mends.begin(), mends.end(), index, [](std::size_t at, const Mend& mend) {
+                    return at < mend.plaintext.start + mend.plaintext.length;
+                });
+            if (after != mends.begin()) {
+                const std::size_t mend = static_cast<std::size_t>(after - mends.begin()) - 1;
+                from = mends[mend].plaintext.start + mends[mend].plaintext.length;
+                fromGiven = mendEnds[mend];
+            }
+            return std::min(given.size(), fromGiven + (index - from));
+        };
+        const std::size_t first = givenAt(stretch.start);
+        const std::size_t last = givenAt(stretch.start + stretch.length);
+        return placeOf(first, last > first ? last - first : 0);
+    }
+
     std::u16string plaintext;
     std::vector<Mend> mends;
+    // For each mend, the given symbol after it, so that a place in the plaintext can be found in
+    // the box.
+    std::vector<std::size_t> mendEnds;
     // The score of the plaintext as judgeText scores it, kept only while there is no mend (a
     // rewind always leads to one).
     long totalScore = 0;
+    // Whether, while there is no mend, the count towards noise that scanForNoise makes ever
+    // climbed as far as a stretch it reports, and where it ends: if it never did and ends low, a
+    // clean text's plaintext needs no second pass.
+    bool climbed = false;
+    long noiseClimb = 0;
 
 private:
     struct Reading {
@@ -316,7 +451,9 @@ private:
         std::size_t count = 0;
     };
     // The score of `count` given symbols from `from` (fewer at the end), read from `position`.
-    Reading readAhead(std::size_t from, Position start, std::size_t count) {
+    // Out of line: the searches call it from many places, and inlined copies of it are most of
+    // the size the mender adds to the web page.
+    [[gnu::noinline]] Reading readAhead(std::size_t from, Position start, std::size_t count) {
         Reading reading;
         const std::size_t end = std::min(given.size(), from + count);
         for (std::size_t index = from; index < end; ++index) {
@@ -331,7 +468,7 @@ private:
     // than the next line break, where mail and chat may have done their next damage (a short
     // line of a quoted reply), and not less than leastLookAhead. At a site, where the damage
     // is likeliest, the last line may be shorter: nothing follows it that could read either way.
-    bool readsAsText(std::size_t at, Position from, bool atSite) {
+    [[gnu::noinline]] bool readsAsText(std::size_t at, Position from, bool atSite) {
         std::size_t length = lookAhead;
         const auto after =
             std::upper_bound(sites.begin(), sites.end(), at,
@@ -341,10 +478,21 @@ private:
         if (lineBreak != sites.end())
             length = std::clamp(lineBreak->at - at, leastLookAhead, lookAhead);
         const Reading reading = readAhead(at, from, length);
-        const std::size_t least =
-            atSite && at + reading.count == given.size() ? shortestTail : leastLookAhead;
+        const bool toTheEnd = at + reading.count == given.size();
+        // A short end is judged with what is left only after a stretch long enough to have
+        // shown the message to be text: in a short message that is itself random, a few
+        // symbols read as text by chance after some edit.
+        const std::size_t least = !toTheEnd ? leastLookAhead
+                                  : atSite   ? shortestTail
+                                  : at >= 2 * lookAhead ? shortestAnywhereTail
+                                                        : leastLookAhead;
+        // A short end reads as text by chance more often, so it must read as text well: an
+        // edit there that does not is left for the scan to call uncertain.
+        const int perSymbol = toTheEnd && reading.count < leastLookAhead && !atSite
+                                  ? 2 * textPerSymbol
+                                  : textPerSymbol;
         return reading.count >= least &&
-               reading.score >= textPerSymbol * static_cast<int>(reading.count);
+               reading.score >= perSymbol * static_cast<int>(reading.count);
     }
     // Where an edit at `at` leaves the decryption, and the score of the symbols it puts back.
     struct Landing {
@@ -352,7 +500,8 @@ private:
         Position position;
         int score;
     };
-    std::optional<Landing> land(const Edit& edit, std::size_t at, Position from) {
+    [[gnu::noinline]] std::optional<Landing> land(const Edit& edit, std::size_t at,
+                                                  Position from) {
         int score = 0;
         for (std::size_t step = 0; step < edit.stepCount; ++step) {
             const Step& part = edit.steps[step];
@@ -374,7 +523,12 @@ private:
 
     void processSite(const Site& site);
     bool mendTailQuote();
+    bool mendTail();
     bool search(std::size_t last);
+    struct Tried;
+    bool searchPair(std::size_t first, std::size_t last, const std::vector<Tried>& singles);
+    void advanceTo(std::size_t stop);
+    bool mendMovedSpace(const Site& site);
     bool readTo(std::size_t stop);
     void apply(const Edit& edit, const Site* site);
     void rewind(std::size_t at);
@@ -445,6 +599,13 @@ private:
     int windowScore = 0;
     bool inText = true; // a message starts as text until it reads otherwise
     bool tailDone = false;
+    bool tailSearched = false;
+    bool mending;
+    // Searches for two edits together weigh some thousand readings each: they are rationed by
+    // the length of the text, so that a box that needs one at every turn still costs a bounded
+    // amount a symbol.
+    std::size_t pairSearches = 0;
+    std::size_t movedThrough = 0;
     std::size_t mendLimit;
 };
 
@@ -497,6 +658,7 @@ void Mender::apply(const Edit& edit, const Site* site) {
         mend.plaintext.length = plaintext.size() - mend.plaintext.start;
         next += part.skip;
         mends.push_back(mend);
+        mendEnds.push_back(next);
     }
     if (edit.steps[0].skip + edit.steps[0].insert.size() + edit.steps[0].lost > 0) {
         windowStart = std::max(windowStart, next);
@@ -507,9 +669,15 @@ void Mender::apply(const Edit& edit, const Site* site) {
 // A typographic character is read as the symbols it most likely replaced; its other readings are
 // weighed with every other edit once the decryption turns to noise.
 void Mender::processSite(const Site& site) {
+    if (site.kind == SiteKind::stripped) {
+        mends.push_back({site.stripped, site.place, {plaintext.size(), 0}});
+        mendEnds.push_back(site.at);
+        return;
+    }
     if (site.replaced == 0)
         return;
     mends.push_back({MendKind::typographic, site.place, {plaintext.size(), site.replaced}});
+    mendEnds.push_back(site.at + site.replaced);
 }
 
 void Mender::rewind(std::size_t at) {
@@ -520,12 +688,148 @@ void Mender::rewind(std::size_t at) {
     position = then.position;
     plaintext.resize(then.plaintextSize);
     mends.resize(then.mendCount);
+    mendEnds.resize(then.mendCount);
     while (nextSite > 0 && sites[nextSite - 1].at > at)
         --nextSite;
 }
 
+// An edit tried in a search: where, which of that place's edits, where it lands, the total of
+// the stretch with it and the score of the symbols before it.
+struct Mender::Tried {
+    std::size_t at;
+    std::size_t which;
+    Edit edit;
+    const Site* site;
+    Landing landing;
+    int total;
+    int prefix;
+};
+
+// Reads on to `stop` with nothing judged on the way, taking the sites passed as run does.
+void Mender::advanceTo(std::size_t stop) {
+    while (next < stop) {
+        while (nextSite < sites.size() && sites[nextSite].at <= next) {
+            const Site& site = sites[nextSite++];
+            if (site.at == next)
+                processSite(site);
+        }
+        const std::size_t until =
+            std::min(stop, nextSite < sites.size() ? sites[nextSite].at : given.size());
+        windowStart = until;
+        readTo(until);
+    }
+}
+
+// Two damages a few symbols apart (a lost symbol near the space that joined two lines, an eaten
+// space beside an added one where a paragraph was reflowed) leave no single edit after which the
+// text reads: the best few edits are each tried with every edit a little after them.
+bool Mender::searchPair(std::size_t first, std::size_t last, const std::vector<Tried>& singles) {
+    constexpr std::size_t firstEdits = 6;
+    constexpr std::size_t secondReach = 24;
+    if (singles.empty() || (pairSearches + 1) * 4096 > given.size() + 65536)
+        return false;
+    ++pairSearches;
+    const std::size_t end = std::min(given.size(), last + 1 + secondReach + lookAhead);
+    int asIs = 0;
+    for (std::size_t index = first; index <= last; ++index)
+        asIs += scoreAt(index);
+    asIs += readAhead(last + 1, position, end - last - 1).score;
+
+    std::vector<const Tried*> order;
+    for (const Tried& each : singles)
+        order.push_back(&each);
+    const std::size_t kept = std::min(firstEdits, order.size());
+    std::partial_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(kept),
+                      order.end(),
+                      [](const Tried* one, const Tried* other) { return one->total > other->total; });
+    order.resize(kept);
+
+    struct Pair {
+        const Tried* first = nullptr;
+        std::size_t at = 0;
+        Edit edit;
+        const Site* site = nullptr;
+        int total = std::numeric_limits<int>::min();
+        bool reads = false;
+    } best;
+    int runnerUp = std::numeric_limits<int>::min();
+    // What mail and chat do: one of the two is at a line break or the start, or leaves out a
+    // space (the one that joined two lines, or that a reflow added); two edits anywhere would
+    // also find a reading in a message that is itself random.
+    const auto likely = [this](const Edit& edit, const Site* site, std::size_t at) {
+        return (site && site->kind != SiteKind::foreign) ||
+               (edit.steps[0].kind == MendKind::extraCharacter && given[at] == ' ');
+    };
+    for (const Tried* one : order) {
+        if (one->site && one->site->kind == SiteKind::foreign)
+            continue;
+        const bool firstLikely = likely(one->edit, one->site, one->at);
+        Position from = one->landing.position;
+        int between = 0;
+        const std::size_t secondEnd = std::min(end - 1, one->landing.at + secondReach);
+        auto site = std::lower_bound(sites.begin(), sites.end(), one->landing.at,
+                                     [](const Site& each, std::size_t at) { return each.at < at; });
+        for (std::size_t at = one->landing.at; at <= secondEnd; ++at) {
+            // Between the two the text must read as well: two wrong edits around a stretch of
+            // noise would otherwise pass for two right ones.
+            if (between < 0)
+                break;
+            const auto tryEdit = [&](const Edit& edit, const Site* editSite) {
+                if (!firstLikely && !likely(edit, editSite, at))
+                    return;
+                const std::optional<Landing> landing = land(edit, at, from);
+                if (!landing || landing->at >= end)
+                    return;
+                const Reading rest = readAhead(landing->at, landing->position, end - landing->at);
+                const int total = one->prefix + one->landing.score - one->edit.prior + between +
+                                  landing->score + rest.score - edit.prior;
+                if (total > best.total) {
+                    if (best.first && (best.first != one || best.at != at))
+                        runnerUp = std::max(runnerUp, best.total);
+                    best = {one, at, edit, editSite, total,
+                            readsAsText(landing->at, landing->position, editSite != nullptr)};
+                } else if (best.first != one || best.at != at) {
+                    runnerUp = std::max(runnerUp, total);
+                }
+            };
+            for (const Edit& edit : editsAnywhere())
+                tryEdit(edit, nullptr);
+            for (; site != sites.end() && site->at == at; ++site)
+                if (site->kind == SiteKind::start || site->kind == SiteKind::lineBreak)
+                    for (const Edit& edit : siteEdits(*site))
+                        tryEdit(edit, &*site);
+            const std::int16_t value =
+                decryptValue(valueOf(given[at]), keys.at(from.stream++));
+            between += symbolScore(from.previous, value);
+            from.previous = value;
+        }
+    }
+    if (!best.first || !best.reads || best.total < asIs + 2 * editMargin)
+        return false;
+    const Tried chosen = *best.first;
+    const Pair second = best;
+    rewind(chosen.at);
+    if (chosen.edit.atSite && chosen.site && !mends.empty() &&
+        mends.back().kind == MendKind::typographic &&
+        mends.back().cyphertext.start == chosen.site->place.start) {
+        mends.pop_back();
+        mendEnds.pop_back();
+    }
+    const std::size_t plaintextAt = plaintext.size();
+    apply(chosen.edit, chosen.site);
+    advanceTo(second.at);
+    apply(second.edit, second.site);
+    // Another pair that reads nearly as well: what lies between the two is uncertain.
+    if (runnerUp != std::numeric_limits<int>::min() && runnerUp + uncertainMargin >= best.total)
+        mends.back().uncertain = {plaintextAt,
+                                  std::max<std::size_t>(plaintext.size() - plaintextAt, 1)};
+    windowStart = std::max(next, second.at + 1);
+    windowScore = 0;
+    return true;
+}
+
 bool Mender::search(std::size_t last) {
-    if (mends.size() >= mendLimit)
+    if (!mending || mends.size() >= mendLimit)
         return false;
     const std::size_t reach = windowLength + 4;
     const std::size_t first = std::max(windowStart, last + 1 > reach ? last + 1 - reach : 0);
@@ -536,7 +840,9 @@ bool Mender::search(std::size_t last) {
     const int asIs = prefix + readAhead(last + 1, position, end - last - 1).score;
 
     Candidate best;
+    std::size_t bestIndex = 0;
     const Site* bestSite = nullptr;
+    std::vector<Tried> tried;
     bool bestReads = false;
     prefix = 0;
     auto site = std::lower_bound(sites.begin(), sites.end(), first,
@@ -549,14 +855,17 @@ bool Mender::search(std::size_t last) {
         for (; site != sites.end() && site->at == at; ++site)
             for (const Edit& edit : siteEdits(*site))
                 edits.emplace_back(edit, &*site);
-        for (const auto& [edit, editSite] : edits) {
+        for (std::size_t which = 0; which < edits.size(); ++which) {
+            const auto& [edit, editSite] = edits[which];
             const std::optional<Landing> landing = land(edit, at, positionAt(at));
             if (!landing || landing->at >= end)
                 continue;
             const Reading rest = readAhead(landing->at, landing->position, end - landing->at);
             const int total = prefix + landing->score + rest.score - edit.prior;
+            tried.push_back({at, which, edit, editSite, *landing, total, prefix});
             if (total > best.total) {
                 best = {edit, at, total};
+                bestIndex = which;
                 bestSite = editSite;
                 bestReads = readsAsText(landing->at, landing->position, editSite != nullptr);
             }
@@ -564,14 +873,35 @@ bool Mender::search(std::size_t last) {
         prefix += scoreAt(at);
     }
     if (!best.edit || !bestReads || best.total < asIs + editMargin)
-        return false;
+        return searchPair(first, last, tried);
     const Edit chosen = *best.edit;
     rewind(best.at);
     // Another reading of a typographic character takes the place of the usual one.
     if (chosen.atSite && bestSite && !mends.empty() && mends.back().kind == MendKind::typographic &&
-        mends.back().cyphertext.start == bestSite->place.start)
+        mends.back().cyphertext.start == bestSite->place.start) {
         mends.pop_back();
+        mendEnds.pop_back();
+    }
+    const std::size_t plaintextAt = plaintext.size();
     apply(chosen, bestSite);
+    // Another edit, here or a little before or after, that reads nearly as well: the model of
+    // symbol pairs cannot tell which it was, so the characters between are uncertain.
+    std::size_t earliest = best.at;
+    std::size_t latest = best.at;
+    bool near = false;
+    for (const Tried& each : tried) {
+        if (each.total + uncertainMargin < best.total ||
+            (each.at == best.at && each.which == bestIndex && each.site == bestSite))
+            continue;
+        near = true;
+        earliest = std::min(earliest, each.at);
+        latest = std::max(latest, each.at);
+    }
+    if (near) {
+        const std::size_t put = std::max<std::size_t>(plaintext.size() - plaintextAt, 1);
+        const std::size_t start = plaintextAt - (best.at - earliest);
+        mends.back().uncertain = {start, put + (latest - best.at) + (best.at - earliest)};
+    }
     // Never the same place twice: a lost symbol leaves `next` where it was.
     windowStart = std::max(windowStart, best.at + 1);
     windowScore = 0;
@@ -581,7 +911,7 @@ bool Mender::search(std::size_t last) {
 // A reply quotes every line, but the last line may be too short to judge: once quoting has been
 // found, a quote left at a line start in the unjudged tail is taken for quoting too.
 bool Mender::mendTailQuote() {
-    if (tailDone || std::none_of(mends.begin(), mends.end(), [](const Mend& mend) {
+    if (!mending || tailDone || std::none_of(mends.begin(), mends.end(), [](const Mend& mend) {
             return mend.kind == MendKind::replyQuote;
         }))
         return false;
@@ -598,15 +928,85 @@ bool Mender::mendTailQuote() {
     return false;
 }
 
+// The window turns to noise only once windowLength symbols of it read badly, so damage in the
+// last few symbols is looked for with the shorter stretch that is left: where the end reads
+// worse than text, it is searched for an edit once.
+bool Mender::mendTail() {
+    if (!mending || tailSearched || given.size() < 3 * lookAhead || !inText)
+        return false;
+    tailSearched = true;
+    const std::size_t from = std::max({windowStart, given.size() > windowLength ? given.size() - windowLength : 0});
+    int suffix = 0;
+    int worst = 0;
+    for (std::size_t index = given.size(); index > from; --index) {
+        suffix += scoreAt(index - 1);
+        if (given.size() - index + 1 >= 3)
+            worst = std::min(worst, suffix);
+    }
+    if (worst > -8 * bit)
+        return false;
+    return search(given.size() - 1);
+}
+
+// A reflow joins lines with a space and breaks them again at a space, so that a break may stand
+// where the space was while the space it added stands a symbol or three before: the keystream
+// stays in step, and only the few symbols between read wrong. At every break where the symbols
+// just before read worse than text, the space among them is tried at the break instead.
+bool Mender::mendMovedSpace(const Site& site) {
+    constexpr int reflowMargin = 6 * bit;
+    const std::size_t at = site.at;
+    if (!mending || site.kind != SiteKind::lineBreak || at < 2 ||
+        at >= given.size() || at <= movedThrough || mends.size() + 2 > mendLimit)
+        return false;
+    movedThrough = at;
+    const std::size_t ahead = std::min<std::size_t>(4, given.size() - at);
+    for (std::size_t back = 1; back <= 3 && back <= at; ++back) {
+        const std::size_t space = at - back;
+        if (given[space] != ' ' || space < windowStart || space + historyLength <= next + 1)
+            continue;
+        int asIs = readAhead(at, position, ahead).score;
+        int between = 0;
+        for (std::size_t index = space; index < at; ++index)
+            between += scoreAt(index);
+        asIs += between;
+        Position from = positionAt(space);
+        int moved = 0;
+        for (std::size_t index = space + 1; index <= at; ++index) {
+            const char symbol = index < at ? given[index] : ' ';
+            const std::int16_t value = decryptValue(valueOf(symbol), keys.at(from.stream++));
+            moved += symbolScore(from.previous, value);
+            from.previous = value;
+        }
+        moved += readAhead(at, from, ahead).score;
+        // Only where the symbols before the break read worse than text, and moved read as text.
+        if (between >= 0 || moved < asIs + reflowMargin ||
+            moved < textPerSymbol * static_cast<int>(back + ahead))
+            continue;
+        rewind(space);
+        apply(Edit{}.add({MendKind::extraCharacter, 1, {}, 0}), nullptr);
+        advanceTo(at);
+        apply(Edit{}.add({MendKind::wrappedSpace, 0, " ", 0}), &site);
+        windowStart = std::max(windowStart, next);
+        windowScore = 0;
+        return true;
+    }
+    return false;
+}
+
 void Mender::run() {
     for (;;) {
         while (nextSite < sites.size() && sites[nextSite].at <= next) {
             const Site& site = sites[nextSite++];
-            if (site.at == next)
+            if (site.at == next) {
                 processSite(site);
+                if (mendMovedSpace(site))
+                    break;
+            }
         }
+        if (nextSite < sites.size() && sites[nextSite].at < next)
+            continue;
         if (next >= given.size()) {
-            if (mendTailQuote())
+            if (mendTailQuote() || mendTail())
                 continue;
             break;
         }
@@ -634,6 +1034,8 @@ bool Mender::readTo(std::size_t stop) {
     std::int16_t previous = position.previous;
     long total = totalScore;
     int window = windowScore;
+    long climb = noiseClimb;
+    bool high = climbed;
     std::size_t index = first;
     const auto readOne = [&] {
         // The symbols' difference is their values' difference.
@@ -645,6 +1047,8 @@ bool Mender::readTo(std::size_t stop) {
             table[static_cast<std::size_t>(previous)][static_cast<std::size_t>(value - 1)];
         read[index % historyLength] = score;
         total += score;
+        climb = std::max(0L, climb - score - noiseBias);
+        high = high || climb >= unreadableScore;
         previous = value;
         out[index] = static_cast<char16_t>(valueSymbol(value));
         ++index;
@@ -682,6 +1086,8 @@ bool Mender::readTo(std::size_t stop) {
     position = {position.stream + index - first, previous};
     totalScore = total;
     windowScore = window;
+    noiseClimb = climb;
+    climbed = high;
     return turned;
 }
 
@@ -693,10 +1099,48 @@ std::string symbolsOf(std::u16string_view text) {
     return symbols;
 }
 
+// Whether all the symbols lie in a set that codes and passwords are drawn from (letters and
+// digits; digits with the marks that numbers, dates and times are written with), which random
+// symbols rarely do over a long stretch: such a stretch is a message of its own kind, not noise.
+bool looksLikeCode(std::string_view symbols) {
+    const auto inSet = [symbols](auto&& member) {
+        return std::all_of(symbols.begin(), symbols.end(), member);
+    };
+    const auto alphanumeric = [](char symbol) {
+        return (symbol >= 'a' && symbol <= 'z') || (symbol >= 'A' && symbol <= 'Z') ||
+               (symbol >= '0' && symbol <= '9');
+    };
+    const auto numeric = [](char symbol) {
+        return (symbol >= '0' && symbol <= '9') ||
+               std::string_view(" -+.,:/()#").find(symbol) != std::string_view::npos;
+    };
+    return inSet(alphanumeric) || inSet(numeric);
+}
+
+// Below this many symbols the class of the symbols says too little, and a text is judged noise
+// only when its score is far below what text gives.
+constexpr std::size_t shortestClassJudged = 24;
+// A text of fewer symbols than shortestJudged, down to this, is judged noise only when it scores
+// below clearNoisePerSymbol a symbol; ordinary text of shortestJudged or more, below
+// noisePerSymbol. Text scores about +12 a symbol and noise about -20: of wrong decryptions of
+// eight symbols about one in 450 scores above -1 a symbol (of ten, one in 1,500; of sixteen, one
+// in 50,000), while a short note with figures ("ok? 6:40 ten") stays above it.
+constexpr std::size_t shortestEverJudged = 5;
+constexpr int noisePerSymbol = -bit / 4;
+constexpr int clearNoisePerSymbol = -3 * bit;
+
 // How a text of the cipher's symbols reads whose score is `score`.
 Reading judgeScored(std::string_view symbols, long score) {
-    if (symbols.size() < shortestJudged)
+    const std::size_t length = symbols.size();
+    if (length < shortestEverJudged)
         return Reading::tooShort;
+    if (length < shortestClassJudged) {
+        const int perSymbol = length < shortestJudged ? clearNoisePerSymbol : noisePerSymbol;
+        if (score >= perSymbol * static_cast<long>(length))
+            return length < shortestJudged ? Reading::tooShort : Reading::text;
+        // A short code or password reads as badly as noise, and is let be.
+        return looksLikeCode(symbols) ? Reading::tooShort : Reading::noise;
+    }
     if (score >= 0)
         return Reading::text;
     // How the symbols fall into lower case, upper case, digits, the space and the rest, which
@@ -714,12 +1158,252 @@ Reading judgeScored(std::string_view symbols, long score) {
     double gTest = 0;
     for (std::size_t group = 0; group < counts.size(); ++group)
         if (counts[group] > 0)
-            gTest +=
-                2 * counts[group] *
-                std::log(counts[group] / (shares[group] * static_cast<double>(symbols.size())));
+            gTest += 2 * counts[group] *
+                     std::log(counts[group] / (shares[group] * static_cast<double>(length)));
     // Random symbols give a G-test of about 4 (four degrees of freedom); above 40 happens by
     // chance less than once in a hundred million.
-    return gTest > 40 ? Reading::text : Reading::noise;
+    return gTest > 40 || looksLikeCode(symbols) ? Reading::text : Reading::noise;
+}
+
+// The stretches of a plaintext that read as noise. Each symbol counts its score below a bit
+// towards noise; a stretch is where that count climbs from nothing by unreadableScore or more
+// (about six symbols of noise, while text falls back by some 13 a symbol), and ends where it
+// peaked. At the end, where fewer symbols are left than that takes, a climb of uncertainScore
+// over four symbols or more is uncertain. Lost marks count neither way.
+constexpr std::size_t shortestUncertain = 4;
+
+struct NoiseScan {
+    std::vector<TextPlace> unreadable;
+    std::vector<TextPlace> uncertain;
+};
+
+// With climbed false (the mender read the whole text without a mend, and its count towards noise
+// never reached unreadableScore, nor ended at uncertainScore), only the end needs a look.
+NoiseScan scanForNoise(std::u16string_view plaintext, bool climbed = true) {
+    NoiseScan scan;
+    std::int16_t previous = 0;
+    long climb = 0;
+    long peak = 0;
+    std::size_t start = 0;
+    std::size_t peakEnd = 0;
+    std::string symbols;
+    const auto close = [&](bool atEnd) {
+        // Most climbs are a symbol or two that read a little worse than text: nothing to keep.
+        if (peak < uncertainScore) {
+            climb = 0;
+            peak = 0;
+            return;
+        }
+        // The first and last symbols of noise may read as text by chance: a stretch reaches
+        // further each way, never into the one before.
+        const std::size_t before = scan.unreadable.empty() ? 0
+                                   : scan.unreadable.back().start + scan.unreadable.back().length;
+        // Back as far as the symbols before, taken together, read no better than noise does.
+        const auto toNoiseAt = [&plaintext](std::size_t index) {
+            if (plaintext[index] == lostMark)
+                return 0;
+            const std::int16_t prior =
+                index == 0 || plaintext[index - 1] == lostMark
+                    ? std::int16_t{0}
+                    : valueOf(static_cast<char>(plaintext[index - 1]));
+            return -symbolScore(prior, valueOf(static_cast<char>(plaintext[index]))) -
+                   noiseBias;
+        };
+        // (Text falls back by some 13 a symbol, so this reaches one symbol of text at most.)
+        std::size_t earliest = start;
+        int back = 0;
+        for (std::size_t index = start; index > before && start - index < 8;) {
+            back += toNoiseAt(--index);
+            if (back < -6 * bit)
+                break;
+            earliest = index;
+        }
+        start = std::max(before, earliest >= 1 ? earliest - 1 : 0);
+        peakEnd = std::min(plaintext.size(), peakEnd + 2);
+        const TextPlace stretch{start, peakEnd - start};
+        symbols.clear();
+        for (std::size_t index = start; index < peakEnd; ++index)
+            if (plaintext[index] != lostMark)
+                symbols.push_back(static_cast<char>(plaintext[index]));
+        if (!looksLikeCode(symbols)) {
+            if (peak >= unreadableScore)
+                scan.unreadable.push_back(stretch);
+            else if (atEnd && peak >= uncertainScore && stretch.length >= shortestUncertain)
+                scan.uncertain.push_back(stretch);
+        }
+        climb = 0;
+        peak = 0;
+    };
+    for (std::size_t index = 0; climbed && index < plaintext.size(); ++index) {
+        if (plaintext[index] == lostMark) {
+            previous = 0;
+            continue;
+        }
+        const std::int16_t value = valueOf(static_cast<char>(plaintext[index]));
+        const int toNoise = -symbolScore(previous, value) - noiseBias;
+        previous = value;
+        if (climb == 0) {
+            if (toNoise <= 0)
+                continue;
+            start = index;
+        }
+        climb += toNoise;
+        if (climb > peak) {
+            peak = climb;
+            peakEnd = index + 1;
+        }
+        if (climb <= 0) {
+            // Noise that reads a little like text after the peak falls back slowly: the stretch
+            // reaches as far as text would have fallen back from the peak by now.
+            const std::size_t fall = static_cast<std::size_t>(peak / (4 * bit));
+            peakEnd = std::max(peakEnd, index + 1 > fall ? index + 1 - fall : 0);
+            close(false);
+        }
+    }
+    if (climb > 0) {
+        // Still climbing at the end: the end is as far as the stretch reaches.
+        if (peakEnd + 4 >= plaintext.size())
+            peakEnd = plaintext.size();
+        close(true);
+    }
+    // The last two or three symbols, too few for a stretch, are uncertain where they read as
+    // badly as random symbols do half the time and a message's ending almost never does (its
+    // count towards noise 50 or more over three, 60 over two).
+    const std::size_t length = plaintext.size();
+    const bool endCovered = std::any_of(
+        scan.unreadable.begin(), scan.unreadable.end(),
+        [length](const TextPlace& stretch) { return stretch.start + stretch.length >= length; });
+    if (!endCovered && length >= 8 &&
+        std::none_of(plaintext.end() - 4, plaintext.end(),
+                     [](char16_t unit) { return unit == lostMark; })) {
+        std::int16_t before = valueOf(static_cast<char>(plaintext[length - 4]));
+        std::array<int, 3> toNoise{};
+        for (std::size_t back = 3; back >= 1; --back) {
+            const std::int16_t value = valueOf(static_cast<char>(plaintext[length - back]));
+            toNoise[3 - back] = -symbolScore(before, value) - noiseBias;
+            before = value;
+        }
+        const int lastTwo = toNoise[1] + toNoise[2];
+        const int lastThree = lastTwo + toNoise[0];
+        if (lastThree >= 50 || lastTwo >= 60) {
+            const std::size_t back = lastThree >= 50 ? 3 : 2;
+            if (scan.uncertain.empty() ||
+                scan.uncertain.back().start + scan.uncertain.back().length < length)
+                scan.uncertain.push_back({length - back, back});
+        }
+    }
+    // The stretches' symbols are the plaintext's: wiped, as every copy of it is.
+    secureWipe(symbols);
+    return scan;
+}
+
+// A decryption read one way (as the box stands, or with the lines' structure taken off), judged.
+MendedDecryption judgeMended(Mender& mender, std::string_view exact) {
+    MendedDecryption result;
+    if (mender.mends.empty()) {
+        // The mender read exactly the cipher's decryption, and has scored it as it read.
+        result.reading = judgeScored(exact, mender.totalScore);
+    } else {
+        std::string symbols = symbolsOf(mender.plaintext);
+        result.reading = judgeText(symbols);
+        secureWipe(symbols);
+    }
+    if (result.reading == Reading::noise && !mender.mends.empty()) {
+        // Mends that leave the whole reading as noise found nothing: most likely the key is not
+        // the sender's, and the cipher's own decryption is the answer.
+        mender.plaintext = fromSymbols(exact);
+        mender.mends.clear();
+        mender.mendEnds.clear();
+        result.reading = judgeText(exact);
+    }
+    const std::size_t length = mender.plaintext.size();
+    if (result.reading == Reading::noise) {
+        result.unreadable.push_back({{0, length}, mender.boxPlaceOf({0, length})});
+        result.mended = std::move(mender.plaintext);
+        return result;
+    }
+    // A text too short to judge as a whole has no stretch that could be judged either.
+    NoiseScan scan =
+        result.reading == Reading::tooShort
+            ? NoiseScan{}
+            : scanForNoise(mender.plaintext, !mender.mends.empty() || mender.climbed ||
+                                                 mender.noiseClimb >= uncertainScore);
+    // A mend followed closely by noise is not confirmed: it is left out of the mends, and the
+    // stretch reaches back over the marks it put in.
+    std::vector<bool> confirmed(mender.mends.size(), true);
+    for (std::vector<TextPlace>* stretches : {&scan.unreadable, &scan.uncertain}) {
+        for (TextPlace& stretch : *stretches) {
+            std::size_t start = stretch.start;
+            for (std::size_t mend = 0; mend < mender.mends.size(); ++mend) {
+                const TextPlace place = mender.mends[mend].plaintext;
+                if (place.start + place.length + leastLookAhead < stretch.start ||
+                    place.start > stretch.start + stretch.length)
+                    continue;
+                confirmed[mend] = false;
+                if (place.length > 0)
+                    start = std::min(start, place.start);
+            }
+            stretch = {start, stretch.start + stretch.length - start};
+        }
+    }
+    // Two mends close together around a stretch that reads worse than text may be two wrong
+    // edits that happen to put the keystream back in step: the stretch is uncertain.
+    for (std::size_t mend = 0; mend + 1 < mender.mends.size(); ++mend) {
+        const TextPlace one = mender.mends[mend].plaintext;
+        const TextPlace other = mender.mends[mend + 1].plaintext;
+        const std::size_t from = one.start + one.length;
+        if (mender.mends[mend].kind == MendKind::replyQuote ||
+            mender.mends[mend + 1].kind == MendKind::replyQuote || other.start < from ||
+            other.start - from > lookAhead)
+            continue;
+        long score = 0;
+        std::int16_t previous = 0;
+        for (std::size_t index = from; index < other.start; ++index) {
+            if (mender.plaintext[index] == lostMark) {
+                previous = 0;
+                continue;
+            }
+            const std::int16_t value = valueOf(static_cast<char>(mender.plaintext[index]));
+            score += symbolScore(previous, value);
+            previous = value;
+        }
+        if (score < textPerSymbol * static_cast<long>(other.start - from))
+            scan.uncertain.push_back({one.start, other.start + other.length - one.start});
+    }
+    for (const TextPlace& stretch : scan.unreadable)
+        result.unreadable.push_back({stretch, mender.boxPlaceOf(stretch)});
+    for (const TextPlace& stretch : scan.uncertain)
+        result.uncertain.push_back({stretch, mender.boxPlaceOf(stretch)});
+    for (std::size_t mend = 0; mend < mender.mends.size(); ++mend) {
+        Mend& each = mender.mends[mend];
+        if (!confirmed[mend])
+            continue;
+        if (each.uncertain.length > 0) {
+            const std::size_t end = std::min(length, each.uncertain.start + each.uncertain.length);
+            each.uncertain = {each.uncertain.start, end - each.uncertain.start};
+            result.uncertain.push_back({each.uncertain, mender.boxPlaceOf(each.uncertain)});
+        }
+        result.mends.push_back(each);
+    }
+    // In their order: the few that mends gave go in among those the scan found.
+    for (std::size_t sorted = 1; sorted < result.uncertain.size(); ++sorted)
+        for (std::size_t place = sorted;
+             place > 0 && result.uncertain[place].plaintext.start <
+                              result.uncertain[place - 1].plaintext.start;
+             --place)
+            std::swap(result.uncertain[place], result.uncertain[place - 1]);
+    result.mended = std::move(mender.plaintext);
+    return result;
+}
+
+// The symbols that do not read as the message, unreadable or uncertain: the fewer, the better
+// the reading.
+std::size_t doubtful(const MendedDecryption& result) {
+    std::size_t count = 0;
+    for (const std::vector<MarkedPlace>* places : {&result.unreadable, &result.uncertain})
+        for (const MarkedPlace& place : *places)
+            count += place.plaintext.length;
+    return count;
 }
 
 } // namespace
@@ -740,39 +1424,62 @@ MendedDecryption decryptMended(std::string_view key, std::u16string_view cyphert
     Keystream keystream(key, read.given.size() + 8);
     Mender mender(read, keystream);
     mender.run();
-    MendedDecryption result;
+    std::string exact;
     if (mender.mends.empty()) {
         // With no mend (a typographic character is one) the mender read exactly the cipher's
         // decryption, and has scored it too.
         // Through plain pointers, since a store to a string's char may alias the string itself,
         // which keeps the compiler from vectorising.
         const std::size_t length = mender.plaintext.size();
-        result.exact.resize(length);
-        char* const exact = result.exact.data();
+        exact.resize(length);
+        char* const symbols = exact.data();
         const char16_t* const plaintext = mender.plaintext.data();
         for (std::size_t index = 0; index < length; ++index)
-            exact[index] = static_cast<char>(plaintext[index]);
-        result.reading = judgeScored(result.exact, mender.totalScore);
-        result.mended = std::move(mender.plaintext);
-        return result;
+            symbols[index] = static_cast<char>(plaintext[index]);
+    } else {
+        const std::string symbols = read.typographicSeen ? symbolsOf(cyphertext) : read.given;
+        const char* keyValues = keystream.from(0, symbols.size());
+        exact.resize(symbols.size());
+        for (std::size_t index = 0; index < symbols.size(); ++index)
+            exact[index] =
+                valueSymbol(decryptValue(valueOf(symbols[index]), valueOf(keyValues[index])));
     }
-    const std::string symbols = read.typographicSeen ? symbolsOf(cyphertext) : read.given;
-    const char* keyValues = keystream.from(0, symbols.size());
-    result.exact.resize(symbols.size());
-    for (std::size_t index = 0; index < symbols.size(); ++index)
-        result.exact[index] =
-            valueSymbol(decryptValue(valueOf(symbols[index]), valueOf(keyValues[index])));
+    MendedDecryption result = judgeMended(mender, exact);
+    // What a transport did to every line alike is taken off, and the reading with it kept when
+    // it reads at least as well.
+    if (!result.readsAsMessage() || result.changed()) {
+        const Structure structure = findStructure(cyphertext);
+        if (structure.any()) {
+            const ReadCyphertext stripped = readCyphertext(cyphertext, &structure);
+            Mender strippedMender(stripped, keystream);
+            strippedMender.run();
+            MendedDecryption other = judgeMended(strippedMender, exact);
+            if (other.reading != Reading::noise && doubtful(other) <= doubtful(result))
+                result = std::move(other);
+        }
+    }
+    // Edits that no stretch after them confirmed leave no mend to speak of, and the plaintext is
+    // then the cipher's own decryption, judged as it stands.
+    std::u16string asItStands = fromSymbols(exact);
+    const bool unmended = result.mends.empty() && result.mended != asItStands;
+    secureWipe(asItStands);
+    if (unmended) {
+        secureWipe(exact);
+        secureWipe(result.mended);
+        return decryptUnmended(key, cyphertext);
+    }
+    result.exact = std::move(exact);
+    return result;
+}
 
-    result.reading = judgeText(symbolsOf(mender.plaintext));
-    // Mends that leave the whole reading as noise found nothing: most likely the key is not the
-    // sender's, and the cipher's own decryption is the answer.
-    if (result.reading != Reading::noise) {
-        result.mended = std::move(mender.plaintext);
-        result.mends = std::move(mender.mends);
-        return result;
-    }
-    result.mended = fromSymbols(result.exact);
-    result.reading = judgeText(result.exact);
+MendedDecryption decryptUnmended(std::string_view key, std::u16string_view cyphertext) {
+    const ReadCyphertext read = readCyphertext(cyphertext, nullptr, false);
+    Keystream keystream(key, read.given.size() + 8);
+    Mender mender(read, keystream, false);
+    mender.run();
+    std::string exact = symbolsOf(mender.plaintext);
+    MendedDecryption result = judgeMended(mender, exact);
+    result.exact = std::move(exact);
     return result;
 }
 

@@ -20,10 +20,14 @@ namespace {
 }
 
 CyphertextFinding cyphertextFinding(const DecryptResult& result) {
-    if (!result.mends.empty())
-        return CyphertextFinding::mended;
     if (result.reading == Reading::noise)
         return CyphertextFinding::noise;
+    if (!result.unreadable.empty() || !result.uncertain.empty())
+        return CyphertextFinding::unreadable;
+    if (!result.mends.empty())
+        return CyphertextFinding::mended;
+    // Characters no cyphertext holds: only added where the rest reads as text (a tab of a reply,
+    // an accent typed in), which readsAsMessage tells the face.
     if (result.cyphertext.foreign() > 0)
         return CyphertextFinding::foreign;
     return CyphertextFinding::none;
@@ -92,21 +96,16 @@ DecryptResult decryptPlain(std::u16string_view key, std::u16string_view cypherte
     result.key = checkKey(key);
     result.cyphertext = scanText(cyphertext);
     const TextScan keyScan = scanText(key);
-    if (mend) {
-        MendedDecryption mended = decryptMended(keyScan.symbols, cyphertext);
-        result.exact = std::move(mended.exact);
-        result.plaintext = std::move(mended.mended);
-        result.mends = std::move(mended.mends);
-        result.reading = mended.reading;
-        secureWipe(mended.exact);
-        secureWipe(mended.mended);
-        wipeStack();
-        result.finding = cyphertextFinding(result);
-        return result;
-    }
-    result.exact = runCoder(keyScan.symbols, result.cyphertext.symbols, false);
-    result.plaintext = fromSymbols(result.exact);
-    result.reading = judgeText(result.exact);
+    MendedDecryption mended = mend ? decryptMended(keyScan.symbols, cyphertext)
+                                   : decryptUnmended(keyScan.symbols, cyphertext);
+    result.exact = std::move(mended.exact);
+    result.plaintext = std::move(mended.mended);
+    result.mends = std::move(mended.mends);
+    result.unreadable = std::move(mended.unreadable);
+    result.uncertain = std::move(mended.uncertain);
+    result.reading = mended.reading;
+    secureWipe(mended.exact);
+    secureWipe(mended.mended);
     wipeStack();
     result.finding = cyphertextFinding(result);
     return result;
@@ -137,6 +136,8 @@ DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cypher
     result.exact = std::move(sealed.body.exact);
     result.plaintext = std::move(sealed.body.mended);
     result.mends = std::move(sealed.body.mends);
+    result.unreadable = std::move(sealed.body.unreadable);
+    result.uncertain = std::move(sealed.body.uncertain);
     result.reading = sealed.body.reading;
     // The check speaks for a sealed message: it holds, or nothing does.
     if (sealed.state == SealState::whole)
@@ -149,15 +150,8 @@ DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cypher
 }
 
 bool readsAsMessage(const DecryptResult& result) {
-    // A seal's check speaks for a sealed message.
-    if (result.seal == SealState::whole || result.seal == SealState::mended)
-        return true;
-    if (result.seal != SealState::none)
-        return false;
-    if (result.reading == Reading::noise)
-        return false;
     // A foreign character dropped may have taken a symbol's place, and only a reading tells.
-    return result.cyphertext.foreign() == 0 || result.reading == Reading::text;
+    return result.readsAsMessage();
 }
 
 } // namespace textRules

@@ -65,13 +65,16 @@ ReplacedEncryption replaceAndEncrypt(std::u16string_view key, std::u16string_vie
                                      bool seal = false);
 
 // What a front end says about the cyphertext after a Decrypt: one finding, the first that
-// applies. A mend explains the noise or the foreign characters it mended, and noise the foreign
-// characters that caused it.
+// applies. The places themselves are in DecryptResult (mends, unreadable, uncertain), so that a
+// face can highlight each; the finding says which notice leads.
 enum class CyphertextFinding {
-    none,    // it arrived whole, or is too short to tell
-    mended,  // changed on the way, and put back in step: see mends
-    noise,   // the result reads as noise and no mending helped: most likely not the sender's key
-    foreign, // it holds characters no cyphertext holds, and nothing could be mended
+    none,       // it arrived whole, or is too short to tell
+    mended,     // changed on the way and put back in step, and all of it reads: see mends
+    noise,      // the result reads as noise and no mending helped: most likely not the sender's key
+    foreign,    // it holds characters no cyphertext holds, and nothing was mended: readsAsMessage
+                // tells whether they were only added
+    unreadable, // some of it does not read as text, or may be wrong: see unreadable and uncertain
+                // (and mends, for what was mended elsewhere)
 };
 
 struct DecryptResult {
@@ -92,14 +95,35 @@ struct DecryptResult {
     // The plaintext to show: the exact decryption, or where the keystream slipped on the way
     // and was put back in step, the mended one.
     std::u16string plaintext;
-    // Where the cyphertext was mended, in its order; empty when nothing was.
+    // Where the cyphertext was mended, in its order; empty when nothing was. Only mends after
+    // which the text reads again are here.
     std::vector<Mend> mends;
+    // Where the plaintext reads as noise, in its order, with the part of the box each came from:
+    // a damage no mend put back in step, or the whole of it when the key is not the sender's.
+    std::vector<MarkedPlace> unreadable;
+    // Where it may be wrong, in its order: a mend whose place is not certain (the characters it
+    // may be among), or the last few characters, too few to be judged, that read worse than text.
+    std::vector<MarkedPlace> uncertain;
     // How the plaintext reads: noise most likely means a key that is not the sender's.
     Reading reading = Reading::tooShort;
     CyphertextFinding finding = CyphertextFinding::none;
     // What a seal says of the plaintext; none for a plain cyphertext. Only whole and mended
     // confirm it: a face says so, and a script is told by its status.
     SealState seal = SealState::none;
+
+    // "Does all of this read as the message?": every character is in step with the message, or
+    // a lost mark where a symbol was lost. False when some or all of it reads as noise or may be
+    // wrong, or when characters no cyphertext holds were met in a text too short to tell what
+    // they did; true for a short text without them. A script's status can rest on this alone.
+    bool readsAsMessage() const {
+        // A seal's check speaks for a sealed message.
+        if (seal == SealState::whole || seal == SealState::mended)
+            return true;
+        if (seal != SealState::none)
+            return false;
+        return reading != Reading::noise && unreadable.empty() && uncertain.empty() &&
+               (cyphertext.foreign() == 0 || reading == Reading::text);
+    }
 };
 
 // Decrypts whatever the key: someone may have sent a cyphertext made with an empty key. With
@@ -110,9 +134,10 @@ DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cypher
                              bool mend = true);
 
 // Whether the plaintext of a Decrypt can be taken for the message: exact, or mended where every
-// mend left the rest reading as text. Not where it reads as noise (most likely a key that is not
-// the sender's), nor where characters that no cyphertext holds were met and too little follows
-// to tell whether the keystream stayed in step.
+// mend left the rest reading as text, and nothing unreadable or uncertain left. Not where it
+// reads as noise (most likely a key that is not the sender's), nor where characters that no
+// cyphertext holds were met and too little follows to tell whether the keystream stayed in step.
+// The same as result.readsAsMessage().
 bool readsAsMessage(const DecryptResult& result);
 
 } // namespace textRules

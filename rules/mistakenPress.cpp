@@ -5,9 +5,13 @@
 
 namespace textRules {
 
+// Fewer symbols than this may as well be a password or a code typed into the wrong box, which
+// reads as badly as a cyphertext does: only a longer text is taken for one.
+constexpr std::size_t shortestTakenForCyphertext = 24;
+
 bool looksLikeCyphertext(std::u16string_view text) {
     const TextScan scan = scanText(text);
-    if (scan.symbols.size() < shortestJudged || scan.foreign() > 0)
+    if (scan.symbols.size() < shortestTakenForCyphertext || scan.foreign() > 0)
         return false;
     return judgeText(scan.symbols) == Reading::noise;
 }

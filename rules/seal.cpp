@@ -179,6 +179,15 @@ std::optional<Unquoted> withoutReplyMarks(std::u16string_view body, std::size_t 
     return unquoted;
 }
 
+// The body's places in the cyphertext, counted from the whole cyphertext's start.
+void shiftPlaces(MendedDecryption& body, std::size_t bodyStart) {
+    for (Mend& each : body.mends)
+        each.cyphertext.start += bodyStart;
+    for (std::vector<MarkedPlace>* places : {&body.unreadable, &body.uncertain})
+        for (MarkedPlace& place : *places)
+            place.cyphertext.start += bodyStart;
+}
+
 // The body's decryption, mended or as it stands.
 MendedDecryption decryptBody(const std::string& bodyKey, std::u16string_view body, bool mend) {
     MendedDecryption decrypted;
@@ -212,11 +221,11 @@ std::string drawIndicator() {
 
 std::string drawIndicatorFor(std::string_view keySymbols, std::string_view messageSymbols) {
     // The body's first line follows the first line of the seal, so like every inner line it may
-    // not start with a space (trimmed), '>' or "From " (quoted or escaped by mail); its first
-    // symbols are what the keystream under the indicator makes of the message's first ones, and
-    // another indicator gives others. The body shows its first symbols anyway, so the choice
-    // tells nobody anything.
-    const std::string_view first = messageSymbols.substr(0, 5);
+    // not start with what mail, chat or Markdown act on (a space, '>', "From ", a list's mark);
+    // its first symbols are what the keystream under the indicator makes of the message's first
+    // ones, and another indicator gives others. The body shows its first symbols anyway, so the
+    // choice tells nobody anything.
+    const std::string_view first = messageSymbols.substr(0, 16);
     for (;;) {
         std::string indicator = drawIndicator();
         std::string bodyKey(keySymbols);
@@ -224,8 +233,7 @@ std::string drawIndicatorFor(std::string_view keySymbols, std::string_view messa
         std::string start = runCoder(bodyKey, first, true);
         secureWipe(bodyKey);
         wipeStack();
-        const bool good =
-            start.empty() || (start.front() != ' ' && start.front() != '>' && start != "From ");
+        const bool good = startsLineWell(start);
         secureWipe(start);
         if (good)
             return indicator;
@@ -323,8 +331,7 @@ SealedDecryption openSeal(std::string_view keySymbols, std::u16string_view cyphe
     std::string bodyKey(keySymbols);
     bodyKey.append(indicator);
     result.body = decryptBody(bodyKey, body, mend);
-    for (Mend& each : result.body.mends)
-        each.cyphertext.start += bodyStart;
+    shiftPlaces(result.body, bodyStart);
 
     if (!check) {
         secureWipe(bodyKey);
@@ -389,14 +396,18 @@ SealedDecryption openSeal(std::string_view keySymbols, std::u16string_view cyphe
     }
     if (result.state == SealState::mended)
         result.body.reading = judgeText(toUtf8(result.body.mended));
+    // The check vouches for every place of a message it holds for.
+    if (result.state == SealState::whole || result.state == SealState::mended) {
+        result.body.unreadable.clear();
+        result.body.uncertain.clear();
+    }
     // Letters and digits at the end of a last line of the body's that are no check: the check
     // line was lost (a whole text joined into one line keeps its check at its end).
     if (result.state == SealState::broken && joinedCheck && !lastIsHeader) {
         const std::u16string_view whole =
             cyphertext.substr(bodyStart, last->contentEnd - std::min(bodyStart, last->contentEnd));
         result.body = decryptBody(bodyKey, whole, mend);
-        for (Mend& each : result.body.mends)
-            each.cyphertext.start += bodyStart;
+        shiftPlaces(result.body, bodyStart);
         result.state = SealState::checkLost;
     }
     secureWipe(bodyKey);

@@ -42,7 +42,7 @@ inline constexpr std::size_t mostSealReadings = 6;
 // indicatorLength letters and digits from the system's random source.
 std::string drawIndicator();
 // An indicator under which the body of messageSymbols, sealed under keySymbols, starts its line
-// as mail leaves it: not with a space, '>' or "From ".
+// as the layout starts its inner lines (startsLineWell).
 std::string drawIndicatorFor(std::string_view keySymbols, std::string_view messageSymbols);
 
 // The check of messageSymbols (the symbols the cipher takes) sealed under keySymbols (those

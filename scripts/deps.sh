@@ -18,7 +18,8 @@ packagesFor() {
         "imagemagick libx11-dev desktop-file-utils dpkg-dev file" \
         "dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 openbox x11-utils" \
         "orca speech-dispatcher" \
-        "qt6-base-private-dev lintian appstream devscripts weston qt6-wayland binutils gzip" ;;
+        "qt6-base-private-dev lintian appstream devscripts weston qt6-wayland binutils gzip" \
+        "par pandoc w3m html2text" ;;
     clang) echo cmake make clang libclang-rt-14-dev libgtest-dev python3-icu libzxcvbn-dev \
         qt6-l10n-tools qt6-translations-l10n ;;
     windows) echo "cmake make g++ xz-utils qt6-base-dev dpkg-dev g++-mingw-w64-x86-64-posix wine wine64 nsis" \

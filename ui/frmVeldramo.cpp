@@ -348,6 +348,8 @@ void frmVeldramo::cmdDecryptClick() {
         result.finding == textRules::CyphertextFinding::noise)
         subjects << txtKey;
     std::vector<textRules::TextPlace> places;
+    // In the plaintext box: the characters the decryption cannot vouch for.
+    std::vector<textRules::TextPlace> doubted;
     switch (result.finding) {
     case textRules::CyphertextFinding::none:
         break;
@@ -375,6 +377,34 @@ void frmVeldramo::cmdDecryptClick() {
             leadSaid = NoticeText::firstForeign(characterAt(txtCypher, places.front()));
         warning = true;
         break;
+    case textRules::CyphertextFinding::unreadable: {
+        // What was mended is said and highlighted as ever; then what still does not read, and
+        // where the cyphertext should be sent again from.
+        said << NoticeText::mended(result.mends);
+        for (const textRules::Mend& mend : result.mends)
+            places.push_back(
+                {mend.cyphertext.start, std::max<std::size_t>(1, mend.cyphertext.length)});
+        std::size_t fromLine = 1;
+        if (!result.unreadable.empty())
+            fromLine += static_cast<std::size_t>(
+                cypherText.left(static_cast<qsizetype>(result.unreadable.front().cyphertext.start))
+                    .count(QLatin1Char('\n')));
+        said << NoticeText::unreadable(result.unreadable.size(), fromLine)
+             << NoticeText::uncertain(result.uncertain.size());
+        for (const auto* marked : {&result.unreadable, &result.uncertain})
+            for (const textRules::MarkedPlace& place : *marked)
+                places.push_back({place.cyphertext.start,
+                                  std::max<std::size_t>(1, place.cyphertext.length)});
+        std::sort(places.begin(), places.end(),
+                  [](const textRules::TextPlace& one, const textRules::TextPlace& other) {
+                      return one.start < other.start;
+                  });
+        for (const auto* marked : {&result.unreadable, &result.uncertain})
+            for (const textRules::MarkedPlace& place : *marked)
+                doubted.push_back(place.plaintext);
+        warning = true;
+        break;
+    }
     }
     said << NoticeText::seal(result.seal, result.reading);
     if (result.seal != textRules::SealState::none && result.seal != textRules::SealState::whole &&
@@ -386,7 +416,7 @@ void frmVeldramo::cmdDecryptClick() {
         subjects << txtPlain;
     }
     // Nothing to tell: a screen reader hears that the press did its work all the same.
-    if (!showNotice(said, warning, txtCypher, places, subjects))
+    if (!showNotice(said, warning, txtCypher, places, subjects, doubted))
         announcer->say(NoticeText::decrypted(result.plaintext.size()));
     if (mistake.cyphertextInPlaintextBox && notice->isShown()) {
         notice->offer(tr("&Move it to the cyphertext box and decrypt"));
@@ -418,9 +448,34 @@ void frmVeldramo::replaceAndEncrypt() {
     showEncrypted(replaced.result, txtCypher->toPlainText(), replacedSaid);
 }
 
+namespace {
+
+// The places of box, highlighted black on amber, which reads in light and dark palettes alike.
+QList<QTextEdit::ExtraSelection> highlights(QPlainTextEdit* box,
+                                            const std::vector<textRules::TextPlace>& places) {
+    QList<QTextEdit::ExtraSelection> marks;
+    QTextCharFormat marked;
+    marked.setBackground(QColor(0xff, 0xc2, 0x4d));
+    marked.setForeground(QColor(Qt::black));
+    QTextCursor cursor(box->document());
+    const int end = box->document()->characterCount() - 1;
+    for (const textRules::TextPlace& place : places) {
+        if (marks.size() >= mostHighlights)
+            break;
+        cursor.setPosition(std::min(static_cast<int>(place.start), end));
+        cursor.setPosition(std::min(static_cast<int>(place.start + place.length), end),
+                           QTextCursor::KeepAnchor);
+        marks.append({cursor, marked});
+    }
+    return marks;
+}
+
+} // namespace
+
 bool frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
                              const std::vector<textRules::TextPlace>& places,
-                             const QList<QWidget*>& subjects) {
+                             const QList<QWidget*>& subjects,
+                             const std::vector<textRules::TextPlace>& doubtedPlaintext) {
     QStringList said;
     for (const QString& part : parts)
         if (!part.isEmpty())
@@ -428,22 +483,12 @@ bool frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextE
     if (said.isEmpty())
         return false;
 
-    QList<QTextEdit::ExtraSelection> marks;
+    if (!doubtedPlaintext.empty()) {
+        txtPlain->setExtraSelections(highlights(txtPlain, doubtedPlaintext));
+        plaintextHighlighted = true;
+    }
     if (box && !places.empty()) {
-        QTextCharFormat marked;
-        // Black on amber reads in light and dark palettes alike.
-        marked.setBackground(QColor(0xff, 0xc2, 0x4d));
-        marked.setForeground(QColor(Qt::black));
-        QTextCursor cursor(box->document());
-        const int end = box->document()->characterCount() - 1;
-        for (const textRules::TextPlace& place : places) {
-            if (marks.size() >= mostHighlights)
-                break;
-            cursor.setPosition(std::min(static_cast<int>(place.start), end));
-            cursor.setPosition(std::min(static_cast<int>(place.start + place.length), end),
-                               QTextCursor::KeepAnchor);
-            marks.append({cursor, marked});
-        }
+        const QList<QTextEdit::ExtraSelection> marks = highlights(box, places);
         highlighted = box;
         firstPlace = static_cast<qsizetype>(places.front().start);
         box->setExtraSelections(marks);
@@ -458,6 +503,9 @@ bool frmVeldramo::showNotice(const QStringList& parts, bool warning, QPlainTextE
 void frmVeldramo::clearHighlights() {
     if (highlighted)
         highlighted->setExtraSelections({});
+    if (plaintextHighlighted)
+        txtPlain->setExtraSelections({});
+    plaintextHighlighted = false;
     highlighted = nullptr;
     firstPlace = -1;
     leadSaid.clear();

@@ -54,11 +54,12 @@ private:
     // and decrypts it.
     void moveToCyphertextBox();
     // Shows what a press found, joined into one notice about box, with the places in box
-    // that it speaks of highlighted. It goes away when any of subjects changes. False when
-    // the press found nothing to tell.
+    // that it speaks of highlighted, and in the plaintext box the places it cannot vouch for.
+    // It goes away when any of subjects changes. False when the press found nothing to tell.
     bool showNotice(const QStringList& parts, bool warning, QPlainTextEdit* box,
                     const std::vector<textRules::TextPlace>& places,
-                    const QList<QWidget*>& subjects);
+                    const QList<QWidget*>& subjects,
+                    const std::vector<textRules::TextPlace>& doubtedPlaintext = {});
     void clearHighlights();
     void leadToFirstPlace();
     void placeControls();
@@ -82,6 +83,7 @@ private:
 
     // The box whose characters the notice highlights, and where the first of them lies.
     QPlainTextEdit* highlighted = nullptr;
+    bool plaintextHighlighted = false;
     qsizetype firstPlace = -1;
     // What a screen reader hears when F8 leads there: the character and why it is highlighted.
     QString leadSaid;

@@ -224,6 +224,24 @@ QString NoticeText::mendWords(textRules::MendKind kind, int count) {
     return tr("%Ln reply quote mark(s) left out", nullptr, count);
 }
 
+QString NoticeText::unreadable(std::size_t stretches, std::size_t fromLine) {
+    if (stretches == 0)
+        return QString();
+    return tr("%Ln stretch(es) of the plaintext do not read as text and are highlighted in the "
+              "cyphertext: they are not the message as sent. Ask for the cyphertext again from "
+              "its line %1 on.",
+              nullptr, asCount(stretches))
+        .arg(fromLine);
+}
+
+QString NoticeText::uncertain(std::size_t places) {
+    if (places == 0)
+        return QString();
+    return tr("In %Ln place(s) a character was lost or added where its place is not certain: the "
+              "characters there may be wrong.",
+              nullptr, asCount(places));
+}
+
 QString NoticeText::noise() {
     return tr("The result does not read as text: most likely the key is not the sender's, or the "
               "cyphertext is not meant for it.");

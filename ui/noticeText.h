@@ -41,6 +41,11 @@ public:
     static QString capsLockOn();
     // What Decrypt mended, kind by kind, and how to have the decryption unmended.
     static QString mended(const std::vector<textRules::Mend>& mends);
+    // Where the plaintext does not read as text, and from which line of the cyphertext to ask
+    // for it again; empty when nowhere.
+    static QString unreadable(std::size_t stretches, std::size_t fromLine);
+    // Where a lost or added character's place is not certain; empty when nowhere.
+    static QString uncertain(std::size_t places);
     // A decryption that reads as noise, which no mending helped.
     static QString noise();
     // That the key already encrypted another message in this run, and what to do; or empty.

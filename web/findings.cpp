@@ -137,6 +137,8 @@ const char* findingName(textRules::CyphertextFinding finding) {
         return "noise";
     case textRules::CyphertextFinding::foreign:
         return "foreign";
+    case textRules::CyphertextFinding::unreadable:
+        return "unreadable";
     }
     return "none";
 }
@@ -289,7 +291,24 @@ std::string decryptFindings(std::u16string_view key, std::u16string_view cyphert
         json.raw("]");
         firstMend = false;
     }
-    json.raw("],");
+    json.raw("]");
+    // Each as [[start, length] in the cyphertext, [start, length] in the plaintext].
+    for (const auto& [name, places] :
+         {std::pair{",\"unreadable\":[", &result.unreadable},
+          std::pair{",\"uncertain\":[", &result.uncertain}}) {
+        json.raw(name);
+        bool firstPlace = true;
+        for (const textRules::MarkedPlace& place : *places) {
+            json.raw(firstPlace ? "[" : ",[");
+            writePlace(json, place.cyphertext);
+            json.raw(",");
+            writePlace(json, place.plaintext);
+            json.raw("]");
+            firstPlace = false;
+        }
+        json.raw("]");
+    }
+    json.raw(",");
     writeScan(json, result.cyphertext);
     json.raw(",\"seal\":\"").raw(sealName(result.seal)).raw("\"");
     json.raw(",\"readsAsMessage\":").boolean(textRules::readsAsMessage(result));

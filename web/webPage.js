@@ -295,6 +295,18 @@
         return arg(qsTr("The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.", "", mends.length), list);
     }
 
+    function unreadable(stretches, fromLine) {
+        if (stretches === 0)
+            return "";
+        return arg(qsTr("%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.", "", stretches), fromLine);
+    }
+
+    function uncertain(places) {
+        if (places === 0)
+            return "";
+        return qsTr("In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.", "", places);
+    }
+
     function noise() {
         return qsTr("The result does not read as text: most likely the key is not the sender's, or the cyphertext is not meant for it.");
     }
@@ -634,6 +646,17 @@
                 leadSaid);
         } else if (findings.finding === "noise") {
             showNotice([...said, findings.seal === "none" ? noise() : sealed, back], true, null, null, action, subjects);
+        } else if (findings.finding === "unreadable") {
+            // What was mended, then what still does not read and where to ask again from.
+            const marked = [...findings.unreadable, ...findings.uncertain].map(([place]) => place);
+            const places = [...findings.mends.map(([, place]) => place), ...marked]
+                .map(([start, length]) => [start, Math.max(1, length)])
+                .sort((one, other) => one[0] - other[0]);
+            const from = findings.unreadable.length > 0 ? findings.unreadable[0][0][0] : 0;
+            const fromLine = txtCypher.value.slice(0, from).split("\n").length;
+            showNotice([...said, mended(findings.mends),
+                unreadable(findings.unreadable.length, fromLine),
+                uncertain(findings.uncertain.length), sealed, back], true, txtCypher, places, action, subjects);
         } else if (findings.finding === "foreign") {
             // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
             // else was changed on the way; where the rest reads as text, nothing was garbled.

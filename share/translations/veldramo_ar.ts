@@ -704,6 +704,36 @@ Examples:
         <source>type the message, then Ctrl+D on a line of its own to end it</source>
         <translation>اكتب الرسالة، ثم اضغط Ctrl+D في سطر مستقل لإنهائها</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %Ln stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>تحذير: النص الواضح لا يُقرأ نصًّا في بعض المقاطع (%Ln)، الحروف %1: ليست الرسالة كما أُرسلت، فاطلب النص المشفَّر مرة أخرى من سطره %2 فصاعدًا</numerusform>
+            <numerusform>تحذير: النص الواضح لا يُقرأ نصًّا في بعض المقاطع (%Ln)، الحروف %1: ليست الرسالة كما أُرسلت، فاطلب النص المشفَّر مرة أخرى من سطره %2 فصاعدًا</numerusform>
+            <numerusform>تحذير: النص الواضح لا يُقرأ نصًّا في بعض المقاطع (%Ln)، الحروف %1: ليست الرسالة كما أُرسلت، فاطلب النص المشفَّر مرة أخرى من سطره %2 فصاعدًا</numerusform>
+            <numerusform>تحذير: النص الواضح لا يُقرأ نصًّا في بعض المقاطع (%Ln)، الحروف %1: ليست الرسالة كما أُرسلت، فاطلب النص المشفَّر مرة أخرى من سطره %2 فصاعدًا</numerusform>
+            <numerusform>تحذير: النص الواضح لا يُقرأ نصًّا في بعض المقاطع (%Ln)، الحروف %1: ليست الرسالة كما أُرسلت، فاطلب النص المشفَّر مرة أخرى من سطره %2 فصاعدًا</numerusform>
+            <numerusform>تحذير: النص الواضح لا يُقرأ نصًّا في بعض المقاطع (%Ln)، الحروف %1: ليست الرسالة كما أُرسلت، فاطلب النص المشفَّر مرة أخرى من سطره %2 فصاعدًا</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %Ln place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>ملاحظة: مواضع من النص الواضح قد تكون خاطئة (%Ln)، الحروف %1: فُقد هناك حرف أو أُضيف وموقعه غير مؤكَّد</numerusform>
+            <numerusform>ملاحظة: مواضع من النص الواضح قد تكون خاطئة (%Ln)، الحروف %1: فُقد هناك حرف أو أُضيف وموقعه غير مؤكَّد</numerusform>
+            <numerusform>ملاحظة: مواضع من النص الواضح قد تكون خاطئة (%Ln)، الحروف %1: فُقد هناك حرف أو أُضيف وموقعه غير مؤكَّد</numerusform>
+            <numerusform>ملاحظة: مواضع من النص الواضح قد تكون خاطئة (%Ln)، الحروف %1: فُقد هناك حرف أو أُضيف وموقعه غير مؤكَّد</numerusform>
+            <numerusform>ملاحظة: مواضع من النص الواضح قد تكون خاطئة (%Ln)، الحروف %1: فُقد هناك حرف أو أُضيف وموقعه غير مؤكَّد</numerusform>
+            <numerusform>ملاحظة: مواضع من النص الواضح قد تكون خاطئة (%Ln)، الحروف %1: فُقد هناك حرف أو أُضيف وموقعه غير مؤكَّد</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 إلى %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>، </translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -1297,6 +1327,28 @@ Examples:
     <message>
         <source>, </source>
         <translation>، </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>مقاطع من النص الواضح لا تُقرأ نصًّا (%Ln) مظلَّلة في النص المشفَّر: ليست الرسالة كما أُرسلت. اطلب النص المشفَّر مرة أخرى من سطره %1 فصاعدًا.</numerusform>
+            <numerusform>مقاطع من النص الواضح لا تُقرأ نصًّا (%Ln) مظلَّلة في النص المشفَّر: ليست الرسالة كما أُرسلت. اطلب النص المشفَّر مرة أخرى من سطره %1 فصاعدًا.</numerusform>
+            <numerusform>مقاطع من النص الواضح لا تُقرأ نصًّا (%Ln) مظلَّلة في النص المشفَّر: ليست الرسالة كما أُرسلت. اطلب النص المشفَّر مرة أخرى من سطره %1 فصاعدًا.</numerusform>
+            <numerusform>مقاطع من النص الواضح لا تُقرأ نصًّا (%Ln) مظلَّلة في النص المشفَّر: ليست الرسالة كما أُرسلت. اطلب النص المشفَّر مرة أخرى من سطره %1 فصاعدًا.</numerusform>
+            <numerusform>مقاطع من النص الواضح لا تُقرأ نصًّا (%Ln) مظلَّلة في النص المشفَّر: ليست الرسالة كما أُرسلت. اطلب النص المشفَّر مرة أخرى من سطره %1 فصاعدًا.</numerusform>
+            <numerusform>مقاطع من النص الواضح لا تُقرأ نصًّا (%Ln) مظلَّلة في النص المشفَّر: ليست الرسالة كما أُرسلت. اطلب النص المشفَّر مرة أخرى من سطره %1 فصاعدًا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>في مواضع موقعها غير مؤكَّد (%Ln) فُقد حرف أو أُضيف: قد تكون الحروف هناك خاطئة.</numerusform>
+            <numerusform>في مواضع موقعها غير مؤكَّد (%Ln) فُقد حرف أو أُضيف: قد تكون الحروف هناك خاطئة.</numerusform>
+            <numerusform>في مواضع موقعها غير مؤكَّد (%Ln) فُقد حرف أو أُضيف: قد تكون الحروف هناك خاطئة.</numerusform>
+            <numerusform>في مواضع موقعها غير مؤكَّد (%Ln) فُقد حرف أو أُضيف: قد تكون الحروف هناك خاطئة.</numerusform>
+            <numerusform>في مواضع موقعها غير مؤكَّد (%Ln) فُقد حرف أو أُضيف: قد تكون الحروف هناك خاطئة.</numerusform>
+            <numerusform>في مواضع موقعها غير مؤكَّد (%Ln) فُقد حرف أو أُضيف: قد تكون الحروف هناك خاطئة.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1899,6 +1951,28 @@ Examples:
     <message>
         <source>Key hidden</source>
         <translation>المفتاح مخفي</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>مقاطع من النص الواضح لا تُقرأ نصًّا (%Ln) مظلَّلة في النص المشفَّر: ليست الرسالة كما أُرسلت. اطلب النص المشفَّر مرة أخرى من سطره %1 فصاعدًا.</numerusform>
+            <numerusform>مقاطع من النص الواضح لا تُقرأ نصًّا (%Ln) مظلَّلة في النص المشفَّر: ليست الرسالة كما أُرسلت. اطلب النص المشفَّر مرة أخرى من سطره %1 فصاعدًا.</numerusform>
+            <numerusform>مقاطع من النص الواضح لا تُقرأ نصًّا (%Ln) مظلَّلة في النص المشفَّر: ليست الرسالة كما أُرسلت. اطلب النص المشفَّر مرة أخرى من سطره %1 فصاعدًا.</numerusform>
+            <numerusform>مقاطع من النص الواضح لا تُقرأ نصًّا (%Ln) مظلَّلة في النص المشفَّر: ليست الرسالة كما أُرسلت. اطلب النص المشفَّر مرة أخرى من سطره %1 فصاعدًا.</numerusform>
+            <numerusform>مقاطع من النص الواضح لا تُقرأ نصًّا (%Ln) مظلَّلة في النص المشفَّر: ليست الرسالة كما أُرسلت. اطلب النص المشفَّر مرة أخرى من سطره %1 فصاعدًا.</numerusform>
+            <numerusform>مقاطع من النص الواضح لا تُقرأ نصًّا (%Ln) مظلَّلة في النص المشفَّر: ليست الرسالة كما أُرسلت. اطلب النص المشفَّر مرة أخرى من سطره %1 فصاعدًا.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>في مواضع موقعها غير مؤكَّد (%Ln) فُقد حرف أو أُضيف: قد تكون الحروف هناك خاطئة.</numerusform>
+            <numerusform>في مواضع موقعها غير مؤكَّد (%Ln) فُقد حرف أو أُضيف: قد تكون الحروف هناك خاطئة.</numerusform>
+            <numerusform>في مواضع موقعها غير مؤكَّد (%Ln) فُقد حرف أو أُضيف: قد تكون الحروف هناك خاطئة.</numerusform>
+            <numerusform>في مواضع موقعها غير مؤكَّد (%Ln) فُقد حرف أو أُضيف: قد تكون الحروف هناك خاطئة.</numerusform>
+            <numerusform>في مواضع موقعها غير مؤكَّد (%Ln) فُقد حرف أو أُضيف: قد تكون الحروف هناك خاطئة.</numerusform>
+            <numerusform>في مواضع موقعها غير مؤكَّد (%Ln) فُقد حرف أو أُضيف: قد تكون الحروف هناك خاطئة.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

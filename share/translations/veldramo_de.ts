@@ -580,6 +580,28 @@ Beispiele:
         <source>type the message, then Ctrl+D on a line of its own to end it</source>
         <translation>geben Sie die Nachricht ein und beenden Sie sie mit Strg+D in einer eigenen Zeile</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %Ln stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>Warnung: Der Klartext liest sich an Stellen nicht als Text (%Ln), Zeichen %1: Sie sind nicht die Nachricht, wie sie gesendet wurde; bitte den Geheimtext ab seiner Zeile %2 noch einmal anfordern</numerusform>
+            <numerusform>Warnung: Der Klartext liest sich an Stellen nicht als Text (%Ln), Zeichen %1: Sie sind nicht die Nachricht, wie sie gesendet wurde; bitte den Geheimtext ab seiner Zeile %2 noch einmal anfordern</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %Ln place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>Hinweis: Stellen im Klartext können falsch sein (%Ln), Zeichen %1: Dort ging ein Zeichen verloren oder kam hinzu, und seine Lage ist nicht sicher</numerusform>
+            <numerusform>Hinweis: Stellen im Klartext können falsch sein (%Ln), Zeichen %1: Dort ging ein Zeichen verloren oder kam hinzu, und seine Lage ist nicht sicher</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -1037,6 +1059,20 @@ Beispiele:
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Stellen im Klartext, die sich nicht als Text lesen (%Ln), sind im Geheimtext markiert: Sie sind nicht die Nachricht, wie sie gesendet wurde. Bitte den Geheimtext ab seiner Zeile %1 noch einmal anfordern.</numerusform>
+            <numerusform>Stellen im Klartext, die sich nicht als Text lesen (%Ln), sind im Geheimtext markiert: Sie sind nicht die Nachricht, wie sie gesendet wurde. Bitte den Geheimtext ab seiner Zeile %1 noch einmal anfordern.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>An Stellen, deren Lage nicht sicher ist (%Ln), ging ein Zeichen verloren oder kam hinzu: Die Zeichen dort können falsch sein.</numerusform>
+            <numerusform>An Stellen, deren Lage nicht sicher ist (%Ln), ging ein Zeichen verloren oder kam hinzu: Die Zeichen dort können falsch sein.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1507,6 +1543,20 @@ Beispiele:
     <message>
         <source>Key hidden</source>
         <translation>Schlüssel verborgen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Stellen im Klartext, die sich nicht als Text lesen (%Ln), sind im Geheimtext markiert: Sie sind nicht die Nachricht, wie sie gesendet wurde. Bitte den Geheimtext ab seiner Zeile %1 noch einmal anfordern.</numerusform>
+            <numerusform>Stellen im Klartext, die sich nicht als Text lesen (%Ln), sind im Geheimtext markiert: Sie sind nicht die Nachricht, wie sie gesendet wurde. Bitte den Geheimtext ab seiner Zeile %1 noch einmal anfordern.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>An Stellen, deren Lage nicht sicher ist (%Ln), ging ein Zeichen verloren oder kam hinzu: Die Zeichen dort können falsch sein.</numerusform>
+            <numerusform>An Stellen, deren Lage nicht sicher ist (%Ln), ging ein Zeichen verloren oder kam hinzu: Die Zeichen dort können falsch sein.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -571,6 +571,28 @@ Examples:
         <source>type the message, then Ctrl+D on a line of its own to end it</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %Ln stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>warning: the plaintext does not read as text at %Ln stretch, characters %1: it is not the message as sent, so ask for the cyphertext again from its line %2 on</numerusform>
+            <numerusform>warning: the plaintext does not read as text at %Ln stretches, characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %Ln place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>note: %Ln place of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</numerusform>
+            <numerusform>note: %Ln places of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -1028,6 +1050,20 @@ Examples:
     <message>
         <source>, </source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>%Ln stretch of the plaintext does not read as text and is highlighted in the cyphertext: it is not the message as sent. Ask for the cyphertext again from its line %1 on.</numerusform>
+            <numerusform>%Ln stretches of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>In %Ln place a character was lost or added where its place is not certain: the characters there may be wrong.</numerusform>
+            <numerusform>In %Ln places a character was lost or added where its place is not certain: the characters there may be wrong.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1498,6 +1534,20 @@ Examples:
     <message>
         <source>Key hidden</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>%Ln stretch of the plaintext does not read as text and is highlighted in the cyphertext: it is not the message as sent. Ask for the cyphertext again from its line %1 on.</numerusform>
+            <numerusform>%Ln stretches of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>In %Ln place a character was lost or added where its place is not certain: the characters there may be wrong.</numerusform>
+            <numerusform>In %Ln places a character was lost or added where its place is not certain: the characters there may be wrong.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

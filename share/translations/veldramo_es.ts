@@ -580,6 +580,28 @@ Ejemplos:
         <source>type the message, then Ctrl+D on a line of its own to end it</source>
         <translation>escriba el mensaje y luego Ctrl+D en una línea aparte para terminarlo</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %Ln stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>aviso: el texto en claro no se lee como texto en algunos tramos (%Ln), caracteres %1: no son el mensaje tal como se envió; pida de nuevo el texto cifrado desde su línea %2</numerusform>
+            <numerusform>aviso: el texto en claro no se lee como texto en algunos tramos (%Ln), caracteres %1: no son el mensaje tal como se envió; pida de nuevo el texto cifrado desde su línea %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %Ln place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>nota: lugares del texto en claro que pueden estar mal (%Ln), caracteres %1: ahí se perdió o se añadió un carácter y su posición no es segura</numerusform>
+            <numerusform>nota: lugares del texto en claro que pueden estar mal (%Ln), caracteres %1: ahí se perdió o se añadió un carácter y su posición no es segura</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -1037,6 +1059,20 @@ Ejemplos:
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Tramos del texto en claro que no se leen como texto (%Ln) están resaltados en el texto cifrado: no son el mensaje tal como se envió. Pida de nuevo el texto cifrado desde su línea %1.</numerusform>
+            <numerusform>Tramos del texto en claro que no se leen como texto (%Ln) están resaltados en el texto cifrado: no son el mensaje tal como se envió. Pida de nuevo el texto cifrado desde su línea %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>En lugares cuya posición no es segura (%Ln) se perdió o se añadió un carácter: los caracteres de ahí pueden estar mal.</numerusform>
+            <numerusform>En lugares cuya posición no es segura (%Ln) se perdió o se añadió un carácter: los caracteres de ahí pueden estar mal.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1507,6 +1543,20 @@ Ejemplos:
     <message>
         <source>Key hidden</source>
         <translation>Clave oculta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Tramos del texto en claro que no se leen como texto (%Ln) están resaltados en el texto cifrado: no son el mensaje tal como se envió. Pida de nuevo el texto cifrado desde su línea %1.</numerusform>
+            <numerusform>Tramos del texto en claro que no se leen como texto (%Ln) están resaltados en el texto cifrado: no son el mensaje tal como se envió. Pida de nuevo el texto cifrado desde su línea %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>En lugares cuya posición no es segura (%Ln) se perdió o se añadió un carácter: los caracteres de ahí pueden estar mal.</numerusform>
+            <numerusform>En lugares cuya posición no es segura (%Ln) se perdió o se añadió un carácter: los caracteres de ahí pueden estar mal.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -580,6 +580,28 @@ Exemples&#xa0;:
         <source>decrypting… %1%</source>
         <translation>déchiffrement… %1&#xa0;%</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %Ln stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>avertissement : le texte en clair ne se lit pas comme du texte par endroits (%Ln), caractères %1 : ce n'est pas le message tel qu'il a été envoyé ; redemandez le texte chiffré à partir de sa ligne %2</numerusform>
+            <numerusform>avertissement : le texte en clair ne se lit pas comme du texte par endroits (%Ln), caractères %1 : ce n'est pas le message tel qu'il a été envoyé ; redemandez le texte chiffré à partir de sa ligne %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %Ln place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>note : des endroits du texte en clair peuvent être faux (%Ln), caractères %1 : un caractère y a été perdu ou ajouté et sa place n'est pas sûre</numerusform>
+            <numerusform>note : des endroits du texte en clair peuvent être faux (%Ln), caractères %1 : un caractère y a été perdu ou ajouté et sa place n'est pas sûre</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -1037,6 +1059,20 @@ Exemples&#xa0;:
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Des passages du texte en clair qui ne se lisent pas comme du texte (%Ln) sont surlignés dans le texte chiffré : ce n'est pas le message tel qu'il a été envoyé. Redemandez le texte chiffré à partir de sa ligne %1.</numerusform>
+            <numerusform>Des passages du texte en clair qui ne se lisent pas comme du texte (%Ln) sont surlignés dans le texte chiffré : ce n'est pas le message tel qu'il a été envoyé. Redemandez le texte chiffré à partir de sa ligne %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>À des endroits dont la place n'est pas sûre (%Ln), un caractère a été perdu ou ajouté : les caractères à cet endroit peuvent être faux.</numerusform>
+            <numerusform>À des endroits dont la place n'est pas sûre (%Ln), un caractère a été perdu ou ajouté : les caractères à cet endroit peuvent être faux.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1507,6 +1543,20 @@ Exemples&#xa0;:
     <message>
         <source>Key hidden</source>
         <translation>Clé masquée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Des passages du texte en clair qui ne se lisent pas comme du texte (%Ln) sont surlignés dans le texte chiffré : ce n'est pas le message tel qu'il a été envoyé. Redemandez le texte chiffré à partir de sa ligne %1.</numerusform>
+            <numerusform>Des passages du texte en clair qui ne se lisent pas comme du texte (%Ln) sont surlignés dans le texte chiffré : ce n'est pas le message tel qu'il a été envoyé. Redemandez le texte chiffré à partir de sa ligne %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>À des endroits dont la place n'est pas sûre (%Ln), un caractère a été perdu ou ajouté : les caractères à cet endroit peuvent être faux.</numerusform>
+            <numerusform>À des endroits dont la place n'est pas sûre (%Ln), un caractère a été perdu ou ajouté : les caractères à cet endroit peuvent être faux.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

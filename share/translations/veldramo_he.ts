@@ -580,6 +580,28 @@ Examples:
         <source>type the message, then Ctrl+D on a line of its own to end it</source>
         <translation>הקלידו את ההודעה, ואז Ctrl+D בשורה משלו כדי לסיים אותה</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %Ln stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>אזהרה: הטקסט הגלוי אינו נקרא כטקסט בחלק מהקטעים (%Ln), תווים %1: הם אינם ההודעה כפי שנשלחה; בקשו את הטקסט המוצפן שוב משורה %2 שלו והלאה</numerusform>
+            <numerusform>אזהרה: הטקסט הגלוי אינו נקרא כטקסט בחלק מהקטעים (%Ln), תווים %1: הם אינם ההודעה כפי שנשלחה; בקשו את הטקסט המוצפן שוב משורה %2 שלו והלאה</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %Ln place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>הערה: מקומות בטקסט הגלוי עשויים להיות שגויים (%Ln), תווים %1: שם אבד או נוסף תו ומיקומו אינו ודאי</numerusform>
+            <numerusform>הערה: מקומות בטקסט הגלוי עשויים להיות שגויים (%Ln), תווים %1: שם אבד או נוסף תו ומיקומו אינו ודאי</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 עד %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -1037,6 +1059,20 @@ Examples:
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>קטעים בטקסט הגלוי שאינם נקראים כטקסט (%Ln) מודגשים בטקסט המוצפן: הם אינם ההודעה כפי שנשלחה. בקשו את הטקסט המוצפן שוב משורה %1 שלו והלאה.</numerusform>
+            <numerusform>קטעים בטקסט הגלוי שאינם נקראים כטקסט (%Ln) מודגשים בטקסט המוצפן: הם אינם ההודעה כפי שנשלחה. בקשו את הטקסט המוצפן שוב משורה %1 שלו והלאה.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>במקומות שמיקומם אינו ודאי (%Ln) אבד או נוסף תו: התווים שם עשויים להיות שגויים.</numerusform>
+            <numerusform>במקומות שמיקומם אינו ודאי (%Ln) אבד או נוסף תו: התווים שם עשויים להיות שגויים.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1507,6 +1543,20 @@ Examples:
     <message>
         <source>Key hidden</source>
         <translation>המפתח מוסתר</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>קטעים בטקסט הגלוי שאינם נקראים כטקסט (%Ln) מודגשים בטקסט המוצפן: הם אינם ההודעה כפי שנשלחה. בקשו את הטקסט המוצפן שוב משורה %1 שלו והלאה.</numerusform>
+            <numerusform>קטעים בטקסט הגלוי שאינם נקראים כטקסט (%Ln) מודגשים בטקסט המוצפן: הם אינם ההודעה כפי שנשלחה. בקשו את הטקסט המוצפן שוב משורה %1 שלו והלאה.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>במקומות שמיקומם אינו ודאי (%Ln) אבד או נוסף תו: התווים שם עשויים להיות שגויים.</numerusform>
+            <numerusform>במקומות שמיקומם אינו ודאי (%Ln) אבד או נוסף תו: התווים שם עשויים להיות שגויים.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -580,6 +580,28 @@ Esempi:
         <source>type the message, then Ctrl+D on a line of its own to end it</source>
         <translation>digita il messaggio, poi Ctrl+D su una riga a sé per terminarlo</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %Ln stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>avviso: il testo in chiaro non si legge come testo in alcuni tratti (%Ln), caratteri %1: non sono il messaggio come è stato inviato; richiedi di nuovo il testo cifrato dalla sua riga %2</numerusform>
+            <numerusform>avviso: il testo in chiaro non si legge come testo in alcuni tratti (%Ln), caratteri %1: non sono il messaggio come è stato inviato; richiedi di nuovo il testo cifrato dalla sua riga %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %Ln place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>nota: punti del testo in chiaro che possono essere sbagliati (%Ln), caratteri %1: lì un carattere è andato perso o è stato aggiunto e la sua posizione non è certa</numerusform>
+            <numerusform>nota: punti del testo in chiaro che possono essere sbagliati (%Ln), caratteri %1: lì un carattere è andato perso o è stato aggiunto e la sua posizione non è certa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>da %1 a %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -1037,6 +1059,20 @@ Esempi:
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Tratti del testo in chiaro che non si leggono come testo (%Ln) sono evidenziati nel testo cifrato: non sono il messaggio come è stato inviato. Richiedi di nuovo il testo cifrato dalla sua riga %1.</numerusform>
+            <numerusform>Tratti del testo in chiaro che non si leggono come testo (%Ln) sono evidenziati nel testo cifrato: non sono il messaggio come è stato inviato. Richiedi di nuovo il testo cifrato dalla sua riga %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>In punti la cui posizione non è certa (%Ln) un carattere è andato perso o è stato aggiunto: i caratteri lì possono essere sbagliati.</numerusform>
+            <numerusform>In punti la cui posizione non è certa (%Ln) un carattere è andato perso o è stato aggiunto: i caratteri lì possono essere sbagliati.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1507,6 +1543,20 @@ Esempi:
     <message>
         <source>Key hidden</source>
         <translation>Chiave nascosta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Tratti del testo in chiaro che non si leggono come testo (%Ln) sono evidenziati nel testo cifrato: non sono il messaggio come è stato inviato. Richiedi di nuovo il testo cifrato dalla sua riga %1.</numerusform>
+            <numerusform>Tratti del testo in chiaro che non si leggono come testo (%Ln) sono evidenziati nel testo cifrato: non sono il messaggio come è stato inviato. Richiedi di nuovo il testo cifrato dalla sua riga %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>In punti la cui posizione non è certa (%Ln) un carattere è andato perso o è stato aggiunto: i caratteri lì possono essere sbagliati.</numerusform>
+            <numerusform>In punti la cui posizione non è certa (%Ln) un carattere è andato perso o è stato aggiunto: i caratteri lì possono essere sbagliati.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -549,6 +549,26 @@ Examples:
         <source>type the message, then Ctrl+D on a line of its own to end it</source>
         <translation>メッセージを入力し、最後に新しい行で Ctrl+D を押して終えてください</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %Ln stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>警告：平文の %Ln か所がテキストとして読めません（文字 %1）。送られたとおりのメッセージではないので、暗号文をその %2 行目からもう一度送ってもらってください</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %Ln place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>注意：平文の %Ln か所が誤っているかもしれません（文字 %1）。そこで文字が失われたか加えられ、その位置は確かではありません</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1〜%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>、</translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -972,6 +992,18 @@ Examples:
     <message>
         <source>, </source>
         <translation>、</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>平文のうちテキストとして読めない箇所（%Ln か所）を暗号文で強調表示しました。送られたとおりのメッセージではありません。暗号文をその %1 行目からもう一度送ってもらってください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>%Ln か所で文字が失われたか加えられましたが、その位置は確かではありません。そこの文字は誤っているかもしれません。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1441,18 @@ Examples:
     <message>
         <source>Key hidden</source>
         <translation>鍵を隠しました</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>平文のうちテキストとして読めない箇所（%Ln か所）を暗号文で強調表示しました。送られたとおりのメッセージではありません。暗号文をその %1 行目からもう一度送ってもらってください。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>%Ln か所で文字が失われたか加えられましたが、その位置は確かではありません。そこの文字は誤っているかもしれません。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

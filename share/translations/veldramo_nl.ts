@@ -580,6 +580,28 @@ Voorbeelden:
         <source>type the message, then Ctrl+D on a line of its own to end it</source>
         <translation>typ het bericht en sluit het af met Ctrl+D op een eigen regel</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %Ln stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>waarschuwing: de platte tekst leest op sommige stukken niet als tekst (%Ln), tekens %1: ze zijn niet het bericht zoals het verstuurd is; vraag de cijfertekst opnieuw vanaf regel %2</numerusform>
+            <numerusform>waarschuwing: de platte tekst leest op sommige stukken niet als tekst (%Ln), tekens %1: ze zijn niet het bericht zoals het verstuurd is; vraag de cijfertekst opnieuw vanaf regel %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %Ln place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>opmerking: plaatsen in de platte tekst kunnen fout zijn (%Ln), tekens %1: daar ging een teken verloren of kwam er een bij, en de positie ervan is niet zeker</numerusform>
+            <numerusform>opmerking: plaatsen in de platte tekst kunnen fout zijn (%Ln), tekens %1: daar ging een teken verloren of kwam er een bij, en de positie ervan is niet zeker</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 tot %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -1037,6 +1059,20 @@ Voorbeelden:
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Stukken van de platte tekst die niet als tekst lezen (%Ln) zijn gemarkeerd in de cijfertekst: ze zijn niet het bericht zoals het verstuurd is. Vraag de cijfertekst opnieuw vanaf regel %1.</numerusform>
+            <numerusform>Stukken van de platte tekst die niet als tekst lezen (%Ln) zijn gemarkeerd in de cijfertekst: ze zijn niet het bericht zoals het verstuurd is. Vraag de cijfertekst opnieuw vanaf regel %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>Op plaatsen waarvan de positie niet zeker is (%Ln) ging een teken verloren of kwam er een bij: de tekens daar kunnen fout zijn.</numerusform>
+            <numerusform>Op plaatsen waarvan de positie niet zeker is (%Ln) ging een teken verloren of kwam er een bij: de tekens daar kunnen fout zijn.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1507,6 +1543,20 @@ Voorbeelden:
     <message>
         <source>Key hidden</source>
         <translation>Sleutel verborgen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Stukken van de platte tekst die niet als tekst lezen (%Ln) zijn gemarkeerd in de cijfertekst: ze zijn niet het bericht zoals het verstuurd is. Vraag de cijfertekst opnieuw vanaf regel %1.</numerusform>
+            <numerusform>Stukken van de platte tekst die niet als tekst lezen (%Ln) zijn gemarkeerd in de cijfertekst: ze zijn niet het bericht zoals het verstuurd is. Vraag de cijfertekst opnieuw vanaf regel %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>Op plaatsen waarvan de positie niet zeker is (%Ln) ging een teken verloren of kwam er een bij: de tekens daar kunnen fout zijn.</numerusform>
+            <numerusform>Op plaatsen waarvan de positie niet zeker is (%Ln) ging een teken verloren of kwam er een bij: de tekens daar kunnen fout zijn.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -611,6 +611,30 @@ Przykłady:
         <source>type the message, then Ctrl+D on a line of its own to end it</source>
         <translation>wpisz wiadomość, a potem naciśnij Ctrl+D w osobnym wierszu, aby ją zakończyć</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %Ln stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>ostrzeżenie: tekst jawny nie czyta się jak tekst w niektórych fragmentach (%Ln), znaki %1: to nie jest wiadomość w wysłanej postaci; poproś o szyfrogram ponownie od jego wiersza %2</numerusform>
+            <numerusform>ostrzeżenie: tekst jawny nie czyta się jak tekst w niektórych fragmentach (%Ln), znaki %1: to nie jest wiadomość w wysłanej postaci; poproś o szyfrogram ponownie od jego wiersza %2</numerusform>
+            <numerusform>ostrzeżenie: tekst jawny nie czyta się jak tekst w niektórych fragmentach (%Ln), znaki %1: to nie jest wiadomość w wysłanej postaci; poproś o szyfrogram ponownie od jego wiersza %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %Ln place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>uwaga: miejsca tekstu jawnego mogą być błędne (%Ln), znaki %1: zgubiono tam lub dodano znak, a jego położenie jest niepewne</numerusform>
+            <numerusform>uwaga: miejsca tekstu jawnego mogą być błędne (%Ln), znaki %1: zgubiono tam lub dodano znak, a jego położenie jest niepewne</numerusform>
+            <numerusform>uwaga: miejsca tekstu jawnego mogą być błędne (%Ln), znaki %1: zgubiono tam lub dodano znak, a jego położenie jest niepewne</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -1102,6 +1126,22 @@ Przykłady:
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Fragmenty tekstu jawnego, które nie czytają się jak tekst (%Ln), są wyróżnione w szyfrogramie: to nie jest wiadomość w wysłanej postaci. Poproś o szyfrogram ponownie od jego wiersza %1.</numerusform>
+            <numerusform>Fragmenty tekstu jawnego, które nie czytają się jak tekst (%Ln), są wyróżnione w szyfrogramie: to nie jest wiadomość w wysłanej postaci. Poproś o szyfrogram ponownie od jego wiersza %1.</numerusform>
+            <numerusform>Fragmenty tekstu jawnego, które nie czytają się jak tekst (%Ln), są wyróżnione w szyfrogramie: to nie jest wiadomość w wysłanej postaci. Poproś o szyfrogram ponownie od jego wiersza %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>W miejscach o niepewnym położeniu (%Ln) zgubiono lub dodano znak: znaki w tych miejscach mogą być błędne.</numerusform>
+            <numerusform>W miejscach o niepewnym położeniu (%Ln) zgubiono lub dodano znak: znaki w tych miejscach mogą być błędne.</numerusform>
+            <numerusform>W miejscach o niepewnym położeniu (%Ln) zgubiono lub dodano znak: znaki w tych miejscach mogą być błędne.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1645,22 @@ Przykłady:
     <message>
         <source>Key hidden</source>
         <translation>Klucz ukryty</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Fragmenty tekstu jawnego, które nie czytają się jak tekst (%Ln), są wyróżnione w szyfrogramie: to nie jest wiadomość w wysłanej postaci. Poproś o szyfrogram ponownie od jego wiersza %1.</numerusform>
+            <numerusform>Fragmenty tekstu jawnego, które nie czytają się jak tekst (%Ln), są wyróżnione w szyfrogramie: to nie jest wiadomość w wysłanej postaci. Poproś o szyfrogram ponownie od jego wiersza %1.</numerusform>
+            <numerusform>Fragmenty tekstu jawnego, które nie czytają się jak tekst (%Ln), są wyróżnione w szyfrogramie: to nie jest wiadomość w wysłanej postaci. Poproś o szyfrogram ponownie od jego wiersza %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>W miejscach o niepewnym położeniu (%Ln) zgubiono lub dodano znak: znaki w tych miejscach mogą być błędne.</numerusform>
+            <numerusform>W miejscach o niepewnym położeniu (%Ln) zgubiono lub dodano znak: znaki w tych miejscach mogą być błędne.</numerusform>
+            <numerusform>W miejscach o niepewnym położeniu (%Ln) zgubiono lub dodano znak: znaki w tych miejscach mogą być błędne.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

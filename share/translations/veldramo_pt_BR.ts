@@ -580,6 +580,28 @@ Exemplos:
         <source>type the message, then Ctrl+D on a line of its own to end it</source>
         <translation>digite a mensagem e depois Ctrl+D numa linha própria para terminá-la</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %Ln stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>aviso: o texto claro não se lê como texto em alguns trechos (%Ln), caracteres %1: não são a mensagem como foi enviada; peça o texto cifrado de novo a partir da linha %2</numerusform>
+            <numerusform>aviso: o texto claro não se lê como texto em alguns trechos (%Ln), caracteres %1: não são a mensagem como foi enviada; peça o texto cifrado de novo a partir da linha %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %Ln place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>nota: lugares do texto claro que podem estar errados (%Ln), caracteres %1: ali um caractere se perdeu ou foi acrescentado e sua posição não é certa</numerusform>
+            <numerusform>nota: lugares do texto claro que podem estar errados (%Ln), caracteres %1: ali um caractere se perdeu ou foi acrescentado e sua posição não é certa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -1037,6 +1059,20 @@ Exemplos:
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Trechos do texto claro que não se leem como texto (%Ln) estão destacados no texto cifrado: não são a mensagem como foi enviada. Peça o texto cifrado de novo a partir da linha %1.</numerusform>
+            <numerusform>Trechos do texto claro que não se leem como texto (%Ln) estão destacados no texto cifrado: não são a mensagem como foi enviada. Peça o texto cifrado de novo a partir da linha %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>Em lugares cuja posição não é certa (%Ln) um caractere se perdeu ou foi acrescentado: os caracteres ali podem estar errados.</numerusform>
+            <numerusform>Em lugares cuja posição não é certa (%Ln) um caractere se perdeu ou foi acrescentado: os caracteres ali podem estar errados.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1507,6 +1543,20 @@ Exemplos:
     <message>
         <source>Key hidden</source>
         <translation>Chave oculta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Trechos do texto claro que não se leem como texto (%Ln) estão destacados no texto cifrado: não são a mensagem como foi enviada. Peça o texto cifrado de novo a partir da linha %1.</numerusform>
+            <numerusform>Trechos do texto claro que não se leem como texto (%Ln) estão destacados no texto cifrado: não são a mensagem como foi enviada. Peça o texto cifrado de novo a partir da linha %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>Em lugares cuja posição não é certa (%Ln) um caractere se perdeu ou foi acrescentado: os caracteres ali podem estar errados.</numerusform>
+            <numerusform>Em lugares cuja posição não é certa (%Ln) um caractere se perdeu ou foi acrescentado: os caracteres ali podem estar errados.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

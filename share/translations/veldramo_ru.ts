@@ -611,6 +611,30 @@ Examples:
         <source>type the message, then Ctrl+D on a line of its own to end it</source>
         <translation>введите сообщение, затем нажмите Ctrl+D в начале новой строки, чтобы завершить его</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %Ln stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>предупреждение: открытый текст не читается как текст на некоторых участках (%Ln), символы %1: это не то сообщение, что было отправлено; попросите шифртекст ещё раз, начиная с его строки %2</numerusform>
+            <numerusform>предупреждение: открытый текст не читается как текст на некоторых участках (%Ln), символы %1: это не то сообщение, что было отправлено; попросите шифртекст ещё раз, начиная с его строки %2</numerusform>
+            <numerusform>предупреждение: открытый текст не читается как текст на некоторых участках (%Ln), символы %1: это не то сообщение, что было отправлено; попросите шифртекст ещё раз, начиная с его строки %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %Ln place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>примечание: места открытого текста могут быть неверными (%Ln), символы %1: там был потерян или добавлен символ, и его положение неясно</numerusform>
+            <numerusform>примечание: места открытого текста могут быть неверными (%Ln), символы %1: там был потерян или добавлен символ, и его положение неясно</numerusform>
+            <numerusform>примечание: места открытого текста могут быть неверными (%Ln), символы %1: там был потерян или добавлен символ, и его положение неясно</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -1102,6 +1126,22 @@ Examples:
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Участки открытого текста, которые не читаются как текст (%Ln), выделены в шифртексте: это не то сообщение, что было отправлено. Попросите шифртекст ещё раз, начиная с его строки %1.</numerusform>
+            <numerusform>Участки открытого текста, которые не читаются как текст (%Ln), выделены в шифртексте: это не то сообщение, что было отправлено. Попросите шифртекст ещё раз, начиная с его строки %1.</numerusform>
+            <numerusform>Участки открытого текста, которые не читаются как текст (%Ln), выделены в шифртексте: это не то сообщение, что было отправлено. Попросите шифртекст ещё раз, начиная с его строки %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>В местах с неясным положением (%Ln) символ был потерян или добавлен: символы там могут быть неверными.</numerusform>
+            <numerusform>В местах с неясным положением (%Ln) символ был потерян или добавлен: символы там могут быть неверными.</numerusform>
+            <numerusform>В местах с неясным положением (%Ln) символ был потерян или добавлен: символы там могут быть неверными.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1645,22 @@ Examples:
     <message>
         <source>Key hidden</source>
         <translation>Ключ скрыт</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Участки открытого текста, которые не читаются как текст (%Ln), выделены в шифртексте: это не то сообщение, что было отправлено. Попросите шифртекст ещё раз, начиная с его строки %1.</numerusform>
+            <numerusform>Участки открытого текста, которые не читаются как текст (%Ln), выделены в шифртексте: это не то сообщение, что было отправлено. Попросите шифртекст ещё раз, начиная с его строки %1.</numerusform>
+            <numerusform>Участки открытого текста, которые не читаются как текст (%Ln), выделены в шифртексте: это не то сообщение, что было отправлено. Попросите шифртекст ещё раз, начиная с его строки %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>В местах с неясным положением (%Ln) символ был потерян или добавлен: символы там могут быть неверными.</numerusform>
+            <numerusform>В местах с неясным положением (%Ln) символ был потерян или добавлен: символы там могут быть неверными.</numerusform>
+            <numerusform>В местах с неясным положением (%Ln) символ был потерян или добавлен: символы там могут быть неверными.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

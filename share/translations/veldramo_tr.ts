@@ -549,6 +549,26 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <source>type the message, then Ctrl+D on a line of its own to end it</source>
         <translation>mesajı yazın, bitirmek için ayrı bir satırda Ctrl+D&apos;ye basın</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %Ln stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>uyarı: düz metin bazı bölümlerde metin gibi okunmuyor (%Ln), karakterler %1: bunlar gönderildiği hâliyle ileti değildir; şifreli metni %2. satırından itibaren yeniden isteyin</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %Ln place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>not: düz metnin bazı yerleri yanlış olabilir (%Ln), karakterler %1: orada bir karakter kayboldu ya da eklendi ve yeri kesin değil</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1-%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -972,6 +992,18 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Düz metnin metin gibi okunmayan bölümleri (%Ln) şifreli metinde vurgulandı: bunlar gönderildiği hâliyle ileti değildir. Şifreli metni %1. satırından itibaren yeniden isteyin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>Yeri kesin olmayan yerlerde (%Ln) bir karakter kayboldu ya da eklendi: oradaki karakterler yanlış olabilir.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1441,18 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message>
         <source>Key hidden</source>
         <translation>Anahtar gizlendi</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Düz metnin metin gibi okunmayan bölümleri (%Ln) şifreli metinde vurgulandı: bunlar gönderildiği hâliyle ileti değildir. Şifreli metni %1. satırından itibaren yeniden isteyin.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>Yeri kesin olmayan yerlerde (%Ln) bir karakter kayboldu ya da eklendi: oradaki karakterler yanlış olabilir.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -611,6 +611,30 @@ Examples:
         <source>type the message, then Ctrl+D on a line of its own to end it</source>
         <translation>введіть повідомлення, потім натисніть Ctrl+D на початку нового рядка, щоб завершити його</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %Ln stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>попередження: відкритий текст не читається як текст на деяких ділянках (%Ln), символи %1: це не те повідомлення, що було надіслано; попросіть шифротекст ще раз, починаючи з його рядка %2</numerusform>
+            <numerusform>попередження: відкритий текст не читається як текст на деяких ділянках (%Ln), символи %1: це не те повідомлення, що було надіслано; попросіть шифротекст ще раз, починаючи з його рядка %2</numerusform>
+            <numerusform>попередження: відкритий текст не читається як текст на деяких ділянках (%Ln), символи %1: це не те повідомлення, що було надіслано; попросіть шифротекст ще раз, починаючи з його рядка %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %Ln place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>примітка: місця відкритого тексту можуть бути хибними (%Ln), символи %1: там символ було втрачено або додано, і його положення непевне</numerusform>
+            <numerusform>примітка: місця відкритого тексту можуть бути хибними (%Ln), символи %1: там символ було втрачено або додано, і його положення непевне</numerusform>
+            <numerusform>примітка: місця відкритого тексту можуть бути хибними (%Ln), символи %1: там символ було втрачено або додано, і його положення непевне</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1–%2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>, </translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -1102,6 +1126,22 @@ Examples:
     <message>
         <source>, </source>
         <translation>, </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Ділянки відкритого тексту, що не читаються як текст (%Ln), виділено в шифротексті: це не те повідомлення, що було надіслано. Попросіть шифротекст ще раз, починаючи з його рядка %1.</numerusform>
+            <numerusform>Ділянки відкритого тексту, що не читаються як текст (%Ln), виділено в шифротексті: це не те повідомлення, що було надіслано. Попросіть шифротекст ще раз, починаючи з його рядка %1.</numerusform>
+            <numerusform>Ділянки відкритого тексту, що не читаються як текст (%Ln), виділено в шифротексті: це не те повідомлення, що було надіслано. Попросіть шифротекст ще раз, починаючи з його рядка %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>У місцях із непевним положенням (%Ln) символ було втрачено або додано: символи там можуть бути хибними.</numerusform>
+            <numerusform>У місцях із непевним положенням (%Ln) символ було втрачено або додано: символи там можуть бути хибними.</numerusform>
+            <numerusform>У місцях із непевним положенням (%Ln) символ було втрачено або додано: символи там можуть бути хибними.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1605,6 +1645,22 @@ Examples:
     <message>
         <source>Key hidden</source>
         <translation>Ключ приховано</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>Ділянки відкритого тексту, що не читаються як текст (%Ln), виділено в шифротексті: це не те повідомлення, що було надіслано. Попросіть шифротекст ще раз, починаючи з його рядка %1.</numerusform>
+            <numerusform>Ділянки відкритого тексту, що не читаються як текст (%Ln), виділено в шифротексті: це не те повідомлення, що було надіслано. Попросіть шифротекст ще раз, починаючи з його рядка %1.</numerusform>
+            <numerusform>Ділянки відкритого тексту, що не читаються як текст (%Ln), виділено в шифротексті: це не те повідомлення, що було надіслано. Попросіть шифротекст ще раз, починаючи з його рядка %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>У місцях із непевним положенням (%Ln) символ було втрачено або додано: символи там можуть бути хибними.</numerusform>
+            <numerusform>У місцях із непевним положенням (%Ln) символ було втрачено або додано: символи там можуть бути хибними.</numerusform>
+            <numerusform>У місцях із непевним положенням (%Ln) символ було втрачено або додано: символи там можуть бути хибними.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

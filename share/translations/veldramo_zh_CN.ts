@@ -549,6 +549,26 @@ Examples:
         <source>type the message, then Ctrl+D on a line of its own to end it</source>
         <translation>请输入消息，然后在单独一行按 Ctrl+D 结束</translation>
     </message>
+    <message numerus="yes">
+        <source>warning: the plaintext does not read as text at %Ln stretch(es), characters %1: they are not the message as sent, so ask for the cyphertext again from its line %2 on</source>
+        <translation>
+            <numerusform>警告：明文有 %Ln 处读起来不像文本（字符 %1）：它们不是发送时的消息，请对方从密文第 %2 行起重新发送</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>note: %Ln place(s) of the plaintext may be wrong, characters %1: a character was lost or added there and its place is not certain</source>
+        <translation>
+            <numerusform>注意：明文有 %Ln 处可能有误（字符 %1）：那里丢失或多出了一个字符，其位置不确定</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <translation>，</translation>
+    </message>
 </context>
 <context>
     <name>FileErrors</name>
@@ -972,6 +992,18 @@ Examples:
     <message>
         <source>, </source>
         <translation>、</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>明文中有 %Ln 处读起来不像文本，已在密文中突出显示：它们不是发送时的消息。请对方从密文第 %1 行起重新发送。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>有 %Ln 处丢失或多出了一个字符，但其位置不确定：那里的字符可能有误。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1441,18 @@ Examples:
     <message>
         <source>Key hidden</source>
         <translation>密钥已隐藏</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.</source>
+        <translation>
+            <numerusform>明文中有 %Ln 处读起来不像文本，已在密文中突出显示：它们不是发送时的消息。请对方从密文第 %1 行起重新发送。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.</source>
+        <translation>
+            <numerusform>有 %Ln 处丢失或多出了一个字符，但其位置不确定：那里的字符可能有误。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -308,8 +308,19 @@ for name, options, data, expected_status, words, expected_out in statuses:
     check(words in err, f"{name}: says {words!r} ({err})")
     check(expected_out is None and out.strip() != b"" or out.rstrip(b"\n") == expected_out,
           f"{name}: writes {expected_out!r}, not {out[:80]!r}")
-    check(expected_status == 0 or "garbled" in err or "random characters" in err,
+    check(expected_status == 0 or "garbled" in err or "random characters" in err or
+          "does not read as text" in err or "may be wrong" in err,
           f"{name}: a status 3 comes with its notice ({err})")
+# So does a wrong key on ten characters.
+status, short_cyphertext, err = run(arguments.program, "-e", "-k", key_file, stdin=b"See you at")
+status, out, err = run(arguments.program, "-d", "-k", other_key, stdin=short_cyphertext)
+check(status == 3 and "not the key" in err, f"a wrong key on ten characters is told ({err})")
+# What no mend reads again is named, with the line to ask for again from, never passed off.
+lines = cyphertext.splitlines()
+changed = b"\n".join(lines[:1] + [lines[1][:10] + b"x" * 16 + lines[1][26:]] + lines[2:])
+status, out, err = run(arguments.program, "-d", "-k", key_file, stdin=changed)
+check(status == 3 and "does not read as text" in err and "line 2 on" in err,
+      f"a stretch that does not read is told, with its line and status 3 ({err})")
 # Written to the output file too, which a script then reads knowing what it holds.
 status, out, err = run(arguments.program, "-d", "-k", other_key, "-o", path("noise.out"), stdin=cyphertext)
 with open(path("noise.out"), "rb") as file:

@@ -179,7 +179,9 @@ def main():
     xdotool("key", "alt+c", "ctrl+a", "ctrl+v", "alt+d")
     pump(0.5)
     # Mended, or warned of where it cannot be mended.
-    wanted = ("The cyphertext was changed on the way", "1 character that no cyphertext holds")
+    wanted = ("The cyphertext was changed on the way", "1 character that no cyphertext holds",
+              "1 stretch of the plaintext does not read as text",
+              "In 1 place a character was lost or added", "The result does not read as text")
     notice = find(window, lambda node: node.getRoleName() == "label" and node.name.startswith(wanted))
     check(notice is not None, f"no notice starting {wanted!r}")
     if notice is not None:

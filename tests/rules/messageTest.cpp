@@ -95,7 +95,13 @@ TEST(Message, MendingCanBeTurnedOff) {
     const DecryptResult mended = decryptMessage(u"a shared key", damaged);
     EXPECT_EQ(mended.exact, exact.exact);
     EXPECT_FALSE(mended.mends.empty());
-    EXPECT_EQ(mended.finding, CyphertextFinding::mended);
+    // The lost space sits between "at" and "nine", and the model of symbol pairs cannot tell
+    // whether it went before or after the 't': mended, with the two characters uncertain.
+    EXPECT_EQ(mended.finding, CyphertextFinding::unreadable);
+    ASSERT_EQ(mended.uncertain.size(), 1u);
+    EXPECT_LE(mended.uncertain[0].plaintext.start, 30u);
+    EXPECT_GE(mended.uncertain[0].plaintext.start + mended.uncertain[0].plaintext.length, 31u);
+    EXPECT_FALSE(mended.readsAsMessage());
 }
 
 } // namespace

@@ -587,16 +587,38 @@ void windowTest::noticeSaysWhatWasLeftOut_data() {
     // The box gives a no-break space as a space, which the cipher keeps.
     QTest::newRow("a no-break space is a space") << false << QString::fromUtf8("a\u00a0b") << "";
 
-    QTest::newRow("a clean cyphertext") << true << "e_m, %&*"
-                                        << "";
-    QTest::newRow("line breaks that mail adds") << true << "e_m\nabc\n"
-                                                << "";
-    // A typographic quote or dash is read as what it replaced.
+    // Real cyphertexts under the key, since eight symbols or more that are not one read as a
+    // wrong key's noise.
+    const QString clean = engineEncrypt(strongKey, "Meet me at noon by the gate, ok?");
+    QTest::newRow("a clean cyphertext") << true << clean << "";
+    QTest::newRow("line breaks that mail adds")
+        << true << clean.left(10) + "\n" + clean.mid(10, 10) + "\n" + clean.mid(20) << "";
+    // A typographic quote or dash is read as what it replaced: a cyphertext with a curly quote
+    // where the sender's had a "'", at the first place where the "'" decrypts to a letter (as
+    // the sender's plaintext would have it there).
+    QString withQuote;
+    for (qsizetype at = 5; withQuote.isEmpty(); ++at) {
+        const QString quoted = clean.left(at) + QLatin1Char('\'') + clean.mid(at + 1);
+        clsCoder coder;
+        coder.newCoding(strongKey.toStdString());
+        const char letter = coder.decrypt(quoted.toStdString())[static_cast<std::size_t>(at)];
+        if (letter >= 'a' && letter <= 'z')
+            withQuote = clean.left(at) + QChar(0x2019) + clean.mid(at + 1);
+    }
     QTest::newRow("a curly quote")
-        << true << QString::fromUtf8("It\u2019s fine")
+        << true << withQuote
         << "The cyphertext was changed on the way and has been mended in 1 place: 1 typographic "
            "quote, dash or ellipsis read as what it replaced. Ctrl+Z in the plaintext gives the "
            "decryption unmended.";
+    // What no mend reads again is named and highlighted, never passed off as the message: here
+    // sixteen symbols of a longer cyphertext changed on the way.
+    const QString longer =
+        engineEncrypt(strongKey, "Meet me at noon by the gate, and bring the map and the keys.");
+    QTest::newRow("a stretch that does not read")
+        << true << longer.left(20) + QString(16, QLatin1Char('x')) + longer.mid(36)
+        << "1 stretch of the plaintext does not read as text and is highlighted in the "
+           "cyphertext: it is not the message as sent. Ask for the cyphertext again from its "
+           "line 1 on.";
     // Left out where the rest reads as text: then nothing was garbled.
     const QString letter = "Meet me by the old mill at nine, and bring the map with you.";
     QString withAccent = engineEncrypt(strongKey, letter);
@@ -605,7 +627,7 @@ void windowTest::noticeSaysWhatWasLeftOut_data() {
         << true << withAccent
         << QString::fromUtf8("1 character that no cyphertext holds: 1 accented or special letter "
                              "(\u00e9). It was left out, and the rest reads as text.");
-    // What cannot be mended is warned of.
+    // Too short to tell what it did, a character no cyphertext holds is warned of.
     QTest::newRow("a character that no cyphertext holds")
         << true << QString::fromUtf8("ab\u00e9cd")
         << QString::fromUtf8(
@@ -627,6 +649,9 @@ void windowTest::noticeSaysWhatWasLeftOut() {
     QTest::mouseClick(decrypting ? decrypt() : encrypt(), Qt::LeftButton);
     // The first line says what; a second says where, when there is anything to show.
     QCOMPARE(noticeText().section(QLatin1Char('\n'), 0, 0), expected);
+    // After a Decrypt, what does not read is highlighted in the plaintext too.
+    if (decrypting)
+        QCOMPARE(plain()->extraSelections().isEmpty(), !expected.contains("does not read"));
     // The notice adds a word; what each box holds is as before.
     QCOMPARE(source->toPlainText(), pasted.replace(QChar(0x00a0), QLatin1Char(' ')));
     if (!decrypting)

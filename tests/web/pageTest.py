@@ -249,8 +249,12 @@ class PageTests:
                 self.browser.click("cmdDecrypt")
                 self.assertEqual(self.value("txtPlain"),
                                  self.native.press("decrypt", key, "kept as it was")["text"])
-                [notice] = self.notices()
-                self.assertIn("decrypted as if with no key", notice)
+                # First the key; then that what it gives reads as noise, since this is no
+                # cyphertext made with it.
+                notices = self.notices()
+                self.assertIn("decrypted as if with no key", notices[0])
+                self.assertTrue(any("does not read as text" in notice for notice in notices[1:]),
+                                notices)
 
     def testWarnsWhenAKeyEncryptsASecondMessage(self):
         said = []
@@ -401,7 +405,8 @@ class PageTests:
 
     def testWarnsOfWhatNoCyphertextHolds(self):
         self.set("txtKey", "k")
-        self.set("txtCypher", "abc\r\ndéf{")
+        # Three symbols, too few to tell what the two foreign characters did.
+        self.set("txtCypher", "ab\r\ndé{")
         self.browser.click("cmdDecrypt")
         [notice] = self.notices()
         self.assertTrue(notice.startswith("2 characters that no cyphertext holds: 1 accented or special letter (é); "
