@@ -20,9 +20,14 @@
 #include <QStringList>
 #include <QTranslator>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN32
@@ -160,7 +165,21 @@ void tellIfAny(Program program, const QString& words) {
         tell(program, words);
 }
 
+// A run holds a few texts as long as the input at a time (its bytes, UTF-16, the symbols, the
+// cyphertext), each freed and the next made. The C library would map each one afresh from the
+// system and give it back when freed, and on Linux every page of a fresh mapping costs a fault
+// when first touched: there they are kept in the heap instead and each reuses the memory of the
+// one before, every one wiped before it is freed as before.
+void keepLargeBuffersInTheHeap() {
+#ifdef __GLIBC__
+    constexpr int largestMapThreshold = 32 * 1024 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largestMapThreshold);
+    mallopt(M_TRIM_THRESHOLD, 4 * largestMapThreshold);
+#endif
+}
+
 int run(const QCommandLineParser& parser, const Options& options, Program program) {
+    keepLargeBuffersInTheHeap();
     const bool encrypt = parser.isSet(options.encrypt);
     const QStringList inputs = parser.positionalArguments();
     const QString inputPath = inputs.isEmpty() ? QString() : inputs.first();
@@ -271,7 +290,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         else
             replaced.result = textRules::encryptMessage(key.key, text.text, nullptr, seal);
         progress.reset();
-        const textRules::EncryptResult& encryption = replaced.result;
+        textRules::EncryptResult& encryption = replaced.result;
         tellIfAny(program, CommandLine::keyUnused(encryption.key));
         tellIfAny(program, CommandLine::guessable(encryption.strength));
         tellIfAny(program, CommandLine::replaced(replaced.replaced));
@@ -281,10 +300,10 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         const textRules::EncryptPress press = textRules::judgeEncryptPress(encryption, {});
         if (press.nothingToEncrypt)
             tell(program, CommandLine::nothingToEncrypt());
-        result = encryption.cyphertext;
+        result = std::move(encryption.cyphertext);
         secureWipe(replaced.text);
     } else {
-        const textRules::DecryptResult decryption =
+        textRules::DecryptResult decryption =
             textRules::decryptMessage(key.key, text.text, !parser.isSet(options.exact));
         progress.reset();
         // What a script can trust: written either way, but told by the status.
@@ -326,8 +345,8 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         if (textRules::judgeDecryptPress(decryption, {}, false).nothingToDecrypt)
             tell(program, CommandLine::nothingToDecrypt());
         // Unmended, the plaintext is the cipher's symbols, already the bytes to write.
-        result =
-            decryption.mends.empty() ? decryption.exact : textRules::toUtf8(decryption.plaintext);
+        result = decryption.mends.empty() ? std::move(decryption.exact)
+                                          : textRules::toUtf8(decryption.plaintext);
     }
     secureWipe(key.key);
     secureWipe(text.text);

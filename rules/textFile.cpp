@@ -1,5 +1,6 @@
 #include "textFile.h"
 
+#include "secureWipe.h"
 #include "unicodeText.h"
 
 namespace textRules {
@@ -87,14 +88,23 @@ TextFile decodeTextFile(std::string_view bytes) {
         bytes.remove_prefix(3);
         encoding = FileEncoding::utf8WithMark;
     }
-    // A NUL is valid UTF-8 but never in a text that someone typed.
-    if (bytes.find('\0') != std::string_view::npos)
-        return refused(FileRefusal::binary, encoding);
-    std::optional<std::u16string> text = fromUtf8(bytes);
-    if (!text)
-        return refused(FileRefusal::notUtf8, encoding);
+    // Decoded, its line breaks made LF and its NULs looked for in one pass, which stops at the
+    // first byte that makes it no text.
+    Utf8Reading reading;
+    reading.lineFeeds = true;
+    reading.stopAtNul = true;
+    Utf8Decoding decoding = decodeUtf8(bytes, reading);
+    if (decoding.end < bytes.size()) {
+        secureWipe(decoding.text);
+        // A NUL is valid UTF-8 but never in a text that someone typed; anywhere in the file it
+        // says binary, before any byte that is no UTF-8 says otherwise.
+        return refused(bytes.find('\0', decoding.end) != std::string_view::npos
+                           ? FileRefusal::binary
+                           : FileRefusal::notUtf8,
+                       encoding);
+    }
     TextFile file;
-    file.text = withLineFeeds(*text);
+    file.text = std::move(decoding.text);
     file.encoding = encoding;
     return file;
 }

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 namespace textRules {
@@ -101,6 +103,39 @@ constexpr Range ranges[] = {
 
 constexpr std::size_t kindCount = static_cast<std::size_t>(CharacterKind::control) + 1;
 
+// The units of symbols alone taken in one go.
+constexpr std::size_t block = 16;
+
+// Whether a block of units is all symbols, tested four at a time in a word: a unit below 0x80 is
+// at least the space when adding 0x60 sets its bit 7, and at most 'z' when adding 5 does not,
+// and neither sum reaches the unit above. (A unit from 0x80 fails the first test, and whatever
+// its sums carry into the unit above does not matter then.)
+bool allSymbols(const char16_t* units) {
+    static_assert(firstSymbol == 0x20 && lastSymbol == 0x7A);
+    constexpr std::uint64_t beyondAscii = 0xFF80FF80FF80FF80;
+    constexpr std::uint64_t bit7 = 0x0080008000800080;
+    constexpr std::uint64_t toSpace = 0x0060006000600060;
+    constexpr std::uint64_t pastZ = 0x0005000500050005;
+    std::uint64_t words[block * sizeof(char16_t) / sizeof(std::uint64_t)];
+    std::memcpy(words, units, sizeof words);
+    std::uint64_t others = 0;
+    for (const std::uint64_t word : words)
+        others |=
+            (word & beyondAscii) | (((word + toSpace) & bit7) ^ bit7) | ((word + pastZ) & bit7);
+    return others == 0;
+}
+
+// A block of symbols as bytes, through arrays of its own, which nothing else can alias, so that
+// the compiler narrows the whole block at once.
+void narrow(const char16_t* units, char* symbols) {
+    char16_t from[block];
+    char to[block];
+    std::memcpy(from, units, sizeof from);
+    for (std::size_t offset = 0; offset < block; ++offset)
+        to[offset] = static_cast<char>(from[offset]);
+    std::memcpy(symbols, to, sizeof to);
+}
+
 } // namespace
 
 CharacterKind kindOf(char32_t character) {
@@ -121,16 +156,35 @@ std::size_t TextScan::count(CharacterKind kind) const {
     return 0;
 }
 
-TextScan scanText(std::u16string_view text) {
+TextScan scanText(std::u16string_view text, TextPath path) {
     TextScan scan;
     scan.symbols.resize(text.size());
     char* kept = scan.symbols.data();
+    const char16_t* const units = text.data();
 
     std::array<LeftOutGroup, kindCount> groups{};
-    // Where each distinct character sits in its group's list.
-    std::unordered_map<char32_t, std::size_t> seen;
+    // Each distinct character's kind and where it sits in its group's list: a character met
+    // again is not looked up in the ranges again.
+    struct Seen {
+        CharacterKind kind;
+        std::size_t where;
+    };
+    std::unordered_map<char32_t, Seen> seen;
 
     for (std::size_t index = 0; index < text.size();) {
+        // A block of symbols alone is kept as it stands; looked for only where a symbol is, so
+        // that a text in another script pays nothing for it.
+        if (path == TextPath::blocks && isSymbol(char32_t{units[index]})) {
+            while (text.size() - index >= block) {
+                if (!allSymbols(units + index))
+                    break;
+                narrow(units + index, kept);
+                kept += block;
+                index += block;
+            }
+            if (index == text.size())
+                break;
+        }
         const char16_t unit = text[index];
         if (isSymbol(static_cast<char32_t>(unit))) {
             *kept++ = static_cast<char>(unit);
@@ -141,14 +195,19 @@ TextScan scanText(std::u16string_view text) {
         // "\r\n" is one line break.
         if (point.value == U'\r' && index + 1 < text.size() && text[index + 1] == u'\n')
             point.units = 2;
-        const CharacterKind kind = kindOf(point.value);
+        auto found = seen.find(point.value);
+        if (found == seen.end()) {
+            const CharacterKind kind = kindOf(point.value);
+            std::vector<LeftOutCharacter>& characters =
+                groups[static_cast<std::size_t>(kind)].characters;
+            found = seen.emplace(point.value, Seen{kind, characters.size()}).first;
+            characters.push_back({point.value, 0});
+        }
+        const CharacterKind kind = found->second.kind;
         LeftOutGroup& group = groups[static_cast<std::size_t>(kind)];
         ++group.count;
         ++scan.leftOut;
-        const auto [where, isNew] = seen.try_emplace(point.value, group.characters.size());
-        if (isNew)
-            group.characters.push_back({point.value, 0});
-        ++group.characters[where->second].count;
+        ++group.characters[found->second.where].count;
         if (kind != CharacterKind::lineBreak) {
             if (scan.places.size() < placeLimit)
                 scan.places.push_back({index, point.units});

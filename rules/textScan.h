@@ -4,6 +4,8 @@
 // can say what a press left out (by kind, with counts) and point at where it was, each in its
 // own words and language.
 
+#include "unicodeText.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -77,6 +79,6 @@ struct TextScan {
 
 inline constexpr std::size_t placeLimit = 10000;
 
-TextScan scanText(std::u16string_view text);
+TextScan scanText(std::u16string_view text, TextPath path = TextPath::blocks);
 
 } // namespace textRules

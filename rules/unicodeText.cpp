@@ -1,5 +1,10 @@
 #include "unicodeText.h"
 
+#include "secureWipe.h"
+
+#include <cstdint>
+#include <cstring>
+
 namespace textRules {
 
 namespace {
@@ -11,14 +16,38 @@ bool isLowSurrogate(char32_t unit) {
     return unit >= 0xDC00 && unit <= 0xDFFF;
 }
 
-void appendUtf16(std::u16string& text, char32_t value) {
-    if (value < 0x10000) {
-        text += static_cast<char16_t>(value);
-        return;
-    }
-    value -= 0x10000;
-    text += static_cast<char16_t>(0xD800 + (value >> 10));
-    text += static_cast<char16_t>(0xDC00 + (value & 0x3FF));
+// The bytes of plain ASCII taken in one go.
+constexpr std::size_t block = 16;
+
+// Eight bytes at a time in a word: a NUL in a word of bytes sets the high bit of its byte in
+// (word - ones) & ~word, and no byte that is not zero does where none below it is.
+constexpr std::uint64_t ones = 0x0101010101010101;
+constexpr std::uint64_t highBits = 0x8080808080808080;
+std::uint64_t zeroBytes(std::uint64_t word) {
+    return (word - ones) & ~word & highBits;
+}
+
+// Whether a block of bytes is ASCII and none of them is the carriage return or the NUL (either
+// may be 0x80, which no ASCII byte is, for none).
+bool plainAscii(const unsigned char* bytes, unsigned char carriageReturn, unsigned char nul) {
+    std::uint64_t words[block / sizeof(std::uint64_t)];
+    std::memcpy(words, bytes, sizeof words);
+    std::uint64_t special = 0;
+    for (const std::uint64_t word : words)
+        special |= (word & highBits) | zeroBytes(word ^ (ones * carriageReturn)) |
+                   zeroBytes(word ^ (ones * nul));
+    return special == 0;
+}
+
+// A block of ASCII as UTF-16, through arrays of its own, which nothing else can alias, so that
+// the compiler widens the whole block at once.
+void widen(const unsigned char* bytes, char16_t* units) {
+    unsigned char from[block];
+    char16_t to[block];
+    std::memcpy(from, bytes, sizeof from);
+    for (std::size_t offset = 0; offset < block; ++offset)
+        to[offset] = from[offset];
+    std::memcpy(units, to, sizeof to);
 }
 
 } // namespace
@@ -30,14 +59,45 @@ CodePoint codePointAt(std::u16string_view text, std::size_t index) {
     return {unit, 1};
 }
 
-std::optional<std::u16string> fromUtf8(std::string_view bytes) {
-    std::u16string text;
-    text.reserve(bytes.size());
+Utf8Decoding decodeUtf8(std::string_view bytes, Utf8Reading reading) {
+    Utf8Decoding decoding;
+    // No character takes more units than bytes, so the text is sized once and cut at the end.
+    decoding.text.resize(bytes.size());
+    // Through plain pointers: a store through a string's own pointer may alias the string, which
+    // keeps the compiler from doing a block's units at a time.
+    const auto* const in = reinterpret_cast<const unsigned char*>(bytes.data());
+    char16_t* const begin = decoding.text.data();
+    char16_t* out = begin;
+    const std::size_t size = bytes.size();
+    // A byte that the block test sends on to the character loop: never, when nothing is done
+    // with it (0x80 is no ASCII and is sent on anyway).
+    const unsigned char carriageReturn = reading.lineFeeds ? '\r' : 0x80;
+    const unsigned char nul = reading.stopAtNul ? 0 : 0x80;
     std::size_t index = 0;
-    while (index < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[index]);
+    while (index < size) {
+        // A block of ASCII with no byte to take care of is widened as it stands; looked for
+        // only where ASCII is, so that a text in another script pays nothing for it.
+        if (reading.path == TextPath::blocks && in[index] < 0x80) {
+            while (size - index >= block) {
+                if (!plainAscii(in + index, carriageReturn, nul))
+                    break;
+                widen(in + index, out);
+                out += block;
+                index += block;
+            }
+            if (index == size)
+                break;
+        }
+        const unsigned char lead = in[index];
         if (lead < 0x80) {
-            text += static_cast<char16_t>(lead);
+            if (lead == nul)
+                break;
+            if (lead == carriageReturn) {
+                *out++ = u'\n';
+                index += index + 1 < size && in[index + 1] == '\n' ? 2 : 1;
+                continue;
+            }
+            *out++ = lead;
             ++index;
             continue;
         }
@@ -51,23 +111,44 @@ std::optional<std::u16string> fromUtf8(std::string_view bytes) {
         } else if ((lead & 0xF8) == 0xF0) {
             length = 4, value = lead & 0x07, smallest = 0x10000;
         } else {
-            return std::nullopt;
+            break;
         }
-        if (index + length > bytes.size())
-            return std::nullopt;
-        for (std::size_t next = 1; next < length; ++next) {
-            const auto continuation = static_cast<unsigned char>(bytes[index + next]);
-            if ((continuation & 0xC0) != 0x80)
-                return std::nullopt;
+        if (length > size - index)
+            break;
+        bool continued = true;
+        for (std::size_t next = 1; next < length && continued; ++next) {
+            const unsigned char continuation = in[index + next];
+            continued = (continuation & 0xC0) == 0x80;
             value = (value << 6) | (continuation & 0x3F);
         }
         // An overlong form, a surrogate or a value past Unicode's end is no UTF-8.
-        if (value < smallest || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-            return std::nullopt;
-        appendUtf16(text, value);
+        if (!continued || value < smallest || value > 0x10FFFF ||
+            (value >= 0xD800 && value <= 0xDFFF))
+            break;
+        if (value < 0x10000) {
+            *out++ = static_cast<char16_t>(value);
+        } else {
+            value -= 0x10000;
+            *out++ = static_cast<char16_t>(0xD800 + (value >> 10));
+            *out++ = static_cast<char16_t>(0xDC00 + (value & 0x3FF));
+        }
         index += length;
     }
-    return text;
+    decoding.text.resize(static_cast<std::size_t>(out - begin));
+    decoding.end = index;
+    return decoding;
+}
+
+std::optional<std::u16string> fromUtf8(std::string_view bytes, TextPath path) {
+    Utf8Reading reading;
+    reading.path = path;
+    Utf8Decoding decoding = decodeUtf8(bytes, reading);
+    if (decoding.end < bytes.size()) {
+        // What was decoded may be part of a key.
+        secureWipe(decoding.text);
+        return std::nullopt;
+    }
+    return std::move(decoding.text);
 }
 
 std::string toUtf8(std::u16string_view text) {

@@ -18,9 +18,34 @@ struct CodePoint {
 };
 CodePoint codePointAt(std::u16string_view text, std::size_t index);
 
-// The UTF-16 form of a UTF-8 text, or nothing when the bytes are not UTF-8 (a stray byte, an
-// overlong form, a surrogate, a code point beyond U+10FFFF).
-std::optional<std::u16string> fromUtf8(std::string_view bytes);
+// How a conversion goes through a text: a run of plain ASCII a block at a time, the way every
+// caller takes, or each character on its own, the plain way that the tests hold the fast one to.
+// Both give the same result on every text.
+enum class TextPath { blocks, characters };
+
+// What a decoding of UTF-8 does besides decoding.
+struct Utf8Reading {
+    // CR LF and a lone CR become LF, as the boxes hold line breaks.
+    bool lineFeeds = false;
+    // A NUL stops the decoding as a byte that is no UTF-8 does.
+    bool stopAtNul = false;
+    TextPath path = TextPath::blocks;
+};
+
+struct Utf8Decoding {
+    // The UTF-16 form of the bytes before `end`.
+    std::u16string text;
+    // Where the decoding stopped: the size of the bytes when all of them were decoded, else the
+    // first byte of the character that is no UTF-8 (or the NUL).
+    std::size_t end = 0;
+};
+
+// Decodes UTF-8 in one pass, as far as the bytes are UTF-8 (no stray byte, overlong form,
+// surrogate or code point beyond U+10FFFF).
+Utf8Decoding decodeUtf8(std::string_view bytes, Utf8Reading reading);
+
+// The UTF-16 form of a UTF-8 text, or nothing when the bytes are not UTF-8.
+std::optional<std::u16string> fromUtf8(std::string_view bytes, TextPath path = TextPath::blocks);
 // The UTF-8 form; a lone surrogate becomes U+FFFD.
 std::string toUtf8(std::u16string_view text);
 // A text of the cipher's symbols (all ASCII) as UTF-16.

@@ -87,6 +87,8 @@ const DecodeCase decodeCases[] = {
     {"utf16HighThenHigh", "\xFF\xFE\x34\xD8\x34\xD8\x1E\xDD"s, R::brokenUtf16, u"",
      E::utf16LittleEndian},
     {"latin1", "caf\xE9", R::notUtf8, u"", E::utf8},
+    // A NUL makes a file binary wherever it is, even after a byte that is no UTF-8.
+    {"nulAfterLatin1", "caf\xE9 and more\0"s, R::binary, u"", E::utf8},
     {"utf8CutShort", "caf\xC3", R::notUtf8, u"", E::utf8},
     {"utf8MarkThenLatin1",
      "\xEF\xBB\xBF"
