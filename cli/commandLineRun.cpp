@@ -58,6 +58,7 @@ struct Options {
     QCommandLineOption output{{"o", "output"}, QString(), QStringLiteral("FILE")};
     QCommandLineOption exact{QStringLiteral("exact"), QString()};
     QCommandLineOption replace{QStringLiteral("replace"), QString()};
+    QCommandLineOption seal{QStringLiteral("seal"), QString()};
     QCommandLineOption help{{"h", "help"}, QString()};
     QCommandLineOption version{{"V", "version"}, QString()};
 };
@@ -90,7 +91,8 @@ void describe(QCommandLineParser& parser, Options& options, Program program) {
             "Examples:\n"
             "  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt\n"
             "  printf 'Meet me at noon' | %2 -e -k key.txt | %2 -d -k key.txt")
-            .arg(window, programName(program)));
+            .arg(window, programName(program)) +
+        QStringLiteral("\n\n") + CommandLine::sealStatus());
     // Short options bundle and take their value attached, as getopt reads them (-ek key.txt,
     // -kkey.txt); Qt's own single-dash words are taken out before (qtOptions.h).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
@@ -109,11 +111,12 @@ void describe(QCommandLineParser& parser, Options& options, Program program) {
         "With --encrypt: writes letters with accents, other scripts and typographic marks in the "
         "cipher's plain letters first (\"Chère\" as \"Chere\"), so that they are not left "
         "out."));
+    options.seal.setDescription(CommandLine::sealOption());
     options.help.setDescription(CommandLine::tr("Shows this help."));
     options.version.setDescription(CommandLine::tr("Shows the version."));
     for (const QCommandLineOption* option :
          {&options.encrypt, &options.decrypt, &options.keyFile, &options.output, &options.exact,
-          &options.replace, &options.help, &options.version})
+          &options.replace, &options.seal, &options.help, &options.version})
         parser.addOption(*option);
     parser.addPositionalArgument(QStringLiteral("INPUT"),
                                  CommandLine::tr("The text to encrypt or decrypt."),
@@ -255,10 +258,12 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     bool readable = true;
     if (encrypt) {
         textRules::ReplacedEncryption replaced;
+        const bool seal = parser.isSet(options.seal);
         if (parser.isSet(options.replace))
-            replaced = textRules::replaceAndEncrypt(key.key, text.text, writerLanguage());
+            replaced =
+                textRules::replaceAndEncrypt(key.key, text.text, writerLanguage(), nullptr, seal);
         else
-            replaced.result = textRules::encryptMessage(key.key, text.text);
+            replaced.result = textRules::encryptMessage(key.key, text.text, nullptr, seal);
         progress.reset();
         textRules::EncryptResult& encryption = replaced.result;
         tellIfAny(program, CommandLine::keyUnused(encryption.key));
@@ -287,7 +292,9 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
             tell(program, CommandLine::mended(decryption.mends));
             break;
         case textRules::CyphertextFinding::noise:
-            tell(program, CommandLine::wrongKey(parser.isSet(options.exact)));
+            // A seal's words say what the noise means for it.
+            if (decryption.seal == textRules::SealState::none)
+                tell(program, CommandLine::wrongKey(parser.isSet(options.exact)));
             break;
         case textRules::CyphertextFinding::foreign:
             tell(program, CommandLine::foreign(decryption.cyphertext, readable));
@@ -309,6 +316,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
             break;
         }
         }
+        tellIfAny(program, CommandLine::seal(decryption.seal, decryption.reading));
         if (textRules::judgeDecryptPress(decryption, {}, false).nothingToDecrypt)
             tell(program, CommandLine::nothingToDecrypt());
         // Unmended, the plaintext is the cipher's symbols, already the bytes to write.
@@ -404,6 +412,9 @@ std::optional<int> answer(int argc, char** argv, Program program, QString* fileT
         problem = CommandLine::tr("--exact goes with --decrypt only");
     else if (decrypt && parser.isSet(options.replace))
         problem = CommandLine::tr("--replace goes with --encrypt only");
+    else if (decrypt && parser.isSet(options.seal))
+        problem = CommandLine::tr("--seal goes with --encrypt only: a sealed message is "
+                                  "recognised on --decrypt by itself");
     if (!problem.isEmpty()) {
         tell(program, CommandLine::tr("%1 (see %2 --help)").arg(problem, programName(program)));
         return refused;

@@ -17,7 +17,8 @@ enum class Program { window, console };
 inline constexpr int inputOutputFailed = 1; // unreadable input, not UTF-8, unwritable output
 inline constexpr int refused = 2;           // no key, an unusable key, arguments not understood
 // Written all the same, but some or all of the plaintext does not read as text: most likely not
-// the sender's key, or damage on the way that could not be mended.
+// the sender's key, or damage on the way that could not be mended; or a sealed message that its
+// check does not confirm (changed on the way, not the sender's key, or a seal's line lost).
 inline constexpr int notReadable = 3;
 
 // The exit status when the arguments were for the command line; nothing when the window is to

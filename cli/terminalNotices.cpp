@@ -301,6 +301,48 @@ QString CommandLine::wrongKey(bool exact) {
               "(leave out --exact to have it mended)");
 }
 
+QString CommandLine::seal(textRules::SealState seal, textRules::Reading reading) {
+    using textRules::SealState;
+    switch (seal) {
+    case SealState::none:
+        return QString();
+    case SealState::whole:
+        return tr("note: sealed, and the seal's check holds: this is exactly the message that was "
+                  "sealed with this key");
+    case SealState::mended:
+        return tr("note: the seal's check holds for the mended message: it is exactly the message "
+                  "that was sealed");
+    case SealState::broken:
+        if (reading == textRules::Reading::text)
+            return tr("warning: the seal's check does not hold: the message was changed on the "
+                      "way, or the key is not the sender's; it reads as text, so most likely it "
+                      "was changed: do not trust it");
+        return tr("warning: the seal's check does not hold: the message was changed on the way, or "
+                  "the key is not the sender's; it does not read as text, so most likely the key "
+                  "is not the sender's");
+    case SealState::checkLost:
+        return tr("warning: the seal's last line, its check, is missing: the message is decrypted, "
+                  "but nothing confirms that it is whole");
+    case SealState::firstLineLost:
+        return tr("warning: this looks like a sealed message whose first line is missing: without "
+                  "the indicator on that line it cannot be decrypted");
+    }
+    return QString();
+}
+
+QString CommandLine::sealOption() {
+    return tr("With --encrypt: seals the message. A fresh indicator gives it a keystream of its "
+              "own, so one key can serve many messages, and a check tells at the other end "
+              "whether it arrived whole. The plain cipher still reads it: the key followed by "
+              "the indicator, as the key of the lines between the first and the last.");
+}
+
+QString CommandLine::sealStatus() {
+    return tr("A sealed message is recognised on --decrypt by itself. Exit status 3: its check "
+              "does not hold, or its first or last line is missing; the plaintext is written "
+              "all the same.");
+}
+
 QString CommandLine::nothingToEncrypt() {
     return tr("note: the input holds nothing to encrypt; the cyphertext is empty");
 }

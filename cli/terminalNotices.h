@@ -6,6 +6,7 @@
 #include "keyCheck.h"
 #include "keyStrength.h"
 #include "mending.h"
+#include "seal.h"
 #include "textFile.h"
 #include "textScan.h"
 
@@ -49,4 +50,9 @@ public:
     static QString nothingToEncrypt();
     static QString nothingToDecrypt();
     static QString kindList(const textRules::TextScan& text, bool withLineBreaks);
+    // What a seal says of a decrypted message, by how the plaintext reads; empty for none.
+    static QString seal(textRules::SealState seal, textRules::Reading reading);
+    // The --seal option's description, and the help's word on the status a seal may give.
+    static QString sealOption();
+    static QString sealStatus();
 };

@@ -22,6 +22,10 @@ bool goodLineStart(std::string_view symbols, std::size_t start) {
 
 } // namespace
 
+bool startsLineWell(std::string_view text) {
+    return text.empty() || goodLineStart(text, 0);
+}
+
 std::string layOutCyphertext(std::string_view symbols) {
     std::string laidOut;
     laidOut.reserve(symbols.size() + symbols.size() / shortestLine + 1);

@@ -22,4 +22,8 @@ inline constexpr std::size_t layoutLineLength = 64;
 // it; the mender restores a leading one.
 std::string layOutCyphertext(std::string_view symbols);
 
+// Whether a line may start with text as the layout starts its lines (a sealed body's first line
+// follows the seal's first line, so it needs the same).
+bool startsLineWell(std::string_view text);
+
 } // namespace textRules

@@ -5,7 +5,8 @@
 // messages, so that a front end can warn when a key is about to be used for a second one.
 //
 // It keeps neither a key nor a message, only keyed hashes of them (SipHash-2-4 under a secret
-// drawn at start), in memory and nowhere else: a look at the watch tells nobody what was typed.
+// drawn at start from the system's random source), in memory and nowhere else: a look at the
+// watch tells nobody what was typed.
 //
 // The secret is what stands between the hashes and a guesser: with it, a key can be guessed
 // offline by hashing guesses until one matches. So it lives in a page of its own, locked into
@@ -17,6 +18,7 @@
 // locked memory too. Where locking is refused (a limit of locked memory) it is kept unlocked.
 
 #include "lockedMemory.h"
+#include "sipHash.h"
 
 #include <array>
 #include <cstdint>
@@ -35,12 +37,9 @@ enum class KeyReuse {
     otherMessage,
 };
 
-// SipHash-2-4 of bytes under the 128-bit key (key[0] the first 8 bytes, little-endian).
-std::uint64_t sipHash24(const std::array<std::uint64_t, 2>& key, std::string_view bytes);
-
 class KeyReuseWatch {
 public:
-    // A secret of its own from std::random_device.
+    // A secret of its own from the system's random source.
     KeyReuseWatch();
     explicit KeyReuseWatch(const std::array<std::uint64_t, 2>& secret);
     ~KeyReuseWatch();

@@ -37,7 +37,7 @@ CyphertextFinding cyphertextFinding(const DecryptResult& result) {
 
 // A press of Encrypt with its key read once; a given hashed key is the watch's own for it.
 EncryptResult encryptWithKey(const KeyReading& key, std::u16string_view plaintext,
-                             KeyReuseWatch* watch,
+                             KeyReuseWatch* watch, bool seal,
                              std::optional<KeyReuseWatch::HashedKey> hashedKey = std::nullopt) {
     EncryptResult result;
     result.key = key.check;
@@ -45,7 +45,17 @@ EncryptResult encryptWithKey(const KeyReading& key, std::u16string_view plaintex
     result.replaceable = result.plaintext.leftOut > 0 && canReplace(plaintext);
     if (!result.key.usable())
         return result;
-    result.cyphertext = layOutCyphertext(runCoder(key.symbols, result.plaintext.symbols, true));
+    if (seal) {
+        result.cyphertext =
+            sealMessage(key.symbols, result.plaintext.symbols,
+                        drawIndicatorFor(key.symbols, result.plaintext.symbols));
+        result.sealed = true;
+        // A sealed message shares its keystream with no other, so there is nothing to watch.
+        watch = nullptr;
+    } else {
+        result.cyphertext =
+            layOutCyphertext(runCoder(key.symbols, result.plaintext.symbols, true));
+    }
     wipeStack();
     result.encrypted = true;
     if (watch)
@@ -58,8 +68,8 @@ EncryptResult encryptWithKey(const KeyReading& key, std::u16string_view plaintex
 } // namespace
 
 EncryptResult encryptMessage(std::u16string_view key, std::u16string_view plaintext,
-                             KeyReuseWatch* watch) {
-    return encryptWithKey(readKey(key), plaintext, watch);
+                             KeyReuseWatch* watch, bool seal) {
+    return encryptWithKey(readKey(key), plaintext, watch, seal);
 }
 
 void withdrawEncryption(std::u16string_view key, std::u16string_view plaintext,
@@ -72,16 +82,17 @@ void withdrawEncryption(std::u16string_view key, std::u16string_view plaintext,
 }
 
 ReplacedEncryption replaceAndEncrypt(std::u16string_view key, std::u16string_view plaintext,
-                                     std::string_view language, KeyReuseWatch* watch) {
+                                     std::string_view language, KeyReuseWatch* watch, bool seal) {
     const KeyReading keyReading = readKey(key);
     std::optional<KeyReuseWatch::HashedKey> hashedKey;
-    if (watch) {
+    // A sealed encryption was never noted, so there is nothing to withdraw.
+    if (watch && !seal) {
         hashedKey = watch->hashKey(keyReading.symbols);
         watch->withdraw(*hashedKey, scanText(plaintext).symbols);
     }
     Replacement replacement = replaceText(plaintext, language);
     ReplacedEncryption replaced;
-    replaced.result = encryptWithKey(keyReading, replacement.text, watch, hashedKey);
+    replaced.result = encryptWithKey(keyReading, replacement.text, watch, seal, hashedKey);
     replaced.text = std::move(replacement.text);
     replaced.replaced = replacement.replaced;
     return replaced;
@@ -92,7 +103,9 @@ DecryptResult::~DecryptResult() {
     secureWipe(plaintext);
 }
 
-DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cyphertext, bool mend) {
+namespace {
+
+DecryptResult decryptPlain(std::u16string_view key, std::u16string_view cyphertext, bool mend) {
     DecryptResult result;
     const KeyReading keyReading = readKey(key);
     result.key = keyReading.check;
@@ -109,6 +122,44 @@ DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cypher
     secureWipe(mended.mended);
     wipeStack();
     result.finding = cyphertextFinding(result);
+    return result;
+}
+
+} // namespace
+
+DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cyphertext, bool mend) {
+    const TextScan keyScan = scanText(key);
+    SealedDecryption sealed = openSeal(keyScan.symbols, cyphertext, mend);
+    // A plain cyphertext that begins like a seal by chance is told apart by its reading.
+    if ((sealed.state == SealState::broken || sealed.state == SealState::checkLost) &&
+        sealed.body.reading != Reading::text) {
+        DecryptResult plain = decryptPlain(key, cyphertext, mend);
+        if (plain.reading == Reading::text)
+            return plain;
+    }
+    if (sealed.state == SealState::none) {
+        DecryptResult plain = decryptPlain(key, cyphertext, mend);
+        if (plain.finding == CyphertextFinding::noise && endsInSealCheck(cyphertext))
+            plain.seal = SealState::firstLineLost;
+        return plain;
+    }
+    DecryptResult result;
+    result.key = checkKey(key);
+    result.cyphertext = scanText(cyphertext);
+    result.seal = sealed.state;
+    result.exact = std::move(sealed.body.exact);
+    result.plaintext = std::move(sealed.body.mended);
+    result.mends = std::move(sealed.body.mends);
+    result.unreadable = std::move(sealed.body.unreadable);
+    result.uncertain = std::move(sealed.body.uncertain);
+    result.reading = sealed.body.reading;
+    // The check speaks for a sealed message: it holds, or nothing does.
+    if (sealed.state == SealState::whole)
+        result.finding = CyphertextFinding::none;
+    else if (sealed.state == SealState::mended)
+        result.finding = CyphertextFinding::mended;
+    else
+        result.finding = cyphertextFinding(result);
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include "keyReuse.h"
 #include "keyStrength.h"
 #include "mending.h"
+#include "seal.h"
 #include "textScan.h"
 
 #include <string>
@@ -31,11 +32,14 @@ struct EncryptResult {
     // run (firstMessage when no watch is given), and how soon the key could be guessed.
     KeyReuse reuse = KeyReuse::firstMessage;
     KeyStrength strength;
+    // Whether the cyphertext is sealed (seal.h): a keystream of its own and a check.
+    bool sealed = false;
 };
 
-// Encrypts unless the key keys nothing, and notes the encryption with watch when given.
+// Encrypts unless the key keys nothing, and notes the encryption with watch when given. Sealed,
+// the message has a keystream of its own, so the watch is left out of it.
 EncryptResult encryptMessage(std::u16string_view key, std::u16string_view plaintext,
-                             KeyReuseWatch* watch = nullptr);
+                             KeyReuseWatch* watch = nullptr, bool seal = false);
 
 struct ReplacedEncryption {
     // The plaintext with what the cipher lacks replaced by its plain forms, to be shown as
@@ -57,7 +61,8 @@ void withdrawEncryption(std::u16string_view key, std::u16string_view plaintext,
 
 // language is the writer's, as replaceText takes it.
 ReplacedEncryption replaceAndEncrypt(std::u16string_view key, std::u16string_view plaintext,
-                                     std::string_view language, KeyReuseWatch* watch = nullptr);
+                                     std::string_view language, KeyReuseWatch* watch = nullptr,
+                                     bool seal = false);
 
 // What a front end says about the cyphertext after a Decrypt: one finding, the first that
 // applies. The places themselves are in DecryptResult (mends, unreadable, uncertain), so that a
@@ -102,19 +107,29 @@ struct DecryptResult {
     // How the plaintext reads: noise most likely means a key that is not the sender's.
     Reading reading = Reading::tooShort;
     CyphertextFinding finding = CyphertextFinding::none;
+    // What a seal says of the plaintext; none for a plain cyphertext. Only whole and mended
+    // confirm it: a face says so, and a script is told by its status.
+    SealState seal = SealState::none;
 
     // "Does all of this read as the message?": every character is in step with the message, or
     // a lost mark where a symbol was lost. False when some or all of it reads as noise or may be
     // wrong, or when characters no cyphertext holds were met in a text too short to tell what
     // they did; true for a short text without them. A script's status can rest on this alone.
     bool readsAsMessage() const {
+        // A seal's check speaks for a sealed message.
+        if (seal == SealState::whole || seal == SealState::mended)
+            return true;
+        if (seal != SealState::none)
+            return false;
         return reading != Reading::noise && unreadable.empty() && uncertain.empty() &&
                (cyphertext.foreign() == 0 || reading == Reading::text);
     }
 };
 
 // Decrypts whatever the key: someone may have sent a cyphertext made with an empty key. With
-// mend, a cyphertext that mail or chat damaged is put back in step where it slipped.
+// mend, a cyphertext that mail or chat damaged is put back in step where it slipped. A sealed
+// cyphertext is recognised by its first line and held to its check; mending keeps a repair of
+// one only where the check then holds.
 DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cyphertext,
                              bool mend = true);
 

@@ -13,6 +13,7 @@
 #include "noticeText.h"
 #include "press.h"
 #include "replacement.h"
+#include "sealBox.h"
 #include "secretText.h"
 #include "secureWipe.h"
 #include "translations.h"
@@ -49,6 +50,10 @@ constexpr int boxTopTwips = 1320;
 constexpr int boxHeightTwips = 1695;
 // The margin at the window's edges, also between the buttons and a notice.
 constexpr int marginTwips = 240;
+// The Seal check box, in a row of its own under Encrypt, which makes the client area
+// 3825 + 105 + 255 twips tall.
+constexpr int sealTopTwips = 3720;
+constexpr int sealHeightTwips = 255;
 // The right-hand button's left edge and width: the notice ends where it ends.
 constexpr int rightButtonLeftTwips = 2400;
 constexpr int rightButtonWidthTwips = 1935;
@@ -102,8 +107,8 @@ frmVeldramo::frmVeldramo(QWidget* parent)
       Label2(new QLabel(tr("&Plaintext:"), this)), Label3(new QLabel(tr("&Cyphertext:"), this)),
       txtPlain(new SecretTextEdit(this)), txtCypher(new TravellingTextEdit(this)),
       cmdEncrypt(new QPushButton(tr("&Encrypt"), this)),
-      cmdDecrypt(new QPushButton(tr("&Decrypt"), this)), notice(new NoticeBanner(this)),
-      longLines(new LongLines(this)) {
+      cmdDecrypt(new QPushButton(tr("&Decrypt"), this)), chkSeal(new SealBox(this)),
+      notice(new NoticeBanner(this)), longLines(new LongLines(this)) {
     // Before any accessible interface of the key box exists, so that it is the mended one.
     installAccessibility();
     // The key and the cyphertext are the cipher's symbols, read left to right in any language;
@@ -169,10 +174,13 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     setTabOrder(txtPlain, cmdEncrypt);
     setTabOrder(cmdEncrypt, cmdDecrypt);
     setTabOrder(cmdDecrypt, txtCypher);
+    // After the five controls of the window's first form, whose order stays as it was, the
+    // Seal box (Alt+S reaches it directly).
+    setTabOrder(txtCypher, chkSeal);
     // Then the notice's buttons while it shows, then the eye: one Shift+Tab back from the key.
     QList<QWidget*> lastStops = notice->tabStops();
     lastStops.append(maskedKey->eye());
-    QWidget* previous = txtCypher;
+    QWidget* previous = chkSeal;
     for (QWidget* next : lastStops) {
         if (next) {
             setTabOrder(previous, next);
@@ -238,8 +246,8 @@ void frmVeldramo::cmdEncryptClick() {
     QString plainText = txtPlain->toPlainText();
     const Press press(pressing, plainText.size());
     notice->dismiss();
-    const textRules::EncryptResult result =
-        textRules::encryptMessage(view(txtKey->text()), view(plainText), &reuseWatch);
+    const textRules::EncryptResult result = textRules::encryptMessage(
+        view(txtKey->text()), view(plainText), &reuseWatch, chkSeal->isChecked());
     wipeText(plainText);
     showEncrypted(result, txtCypher->toPlainText(), QString());
 }
@@ -270,13 +278,14 @@ void frmVeldramo::showEncrypted(const textRules::EncryptResult& result,
         subjects << txtCypher;
     if (!result.plaintext.places.empty())
         leadSaid = NoticeText::firstLeftOut(characterAt(txtPlain, result.plaintext.places.front()));
-    const bool noticed =
-        showNotice({replaced, reused, guessable, unused,
-                    press.nothingToEncrypt ? NoticeText::nothingToEncrypt() : QString(),
-                    NoticeText::leftOut(result.plaintext),
-                    press.replacedText ? NoticeText::cyphertextUndo() : QString()},
-                   !reused.isEmpty() || !guessable.isEmpty() || press.replacedText, txtPlain,
-                   result.plaintext.places, subjects);
+    // Sealing is the cure for a key used again.
+    const bool noticed = showNotice(
+        {replaced, reused, reused.isEmpty() ? QString() : NoticeText::sealCure(), guessable, unused,
+         press.nothingToEncrypt ? NoticeText::nothingToEncrypt() : QString(),
+         NoticeText::leftOut(result.plaintext),
+         press.replacedText ? NoticeText::cyphertextUndo() : QString()},
+        !reused.isEmpty() || !guessable.isEmpty() || press.replacedText, txtPlain,
+        result.plaintext.places, subjects);
     // Nothing to tell: a screen reader hears that the press did its work all the same.
     if (!noticed)
         announcer->say(NoticeText::encrypted(result.cyphertext.size()));
@@ -354,7 +363,9 @@ void frmVeldramo::cmdDecryptClick() {
         warning = true;
         break;
     case textRules::CyphertextFinding::noise:
-        said << NoticeText::noise();
+        // A seal's words say what the noise means for it.
+        if (result.seal == textRules::SealState::none)
+            said << NoticeText::noise();
         warning = true;
         break;
     case textRules::CyphertextFinding::foreign:
@@ -395,6 +406,10 @@ void frmVeldramo::cmdDecryptClick() {
         break;
     }
     }
+    said << NoticeText::seal(result.seal, result.reading);
+    if (result.seal != textRules::SealState::none && result.seal != textRules::SealState::whole &&
+        result.seal != textRules::SealState::mended)
+        warning = true;
     // What the press replaced comes back in one step; once it has, the notice is done.
     if (mistake.replacedText) {
         said << NoticeText::plaintextUndo();
@@ -418,8 +433,8 @@ void frmVeldramo::replaceAndEncrypt() {
     // The cyphertext made a moment ago is replaced; if it never left its box it could not
     // travel, and the key still counts one message.
     const std::string writer = writerLanguage();
-    textRules::ReplacedEncryption replaced =
-        textRules::replaceAndEncrypt(view(txtKey->text()), view(plainText), writer, &reuseWatch);
+    textRules::ReplacedEncryption replaced = textRules::replaceAndEncrypt(
+        view(txtKey->text()), view(plainText), writer, &reuseWatch, chkSeal->isChecked());
     // Said with what the press found: which characters became which.
     const QString replacedSaid =
         NoticeText::replaced(textRules::scanText(view(plainText)), replaced.replaced, writer);
@@ -537,10 +552,15 @@ void frmVeldramo::showEvent(QShowEvent* event) {
 
 void frmVeldramo::placeControls() {
     const Placement placements[] = {
-        {Label1, 240, 240, 375, 255},       {txtKey, 840, 240, 3495, 285},
-        {Label2, 240, 840, 1935, 255},      {Label3, 2400, 840, 1935, 255},
-        {txtPlain, 240, 1320, 1935, 1695},  {txtCypher, 2400, 1320, 1935, 1695},
-        {cmdEncrypt, 240, 3240, 1935, 375}, {cmdDecrypt, 2400, 3240, 1935, 375},
+        {Label1, 240, 240, 375, 255},
+        {txtKey, 840, 240, 3495, 285},
+        {Label2, 240, 840, 1935, 255},
+        {Label3, 2400, 840, 1935, 255},
+        {txtPlain, 240, 1320, 1935, 1695},
+        {txtCypher, 2400, 1320, 1935, 1695},
+        {cmdEncrypt, 240, 3240, 1935, 375},
+        {cmdDecrypt, 2400, 3240, 1935, 375},
+        {chkSeal, 240, sealTopTwips, 1935, sealHeightTwips},
     };
 
     // Where the default font needs more room than the twips give (a caption, the key box's
@@ -598,11 +618,14 @@ void frmVeldramo::placeControls() {
     int keyHeight = y(285);
     int captionHeight = y(255);
     int buttonHeight = y(375);
+    int sealHeight = y(sealHeightTwips);
     int boxHeight = y(boxHeightTwips);
-    // The gaps above the key, the captions, the boxes and the buttons, and below the buttons.
-    int gaps[] = {y(240), y(840 - 525), y(1320 - 1095), y(3240 - 3015), y(3825 - 3615)};
+    // The gaps above the key, the captions, the boxes, the buttons and the Seal box, and below
+    // the Seal box.
+    int gaps[] = {y(240),         y(840 - 525),           y(1320 - 1095),
+                  y(3240 - 3015), y(sealTopTwips - 3615), y(3825 - 3615)};
     const auto total = [&] {
-        int sum = keyHeight + captionHeight + boxHeight + buttonHeight;
+        int sum = keyHeight + captionHeight + boxHeight + buttonHeight + sealHeight;
         for (const int gap : gaps)
             sum += gap;
         return sum + (notice->isShown() ? noticeHeight + margin : 0);
@@ -623,6 +646,7 @@ void frmVeldramo::placeControls() {
         captionHeight = std::min(
             captionHeight, std::max(Label2->sizeHint().height(), Label1->sizeHint().height()));
         buttonHeight = std::min(buttonHeight, cmdEncrypt->sizeHint().height());
+        sealHeight = std::min(sealHeight, chkSeal->sizeHint().height());
     }
     // What still does not fit comes off the notice, down to two lines of its text.
     if (notice->isShown() && total() > room) {
@@ -634,6 +658,7 @@ void frmVeldramo::placeControls() {
     const int captionTop = keyTop + keyHeight + gaps[1];
     const int boxTop = captionTop + captionHeight + gaps[2];
     const int buttonTop = boxTop + boxHeight + gaps[3];
+    const int sealTop = buttonTop + buttonHeight + gaps[4];
     for (const Placement& placement : placements) {
         int top = keyTop;
         int height = placement.widget == Label1 ? captionHeight : keyHeight;
@@ -643,6 +668,8 @@ void frmVeldramo::placeControls() {
             top = boxTop, height = boxHeight;
         else if (placement.top == 3240)
             top = buttonTop, height = buttonHeight;
+        else if (placement.top == sealTopTwips)
+            top = sealTop, height = sealHeight;
         placement.widget->setGeometry(x(placement.left), top, x(placement.width), height);
     }
     // The key's caption whole, the key box beside it to the same right edge.
@@ -653,14 +680,14 @@ void frmVeldramo::placeControls() {
         std::max(keyBox.left(), Label1->geometry().right() + 1 + x(marginTwips) / 2);
     txtKey->setGeometry(keyLeft, keyBox.top(), keyBox.right() + 1 - keyLeft, keyBox.height());
     if (notice->isShown())
-        notice->setGeometry(x(marginTwips), buttonTop + buttonHeight + margin, noticeWidth,
+        notice->setGeometry(x(marginTwips), sealTop + sealHeight + margin, noticeWidth,
                             noticeHeight);
     // The twips place the controls for a left-to-right reader; a right-to-left one reads the
     // window from its right edge, so every control moves to the mirror image of its place.
     const int clientWidth = x(clientWidthTwips);
     if (layoutDirection() == Qt::RightToLeft) {
-        const QList<QWidget*> placed = {Label1,    txtKey,     Label2,     Label3, txtPlain,
-                                        txtCypher, cmdEncrypt, cmdDecrypt, notice};
+        const QList<QWidget*> placed = {Label1,    txtKey,     Label2,     Label3,  txtPlain,
+                                        txtCypher, cmdEncrypt, cmdDecrypt, chkSeal, notice};
         for (QWidget* widget : placed) {
             QRect place = widget->geometry();
             place.moveLeft(clientWidth - place.right() - 1);

@@ -22,6 +22,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class SealBox;
 
 class frmVeldramo : public QWidget {
     Q_OBJECT
@@ -72,6 +73,8 @@ private:
     QPlainTextEdit* txtCypher;
     QPushButton* cmdEncrypt;
     QPushButton* cmdDecrypt;
+    // Whether Encrypt seals, under the Encrypt button.
+    SealBox* chkSeal;
     MaskedKey* maskedKey;
     // What a press left out or found amiss, in a strip below the buttons.
     NoticeBanner* notice;

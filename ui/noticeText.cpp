@@ -247,6 +247,40 @@ QString NoticeText::noise() {
               "cyphertext is not meant for it.");
 }
 
+QString NoticeText::seal(textRules::SealState seal, textRules::Reading reading) {
+    using textRules::SealState;
+    switch (seal) {
+    case SealState::none:
+        return QString();
+    case SealState::whole:
+        return tr("Sealed, and the seal's check holds: this is exactly the message that was "
+                  "sealed with this key.");
+    case SealState::mended:
+        return tr("The seal's check holds for the mended message: it is exactly the message that "
+                  "was sealed.");
+    case SealState::broken:
+        if (reading == textRules::Reading::text)
+            return tr("The seal's check does not hold: the message was changed on the way, or the "
+                      "key is not the sender's. It reads as text, so most likely it was changed: "
+                      "do not trust it, and ask for it again.");
+        return tr("The seal's check does not hold: the message was changed on the way, or the key "
+                  "is not the sender's. It does not read as text, so most likely the key is not "
+                  "the sender's.");
+    case SealState::checkLost:
+        return tr("The seal's last line, its check, is missing: the message is decrypted, but "
+                  "nothing confirms that it is whole.");
+    case SealState::firstLineLost:
+        return tr("This looks like a sealed message whose first line is missing: without the "
+                  "indicator on that line it cannot be decrypted.");
+    }
+    return QString();
+}
+
+QString NoticeText::sealCure() {
+    return tr("Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one "
+              "key can serve many messages.");
+}
+
 QString NoticeText::encrypted(std::size_t symbols) {
     return tr("Encrypted, %Ln character(s)", nullptr, asCount(symbols));
 }

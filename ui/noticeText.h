@@ -6,6 +6,7 @@
 #include "keyReuse.h"
 #include "keyStrength.h"
 #include "mending.h"
+#include "seal.h"
 #include "textScan.h"
 
 #include <QCoreApplication>
@@ -49,6 +50,10 @@ public:
     static QString noise();
     // That the key already encrypted another message in this run, and what to do; or empty.
     static QString keyReused(textRules::KeyReuse reuse);
+    // What a seal says of a decrypted message, by how the plaintext reads; empty for none.
+    static QString seal(textRules::SealState seal, textRules::Reading reading);
+    // That sealing gives every message a keystream of its own, the cure for a key used again.
+    static QString sealCure();
     // How soon a guesser finds the key, when that is soon; or empty for a strong key.
     static QString keyGuessable(const textRules::KeyStrength& strength);
     // A time in words, rounded as people say it: "in about 3 hours".

@@ -41,6 +41,15 @@ EMSCRIPTEN_KEEPALIVE const char* veldramoEncrypt(const char16_t* key, std::size_
         std::u16string_view(before, beforeUnits)));
 }
 
+// Sealed: a keystream of its own (an indicator from crypto.getRandomValues) and a check.
+EMSCRIPTEN_KEEPALIVE const char* veldramoSeal(const char16_t* key, std::size_t keyUnits,
+                                              const char16_t* text, std::size_t textUnits,
+                                              const char16_t* before, std::size_t beforeUnits) {
+    return keep(webFindings::encryptFindings(
+        std::u16string_view(key, keyUnits), std::u16string_view(text, textUnits), &reuseWatch(),
+        std::u16string_view(before, beforeUnits), true));
+}
+
 // capsLock: whether Caps Lock was on at the press, as the browser last told the page.
 EMSCRIPTEN_KEEPALIVE const char* veldramoDecrypt(const char16_t* key, std::size_t keyUnits,
                                                  const char16_t* text, std::size_t textUnits,

@@ -233,6 +233,24 @@ void writeScan(JsonWriter& json, const textRules::TextScan& scan) {
     json.raw("}");
 }
 
+const char* sealName(textRules::SealState seal) {
+    switch (seal) {
+    case textRules::SealState::none:
+        return "none";
+    case textRules::SealState::whole:
+        return "whole";
+    case textRules::SealState::mended:
+        return "mended";
+    case textRules::SealState::broken:
+        return "broken";
+    case textRules::SealState::checkLost:
+        return "checkLost";
+    case textRules::SealState::firstLineLost:
+        return "firstLineLost";
+    }
+    return "none";
+}
+
 const char* reuseName(textRules::KeyReuse reuse) {
     switch (reuse) {
     case textRules::KeyReuse::firstMessage:
@@ -249,9 +267,9 @@ const char* reuseName(textRules::KeyReuse reuse) {
 
 std::string encryptFindings(std::u16string_view key, std::u16string_view plaintext,
                             textRules::KeyReuseWatch* watch,
-                            std::u16string_view cyphertextBefore) {
+                            std::u16string_view cyphertextBefore, bool seal) {
     // The cyphertext comes laid out in lines that survive mail and chat.
-    const textRules::EncryptResult result = textRules::encryptMessage(key, plaintext, watch);
+    const textRules::EncryptResult result = textRules::encryptMessage(key, plaintext, watch, seal);
     JsonWriter json(result.cyphertext.size());
     json.raw("{");
     writeKey(json, result.key);
@@ -265,6 +283,7 @@ std::string encryptFindings(std::u16string_view key, std::u16string_view plainte
     json.boolean(result.strength.guessable()).raw(",\"seconds\":");
     json.number(static_cast<std::uint64_t>(std::min(result.strength.seconds, 1e18))).raw("},");
     writeScan(json, result.plaintext);
+    json.raw(",\"sealed\":").boolean(result.sealed);
     const textRules::EncryptPress press =
         textRules::judgeEncryptPress(result, cyphertextBefore);
     json.raw(",\"press\":{\"nothingToEncrypt\":").boolean(press.nothingToEncrypt);
@@ -315,6 +334,7 @@ std::string decryptFindings(std::u16string_view key, std::u16string_view cyphert
     }
     json.raw(",");
     writeScan(json, result.cyphertext);
+    json.raw(",\"seal\":\"").raw(sealName(result.seal)).raw("\"");
     json.raw(",\"readsAsMessage\":").boolean(textRules::readsAsMessage(result));
     const textRules::DecryptPress press =
         textRules::judgeDecryptPress(result, plaintextBefore, capsLockOn);

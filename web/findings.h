@@ -16,15 +16,16 @@ namespace webFindings {
 // "replaceable":bool,"reuse":"firstMessage","strength":{"estimated":bool,"guessable":bool,
 // "seconds":n},"scan":{...}}
 // "press":{"nothingToEncrypt":bool,"replacedText":bool}
+// "sealed":bool
 // watch, when given, remembers for the page's life which keys encrypted which messages;
-// cyphertextBefore is what the cyphertext box held before the press.
+// cyphertextBefore is what the cyphertext box held before the press; seal seals the message.
 std::string encryptFindings(std::u16string_view key, std::u16string_view plaintext,
                             textRules::KeyReuseWatch* watch,
-                            std::u16string_view cyphertextBefore = {});
+                            std::u16string_view cyphertextBefore = {}, bool seal = false);
 // {"key":{...},"text":"mended
 // plaintext","reading":"text","mends":[[kind,[start,length],[start,length]]], "scan":{...},
 // "readsAsMessage":bool,"press":{"nothingToDecrypt":bool,"cyphertextInPlaintextBox":bool,
-// "replacedText":bool,"capsLock":bool}}
+// "replacedText":bool,"capsLock":bool},"seal":"none"}
 // plaintextBefore is what the plaintext box held before the press.
 std::string decryptFindings(std::u16string_view key, std::u16string_view cyphertext,
                             std::u16string_view plaintextBefore = {}, bool capsLockOn = false);

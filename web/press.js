@@ -19,12 +19,12 @@ Module["press"] = function (press, key, text, before = "", capsLock = false) {
         heap[beforePointer / 2 + index] = before.charCodeAt(index);
     try {
         const run = { replace: "_veldramoReplace", encrypt: "_veldramoEncrypt",
-            decrypt: "_veldramoDecrypt" }[press];
+            seal: "_veldramoSeal", decrypt: "_veldramoDecrypt" }[press];
         // Each press takes what it needs of them: replace the texts, encrypt also the box it
         // replaces, decrypt also Caps Lock.
         const given = [keyPointer, key.length, textPointer, text.length, beforePointer,
             before.length, capsLock ? 1 : 0];
-        const findings = Module[run](...given.slice(0, { replace: 6, encrypt: 6, decrypt: 7 }[press]));
+        const findings = Module[run](...given.slice(0, { replace: 6, encrypt: 6, seal: 6, decrypt: 7 }[press]));
         const size = Module["_veldramoFindingsSize"]();
         const json = new TextDecoder().decode(Module["HEAPU8"].subarray(findings, findings + size));
         Module["_veldramoForget"]();

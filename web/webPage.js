@@ -10,6 +10,7 @@
     const keyNote = byId("keyNote");
     const cmdEncrypt = byId("cmdEncrypt");
     const cmdDecrypt = byId("cmdDecrypt");
+    const chkSeal = byId("chkSeal");
     const revealKey = byId("revealKey");
     const notices = byId("notices");
     const spoken = byId("spoken");
@@ -124,6 +125,11 @@
     // shows and masks the key).
     if (accessKeys.includes(byId("revealKey").accessKey))
         byId("revealKey").removeAttribute("accesskey");
+    byId("sealLabel").lastElementChild.textContent = qsTr("Seal");
+    byId("sealLabel").title = qsTr("Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.");
+    // The Seal box's access key gives way to a caption's that a translation chose.
+    if (accessKeys.includes(chkSeal.accessKey))
+        chkSeal.removeAttribute("accesskey");
 
     // The window's words for the kinds, so that both faces say the same.
     function kindWords(kind, n) {
@@ -303,6 +309,33 @@
 
     function noise() {
         return qsTr("The result does not read as text: most likely the key is not the sender's, or the cyphertext is not meant for it.");
+    }
+
+    // What a seal says of a decrypted message, by how the plaintext reads.
+    function sealWords(seal, reading) {
+        switch (seal) {
+        case "whole":
+            return qsTr("Sealed, and the seal's check holds: this is exactly the message that was sealed with this key.");
+        case "mended":
+            return qsTr("The seal's check holds for the mended message: it is exactly the message that was sealed.");
+        case "broken":
+            if (reading === "text")
+                return qsTr("The seal's check does not hold: the message was changed on the way, or the key is not the sender's. It reads as text, so most likely it was changed: do not trust it, and ask for it again.");
+            return qsTr("The seal's check does not hold: the message was changed on the way, or the key is not the sender's. It does not read as text, so most likely the key is not the sender's.");
+        case "checkLost":
+            return qsTr("The seal's last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.");
+        case "firstLineLost":
+            return qsTr("This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.");
+        default:
+            return "";
+        }
+    }
+
+    // Sealing is the cure for a key used again.
+    function sealCure(reuse) {
+        if (reuse !== "otherMessage")
+            return "";
+        return qsTr("Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.");
     }
 
     // A press that the user most likely did not mean, and the way back from it.
@@ -504,7 +537,7 @@
     // replaced: what a replacement by plain forms just changed, if one did: {replaced, forms}.
     function encrypt(replaced) {
         const before = txtCypher.value;
-        const findings = engine.press("encrypt", txtKey.value, txtPlain.value, before);
+        const findings = engine.press(chkSeal.checked ? "seal" : "encrypt", txtKey.value, txtPlain.value, before);
         if (!findings.encrypted) {
             // The cyphertext box keeps what it holds; the key is what needs the user's attention.
             // The focus moves first, so that a screen reader reads the notice after the box.
@@ -543,7 +576,7 @@
         const leadSaid = places.length > 0
             ? arg(qsTr("First character left out: %1"), oneCharacter(findings.scan, txtPlain.value.codePointAt(places[0][0])))
             : "";
-        const noticed = showNotice([replacedWords, reused, guessable, unused,
+        const noticed = showNotice([replacedWords, reused, sealCure(findings.reuse), guessable, unused,
             mistake.nothingToEncrypt ? nothingToEncrypt() : "", leftOut(findings.scan),
             undo ? cyphertextUndo() : ""],
             reused !== "" || guessable !== "" || mistake.replacedText, txtPlain, places,
@@ -600,15 +633,19 @@
             : null;
         const warning = !findings.key.usable || mistake.replacedText;
         const scan = findings.scan;
+        // A seal's words come last, and say what noise means for it; only a check that holds
+        // is no warning.
+        const sealed = sealWords(findings.seal, findings.reading);
+        const unconfirmed = findings.seal !== "none" && findings.seal !== "whole" && findings.seal !== "mended";
         // One finding on the cyphertext, as the rules give it.
         if (findings.finding === "mended") {
             // Marks where the cyphertext was changed, and leads to the first.
             const places = findings.mends.map(([, [start, length]]) => [start, Math.max(1, length)]);
             const leadSaid = arg(qsTr("First place mended: %1"), mendWords(findings.mends[0][0], 1));
-            showNotice([...said, mended(findings.mends), back], true, txtCypher, places, action, subjects,
+            showNotice([...said, mended(findings.mends), sealed, back], true, txtCypher, places, action, subjects,
                 leadSaid);
         } else if (findings.finding === "noise") {
-            showNotice([...said, noise(), back], true, null, null, action, subjects);
+            showNotice([...said, findings.seal === "none" ? noise() : sealed, back], true, null, null, action, subjects);
         } else if (findings.finding === "unreadable") {
             // What was mended, then what still does not read and where to ask again from.
             const marked = [...findings.unreadable, ...findings.uncertain].map(([place]) => place);
@@ -619,16 +656,16 @@
             const fromLine = txtCypher.value.slice(0, from).split("\n").length;
             showNotice([...said, mended(findings.mends),
                 unreadable(findings.unreadable.length, fromLine),
-                uncertain(findings.uncertain.length), back], true, txtCypher, places, action, subjects);
+                uncertain(findings.uncertain.length), sealed, back], true, txtCypher, places, action, subjects);
         } else if (findings.finding === "foreign") {
             // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
             // else was changed on the way; where the rest reads as text, nothing was garbled.
             const leadSaid = scan.places.length > 0
                 ? arg(qsTr("First character that no cyphertext holds: %1"), oneCharacter(scan, txtCypher.value.codePointAt(scan.places[0][0])))
                 : "";
-            showNotice([...said, foreign(scan, findings.readsAsMessage), back], true, txtCypher,
+            showNotice([...said, foreign(scan, findings.readsAsMessage), sealed, back], true, txtCypher,
                 scan.places, action, subjects, leadSaid);
-        } else if (!showNotice([...said, back], warning, null, null, action, subjects)) {
+        } else if (!showNotice([...said, sealed, back], warning || unconfirmed, null, null, action, subjects)) {
             say(qsTr("Decrypted, %Ln character(s)", "", findings.text.length));
         }
     }

@@ -606,6 +606,42 @@
         <translation>تحذير: يبدو النص الصريح أحرفًا عشوائية: الأرجح أن هذا ليس المفتاح الذي شُفّرت به الرسالة، أو أن النص المشفر تغيّر في الطريق (احذف --exact لإصلاحه)</translation>
     </message>
     <message>
+        <source>--seal goes with --encrypt only: a sealed message is recognised on --decrypt by itself</source>
+        <translation>لا يُستعمل --seal إلا مع --encrypt: يتعرّف --decrypt على الرسالة المختومة من تلقاء نفسه</translation>
+    </message>
+    <message>
+        <source>note: sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key</source>
+        <translation>ملاحظة: مختومة، ورمز التحقق في الختم مطابق: هذه هي الرسالة نفسها التي خُتمت بهذا المفتاح</translation>
+    </message>
+    <message>
+        <source>note: the seal&apos;s check holds for the mended message: it is exactly the message that was sealed</source>
+        <translation>ملاحظة: رمز التحقق في الختم مطابق للرسالة بعد إصلاحها: هي الرسالة نفسها التي خُتمت</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it reads as text, so most likely it was changed: do not trust it</source>
+        <translation>تحذير: رمز التحقق في الختم غير مطابق: غُيّرت الرسالة في الطريق، أو أن المفتاح ليس مفتاح المرسل؛ تُقرأ الرسالة نصًا، فالأرجح أنها غُيّرت: لا تثق بها</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it does not read as text, so most likely the key is not the sender&apos;s</source>
+        <translation>تحذير: رمز التحقق في الختم غير مطابق: غُيّرت الرسالة في الطريق، أو أن المفتاح ليس مفتاح المرسل؛ لا تُقرأ الرسالة نصًا، فالأرجح أن المفتاح ليس مفتاح المرسل</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole</source>
+        <translation>تحذير: السطر الأخير من الختم، أي رمز التحقق، مفقود: فُكّ تشفير الرسالة، لكن لا شيء يؤكد أنها كاملة</translation>
+    </message>
+    <message>
+        <source>warning: this looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted</source>
+        <translation>تحذير: يبدو هذا رسالة مختومة سطرها الأول مفقود: لا يمكن فك تشفيرها دون المؤشر الذي في ذلك السطر</translation>
+    </message>
+    <message>
+        <source>With --encrypt: seals the message. A fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it: the key followed by the indicator, as the key of the lines between the first and the last.</source>
+        <translation>مع --encrypt: يختم الرسالة. يعطيها مؤشر جديد تدفقًا مفتاحيًا خاصًا بها، فيصلح مفتاح واحد لرسائل كثيرة، ويخبر رمز تحقق في الطرف الآخر إن كانت قد وصلت كاملة. وتبقى الشفرة العادية قادرة على قراءتها: المفتاح يليه المؤشر، مفتاحًا للأسطر الواقعة بين الأول والأخير.</translation>
+    </message>
+    <message>
+        <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
+        <translation>يتعرّف --decrypt على الرسالة المختومة من تلقاء نفسه. رمز الخروج 3: رمز التحقق فيها غير مطابق، أو سطرها الأول أو الأخير مفقود؛ ويُكتب النص الصريح مع ذلك.</translation>
+    </message>
+    <message>
         <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
 %1
 The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
@@ -1157,6 +1193,34 @@ Examples:
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>لا تُقرأ النتيجة نصًا: على الأرجح ليس هذا مفتاح المرسل، أو أن النص المشفر ليس موجّهًا إليه.</translation>
     </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>مختومة، ورمز التحقق في الختم مطابق: هذه هي الرسالة نفسها التي خُتمت بهذا المفتاح.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>رمز التحقق في الختم مطابق للرسالة بعد إصلاحها: هي الرسالة نفسها التي خُتمت.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>رمز التحقق في الختم غير مطابق: غُيّرت الرسالة في الطريق، أو أن المفتاح ليس مفتاح المرسل. تُقرأ الرسالة نصًا، فالأرجح أنها غُيّرت: لا تثق بها، واطلبها مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>رمز التحقق في الختم غير مطابق: غُيّرت الرسالة في الطريق، أو أن المفتاح ليس مفتاح المرسل. لا تُقرأ الرسالة نصًا، فالأرجح أن المفتاح ليس مفتاح المرسل.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>السطر الأخير من الختم، أي رمز التحقق، مفقود: فُكّ تشفير الرسالة، لكن لا شيء يؤكد أنها كاملة.</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>يبدو هذا رسالة مختومة سطرها الأول مفقود: لا يمكن فك تشفيرها دون المؤشر الذي في ذلك السطر.</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>أو حدّد «ختم» قبل «تشفير»: للرسالة المختومة تدفق مفتاحي خاص بها، فيصلح مفتاح واحد لرسائل كثيرة.</translation>
+    </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
@@ -1307,6 +1371,21 @@ Examples:
     <message>
         <source>&amp;Paste</source>
         <translation>أل&amp;صق</translation>
+    </message>
+</context>
+<context>
+    <name>SealBox</name>
+    <message>
+        <source>&amp;Seal</source>
+        <translation>&amp;ختم</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>ختم</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>يختم الرسالة: يعطيها مؤشر جديد تدفقًا مفتاحيًا خاصًا بها، فيصلح مفتاح واحد لرسائل كثيرة، ويخبر رمز تحقق في الطرف الآخر إن كانت قد وصلت كاملة. وتبقى الشفرة العادية قادرة على قراءتها، بالمفتاح يليه المؤشر مفتاحًا.</translation>
     </message>
 </context>
 <context>
@@ -1740,6 +1819,42 @@ Examples:
     <message>
         <source>Show the key</source>
         <translation>إظهار المفتاح</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>ختم</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>يختم الرسالة: يعطيها مؤشر جديد تدفقًا مفتاحيًا خاصًا بها، فيصلح مفتاح واحد لرسائل كثيرة، ويخبر رمز تحقق في الطرف الآخر إن كانت قد وصلت كاملة. وتبقى الشفرة العادية قادرة على قراءتها، بالمفتاح يليه المؤشر مفتاحًا.</translation>
+    </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>مختومة، ورمز التحقق في الختم مطابق: هذه هي الرسالة نفسها التي خُتمت بهذا المفتاح.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>رمز التحقق في الختم مطابق للرسالة بعد إصلاحها: هي الرسالة نفسها التي خُتمت.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>رمز التحقق في الختم غير مطابق: غُيّرت الرسالة في الطريق، أو أن المفتاح ليس مفتاح المرسل. تُقرأ الرسالة نصًا، فالأرجح أنها غُيّرت: لا تثق بها، واطلبها مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>رمز التحقق في الختم غير مطابق: غُيّرت الرسالة في الطريق، أو أن المفتاح ليس مفتاح المرسل. لا تُقرأ الرسالة نصًا، فالأرجح أن المفتاح ليس مفتاح المرسل.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>السطر الأخير من الختم، أي رمز التحقق، مفقود: فُكّ تشفير الرسالة، لكن لا شيء يؤكد أنها كاملة.</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>يبدو هذا رسالة مختومة سطرها الأول مفقود: لا يمكن فك تشفيرها دون المؤشر الذي في ذلك السطر.</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>أو حدّد «ختم» قبل «تشفير»: للرسالة المختومة تدفق مفتاحي خاص بها، فيصلح مفتاح واحد لرسائل كثيرة.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>

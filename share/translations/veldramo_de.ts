@@ -486,6 +486,42 @@
         <translation>Warnung: Der Klartext liest sich wie zufällige Zeichen: Höchstwahrscheinlich ist dies nicht der Schlüssel, mit dem die Nachricht verschlüsselt wurde, oder der Geheimtext wurde unterwegs verändert (lassen Sie --exact weg, damit er ausgebessert wird)</translation>
     </message>
     <message>
+        <source>--seal goes with --encrypt only: a sealed message is recognised on --decrypt by itself</source>
+        <translation>--seal gibt es nur mit --encrypt: Eine versiegelte Nachricht erkennt --decrypt von selbst</translation>
+    </message>
+    <message>
+        <source>note: sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key</source>
+        <translation>Hinweis: versiegelt, und der Prüfwert des Siegels stimmt: Dies ist genau die Nachricht, die mit diesem Schlüssel versiegelt wurde</translation>
+    </message>
+    <message>
+        <source>note: the seal&apos;s check holds for the mended message: it is exactly the message that was sealed</source>
+        <translation>Hinweis: Der Prüfwert des Siegels stimmt für die ausgebesserte Nachricht: Sie ist genau die Nachricht, die versiegelt wurde</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it reads as text, so most likely it was changed: do not trust it</source>
+        <translation>Warnung: Der Prüfwert des Siegels stimmt nicht: Die Nachricht wurde unterwegs verändert, oder der Schlüssel ist nicht der des Absenders; sie liest sich als Text, also wurde sie höchstwahrscheinlich verändert: Trauen Sie ihr nicht</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it does not read as text, so most likely the key is not the sender&apos;s</source>
+        <translation>Warnung: Der Prüfwert des Siegels stimmt nicht: Die Nachricht wurde unterwegs verändert, oder der Schlüssel ist nicht der des Absenders; sie liest sich nicht als Text, also ist höchstwahrscheinlich der Schlüssel nicht der des Absenders</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole</source>
+        <translation>Warnung: Die letzte Zeile des Siegels, sein Prüfwert, fehlt: Die Nachricht ist entschlüsselt, aber nichts bestätigt, dass sie vollständig ist</translation>
+    </message>
+    <message>
+        <source>warning: this looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted</source>
+        <translation>Warnung: Dies sieht aus wie eine versiegelte Nachricht, deren erste Zeile fehlt: Ohne den Indikator in dieser Zeile lässt sie sich nicht entschlüsseln</translation>
+    </message>
+    <message>
+        <source>With --encrypt: seals the message. A fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it: the key followed by the indicator, as the key of the lines between the first and the last.</source>
+        <translation>Mit --encrypt: versiegelt die Nachricht. Ein frischer Indikator gibt ihr einen eigenen Schlüsselstrom, sodass ein Schlüssel für viele Nachrichten dienen kann, und ein Prüfwert zeigt am anderen Ende, ob sie vollständig angekommen ist. Die einfache Chiffre liest sie weiterhin: der Schlüssel, gefolgt vom Indikator, als Schlüssel der Zeilen zwischen der ersten und der letzten.</translation>
+    </message>
+    <message>
+        <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
+        <translation>Eine versiegelte Nachricht erkennt --decrypt von selbst. Exit-Status 3: Ihr Prüfwert stimmt nicht, oder ihre erste oder letzte Zeile fehlt; der Klartext wird trotzdem geschrieben.</translation>
+    </message>
+    <message>
         <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
 %1
 The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
@@ -909,6 +945,34 @@ Beispiele:
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>Das Ergebnis liest sich nicht als Text: Wahrscheinlich ist der Schlüssel nicht der des Absenders, oder der Geheimtext ist nicht für ihn bestimmt.</translation>
     </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>Versiegelt, und der Prüfwert des Siegels stimmt: Dies ist genau die Nachricht, die mit diesem Schlüssel versiegelt wurde.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>Der Prüfwert des Siegels stimmt für die ausgebesserte Nachricht: Sie ist genau die Nachricht, die versiegelt wurde.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>Der Prüfwert des Siegels stimmt nicht: Die Nachricht wurde unterwegs verändert, oder der Schlüssel ist nicht der des Absenders. Sie liest sich als Text, also wurde sie höchstwahrscheinlich verändert: Trauen Sie ihr nicht, und lassen Sie sie sich noch einmal schicken.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>Der Prüfwert des Siegels stimmt nicht: Die Nachricht wurde unterwegs verändert, oder der Schlüssel ist nicht der des Absenders. Sie liest sich nicht als Text, also ist höchstwahrscheinlich der Schlüssel nicht der des Absenders.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>Die letzte Zeile des Siegels, sein Prüfwert, fehlt: Die Nachricht ist entschlüsselt, aber nichts bestätigt, dass sie vollständig ist.</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>Dies sieht aus wie eine versiegelte Nachricht, deren erste Zeile fehlt: Ohne den Indikator in dieser Zeile lässt sie sich nicht entschlüsseln.</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>Oder kreuzen Sie vor „Verschlüsseln“ „Versiegeln“ an: Eine versiegelte Nachricht hat einen eigenen Schlüsselstrom, sodass ein Schlüssel für viele Nachrichten dienen kann.</translation>
+    </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
@@ -1031,6 +1095,21 @@ Beispiele:
     <message>
         <source>&amp;Paste</source>
         <translation>Einf&amp;ügen</translation>
+    </message>
+</context>
+<context>
+    <name>SealBox</name>
+    <message>
+        <source>&amp;Seal</source>
+        <translation>Vers&amp;iegeln</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Versiegeln</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>Versiegelt die Nachricht: Ein frischer Indikator gibt ihr einen eigenen Schlüsselstrom, sodass ein Schlüssel für viele Nachrichten dienen kann, und ein Prüfwert zeigt am anderen Ende, ob sie vollständig angekommen ist. Die einfache Chiffre liest sie weiterhin, mit dem Schlüssel, gefolgt vom Indikator, als Schlüssel.</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1427,42 @@ Beispiele:
     <message>
         <source>Show the key</source>
         <translation>Schlüssel anzeigen</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Versiegeln</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>Versiegelt die Nachricht: Ein frischer Indikator gibt ihr einen eigenen Schlüsselstrom, sodass ein Schlüssel für viele Nachrichten dienen kann, und ein Prüfwert zeigt am anderen Ende, ob sie vollständig angekommen ist. Die einfache Chiffre liest sie weiterhin, mit dem Schlüssel, gefolgt vom Indikator, als Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>Versiegelt, und der Prüfwert des Siegels stimmt: Dies ist genau die Nachricht, die mit diesem Schlüssel versiegelt wurde.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>Der Prüfwert des Siegels stimmt für die ausgebesserte Nachricht: Sie ist genau die Nachricht, die versiegelt wurde.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>Der Prüfwert des Siegels stimmt nicht: Die Nachricht wurde unterwegs verändert, oder der Schlüssel ist nicht der des Absenders. Sie liest sich als Text, also wurde sie höchstwahrscheinlich verändert: Trauen Sie ihr nicht, und lassen Sie sie sich noch einmal schicken.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>Der Prüfwert des Siegels stimmt nicht: Die Nachricht wurde unterwegs verändert, oder der Schlüssel ist nicht der des Absenders. Sie liest sich nicht als Text, also ist höchstwahrscheinlich der Schlüssel nicht der des Absenders.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>Die letzte Zeile des Siegels, sein Prüfwert, fehlt: Die Nachricht ist entschlüsselt, aber nichts bestätigt, dass sie vollständig ist.</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>Dies sieht aus wie eine versiegelte Nachricht, deren erste Zeile fehlt: Ohne den Indikator in dieser Zeile lässt sie sich nicht entschlüsseln.</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>Oder kreuzen Sie vor „Verschlüsseln“ „Versiegeln“ an: Eine versiegelte Nachricht hat einen eigenen Schlüsselstrom, sodass ein Schlüssel für viele Nachrichten dienen kann.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>

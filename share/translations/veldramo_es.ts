@@ -486,6 +486,42 @@
         <translation>aviso: el texto en claro parece una serie de caracteres al azar: lo más probable es que esta no sea la clave con la que se cifró el mensaje, o que el texto cifrado se modificara por el camino (omita --exact para que se repare)</translation>
     </message>
     <message>
+        <source>--seal goes with --encrypt only: a sealed message is recognised on --decrypt by itself</source>
+        <translation>--seal solo va con --encrypt: --decrypt reconoce por sí solo un mensaje sellado</translation>
+    </message>
+    <message>
+        <source>note: sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key</source>
+        <translation>nota: sellado, y la comprobación del sello es correcta: este es exactamente el mensaje que se selló con esta clave</translation>
+    </message>
+    <message>
+        <source>note: the seal&apos;s check holds for the mended message: it is exactly the message that was sealed</source>
+        <translation>nota: la comprobación del sello es correcta para el mensaje reparado: es exactamente el mensaje que se selló</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it reads as text, so most likely it was changed: do not trust it</source>
+        <translation>aviso: la comprobación del sello falla: el mensaje se cambió por el camino, o la clave no es la del remitente; se lee como texto, así que lo más probable es que se haya cambiado: no confíe en él</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it does not read as text, so most likely the key is not the sender&apos;s</source>
+        <translation>aviso: la comprobación del sello falla: el mensaje se cambió por el camino, o la clave no es la del remitente; no se lee como texto, así que lo más probable es que la clave no sea la del remitente</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole</source>
+        <translation>aviso: falta la última línea del sello, su comprobación: el mensaje está descifrado, pero nada confirma que esté completo</translation>
+    </message>
+    <message>
+        <source>warning: this looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted</source>
+        <translation>aviso: esto parece un mensaje sellado al que le falta la primera línea: sin el indicador de esa línea no se puede descifrar</translation>
+    </message>
+    <message>
+        <source>With --encrypt: seals the message. A fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it: the key followed by the indicator, as the key of the lines between the first and the last.</source>
+        <translation>Con --encrypt: sella el mensaje. Un indicador nuevo le da un flujo de clave propio, de modo que una clave puede servir para muchos mensajes, y una comprobación indica en el otro extremo si llegó completo. El cifrado simple lo sigue leyendo: la clave seguida del indicador, como clave de las líneas entre la primera y la última.</translation>
+    </message>
+    <message>
+        <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
+        <translation>--decrypt reconoce por sí solo un mensaje sellado. Código de salida 3: su comprobación falla, o falta su primera o su última línea; el texto en claro se escribe de todos modos.</translation>
+    </message>
+    <message>
         <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
 %1
 The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
@@ -909,6 +945,34 @@ Ejemplos:
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>El resultado no se lee como texto: lo más probable es que la clave no sea la del remitente o que el texto cifrado no sea para ella.</translation>
     </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>Sellado, y la comprobación del sello es correcta: este es exactamente el mensaje que se selló con esta clave.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>La comprobación del sello es correcta para el mensaje reparado: es exactamente el mensaje que se selló.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>La comprobación del sello falla: el mensaje se cambió por el camino, o la clave no es la del remitente. Se lee como texto, así que lo más probable es que se haya cambiado: no confíe en él y pida que se lo envíen de nuevo.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>La comprobación del sello falla: el mensaje se cambió por el camino, o la clave no es la del remitente. No se lee como texto, así que lo más probable es que la clave no sea la del remitente.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>Falta la última línea del sello, su comprobación: el mensaje está descifrado, pero nada confirma que esté completo.</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>Esto parece un mensaje sellado al que le falta la primera línea: sin el indicador de esa línea no se puede descifrar.</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>O marque «Sellar» antes de «Cifrar»: un mensaje sellado tiene un flujo de clave propio, de modo que una clave puede servir para muchos mensajes.</translation>
+    </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
@@ -1031,6 +1095,21 @@ Ejemplos:
     <message>
         <source>&amp;Paste</source>
         <translation>&amp;Pegar</translation>
+    </message>
+</context>
+<context>
+    <name>SealBox</name>
+    <message>
+        <source>&amp;Seal</source>
+        <translation>&amp;Sellar</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Sellar</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>Sella el mensaje: un indicador nuevo le da un flujo de clave propio, de modo que una clave puede servir para muchos mensajes, y una comprobación indica en el otro extremo si llegó completo. El cifrado simple lo sigue leyendo, con la clave seguida del indicador como clave.</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1427,42 @@ Ejemplos:
     <message>
         <source>Show the key</source>
         <translation>Mostrar la clave</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Sellar</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>Sella el mensaje: un indicador nuevo le da un flujo de clave propio, de modo que una clave puede servir para muchos mensajes, y una comprobación indica en el otro extremo si llegó completo. El cifrado simple lo sigue leyendo, con la clave seguida del indicador como clave.</translation>
+    </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>Sellado, y la comprobación del sello es correcta: este es exactamente el mensaje que se selló con esta clave.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>La comprobación del sello es correcta para el mensaje reparado: es exactamente el mensaje que se selló.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>La comprobación del sello falla: el mensaje se cambió por el camino, o la clave no es la del remitente. Se lee como texto, así que lo más probable es que se haya cambiado: no confíe en él y pida que se lo envíen de nuevo.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>La comprobación del sello falla: el mensaje se cambió por el camino, o la clave no es la del remitente. No se lee como texto, así que lo más probable es que la clave no sea la del remitente.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>Falta la última línea del sello, su comprobación: el mensaje está descifrado, pero nada confirma que esté completo.</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>Esto parece un mensaje sellado al que le falta la primera línea: sin el indicador de esa línea no se puede descifrar.</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>O marque «Sellar» antes de «Cifrar»: un mensaje sellado tiene un flujo de clave propio, de modo que una clave puede servir para muchos mensajes.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>

@@ -521,6 +521,42 @@ Exemples&#xa0;:
         <translation>remarque&#xa0;: l’entrée ne contient rien à déchiffrer&#xa0;; le texte en clair est vide</translation>
     </message>
     <message>
+        <source>--seal goes with --encrypt only: a sealed message is recognised on --decrypt by itself</source>
+        <translation>--seal ne va qu’avec --encrypt&#xa0;: --decrypt reconnaît de lui-même un message scellé</translation>
+    </message>
+    <message>
+        <source>note: sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key</source>
+        <translation>note&#xa0;: scellé, et le contrôle du sceau est bon&#xa0;: c’est exactement le message qui a été scellé avec cette clé</translation>
+    </message>
+    <message>
+        <source>note: the seal&apos;s check holds for the mended message: it is exactly the message that was sealed</source>
+        <translation>note&#xa0;: le contrôle du sceau est bon pour le message réparé&#xa0;: c’est exactement le message qui a été scellé</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it reads as text, so most likely it was changed: do not trust it</source>
+        <translation>avertissement&#xa0;: le contrôle du sceau échoue&#xa0;: le message a été modifié en chemin, ou la clé n’est pas celle de l’expéditeur&#xa0;; il se lit comme du texte, il a donc très probablement été modifié&#xa0;: ne vous y fiez pas</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it does not read as text, so most likely the key is not the sender&apos;s</source>
+        <translation>avertissement&#xa0;: le contrôle du sceau échoue&#xa0;: le message a été modifié en chemin, ou la clé n’est pas celle de l’expéditeur&#xa0;; il ne se lit pas comme du texte, la clé n’est donc très probablement pas celle de l’expéditeur</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole</source>
+        <translation>avertissement&#xa0;: la dernière ligne du sceau, son contrôle, manque&#xa0;: le message est déchiffré, mais rien ne confirme qu’il est complet</translation>
+    </message>
+    <message>
+        <source>warning: this looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted</source>
+        <translation>avertissement&#xa0;: cela ressemble à un message scellé dont la première ligne manque&#xa0;: sans l’indicateur de cette ligne, il ne peut pas être déchiffré</translation>
+    </message>
+    <message>
+        <source>With --encrypt: seals the message. A fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it: the key followed by the indicator, as the key of the lines between the first and the last.</source>
+        <translation>Avec --encrypt&#xa0;: scelle le message. Un indicateur neuf lui donne un flux de clé à lui, si bien qu’une clé peut servir à de nombreux messages, et un contrôle indique à l’autre bout s’il est arrivé complet. Le chiffrement simple le lit toujours&#xa0;: la clé suivie de l’indicateur, comme clé des lignes entre la première et la dernière.</translation>
+    </message>
+    <message>
+        <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
+        <translation>--decrypt reconnaît de lui-même un message scellé. Code de sortie 3&#xa0;: son contrôle échoue, ou sa première ou sa dernière ligne manque&#xa0;; le texte en clair est écrit malgré tout.</translation>
+    </message>
+    <message>
         <source>cannot write %1: it is the key file</source>
         <translation>impossible d’écrire %1&#xa0;: c’est le fichier de clé</translation>
     </message>
@@ -909,6 +945,34 @@ Exemples&#xa0;:
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>Le résultat ne se lit pas comme du texte&#xa0;: la clé n’est probablement pas celle de l’expéditeur, ou le texte chiffré ne lui est pas destiné.</translation>
     </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>Scellé, et le contrôle du sceau est bon&#xa0;: c’est exactement le message qui a été scellé avec cette clé.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>Le contrôle du sceau est bon pour le message réparé&#xa0;: c’est exactement le message qui a été scellé.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>Le contrôle du sceau échoue&#xa0;: le message a été modifié en chemin, ou la clé n’est pas celle de l’expéditeur. Il se lit comme du texte, il a donc très probablement été modifié&#xa0;: ne vous y fiez pas, et demandez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>Le contrôle du sceau échoue&#xa0;: le message a été modifié en chemin, ou la clé n’est pas celle de l’expéditeur. Il ne se lit pas comme du texte, la clé n’est donc très probablement pas celle de l’expéditeur.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>La dernière ligne du sceau, son contrôle, manque&#xa0;: le message est déchiffré, mais rien ne confirme qu’il est complet.</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>Cela ressemble à un message scellé dont la première ligne manque&#xa0;: sans l’indicateur de cette ligne, il ne peut pas être déchiffré.</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>Ou cochez «&#xa0;Sceller&#xa0;» avant «&#xa0;Chiffrer&#xa0;»&#xa0;: un message scellé a un flux de clé à lui, si bien qu’une clé peut servir à de nombreux messages.</translation>
+    </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
@@ -1031,6 +1095,21 @@ Exemples&#xa0;:
     <message>
         <source>&amp;Paste</source>
         <translation>Co&amp;ller</translation>
+    </message>
+</context>
+<context>
+    <name>SealBox</name>
+    <message>
+        <source>&amp;Seal</source>
+        <translation>&amp;Sceller</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Sceller</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>Scelle le message&#xa0;: un indicateur neuf lui donne un flux de clé à lui, si bien qu’une clé peut servir à de nombreux messages, et un contrôle indique à l’autre bout s’il est arrivé complet. Le chiffrement simple le lit toujours, avec la clé suivie de l’indicateur comme clé.</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1427,42 @@ Exemples&#xa0;:
     <message>
         <source>Show the key</source>
         <translation>Afficher la clé</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Sceller</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>Scelle le message&#xa0;: un indicateur neuf lui donne un flux de clé à lui, si bien qu’une clé peut servir à de nombreux messages, et un contrôle indique à l’autre bout s’il est arrivé complet. Le chiffrement simple le lit toujours, avec la clé suivie de l’indicateur comme clé.</translation>
+    </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>Scellé, et le contrôle du sceau est bon&#xa0;: c’est exactement le message qui a été scellé avec cette clé.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>Le contrôle du sceau est bon pour le message réparé&#xa0;: c’est exactement le message qui a été scellé.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>Le contrôle du sceau échoue&#xa0;: le message a été modifié en chemin, ou la clé n’est pas celle de l’expéditeur. Il se lit comme du texte, il a donc très probablement été modifié&#xa0;: ne vous y fiez pas, et demandez-le à nouveau.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>Le contrôle du sceau échoue&#xa0;: le message a été modifié en chemin, ou la clé n’est pas celle de l’expéditeur. Il ne se lit pas comme du texte, la clé n’est donc très probablement pas celle de l’expéditeur.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>La dernière ligne du sceau, son contrôle, manque&#xa0;: le message est déchiffré, mais rien ne confirme qu’il est complet.</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>Cela ressemble à un message scellé dont la première ligne manque&#xa0;: sans l’indicateur de cette ligne, il ne peut pas être déchiffré.</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>Ou cochez «&#xa0;Sceller&#xa0;» avant «&#xa0;Chiffrer&#xa0;»&#xa0;: un message scellé a un flux de clé à lui, si bien qu’une clé peut servir à de nombreux messages.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>

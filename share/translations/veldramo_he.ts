@@ -486,6 +486,42 @@
         <translation>אזהרה: הטקסט הגלוי נראה כתווים אקראיים: ככל הנראה זה אינו המפתח שבו ההודעה הוצפנה, או שהטקסט המוצפן שונה בדרך (השמיטו את --exact כדי שיתוקן)</translation>
     </message>
     <message>
+        <source>--seal goes with --encrypt only: a sealed message is recognised on --decrypt by itself</source>
+        <translation>--seal בא רק עם --encrypt: את ההודעה החתומה בחותם --decrypt מזהה מעצמו</translation>
+    </message>
+    <message>
+        <source>note: sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key</source>
+        <translation>הערה: חתומה בחותם, וקוד הביקורת של החותם תואם: זו בדיוק ההודעה שנחתמה במפתח הזה</translation>
+    </message>
+    <message>
+        <source>note: the seal&apos;s check holds for the mended message: it is exactly the message that was sealed</source>
+        <translation>הערה: קוד הביקורת של החותם תואם את ההודעה המתוקנת: זו בדיוק ההודעה שנחתמה</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it reads as text, so most likely it was changed: do not trust it</source>
+        <translation>אזהרה: קוד הביקורת של החותם אינו תואם: ההודעה שונתה בדרך, או שהמפתח אינו של השולח; היא נקראת כטקסט, ולכן ככל הנראה היא שונתה: אל תסמכו עליה</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it does not read as text, so most likely the key is not the sender&apos;s</source>
+        <translation>אזהרה: קוד הביקורת של החותם אינו תואם: ההודעה שונתה בדרך, או שהמפתח אינו של השולח; היא אינה נקראת כטקסט, ולכן ככל הנראה המפתח אינו של השולח</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole</source>
+        <translation>אזהרה: השורה האחרונה של החותם, קוד הביקורת שלו, חסרה: ההודעה פוענחה, אבל דבר אינו מאשר שהיא שלמה</translation>
+    </message>
+    <message>
+        <source>warning: this looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted</source>
+        <translation>אזהרה: זה נראה כמו הודעה חתומה בחותם שהשורה הראשונה שלה חסרה: בלי המחוון שבשורה הזו אי אפשר לפענח אותה</translation>
+    </message>
+    <message>
+        <source>With --encrypt: seals the message. A fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it: the key followed by the indicator, as the key of the lines between the first and the last.</source>
+        <translation>עם --encrypt: חותם את ההודעה. מחוון חדש נותן לה זרם מפתח משלה, כך שמפתח אחד יכול לשמש הודעות רבות, וקוד ביקורת מראה בצד השני אם היא הגיעה שלמה. הצופן הפשוט עדיין קורא אותה: המפתח ואחריו המחוון, כמפתח של השורות שבין הראשונה לאחרונה.</translation>
+    </message>
+    <message>
+        <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
+        <translation>את ההודעה החתומה בחותם --decrypt מזהה מעצמו. קוד יציאה 3: קוד הביקורת שלה אינו תואם, או שהשורה הראשונה או האחרונה שלה חסרה; הטקסט הגלוי נכתב בכל זאת.</translation>
+    </message>
+    <message>
         <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
 %1
 The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
@@ -909,6 +945,34 @@ Examples:
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>התוצאה אינה נקראת כטקסט: סביר להניח שהמפתח אינו של השולח, או שהטקסט המוצפן אינו מיועד לו.</translation>
     </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>חתומה בחותם, וקוד הביקורת של החותם תואם: זו בדיוק ההודעה שנחתמה במפתח הזה.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>קוד הביקורת של החותם תואם את ההודעה המתוקנת: זו בדיוק ההודעה שנחתמה.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>קוד הביקורת של החותם אינו תואם: ההודעה שונתה בדרך, או שהמפתח אינו של השולח. היא נקראת כטקסט, ולכן ככל הנראה היא שונתה: אל תסמכו עליה, ובקשו אותה שוב.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>קוד הביקורת של החותם אינו תואם: ההודעה שונתה בדרך, או שהמפתח אינו של השולח. היא אינה נקראת כטקסט, ולכן ככל הנראה המפתח אינו של השולח.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>השורה האחרונה של החותם, קוד הביקורת שלו, חסרה: ההודעה פוענחה, אבל דבר אינו מאשר שהיא שלמה.</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>זה נראה כמו הודעה חתומה בחותם שהשורה הראשונה שלה חסרה: בלי המחוון שבשורה הזו אי אפשר לפענח אותה.</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>או סמנו „חותם” לפני „הצפנה”: להודעה חתומה בחותם יש זרם מפתח משלה, כך שמפתח אחד יכול לשמש הודעות רבות.</translation>
+    </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
@@ -1031,6 +1095,21 @@ Examples:
     <message>
         <source>&amp;Paste</source>
         <translation>ה&amp;דבק</translation>
+    </message>
+</context>
+<context>
+    <name>SealBox</name>
+    <message>
+        <source>&amp;Seal</source>
+        <translation>חו&amp;תם</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>חותם</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>חותם את ההודעה: מחוון חדש נותן לה זרם מפתח משלה, כך שמפתח אחד יכול לשמש הודעות רבות, וקוד ביקורת מראה בצד השני אם היא הגיעה שלמה. הצופן הפשוט עדיין קורא אותה, עם המפתח ואחריו המחוון כמפתח.</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1427,42 @@ Examples:
     <message>
         <source>Show the key</source>
         <translation>הצגת המפתח</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>חותם</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>חותם את ההודעה: מחוון חדש נותן לה זרם מפתח משלה, כך שמפתח אחד יכול לשמש הודעות רבות, וקוד ביקורת מראה בצד השני אם היא הגיעה שלמה. הצופן הפשוט עדיין קורא אותה, עם המפתח ואחריו המחוון כמפתח.</translation>
+    </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>חתומה בחותם, וקוד הביקורת של החותם תואם: זו בדיוק ההודעה שנחתמה במפתח הזה.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>קוד הביקורת של החותם תואם את ההודעה המתוקנת: זו בדיוק ההודעה שנחתמה.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>קוד הביקורת של החותם אינו תואם: ההודעה שונתה בדרך, או שהמפתח אינו של השולח. היא נקראת כטקסט, ולכן ככל הנראה היא שונתה: אל תסמכו עליה, ובקשו אותה שוב.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>קוד הביקורת של החותם אינו תואם: ההודעה שונתה בדרך, או שהמפתח אינו של השולח. היא אינה נקראת כטקסט, ולכן ככל הנראה המפתח אינו של השולח.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>השורה האחרונה של החותם, קוד הביקורת שלו, חסרה: ההודעה פוענחה, אבל דבר אינו מאשר שהיא שלמה.</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>זה נראה כמו הודעה חתומה בחותם שהשורה הראשונה שלה חסרה: בלי המחוון שבשורה הזו אי אפשר לפענח אותה.</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>או סמנו „חותם” לפני „הצפנה”: להודעה חתומה בחותם יש זרם מפתח משלה, כך שמפתח אחד יכול לשמש הודעות רבות.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>

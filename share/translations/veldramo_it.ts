@@ -486,6 +486,42 @@
         <translation>avviso: il testo in chiaro sembra una sequenza di caratteri casuali: molto probabilmente questa non è la chiave con cui il messaggio è stato cifrato, oppure il testo cifrato è stato modificato lungo il percorso (ometti --exact per farlo riparare)</translation>
     </message>
     <message>
+        <source>--seal goes with --encrypt only: a sealed message is recognised on --decrypt by itself</source>
+        <translation>--seal va solo con --encrypt: --decrypt riconosce da sé un messaggio sigillato</translation>
+    </message>
+    <message>
+        <source>note: sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key</source>
+        <translation>nota: sigillato, e il controllo del sigillo torna: questo è esattamente il messaggio sigillato con questa chiave</translation>
+    </message>
+    <message>
+        <source>note: the seal&apos;s check holds for the mended message: it is exactly the message that was sealed</source>
+        <translation>nota: il controllo del sigillo torna per il messaggio riparato: è esattamente il messaggio che è stato sigillato</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it reads as text, so most likely it was changed: do not trust it</source>
+        <translation>avviso: il controllo del sigillo non torna: il messaggio è stato cambiato lungo la strada, oppure la chiave non è quella del mittente; si legge come testo, quindi molto probabilmente è stato cambiato: non fidartene</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it does not read as text, so most likely the key is not the sender&apos;s</source>
+        <translation>avviso: il controllo del sigillo non torna: il messaggio è stato cambiato lungo la strada, oppure la chiave non è quella del mittente; non si legge come testo, quindi molto probabilmente la chiave non è quella del mittente</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole</source>
+        <translation>avviso: manca l&apos;ultima riga del sigillo, il suo controllo: il messaggio è decifrato, ma nulla conferma che sia integro</translation>
+    </message>
+    <message>
+        <source>warning: this looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted</source>
+        <translation>avviso: sembra un messaggio sigillato a cui manca la prima riga: senza l&apos;indicatore su quella riga non si può decifrare</translation>
+    </message>
+    <message>
+        <source>With --encrypt: seals the message. A fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it: the key followed by the indicator, as the key of the lines between the first and the last.</source>
+        <translation>Con --encrypt: sigilla il messaggio. Un indicatore nuovo gli dà un flusso di chiave tutto suo, così una chiave può servire per molti messaggi, e un controllo dice all&apos;altro capo se è arrivato integro. Il cifrario semplice lo legge ancora: la chiave seguita dall&apos;indicatore, come chiave delle righe tra la prima e l&apos;ultima.</translation>
+    </message>
+    <message>
+        <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
+        <translation>--decrypt riconosce da sé un messaggio sigillato. Stato di uscita 3: il suo controllo non torna, oppure manca la sua prima o ultima riga; il testo in chiaro viene scritto comunque.</translation>
+    </message>
+    <message>
         <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
 %1
 The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
@@ -909,6 +945,34 @@ Esempi:
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>Il risultato non si legge come testo: molto probabilmente la chiave non è quella del mittente, oppure il testo cifrato non è destinato a essa.</translation>
     </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>Sigillato, e il controllo del sigillo torna: questo è esattamente il messaggio sigillato con questa chiave.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>Il controllo del sigillo torna per il messaggio riparato: è esattamente il messaggio che è stato sigillato.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>Il controllo del sigillo non torna: il messaggio è stato cambiato lungo la strada, oppure la chiave non è quella del mittente. Si legge come testo, quindi molto probabilmente è stato cambiato: non fidartene e chiedi che te lo rimandino.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>Il controllo del sigillo non torna: il messaggio è stato cambiato lungo la strada, oppure la chiave non è quella del mittente. Non si legge come testo, quindi molto probabilmente la chiave non è quella del mittente.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>Manca l&apos;ultima riga del sigillo, il suo controllo: il messaggio è decifrato, ma nulla conferma che sia integro.</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>Sembra un messaggio sigillato a cui manca la prima riga: senza l&apos;indicatore su quella riga non si può decifrare.</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>Oppure spunta «Sigilla» prima di «Cifra»: un messaggio sigillato ha un flusso di chiave tutto suo, così una chiave può servire per molti messaggi.</translation>
+    </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
@@ -1031,6 +1095,21 @@ Esempi:
     <message>
         <source>&amp;Paste</source>
         <translation>&amp;Incolla</translation>
+    </message>
+</context>
+<context>
+    <name>SealBox</name>
+    <message>
+        <source>&amp;Seal</source>
+        <translation>Si&amp;gilla</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Sigilla</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>Sigilla il messaggio: un indicatore nuovo gli dà un flusso di chiave tutto suo, così una chiave può servire per molti messaggi, e un controllo dice all&apos;altro capo se è arrivato integro. Il cifrario semplice lo legge ancora, con la chiave seguita dall&apos;indicatore come chiave.</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1427,42 @@ Esempi:
     <message>
         <source>Show the key</source>
         <translation>Mostra la chiave</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Sigilla</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>Sigilla il messaggio: un indicatore nuovo gli dà un flusso di chiave tutto suo, così una chiave può servire per molti messaggi, e un controllo dice all&apos;altro capo se è arrivato integro. Il cifrario semplice lo legge ancora, con la chiave seguita dall&apos;indicatore come chiave.</translation>
+    </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>Sigillato, e il controllo del sigillo torna: questo è esattamente il messaggio sigillato con questa chiave.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>Il controllo del sigillo torna per il messaggio riparato: è esattamente il messaggio che è stato sigillato.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>Il controllo del sigillo non torna: il messaggio è stato cambiato lungo la strada, oppure la chiave non è quella del mittente. Si legge come testo, quindi molto probabilmente è stato cambiato: non fidartene e chiedi che te lo rimandino.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>Il controllo del sigillo non torna: il messaggio è stato cambiato lungo la strada, oppure la chiave non è quella del mittente. Non si legge come testo, quindi molto probabilmente la chiave non è quella del mittente.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>Manca l&apos;ultima riga del sigillo, il suo controllo: il messaggio è decifrato, ma nulla conferma che sia integro.</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>Sembra un messaggio sigillato a cui manca la prima riga: senza l&apos;indicatore su quella riga non si può decifrare.</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>Oppure spunta «Sigilla» prima di «Cifra»: un messaggio sigillato ha un flusso di chiave tutto suo, così una chiave può servire per molti messaggi.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>

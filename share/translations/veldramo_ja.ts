@@ -456,6 +456,42 @@
         <translation>警告：平文がでたらめな文字の並びに見えます。メッセージを暗号化した鍵とは違う鍵であるか、暗号文が途中で変更された可能性が高いです（修復するには --exact を外してください）</translation>
     </message>
     <message>
+        <source>--seal goes with --encrypt only: a sealed message is recognised on --decrypt by itself</source>
+        <translation>--seal は --encrypt とだけ使えます。封印されたメッセージは --decrypt がひとりでに見分けます</translation>
+    </message>
+    <message>
+        <source>note: sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key</source>
+        <translation>注: 封印されていて、封印の検査値は一致します。これはこの鍵で封印されたメッセージそのものです</translation>
+    </message>
+    <message>
+        <source>note: the seal&apos;s check holds for the mended message: it is exactly the message that was sealed</source>
+        <translation>注: 修復したメッセージで封印の検査値が一致します。これは封印されたメッセージそのものです</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it reads as text, so most likely it was changed: do not trust it</source>
+        <translation>警告: 封印の検査値が一致しません。メッセージが途中で変えられたか、鍵が送信者のものではありません。文章として読めるので、変えられた可能性が高いです。信用しないでください</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it does not read as text, so most likely the key is not the sender&apos;s</source>
+        <translation>警告: 封印の検査値が一致しません。メッセージが途中で変えられたか、鍵が送信者のものではありません。文章として読めないので、鍵が送信者のものではない可能性が高いです</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole</source>
+        <translation>警告: 封印の最後の行(検査値)がありません。メッセージは復号しましたが、欠けていないことを確かめるものがありません</translation>
+    </message>
+    <message>
+        <source>warning: this looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted</source>
+        <translation>警告: 最初の行が欠けた封印メッセージのようです。その行のインジケーターがなければ復号できません</translation>
+    </message>
+    <message>
+        <source>With --encrypt: seals the message. A fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it: the key followed by the indicator, as the key of the lines between the first and the last.</source>
+        <translation>--encrypt と共に: メッセージを封印します。新しいインジケーターがメッセージに専用の鍵ストリームを与えるので、1 つの鍵を多くのメッセージに使え、検査値が受け取った側で欠けずに届いたかを示します。普通の暗号でも読めます。鍵の後ろにインジケーターを続けたものを、最初と最後の行の間の行の鍵にします。</translation>
+    </message>
+    <message>
+        <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
+        <translation>封印されたメッセージは --decrypt がひとりでに見分けます。終了ステータス 3: 検査値が一致しないか、最初か最後の行がありません。それでも平文は書き出されます。</translation>
+    </message>
+    <message>
         <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
 %1
 The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
@@ -847,6 +883,34 @@ Examples:
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>結果が文章として読めません。鍵が送信者のものではないか、暗号文がこの鍵で暗号化されたものではない可能性が高いです。</translation>
     </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>封印されていて、封印の検査値は一致します。これはこの鍵で封印されたメッセージそのものです。</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>修復したメッセージで封印の検査値が一致します。これは封印されたメッセージそのものです。</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>封印の検査値が一致しません。メッセージが途中で変えられたか、鍵が送信者のものではありません。文章として読めるので、変えられた可能性が高いです。信用せずに、もう一度送ってもらってください。</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>封印の検査値が一致しません。メッセージが途中で変えられたか、鍵が送信者のものではありません。文章として読めないので、鍵が送信者のものではない可能性が高いです。</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>封印の最後の行(検査値)がありません。メッセージは復号しましたが、欠けていないことを確かめるものがありません。</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>最初の行が欠けた封印メッセージのようです。その行のインジケーターがなければ復号できません。</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>または「暗号化」の前に「封印」にチェックを入れてください。封印されたメッセージには専用の鍵ストリームがあるので、1 つの鍵を多くのメッセージに使えます。</translation>
+    </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
@@ -962,6 +1026,21 @@ Examples:
     <message>
         <source>&amp;Paste</source>
         <translation>貼り付け(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>SealBox</name>
+    <message>
+        <source>&amp;Seal</source>
+        <translation>封印(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>封印</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>メッセージを封印します。新しいインジケーターがメッセージに専用の鍵ストリームを与えるので、1 つの鍵を多くのメッセージに使え、検査値が受け取った側で欠けずに届いたかを示します。普通の暗号でも、鍵の後ろにインジケーターを続けたものを鍵にすれば読めます。</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1329,42 @@ Examples:
     <message>
         <source>Show the key</source>
         <translation>鍵を表示</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>封印</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>メッセージを封印します。新しいインジケーターがメッセージに専用の鍵ストリームを与えるので、1 つの鍵を多くのメッセージに使え、検査値が受け取った側で欠けずに届いたかを示します。普通の暗号でも、鍵の後ろにインジケーターを続けたものを鍵にすれば読めます。</translation>
+    </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>封印されていて、封印の検査値は一致します。これはこの鍵で封印されたメッセージそのものです。</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>修復したメッセージで封印の検査値が一致します。これは封印されたメッセージそのものです。</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>封印の検査値が一致しません。メッセージが途中で変えられたか、鍵が送信者のものではありません。文章として読めるので、変えられた可能性が高いです。信用せずに、もう一度送ってもらってください。</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>封印の検査値が一致しません。メッセージが途中で変えられたか、鍵が送信者のものではありません。文章として読めないので、鍵が送信者のものではない可能性が高いです。</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>封印の最後の行(検査値)がありません。メッセージは復号しましたが、欠けていないことを確かめるものがありません。</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>最初の行が欠けた封印メッセージのようです。その行のインジケーターがなければ復号できません。</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>または「暗号化」の前に「封印」にチェックを入れてください。封印されたメッセージには専用の鍵ストリームがあるので、1 つの鍵を多くのメッセージに使えます。</translation>
     </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>

@@ -486,6 +486,42 @@
         <translation>waarschuwing: de klare tekst leest als willekeurige tekens: waarschijnlijk is dit niet de sleutel waarmee het bericht is versleuteld, of de cijfertekst is onderweg veranderd (laat --exact weg om hem te laten herstellen)</translation>
     </message>
     <message>
+        <source>--seal goes with --encrypt only: a sealed message is recognised on --decrypt by itself</source>
+        <translation>--seal hoort alleen bij --encrypt: --decrypt herkent een verzegeld bericht vanzelf</translation>
+    </message>
+    <message>
+        <source>note: sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key</source>
+        <translation>opmerking: verzegeld, en de controle van het zegel klopt: dit is precies het bericht dat met deze sleutel is verzegeld</translation>
+    </message>
+    <message>
+        <source>note: the seal&apos;s check holds for the mended message: it is exactly the message that was sealed</source>
+        <translation>opmerking: de controle van het zegel klopt voor het herstelde bericht: het is precies het bericht dat is verzegeld</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it reads as text, so most likely it was changed: do not trust it</source>
+        <translation>waarschuwing: de controle van het zegel klopt niet: het bericht is onderweg veranderd, of de sleutel is niet die van de afzender; het leest als tekst, dus waarschijnlijk is het veranderd: vertrouw het niet</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it does not read as text, so most likely the key is not the sender&apos;s</source>
+        <translation>waarschuwing: de controle van het zegel klopt niet: het bericht is onderweg veranderd, of de sleutel is niet die van de afzender; het leest niet als tekst, dus waarschijnlijk is de sleutel niet die van de afzender</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole</source>
+        <translation>waarschuwing: de laatste regel van het zegel, de controle, ontbreekt: het bericht is ontsleuteld, maar niets bevestigt dat het compleet is</translation>
+    </message>
+    <message>
+        <source>warning: this looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted</source>
+        <translation>waarschuwing: dit lijkt een verzegeld bericht waarvan de eerste regel ontbreekt: zonder de indicator op die regel kan het niet worden ontsleuteld</translation>
+    </message>
+    <message>
+        <source>With --encrypt: seals the message. A fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it: the key followed by the indicator, as the key of the lines between the first and the last.</source>
+        <translation>Met --encrypt: verzegelt het bericht. Een nieuwe indicator geeft het een eigen sleutelstroom, zodat één sleutel voor veel berichten kan dienen, en een controle laat aan de andere kant zien of het compleet is aangekomen. Het gewone cijfer leest het nog steeds: de sleutel gevolgd door de indicator, als sleutel van de regels tussen de eerste en de laatste.</translation>
+    </message>
+    <message>
+        <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
+        <translation>--decrypt herkent een verzegeld bericht vanzelf. Afsluitstatus 3: de controle klopt niet, of de eerste of laatste regel ontbreekt; de klare tekst wordt toch geschreven.</translation>
+    </message>
+    <message>
         <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
 %1
 The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
@@ -909,6 +945,34 @@ Voorbeelden:
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>Het resultaat leest niet als tekst: waarschijnlijk is de sleutel niet die van de afzender, of is de cijfertekst er niet voor bedoeld.</translation>
     </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>Verzegeld, en de controle van het zegel klopt: dit is precies het bericht dat met deze sleutel is verzegeld.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>De controle van het zegel klopt voor het herstelde bericht: het is precies het bericht dat is verzegeld.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>De controle van het zegel klopt niet: het bericht is onderweg veranderd, of de sleutel is niet die van de afzender. Het leest als tekst, dus waarschijnlijk is het veranderd: vertrouw het niet en vraag het opnieuw op.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>De controle van het zegel klopt niet: het bericht is onderweg veranderd, of de sleutel is niet die van de afzender. Het leest niet als tekst, dus waarschijnlijk is de sleutel niet die van de afzender.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>De laatste regel van het zegel, de controle, ontbreekt: het bericht is ontsleuteld, maar niets bevestigt dat het compleet is.</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>Dit lijkt een verzegeld bericht waarvan de eerste regel ontbreekt: zonder de indicator op die regel kan het niet worden ontsleuteld.</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>Of vink ‘Verzegelen’ aan voor ‘Versleutelen’: een verzegeld bericht heeft een eigen sleutelstroom, zodat één sleutel voor veel berichten kan dienen.</translation>
+    </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
@@ -1031,6 +1095,21 @@ Voorbeelden:
     <message>
         <source>&amp;Paste</source>
         <translation>P&amp;lakken</translation>
+    </message>
+</context>
+<context>
+    <name>SealBox</name>
+    <message>
+        <source>&amp;Seal</source>
+        <translation>Ver&amp;zegelen</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Verzegelen</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>Verzegelt het bericht: een nieuwe indicator geeft het een eigen sleutelstroom, zodat één sleutel voor veel berichten kan dienen, en een controle laat aan de andere kant zien of het compleet is aangekomen. Het gewone cijfer leest het nog steeds, met de sleutel gevolgd door de indicator als sleutel.</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1427,42 @@ Voorbeelden:
     <message>
         <source>Show the key</source>
         <translation>Sleutel tonen</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Verzegelen</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>Verzegelt het bericht: een nieuwe indicator geeft het een eigen sleutelstroom, zodat één sleutel voor veel berichten kan dienen, en een controle laat aan de andere kant zien of het compleet is aangekomen. Het gewone cijfer leest het nog steeds, met de sleutel gevolgd door de indicator als sleutel.</translation>
+    </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>Verzegeld, en de controle van het zegel klopt: dit is precies het bericht dat met deze sleutel is verzegeld.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>De controle van het zegel klopt voor het herstelde bericht: het is precies het bericht dat is verzegeld.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>De controle van het zegel klopt niet: het bericht is onderweg veranderd, of de sleutel is niet die van de afzender. Het leest als tekst, dus waarschijnlijk is het veranderd: vertrouw het niet en vraag het opnieuw op.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>De controle van het zegel klopt niet: het bericht is onderweg veranderd, of de sleutel is niet die van de afzender. Het leest niet als tekst, dus waarschijnlijk is de sleutel niet die van de afzender.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>De laatste regel van het zegel, de controle, ontbreekt: het bericht is ontsleuteld, maar niets bevestigt dat het compleet is.</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>Dit lijkt een verzegeld bericht waarvan de eerste regel ontbreekt: zonder de indicator op die regel kan het niet worden ontsleuteld.</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>Of vink ‘Verzegelen’ aan voor ‘Versleutelen’: een verzegeld bericht heeft een eigen sleutelstroom, zodat één sleutel voor veel berichten kan dienen.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>

@@ -516,6 +516,42 @@
         <translation>ostrzeżenie: tekst jawny wygląda jak przypadkowe znaki: najpewniej to nie jest klucz, którym zaszyfrowano wiadomość, albo szyfrogram został po drodze zmieniony (pomiń --exact, aby go naprawić)</translation>
     </message>
     <message>
+        <source>--seal goes with --encrypt only: a sealed message is recognised on --decrypt by itself</source>
+        <translation>--seal działa tylko z --encrypt: --decrypt sam rozpoznaje zapieczętowaną wiadomość</translation>
+    </message>
+    <message>
+        <source>note: sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key</source>
+        <translation>uwaga: zapieczętowana, a kod kontrolny pieczęci się zgadza: to dokładnie ta wiadomość, którą zapieczętowano tym kluczem</translation>
+    </message>
+    <message>
+        <source>note: the seal&apos;s check holds for the mended message: it is exactly the message that was sealed</source>
+        <translation>uwaga: kod kontrolny pieczęci zgadza się dla naprawionej wiadomości: to dokładnie ta wiadomość, którą zapieczętowano</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it reads as text, so most likely it was changed: do not trust it</source>
+        <translation>ostrzeżenie: kod kontrolny pieczęci się nie zgadza: wiadomość zmieniono po drodze albo klucz nie jest kluczem nadawcy; wygląda na tekst, więc najpewniej ją zmieniono: nie ufaj jej</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it does not read as text, so most likely the key is not the sender&apos;s</source>
+        <translation>ostrzeżenie: kod kontrolny pieczęci się nie zgadza: wiadomość zmieniono po drodze albo klucz nie jest kluczem nadawcy; nie wygląda na tekst, więc najpewniej klucz nie jest kluczem nadawcy</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole</source>
+        <translation>ostrzeżenie: brakuje ostatniego wiersza pieczęci, jej kodu kontrolnego: wiadomość jest odszyfrowana, ale nic nie potwierdza, że jest cała</translation>
+    </message>
+    <message>
+        <source>warning: this looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted</source>
+        <translation>ostrzeżenie: to wygląda na zapieczętowaną wiadomość bez pierwszego wiersza: bez wskaźnika z tego wiersza nie da się jej odszyfrować</translation>
+    </message>
+    <message>
+        <source>With --encrypt: seals the message. A fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it: the key followed by the indicator, as the key of the lines between the first and the last.</source>
+        <translation>Z --encrypt: pieczętuje wiadomość. Nowy wskaźnik daje jej własny strumień klucza, więc jeden klucz może służyć wielu wiadomościom, a kod kontrolny mówi po drugiej stronie, czy dotarła cała. Zwykły szyfr nadal ją odczyta: klucz, a po nim wskaźnik, jako klucz wierszy między pierwszym a ostatnim.</translation>
+    </message>
+    <message>
+        <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
+        <translation>--decrypt sam rozpoznaje zapieczętowaną wiadomość. Kod wyjścia 3: jej kod kontrolny się nie zgadza albo brakuje jej pierwszego lub ostatniego wiersza; tekst jawny i tak zostaje zapisany.</translation>
+    </message>
+    <message>
         <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
 %1
 The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
@@ -971,6 +1007,34 @@ Przykłady:
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>Wynik nie wygląda na tekst: najpewniej klucz nie jest kluczem nadawcy albo szyfrogram nie jest przeznaczony dla tego klucza.</translation>
     </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>Zapieczętowana, a kod kontrolny pieczęci się zgadza: to dokładnie ta wiadomość, którą zapieczętowano tym kluczem.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>Kod kontrolny pieczęci zgadza się dla naprawionej wiadomości: to dokładnie ta wiadomość, którą zapieczętowano.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>Kod kontrolny pieczęci się nie zgadza: wiadomość zmieniono po drodze albo klucz nie jest kluczem nadawcy. Wygląda na tekst, więc najpewniej ją zmieniono: nie ufaj jej i poproś o nią ponownie.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>Kod kontrolny pieczęci się nie zgadza: wiadomość zmieniono po drodze albo klucz nie jest kluczem nadawcy. Nie wygląda na tekst, więc najpewniej klucz nie jest kluczem nadawcy.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>Brakuje ostatniego wiersza pieczęci, jej kodu kontrolnego: wiadomość jest odszyfrowana, ale nic nie potwierdza, że jest cała.</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>To wygląda na zapieczętowaną wiadomość bez pierwszego wiersza: bez wskaźnika z tego wiersza nie da się jej odszyfrować.</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>Albo zaznacz „Zapieczętuj” przed „Zaszyfruj”: zapieczętowana wiadomość ma własny strumień klucza, więc jeden klucz może służyć wielu wiadomościom.</translation>
+    </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
@@ -1100,6 +1164,21 @@ Przykłady:
     <message>
         <source>&amp;Paste</source>
         <translation>&amp;Wklej</translation>
+    </message>
+</context>
+<context>
+    <name>SealBox</name>
+    <message>
+        <source>&amp;Seal</source>
+        <translation>Z&amp;apieczętuj</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Zapieczętuj</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>Pieczętuje wiadomość: nowy wskaźnik daje jej własny strumień klucza, więc jeden klucz może służyć wielu wiadomościom, a kod kontrolny mówi po drugiej stronie, czy dotarła cała. Zwykły szyfr nadal ją odczyta, z kluczem, a po nim wskaźnikiem, jako kluczem.</translation>
     </message>
 </context>
 <context>
@@ -1446,6 +1525,42 @@ Przykłady:
     <message>
         <source>Show the key</source>
         <translation>Pokaż klucz</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Zapieczętuj</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>Pieczętuje wiadomość: nowy wskaźnik daje jej własny strumień klucza, więc jeden klucz może służyć wielu wiadomościom, a kod kontrolny mówi po drugiej stronie, czy dotarła cała. Zwykły szyfr nadal ją odczyta, z kluczem, a po nim wskaźnikiem, jako kluczem.</translation>
+    </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>Zapieczętowana, a kod kontrolny pieczęci się zgadza: to dokładnie ta wiadomość, którą zapieczętowano tym kluczem.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>Kod kontrolny pieczęci zgadza się dla naprawionej wiadomości: to dokładnie ta wiadomość, którą zapieczętowano.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>Kod kontrolny pieczęci się nie zgadza: wiadomość zmieniono po drodze albo klucz nie jest kluczem nadawcy. Wygląda na tekst, więc najpewniej ją zmieniono: nie ufaj jej i poproś o nią ponownie.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>Kod kontrolny pieczęci się nie zgadza: wiadomość zmieniono po drodze albo klucz nie jest kluczem nadawcy. Nie wygląda na tekst, więc najpewniej klucz nie jest kluczem nadawcy.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>Brakuje ostatniego wiersza pieczęci, jej kodu kontrolnego: wiadomość jest odszyfrowana, ale nic nie potwierdza, że jest cała.</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>To wygląda na zapieczętowaną wiadomość bez pierwszego wiersza: bez wskaźnika z tego wiersza nie da się jej odszyfrować.</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>Albo zaznacz „Zapieczętuj” przed „Zaszyfruj”: zapieczętowana wiadomość ma własny strumień klucza, więc jeden klucz może służyć wielu wiadomościom.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>

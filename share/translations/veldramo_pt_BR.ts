@@ -486,6 +486,42 @@
         <translation>aviso: o texto claro parece uma sequência de caracteres aleatórios: o mais provável é que esta não seja a chave com que a mensagem foi cifrada, ou que o texto cifrado tenha sido alterado no caminho (omita --exact para que seja reparado)</translation>
     </message>
     <message>
+        <source>--seal goes with --encrypt only: a sealed message is recognised on --decrypt by itself</source>
+        <translation>--seal só vale com --encrypt: o --decrypt reconhece sozinho uma mensagem selada</translation>
+    </message>
+    <message>
+        <source>note: sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key</source>
+        <translation>nota: selada, e a verificação do selo confere: esta é exatamente a mensagem que foi selada com esta chave</translation>
+    </message>
+    <message>
+        <source>note: the seal&apos;s check holds for the mended message: it is exactly the message that was sealed</source>
+        <translation>nota: a verificação do selo confere para a mensagem reparada: ela é exatamente a mensagem que foi selada</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it reads as text, so most likely it was changed: do not trust it</source>
+        <translation>aviso: a verificação do selo não confere: a mensagem foi alterada no caminho, ou a chave não é a do remetente; ela se lê como texto, então o mais provável é que tenha sido alterada: não confie nela</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it does not read as text, so most likely the key is not the sender&apos;s</source>
+        <translation>aviso: a verificação do selo não confere: a mensagem foi alterada no caminho, ou a chave não é a do remetente; ela não se lê como texto, então o mais provável é que a chave não seja a do remetente</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole</source>
+        <translation>aviso: falta a última linha do selo, a sua verificação: a mensagem foi decifrada, mas nada confirma que ela está inteira</translation>
+    </message>
+    <message>
+        <source>warning: this looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted</source>
+        <translation>aviso: isto parece uma mensagem selada sem a primeira linha: sem o indicador dessa linha, ela não pode ser decifrada</translation>
+    </message>
+    <message>
+        <source>With --encrypt: seals the message. A fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it: the key followed by the indicator, as the key of the lines between the first and the last.</source>
+        <translation>Com --encrypt: sela a mensagem. Um indicador novo dá a ela um fluxo de chave próprio, de modo que uma chave pode servir para muitas mensagens, e uma verificação diz do outro lado se ela chegou inteira. A cifra simples ainda a lê: a chave seguida do indicador, como chave das linhas entre a primeira e a última.</translation>
+    </message>
+    <message>
+        <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
+        <translation>O --decrypt reconhece sozinho uma mensagem selada. Código de saída 3: a verificação dela não confere, ou falta a primeira ou a última linha; o texto claro é escrito mesmo assim.</translation>
+    </message>
+    <message>
         <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
 %1
 The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
@@ -909,6 +945,34 @@ Exemplos:
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>O resultado não se lê como texto: provavelmente a chave não é a do remetente, ou o texto cifrado não é destinado a ela.</translation>
     </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>Selada, e a verificação do selo confere: esta é exatamente a mensagem que foi selada com esta chave.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>A verificação do selo confere para a mensagem reparada: ela é exatamente a mensagem que foi selada.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>A verificação do selo não confere: a mensagem foi alterada no caminho, ou a chave não é a do remetente. Ela se lê como texto, então o mais provável é que tenha sido alterada: não confie nela e peça que a enviem de novo.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>A verificação do selo não confere: a mensagem foi alterada no caminho, ou a chave não é a do remetente. Ela não se lê como texto, então o mais provável é que a chave não seja a do remetente.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>Falta a última linha do selo, a sua verificação: a mensagem foi decifrada, mas nada confirma que ela está inteira.</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>Isto parece uma mensagem selada sem a primeira linha: sem o indicador dessa linha, ela não pode ser decifrada.</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>Ou marque “Selar” antes de “Cifrar”: uma mensagem selada tem um fluxo de chave próprio, de modo que uma chave pode servir para muitas mensagens.</translation>
+    </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
@@ -1031,6 +1095,21 @@ Exemplos:
     <message>
         <source>&amp;Paste</source>
         <translation>C&amp;olar</translation>
+    </message>
+</context>
+<context>
+    <name>SealBox</name>
+    <message>
+        <source>&amp;Seal</source>
+        <translation>Se&amp;lar</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Selar</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>Sela a mensagem: um indicador novo dá a ela um fluxo de chave próprio, de modo que uma chave pode servir para muitas mensagens, e uma verificação diz do outro lado se ela chegou inteira. A cifra simples ainda a lê, com a chave seguida do indicador como chave.</translation>
     </message>
 </context>
 <context>
@@ -1348,6 +1427,42 @@ Exemplos:
     <message>
         <source>Show the key</source>
         <translation>Mostrar a chave</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Selar</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>Sela a mensagem: um indicador novo dá a ela um fluxo de chave próprio, de modo que uma chave pode servir para muitas mensagens, e uma verificação diz do outro lado se ela chegou inteira. A cifra simples ainda a lê, com a chave seguida do indicador como chave.</translation>
+    </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>Selada, e a verificação do selo confere: esta é exatamente a mensagem que foi selada com esta chave.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>A verificação do selo confere para a mensagem reparada: ela é exatamente a mensagem que foi selada.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>A verificação do selo não confere: a mensagem foi alterada no caminho, ou a chave não é a do remetente. Ela se lê como texto, então o mais provável é que tenha sido alterada: não confie nela e peça que a enviem de novo.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>A verificação do selo não confere: a mensagem foi alterada no caminho, ou a chave não é a do remetente. Ela não se lê como texto, então o mais provável é que a chave não seja a do remetente.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>Falta a última linha do selo, a sua verificação: a mensagem foi decifrada, mas nada confirma que ela está inteira.</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>Isto parece uma mensagem selada sem a primeira linha: sem o indicador dessa linha, ela não pode ser decifrada.</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>Ou marque “Selar” antes de “Cifrar”: uma mensagem selada tem um fluxo de chave próprio, de modo que uma chave pode servir para muitas mensagens.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>

@@ -516,6 +516,42 @@
         <translation>предупреждение: открытый текст выглядит как случайные символы: скорее всего, это не тот ключ, которым было зашифровано сообщение, или шифртекст был изменён в пути (уберите --exact, чтобы его исправить)</translation>
     </message>
     <message>
+        <source>--seal goes with --encrypt only: a sealed message is recognised on --decrypt by itself</source>
+        <translation>--seal допустим только с --encrypt: запечатанное сообщение --decrypt распознаёт сам</translation>
+    </message>
+    <message>
+        <source>note: sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key</source>
+        <translation>примечание: запечатано, и контрольный код печати сходится: это в точности то сообщение, которое было запечатано этим ключом</translation>
+    </message>
+    <message>
+        <source>note: the seal&apos;s check holds for the mended message: it is exactly the message that was sealed</source>
+        <translation>примечание: контрольный код печати сходится для исправленного сообщения: это в точности то сообщение, которое было запечатано</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it reads as text, so most likely it was changed: do not trust it</source>
+        <translation>предупреждение: контрольный код печати не сходится: сообщение изменили в пути, или ключ не ключ отправителя; оно читается как текст, так что скорее всего его изменили: не доверяйте ему</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it does not read as text, so most likely the key is not the sender&apos;s</source>
+        <translation>предупреждение: контрольный код печати не сходится: сообщение изменили в пути, или ключ не ключ отправителя; оно не читается как текст, так что скорее всего это не ключ отправителя</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole</source>
+        <translation>предупреждение: нет последней строки печати, её контрольного кода: сообщение расшифровано, но ничто не подтверждает, что оно целое</translation>
+    </message>
+    <message>
+        <source>warning: this looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted</source>
+        <translation>предупреждение: похоже на запечатанное сообщение без первой строки: без индикатора из этой строки его нельзя расшифровать</translation>
+    </message>
+    <message>
+        <source>With --encrypt: seals the message. A fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it: the key followed by the indicator, as the key of the lines between the first and the last.</source>
+        <translation>С --encrypt: запечатывает сообщение. Новый индикатор даёт ему собственную гамму, так что один ключ может служить многим сообщениям, а контрольный код покажет на другой стороне, дошло ли оно целым. Простой шифр по-прежнему его читает: ключ, за которым следует индикатор, как ключ строк между первой и последней.</translation>
+    </message>
+    <message>
+        <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
+        <translation>Запечатанное сообщение --decrypt распознаёт сам. Код выхода 3: его контрольный код не сходится или нет его первой или последней строки; открытый текст всё равно записывается.</translation>
+    </message>
+    <message>
         <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
 %1
 The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
@@ -971,6 +1007,34 @@ Examples:
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>Результат не похож на текст: скорее всего, это не ключ отправителя или шифртекст предназначен не для него.</translation>
     </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>Запечатано, и контрольный код печати сходится: это в точности то сообщение, которое было запечатано этим ключом.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>Контрольный код печати сходится для исправленного сообщения: это в точности то сообщение, которое было запечатано.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>Контрольный код печати не сходится: сообщение изменили в пути, или ключ не ключ отправителя. Оно читается как текст, так что скорее всего его изменили: не доверяйте ему и попросите прислать его снова.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>Контрольный код печати не сходится: сообщение изменили в пути, или ключ не ключ отправителя. Оно не читается как текст, так что скорее всего это не ключ отправителя.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>Нет последней строки печати, её контрольного кода: сообщение расшифровано, но ничто не подтверждает, что оно целое.</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>Похоже на запечатанное сообщение без первой строки: без индикатора из этой строки его нельзя расшифровать.</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>Или отметьте «Запечатать» перед «Зашифровать»: у запечатанного сообщения собственная гамма, так что один ключ может служить многим сообщениям.</translation>
+    </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
@@ -1100,6 +1164,21 @@ Examples:
     <message>
         <source>&amp;Paste</source>
         <translation>В&amp;ставить</translation>
+    </message>
+</context>
+<context>
+    <name>SealBox</name>
+    <message>
+        <source>&amp;Seal</source>
+        <translation>За&amp;печатать</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Запечатать</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>Запечатывает сообщение: новый индикатор даёт ему собственную гамму, так что один ключ может служить многим сообщениям, а контрольный код покажет на другой стороне, дошло ли оно целым. Простой шифр по-прежнему его читает, если ключом взять ключ, за которым следует индикатор.</translation>
     </message>
 </context>
 <context>
@@ -1446,6 +1525,42 @@ Examples:
     <message>
         <source>Show the key</source>
         <translation>Показать ключ</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Запечатать</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>Запечатывает сообщение: новый индикатор даёт ему собственную гамму, так что один ключ может служить многим сообщениям, а контрольный код покажет на другой стороне, дошло ли оно целым. Простой шифр по-прежнему его читает, если ключом взять ключ, за которым следует индикатор.</translation>
+    </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>Запечатано, и контрольный код печати сходится: это в точности то сообщение, которое было запечатано этим ключом.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>Контрольный код печати сходится для исправленного сообщения: это в точности то сообщение, которое было запечатано.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>Контрольный код печати не сходится: сообщение изменили в пути, или ключ не ключ отправителя. Оно читается как текст, так что скорее всего его изменили: не доверяйте ему и попросите прислать его снова.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>Контрольный код печати не сходится: сообщение изменили в пути, или ключ не ключ отправителя. Оно не читается как текст, так что скорее всего это не ключ отправителя.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>Нет последней строки печати, её контрольного кода: сообщение расшифровано, но ничто не подтверждает, что оно целое.</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>Похоже на запечатанное сообщение без первой строки: без индикатора из этой строки его нельзя расшифровать.</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>Или отметьте «Запечатать» перед «Зашифровать»: у запечатанного сообщения собственная гамма, так что один ключ может служить многим сообщениям.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>

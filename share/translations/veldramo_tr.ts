@@ -456,6 +456,42 @@
         <translation>uyarı: açık metin rastgele karakterler gibi görünüyor: büyük olasılıkla bu, mesajın şifrelendiği anahtar değil ya da şifreli metin yolda değiştirildi (onarılması için --exact&apos;i çıkarın)</translation>
     </message>
     <message>
+        <source>--seal goes with --encrypt only: a sealed message is recognised on --decrypt by itself</source>
+        <translation>--seal yalnızca --encrypt ile kullanılır: mühürlü bir mesajı --decrypt kendiliğinden tanır</translation>
+    </message>
+    <message>
+        <source>note: sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key</source>
+        <translation>not: mühürlü ve mührün denetim kodu tutuyor: bu, tam olarak bu anahtarla mühürlenen mesajdır</translation>
+    </message>
+    <message>
+        <source>note: the seal&apos;s check holds for the mended message: it is exactly the message that was sealed</source>
+        <translation>not: mührün denetim kodu onarılan mesaj için tutuyor: bu, tam olarak mühürlenen mesajdır</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it reads as text, so most likely it was changed: do not trust it</source>
+        <translation>uyarı: mührün denetim kodu tutmuyor: mesaj yolda değiştirilmiş ya da anahtar gönderenin anahtarı değil; metin gibi okunuyor, yani büyük olasılıkla değiştirilmiş: ona güvenmeyin</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it does not read as text, so most likely the key is not the sender&apos;s</source>
+        <translation>uyarı: mührün denetim kodu tutmuyor: mesaj yolda değiştirilmiş ya da anahtar gönderenin anahtarı değil; metin gibi okunmuyor, yani büyük olasılıkla anahtar gönderenin anahtarı değil</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole</source>
+        <translation>uyarı: mührün son satırı, yani denetim kodu eksik: mesajın şifresi çözüldü, ancak eksiksiz olduğunu hiçbir şey doğrulamıyor</translation>
+    </message>
+    <message>
+        <source>warning: this looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted</source>
+        <translation>uyarı: bu, ilk satırı eksik mühürlü bir mesaja benziyor: o satırdaki gösterge olmadan şifresi çözülemez</translation>
+    </message>
+    <message>
+        <source>With --encrypt: seals the message. A fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it: the key followed by the indicator, as the key of the lines between the first and the last.</source>
+        <translation>--encrypt ile: mesajı mühürler. Yeni bir gösterge ona kendine ait bir anahtar akışı verir; böylece tek bir anahtar birçok mesaja hizmet edebilir ve bir denetim kodu karşı tarafta mesajın eksiksiz gelip gelmediğini söyler. Düz şifre onu yine okur: anahtar ve ardından gösterge, ilk ile son satır arasındaki satırların anahtarı olarak.</translation>
+    </message>
+    <message>
+        <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
+        <translation>Mühürlü bir mesajı --decrypt kendiliğinden tanır. Çıkış durumu 3: denetim kodu tutmuyor ya da ilk veya son satırı eksik; açık metin yine de yazılır.</translation>
+    </message>
+    <message>
         <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
 %1
 The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
@@ -847,6 +883,34 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>Sonuç metin gibi okunmuyor: Büyük olasılıkla anahtar gönderenin anahtarı değil ya da şifreli metin bu anahtar için değil.</translation>
     </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>Mühürlü ve mührün denetim kodu tutuyor: bu, tam olarak bu anahtarla mühürlenen mesajdır.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>Mührün denetim kodu onarılan mesaj için tutuyor: bu, tam olarak mühürlenen mesajdır.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>Mührün denetim kodu tutmuyor: mesaj yolda değiştirilmiş ya da anahtar gönderenin anahtarı değil. Metin gibi okunuyor, yani büyük olasılıkla değiştirilmiş: ona güvenmeyin ve yeniden gönderilmesini isteyin.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>Mührün denetim kodu tutmuyor: mesaj yolda değiştirilmiş ya da anahtar gönderenin anahtarı değil. Metin gibi okunmuyor, yani büyük olasılıkla anahtar gönderenin anahtarı değil.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>Mührün son satırı, yani denetim kodu eksik: mesajın şifresi çözüldü, ancak eksiksiz olduğunu hiçbir şey doğrulamıyor.</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>Bu, ilk satırı eksik mühürlü bir mesaja benziyor: o satırdaki gösterge olmadan şifresi çözülemez.</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>Ya da Şifrele&apos;den önce Mühürle&apos;yi işaretleyin: mühürlü bir mesajın kendine ait bir anahtar akışı vardır; böylece tek bir anahtar birçok mesaja hizmet edebilir.</translation>
+    </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
@@ -962,6 +1026,21 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message>
         <source>&amp;Paste</source>
         <translation>Ya&amp;pıştır</translation>
+    </message>
+</context>
+<context>
+    <name>SealBox</name>
+    <message>
+        <source>&amp;Seal</source>
+        <translation>Mü&amp;hürle</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Mühürle</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>Mesajı mühürler: yeni bir gösterge ona kendine ait bir anahtar akışı verir; böylece tek bir anahtar birçok mesaja hizmet edebilir ve bir denetim kodu karşı tarafta mesajın eksiksiz gelip gelmediğini söyler. Düz şifre de onu okur: anahtar olarak, arkasına gösterge eklenmiş anahtar kullanılır.</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1329,42 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message>
         <source>Show the key</source>
         <translation>Anahtarı göster</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Mühürle</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>Mesajı mühürler: yeni bir gösterge ona kendine ait bir anahtar akışı verir; böylece tek bir anahtar birçok mesaja hizmet edebilir ve bir denetim kodu karşı tarafta mesajın eksiksiz gelip gelmediğini söyler. Düz şifre de onu okur: anahtar olarak, arkasına gösterge eklenmiş anahtar kullanılır.</translation>
+    </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>Mühürlü ve mührün denetim kodu tutuyor: bu, tam olarak bu anahtarla mühürlenen mesajdır.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>Mührün denetim kodu onarılan mesaj için tutuyor: bu, tam olarak mühürlenen mesajdır.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>Mührün denetim kodu tutmuyor: mesaj yolda değiştirilmiş ya da anahtar gönderenin anahtarı değil. Metin gibi okunuyor, yani büyük olasılıkla değiştirilmiş: ona güvenmeyin ve yeniden gönderilmesini isteyin.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>Mührün denetim kodu tutmuyor: mesaj yolda değiştirilmiş ya da anahtar gönderenin anahtarı değil. Metin gibi okunmuyor, yani büyük olasılıkla anahtar gönderenin anahtarı değil.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>Mührün son satırı, yani denetim kodu eksik: mesajın şifresi çözüldü, ancak eksiksiz olduğunu hiçbir şey doğrulamıyor.</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>Bu, ilk satırı eksik mühürlü bir mesaja benziyor: o satırdaki gösterge olmadan şifresi çözülemez.</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>Ya da Şifrele&apos;den önce Mühürle&apos;yi işaretleyin: mühürlü bir mesajın kendine ait bir anahtar akışı vardır; böylece tek bir anahtar birçok mesaja hizmet edebilir.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>

@@ -516,6 +516,42 @@
         <translation>попередження: відкритий текст виглядає як випадкові символи: найімовірніше, це не той ключ, яким зашифровано повідомлення, або шифротекст було змінено дорогою (приберіть --exact, щоб його виправити)</translation>
     </message>
     <message>
+        <source>--seal goes with --encrypt only: a sealed message is recognised on --decrypt by itself</source>
+        <translation>--seal можна лише з --encrypt: запечатане повідомлення --decrypt розпізнає сам</translation>
+    </message>
+    <message>
+        <source>note: sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key</source>
+        <translation>примітка: запечатано, і контрольний код печатки збігається: це саме те повідомлення, яке було запечатано цим ключем</translation>
+    </message>
+    <message>
+        <source>note: the seal&apos;s check holds for the mended message: it is exactly the message that was sealed</source>
+        <translation>примітка: контрольний код печатки збігається для виправленого повідомлення: це саме те повідомлення, яке було запечатано</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it reads as text, so most likely it was changed: do not trust it</source>
+        <translation>попередження: контрольний код печатки не збігається: повідомлення змінили дорогою, або ключ не є ключем відправника; воно читається як текст, тож найімовірніше його змінили: не довіряйте йому</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it does not read as text, so most likely the key is not the sender&apos;s</source>
+        <translation>попередження: контрольний код печатки не збігається: повідомлення змінили дорогою, або ключ не є ключем відправника; воно не читається як текст, тож найімовірніше це не ключ відправника</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole</source>
+        <translation>попередження: бракує останнього рядка печатки, її контрольного коду: повідомлення розшифровано, але ніщо не підтверджує, що воно ціле</translation>
+    </message>
+    <message>
+        <source>warning: this looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted</source>
+        <translation>попередження: схоже на запечатане повідомлення без першого рядка: без індикатора з цього рядка його не можна розшифрувати</translation>
+    </message>
+    <message>
+        <source>With --encrypt: seals the message. A fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it: the key followed by the indicator, as the key of the lines between the first and the last.</source>
+        <translation>З --encrypt: запечатує повідомлення. Новий індикатор дає йому власну гаму, тож один ключ може слугувати багатьом повідомленням, а контрольний код покаже на іншому боці, чи воно дійшло цілим. Простий шифр і далі його читає: ключ, за яким іде індикатор, як ключ рядків між першим і останнім.</translation>
+    </message>
+    <message>
+        <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
+        <translation>Запечатане повідомлення --decrypt розпізнає сам. Код виходу 3: його контрольний код не збігається або бракує його першого чи останнього рядка; відкритий текст усе одно записується.</translation>
+    </message>
+    <message>
         <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
 %1
 The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
@@ -971,6 +1007,34 @@ Examples:
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>Результат не схожий на текст: найімовірніше, це не ключ відправника або шифротекст призначено не для нього.</translation>
     </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>Запечатано, і контрольний код печатки збігається: це саме те повідомлення, яке було запечатано цим ключем.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>Контрольний код печатки збігається для виправленого повідомлення: це саме те повідомлення, яке було запечатано.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>Контрольний код печатки не збігається: повідомлення змінили дорогою, або ключ не є ключем відправника. Воно читається як текст, тож найімовірніше його змінили: не довіряйте йому і попросіть надіслати його знову.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>Контрольний код печатки не збігається: повідомлення змінили дорогою, або ключ не є ключем відправника. Воно не читається як текст, тож найімовірніше це не ключ відправника.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>Бракує останнього рядка печатки, її контрольного коду: повідомлення розшифровано, але ніщо не підтверджує, що воно ціле.</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>Схоже на запечатане повідомлення без першого рядка: без індикатора з цього рядка його не можна розшифрувати.</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>Або позначте «Запечатати» перед «Зашифрувати»: запечатане повідомлення має власну гаму, тож один ключ може слугувати багатьом повідомленням.</translation>
+    </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
@@ -1100,6 +1164,21 @@ Examples:
     <message>
         <source>&amp;Paste</source>
         <translation>&amp;Вставити</translation>
+    </message>
+</context>
+<context>
+    <name>SealBox</name>
+    <message>
+        <source>&amp;Seal</source>
+        <translation>За&amp;печатати</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Запечатати</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>Запечатує повідомлення: новий індикатор дає йому власну гаму, тож один ключ може слугувати багатьом повідомленням, а контрольний код покаже на іншому боці, чи воно дійшло цілим. Простий шифр і далі його читає, якщо ключем узяти ключ, за яким іде індикатор.</translation>
     </message>
 </context>
 <context>
@@ -1446,6 +1525,42 @@ Examples:
     <message>
         <source>Show the key</source>
         <translation>Показати ключ</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>Запечатати</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>Запечатує повідомлення: новий індикатор дає йому власну гаму, тож один ключ може слугувати багатьом повідомленням, а контрольний код покаже на іншому боці, чи воно дійшло цілим. Простий шифр і далі його читає, якщо ключем узяти ключ, за яким іде індикатор.</translation>
+    </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>Запечатано, і контрольний код печатки збігається: це саме те повідомлення, яке було запечатано цим ключем.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>Контрольний код печатки збігається для виправленого повідомлення: це саме те повідомлення, яке було запечатано.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>Контрольний код печатки не збігається: повідомлення змінили дорогою, або ключ не є ключем відправника. Воно читається як текст, тож найімовірніше його змінили: не довіряйте йому і попросіть надіслати його знову.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>Контрольний код печатки не збігається: повідомлення змінили дорогою, або ключ не є ключем відправника. Воно не читається як текст, тож найімовірніше це не ключ відправника.</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>Бракує останнього рядка печатки, її контрольного коду: повідомлення розшифровано, але ніщо не підтверджує, що воно ціле.</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>Схоже на запечатане повідомлення без першого рядка: без індикатора з цього рядка його не можна розшифрувати.</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>Або позначте «Запечатати» перед «Зашифрувати»: запечатане повідомлення має власну гаму, тож один ключ може слугувати багатьом повідомленням.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>

@@ -456,6 +456,42 @@
         <translation>警告：明文看起来像随机字符：这很可能不是加密该消息所用的密钥，或者密文在传递途中被改动过（去掉 --exact 即可进行修复）</translation>
     </message>
     <message>
+        <source>--seal goes with --encrypt only: a sealed message is recognised on --decrypt by itself</source>
+        <translation>--seal 只能与 --encrypt 一起使用：--decrypt 会自行识别密封的消息</translation>
+    </message>
+    <message>
+        <source>note: sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key</source>
+        <translation>注意：已密封，且封印的校验码相符：这正是用此密钥密封的那条消息</translation>
+    </message>
+    <message>
+        <source>note: the seal&apos;s check holds for the mended message: it is exactly the message that was sealed</source>
+        <translation>注意：修复后的消息与封印的校验码相符：这正是被密封的那条消息</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it reads as text, so most likely it was changed: do not trust it</source>
+        <translation>警告：封印的校验码不符：消息在途中被改动过，或者密钥不是发送者的；它读起来像文本，所以很可能是被改动了：不要相信它</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s; it does not read as text, so most likely the key is not the sender&apos;s</source>
+        <translation>警告：封印的校验码不符：消息在途中被改动过，或者密钥不是发送者的；它读起来不像文本，所以很可能密钥不是发送者的</translation>
+    </message>
+    <message>
+        <source>warning: the seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole</source>
+        <translation>警告：封印的最后一行，即校验码，缺失了：消息已解密，但没有任何东西能确认它是完整的</translation>
+    </message>
+    <message>
+        <source>warning: this looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted</source>
+        <translation>警告：这看起来像一条缺了第一行的密封消息：没有那一行上的指示符就无法解密</translation>
+    </message>
+    <message>
+        <source>With --encrypt: seals the message. A fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it: the key followed by the indicator, as the key of the lines between the first and the last.</source>
+        <translation>与 --encrypt 一起使用：密封消息。新的指示符给它一条专属的密钥流，因此一个密钥可以用于多条消息，而校验码会在另一端说明它是否完整送达。普通的密码仍能读它：把密钥后接指示符，作为第一行和最后一行之间各行的密钥。</translation>
+    </message>
+    <message>
+        <source>A sealed message is recognised on --decrypt by itself. Exit status 3: its check does not hold, or its first or last line is missing; the plaintext is written all the same.</source>
+        <translation>--decrypt 会自行识别密封的消息。退出状态 3：它的校验码不符，或者缺了第一行或最后一行；明文仍会照常写出。</translation>
+    </message>
+    <message>
         <source>Encrypts and decrypts text with a 93-card deck keystream cipher.
 %1
 The key comes from --key-file, or else from a prompt on the terminal that does not echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or UTF-16 with its byte-order mark) of up to 16 MiB; without it, or with -, standard input is read. One key is for one message: two messages under one key can be read together.
@@ -847,6 +883,34 @@ Examples:
         <source>The result does not read as text: most likely the key is not the sender&apos;s, or the cyphertext is not meant for it.</source>
         <translation>结果读起来不像文本：很可能密钥不是发送者的密钥，或者这份密文并不是用这个密钥加密的。</translation>
     </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>已密封，且封印的校验码相符：这正是用此密钥密封的那条消息。</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>修复后的消息与封印的校验码相符：这正是被密封的那条消息。</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>封印的校验码不符：消息在途中被改动过，或者密钥不是发送者的。它读起来像文本，所以很可能是被改动了：不要相信它，请对方重新发送。</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>封印的校验码不符：消息在途中被改动过，或者密钥不是发送者的。它读起来不像文本，所以很可能密钥不是发送者的。</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>封印的最后一行，即校验码，缺失了：消息已解密，但没有任何东西能确认它是完整的。</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>这看起来像一条缺了第一行的密封消息：没有那一行上的指示符就无法解密。</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>或者在点“加密”之前勾选“密封”：密封的消息有专属的密钥流，因此一个密钥可以用于多条消息。</translation>
+    </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>
         <translation>
@@ -962,6 +1026,21 @@ Examples:
     <message>
         <source>&amp;Paste</source>
         <translation>粘贴(&amp;P)</translation>
+    </message>
+</context>
+<context>
+    <name>SealBox</name>
+    <message>
+        <source>&amp;Seal</source>
+        <translation>密封(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>密封</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>密封消息：新的指示符给它一条专属的密钥流，因此一个密钥可以用于多条消息，而校验码会在另一端说明它是否完整送达。普通的密码仍能读它，只需以密钥后接指示符作为密钥。</translation>
     </message>
 </context>
 <context>
@@ -1250,6 +1329,42 @@ Examples:
     <message>
         <source>Show the key</source>
         <translation>显示密钥</translation>
+    </message>
+    <message>
+        <source>Seal</source>
+        <translation>密封</translation>
+    </message>
+    <message>
+        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
+        <translation>密封消息：新的指示符给它一条专属的密钥流，因此一个密钥可以用于多条消息，而校验码会在另一端说明它是否完整送达。普通的密码仍能读它，只需以密钥后接指示符作为密钥。</translation>
+    </message>
+    <message>
+        <source>Sealed, and the seal&apos;s check holds: this is exactly the message that was sealed with this key.</source>
+        <translation>已密封，且封印的校验码相符：这正是用此密钥密封的那条消息。</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check holds for the mended message: it is exactly the message that was sealed.</source>
+        <translation>修复后的消息与封印的校验码相符：这正是被密封的那条消息。</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It reads as text, so most likely it was changed: do not trust it, and ask for it again.</source>
+        <translation>封印的校验码不符：消息在途中被改动过，或者密钥不是发送者的。它读起来像文本，所以很可能是被改动了：不要相信它，请对方重新发送。</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s check does not hold: the message was changed on the way, or the key is not the sender&apos;s. It does not read as text, so most likely the key is not the sender&apos;s.</source>
+        <translation>封印的校验码不符：消息在途中被改动过，或者密钥不是发送者的。它读起来不像文本，所以很可能密钥不是发送者的。</translation>
+    </message>
+    <message>
+        <source>The seal&apos;s last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.</source>
+        <translation>封印的最后一行，即校验码，缺失了：消息已解密，但没有任何东西能确认它是完整的。</translation>
+    </message>
+    <message>
+        <source>This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.</source>
+        <translation>这看起来像一条缺了第一行的密封消息：没有那一行上的指示符就无法解密。</translation>
+    </message>
+    <message>
+        <source>Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.</source>
+        <translation>或者在点“加密”之前勾选“密封”：密封的消息有专属的密钥流，因此一个密钥可以用于多条消息。</translation>
     </message>
     <message numerus="yes">
         <source>%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.</source>

@@ -334,6 +334,40 @@ for name, data, told in (("nothing to encrypt", b"", True), ("a letter to encryp
     check(status == 0 and ("nothing to encrypt" in err) == told,
           f"{name}: status 0, {'' if told else 'not '}said to be nothing ({err})")
 
+# Sealed: a fresh indicator every time, the body the plain cipher's under the key followed by
+# the indicator, and a check that --decrypt holds it to by itself; status 3 where it fails,
+# with the plaintext written all the same.
+key_file = write("key", "river bend 42")
+seals = [run(arguments.program, "-e", "--seal", "-k", key_file, stdin=english.encode()) for _ in range(2)]
+check(all(status == 0 for status, _, _ in seals), f"--seal encrypts ({seals[0][2]})")
+first_lines = [lines_of(out)[0] for _, out, _ in seals]
+check(first_lines[0] != first_lines[1] and all(line.startswith("Veldramo sealed message ") for line in first_lines),
+      f"each seal has an indicator of its own: {first_lines}")
+sealed = seals[0][1]
+sealed_lines = lines_of(sealed)
+indicator = sealed_lines[0].split(" ")[-1]
+body = "\n".join(sealed_lines[1:-1]).encode()
+check(engine("decrypt", b"river bend 42" + indicator.encode(), body) == symbols(english),
+      "by hand: the key followed by the indicator decrypts the lines between the first and the last")
+for options in ([], ["--exact"]):
+    status, out, err = run(arguments.program, "-d", "-k", key_file, *options, stdin=sealed)
+    check(status == 0 and out.rstrip(b"\n") == symbols(english) and "check holds" in err,
+          f"a sealed message {options} decrypts whole ({status}, {err})")
+changed = bytearray(sealed)
+changed[len(sealed_lines[0]) + 10] ^= 1
+damages = [
+    ("a changed symbol", bytes(changed), "does not hold"),
+    ("a lost check line", "\n".join(sealed_lines[:-1]).encode(), "is missing"),
+    ("a wrong key", sealed, "does not hold"),
+]
+for name, data, words in damages:
+    key_used = write("other.key", "another key") if name == "a wrong key" else key_file
+    status, out, err = run(arguments.program, "-d", "-k", key_used, stdin=data)
+    check(status == 3 and out != b"" and words in err, f"{name}: status 3, the text written, told ({status}, {err})")
+status, out, err = run(arguments.program, "-d", "-k", key_file, stdin=b"".join(b"> " + line + b"\n" for line in sealed.splitlines()))
+check(status == 0 and out.rstrip(b"\n") == symbols(english) and "check holds for the mended" in err,
+      f"a quoted sealed message is mended exactly ({status}, {err})")
+
 # Refusals: the status, nothing on standard output, and an output file left as it was.
 write("plain.txt", "hello")
 write("not-utf8.txt", b"caf\xe9")
@@ -352,6 +386,7 @@ refusals = [
     ("an unknown option", ["-e", "--key", "abc"], 2, "'key'"),
     ("--exact on encrypt", ["-e", "--exact", "-k", key_file], 2, "--exact"),
     ("--replace on decrypt", ["-d", "--replace", "-k", key_file], 2, "--replace"),
+    ("--seal on decrypt", ["-d", "--seal", "-k", key_file], 2, "--seal"),
     ("two inputs", ["-e", "-k", key_file, path("plain.txt"), path("plain.txt")], 2, "INPUT"),
     ("an input that is not UTF-8", ["-e", "-k", key_file, path("not-utf8.txt")], 1, "UTF-8"),
     ("an input that is binary", ["-e", "-k", key_file, path("binary.txt")], 1, "NUL"),
@@ -398,7 +433,7 @@ for program in programs:
     help_text = out.decode()
     check(status == 0 and all(option in help_text for option in
                               ("--encrypt", "--decrypt", "--key-file", "--output", "--exact", "--replace",
-                               "INPUT")),
+                               "--seal", "INPUT")),
           f"{program} --help names every option")
     check(status == 0 and "veldramo" in help_text and work not in help_text, "--help names the program")
     check(all(f"{n} " in help_text.split("Exit status:")[-1] for n in "0123"),

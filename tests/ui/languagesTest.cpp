@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -128,6 +129,10 @@ QMap<QString, QString> collectTexts(frmVeldramo& window) {
     for (const char* name : {"txtPlain", "txtCypher"})
         texts[QString(name) + ".accessibleName"] =
             child<QPlainTextEdit>(window, name)->accessibleName();
+    auto* seal = child<QCheckBox>(window, "chkSeal");
+    texts["chkSeal"] = seal->text();
+    texts["chkSeal.accessibleName"] = seal->accessibleName();
+    texts["chkSeal.toolTip"] = seal->toolTip();
     // The eye and the key box say other things while the key is shown.
     auto* revealKey = child<QAction>(window, "revealKey");
     for (const QString state : {"masked", "shown"}) {
@@ -221,7 +226,7 @@ void languagesTest::translated() {
     // One access key per caption and button, each on a letter, none used twice.
     QSet<QString> accessKeys;
     for (const QString& text : {texts["Label1"], texts["Label2"], texts["Label3"],
-                                texts["cmdEncrypt"], texts["cmdDecrypt"]}) {
+                                texts["cmdEncrypt"], texts["cmdDecrypt"], texts["chkSeal"]}) {
         const qsizetype ampersand = text.indexOf(QLatin1Char('&'));
         QVERIFY2(ampersand >= 0 && text.indexOf(QLatin1Char('&'), ampersand + 1) < 0,
                  qPrintable(text));
@@ -234,7 +239,7 @@ void languagesTest::translated() {
 
     // At the default size, with a notice shown, every caption and button has the room its
     // text asks for.
-    for (const char* name : {"Label1", "Label2", "Label3", "cmdEncrypt", "cmdDecrypt"}) {
+    for (const char* name : {"Label1", "Label2", "Label3", "cmdEncrypt", "cmdDecrypt", "chkSeal"}) {
         auto* widget = child<QWidget>(window, name);
         const QSize needed = widget->sizeHint();
         QVERIFY2(needed.width() <= widget->width() && needed.height() <= widget->height(),

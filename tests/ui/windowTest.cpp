@@ -13,8 +13,10 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QCursor>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,6 +26,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -146,6 +149,7 @@ private slots:
     void emptyBoxesEmptyTheOther();
 
     void copiedPlaintextIsMarkedSecret();
+    void sealedMessagesThroughTheWindow();
     void keyPastesByKeyAndMenu();
     void everyBoxShowsTheFocus();
     void secondMessageUnderAKeyWarns_data();
@@ -192,6 +196,9 @@ void windowTest::initTestCase() {
     QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
     QVERIFY(QAccessible::isActive());
     installTranslations(QLocale(QLocale::English, QLocale::UnitedStates));
+    // The Seal box starts as a first run has it, whatever an earlier run of the tests left.
+    QFile::remove(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                  QStringLiteral("/veldramo/veldramo.conf"));
 }
 
 void windowTest::init() {
@@ -213,9 +220,10 @@ void windowTest::captionAndFixedFrame() {
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!window->windowIcon().isNull());
-    // 4680 x 3825 twips, grown uniformly where the font needs it.
+    // 4680 x 3825 twips and the Seal box's row of 105 + 255, grown uniformly where the font
+    // needs it.
     QVERIFY(window->width() >= 312);
-    QVERIFY(std::abs(window->height() - window->width() * 3825.0 / 4680.0) <= 1.0);
+    QVERIFY(std::abs(window->height() - window->width() * (3825.0 + 360) / 4680.0) <= 1.0);
 }
 
 void windowTest::controls_data() {
@@ -304,9 +312,10 @@ void windowTest::controls() {
 
 void windowTest::focusStartsInTheKeyAndTabFollowsTheOrder() {
     QCOMPARE(QApplication::focusWidget(), key());
-    // The eye last, one Shift+Tab back from the key.
-    const QStringList expected = {"txtPlain",  "cmdEncrypt",   "cmdDecrypt",
-                                  "txtCypher", "revealButton", "txtKey"};
+    // The window's first five in their order, then the Seal box, and the eye last, one
+    // Shift+Tab back from the key.
+    const QStringList expected = {"txtPlain", "cmdEncrypt",   "cmdDecrypt", "txtCypher",
+                                  "chkSeal",  "revealButton", "txtKey"};
     QStringList visited;
     for (int step = 0; step < expected.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -1595,6 +1604,44 @@ void windowTest::secondMessageUnderAKeyWarns() {
     QCOMPARE(cypher()->toPlainText(), engineEncrypt(secondKey, keptCharacters(secondMessage)));
 }
 
+// Sealed with the Seal box (Alt+S), which is remembered; opened by Decrypt by itself; held to its
+// check when it was changed; offered as the cure for a key used again.
+void windowTest::sealedMessagesThroughTheWindow() {
+    auto* seal = control<QCheckBox>("chkSeal");
+    QVERIFY(!seal->isChecked());
+    QCOMPARE(seal->accessibleName(), QString("Seal"));
+    QVERIFY(!seal->toolTip().isEmpty());
+    key()->setText(strongKey);
+    plain()->setPlainText("meet at noon");
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    plain()->setPlainText("meet at one");
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    QVERIFY(noticeText().contains("tick Seal before Encrypt"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+    // A mnemonic presses the box as a click would, a moment later.
+    QTRY_VERIFY(seal->isChecked());
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    QVERIFY(noticeText().isEmpty());
+    const QString sealed = cypher()->toPlainText();
+    QVERIFY(sealed.startsWith("Veldramo sealed message "));
+    QVERIFY(sealed != engineEncrypt(strongKey, "meet at one"));
+    // Remembered for the next window, and the next run.
+    QVERIFY(std::make_unique<frmVeldramo>()->findChild<QCheckBox*>("chkSeal")->isChecked());
+    seal->setChecked(false);
+    QVERIFY(!std::make_unique<frmVeldramo>()->findChild<QCheckBox*>("chkSeal")->isChecked());
+
+    plain()->clear();
+    QTest::mouseClick(decrypt(), Qt::LeftButton);
+    QCOMPARE(plain()->toPlainText(), QString("meet at one"));
+    QVERIFY(noticeText().contains("check holds"));
+    QString changed = sealed;
+    const qsizetype body = changed.indexOf('\n') + 3;
+    changed[body] = changed[body] == 'q' ? 'r' : 'q';
+    cypher()->setPlainText(changed);
+    QTest::mouseClick(decrypt(), Qt::LeftButton);
+    QVERIFY(noticeText().contains("check does not hold"));
+}
+
 void windowTest::guessableKeysAreNamed_data() {
     QTest::addColumn<QString>("keyText");
     QTest::addColumn<QString>("expected");
@@ -1723,11 +1770,12 @@ void windowTest::noticeButtonsAndTheEyeAreReachedByTab() {
     QVERIFY(control<QPushButton>("noticeOffer")->isVisible());
     cypher()->setFocus();
     QStringList visited;
-    for (int step = 0; step < 4; ++step) {
+    for (int step = 0; step < 5; ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         visited << QApplication::focusWidget()->objectName();
     }
-    QCOMPARE(visited, QStringList({"noticeOffer", "noticeClose", "revealButton", "txtKey"}));
+    QCOMPARE(visited,
+             QStringList({"chkSeal", "noticeOffer", "noticeClose", "revealButton", "txtKey"}));
     // The close button names Esc, which closes the notice from anywhere.
     QCOMPARE(control<QToolButton>("noticeClose")->accessibleName(),
              QString("Close the notice (Esc)"));

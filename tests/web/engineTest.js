@@ -105,6 +105,27 @@ createVeldramoEngine().then((engine) => {
     });
     assert.ok(encrypted > 100, "too few presses encrypted to say anything");
 
+    // Sealed in the module, with an indicator from crypto.getRandomValues: never the same twice,
+    // whole when decrypted in the module, and found so by the native rules too; changed, it is
+    // refused alike.
+    const sealedTexts = new Set();
+    for (const [key, text] of [["river stone", "Meet me at the old mill at nine, and bring the map."],
+        ["river stone", "Meet me at the old mill at nine, and bring the map."], ["k", ""]]) {
+        const sealed = engine.press("seal", key, text);
+        assert.ok(sealed.encrypted && sealed.sealed && sealed.text.startsWith("Veldramo sealed message "));
+        sealedTexts.add(sealed.text);
+        const changed = sealed.text.replace(/\n(.)/, (whole, first) => "\n" + (first === "q" ? "r" : "q"));
+        for (const [given, seal] of [[sealed.text, "whole"], [changed, "broken"]]) {
+            const opened = engine.press("decrypt", key, given);
+            assert.strictEqual(opened.seal, seal, `a sealed message decrypts ${seal} in the module`);
+            const nativeOpened = childProcess.spawnSync(nativePath, { input: `decrypt ${hex(key)} ${hex(given)}\n`, encoding: "utf8" });
+            assert.deepStrictEqual(opened, JSON.parse(nativeOpened.stdout), "the module opens a seal as the native rules do");
+            if (seal === "whole")
+                assert.strictEqual(opened.text, text);
+        }
+    }
+    assert.strictEqual(sealedTexts.size, 3, "every seal has an indicator of its own");
+
     // A cyphertext replaced in its field counts once; one copied out before counts twice.
     const letterKey = "tangerine osprey blister quorum";
     for (const [left, reuse] of [[false, "firstMessage"], [true, "otherMessage"]]) {

@@ -1,7 +1,7 @@
 // The native side of the page's tests: the same findings as the page's WebAssembly module, from
-// the same source built for this machine. Each line of input is a press, "encrypt" or "decrypt"
-// and then the key and the text as hexadecimal UTF-16 units (four digits each, so that any
-// text, a lone surrogate too, crosses a pipe unchanged); each line of output is its findings.
+// the same source built for this machine. Each line of input is a press, "encrypt", "seal" or
+// "decrypt" and then the key and the text as hexadecimal UTF-16 units (four digits each, so that
+// any text, a lone surrogate too, crosses a pipe unchanged); each line of output is its findings.
 
 #include "findings.h"
 #include "message.h"
@@ -46,6 +46,10 @@ int main() {
         if (press == "encrypt")
             std::cout << webFindings::encryptFindings(fromHex(key), fromHex(text), &watch,
                                                       fromHex(before))
+                      << '\n';
+        else if (press == "seal")
+            std::cout << webFindings::encryptFindings(fromHex(key), fromHex(text), &watch,
+                                                      fromHex(before), true)
                       << '\n';
         else if (press == "decrypt")
             std::cout << webFindings::decryptFindings(fromHex(key), fromHex(text), fromHex(before),

@@ -154,13 +154,13 @@ class PageTests:
         # Typed for real: the key, Tab, the plaintext, Tab, Enter on Encrypt.
         self.browser.type("txtKey", "river stone")
         self.assertEqual(self.focused(), "txtKey")
-        # Five presses, the eye last: a sixth would leave the page for the browser's own controls.
+        # Six presses, the eye last: a seventh would leave the page for the browser's own controls.
         order = [self.focused()]
-        for _ in range(5):
+        for _ in range(6):
             self.browser.actions(browsers.keyChord(browsers.TAB))
             order.append(self.focused())
         self.assertEqual(order, ["txtKey", "txtPlain", "cmdEncrypt", "cmdDecrypt", "txtCypher",
-                                 "revealKey"])
+                                 "chkSeal", "revealKey"])
         self.browser.type("txtPlain", "attack at dawn")
         self.browser.script("document.getElementById('cmdEncrypt').focus()")
         self.browser.actions(browsers.keyChord(browsers.ENTER))
@@ -265,8 +265,9 @@ class PageTests:
             said.append(self.notices())
         # The same message again gives the same cyphertext and nothing new; another one does.
         self.assertEqual(said[:2], [[], []])
-        [notice] = said[2]
+        [notice, cure] = said[2]
         self.assertTrue(notice.startswith("This key has already encrypted a different message."), notice)
+        self.assertIn("tick Seal before Encrypt", cure)
         self.assertTrue(self.browser.script(
             "return document.querySelector('#notices .notice').classList.contains('warning')"))
         # The page remembers for its life only.
@@ -392,14 +393,15 @@ class PageTests:
         self.browser.actions(browsers.keyChord(browsers.F8))
         self.assertEqual(self.focused(), "txtPlain")
         self.assertEqual(self.spoken(), "First character left out: 1 accented or special letter (\u2068\u00e8\u2069)")
-        # The notice and its buttons come after the cyphertext in the tab order, then the eye.
+        # The Seal box, the notice and its buttons come after the cyphertext in the tab order,
+        # then the eye.
         self.browser.script("document.getElementById('txtCypher').focus()")
         order = []
-        for _ in range(4):
+        for _ in range(5):
             self.browser.actions(browsers.keyChord(browsers.TAB))
             order.append(self.browser.script(
                 "return document.activeElement.id || document.activeElement.classList[0]"))
-        self.assertEqual(order, ["notice", "action", "close", "revealKey"])
+        self.assertEqual(order, ["chkSeal", "notice", "action", "close", "revealKey"])
 
     def testWarnsOfWhatNoCyphertextHolds(self):
         self.set("txtKey", "k")
@@ -444,6 +446,30 @@ class PageTests:
                 self.browser.actions(browsers.keyChord(browsers.CONTROL, "z"))
         self.assertEqual(self.value("txtPlain"), damaged["exact"])
         self.assertNotEqual(damaged["exact"], symbols(self.MESSAGE))
+
+    def testSealsWhenAskedAndHoldsADecryptToTheCheck(self):
+        self.set("txtKey", "river stone")
+        self.set("txtPlain", self.MESSAGE)
+        self.browser.click("cmdEncrypt")
+        self.set("txtPlain", self.MESSAGE + " Again.")
+        self.browser.click("cmdEncrypt")
+        self.assertTrue(any("tick Seal before Encrypt" in notice for notice in self.notices()))
+        self.browser.click("chkSeal")
+        self.browser.click("cmdEncrypt")
+        sealed = self.value("txtCypher")
+        self.assertTrue(sealed.startswith("Veldramo sealed message "))
+        self.assertEqual(self.notices(), [])
+        self.set("txtPlain", "")
+        self.browser.click("cmdDecrypt")
+        self.assertEqual(self.value("txtPlain"), self.MESSAGE + " Again.")
+        self.assertTrue(any("check holds" in notice for notice in self.notices()))
+        # One symbol of the body changed into another: nothing to mend, and the check fails.
+        at = sealed.index("\n") + 1
+        changed = sealed[:at] + ("r" if sealed[at] == "q" else "q") + sealed[at + 1:]
+        self.set("txtCypher", changed)
+        self.browser.click("cmdDecrypt")
+        self.assertTrue(any("check does not hold" in notice for notice in self.notices()))
+        self.assertTrue(self.browser.script("return document.querySelector('#notices .notice').classList.contains('warning')"))
 
     def testSaysWhenTheKeyIsMostLikelyNotTheSendersOne(self):
         self.set("txtKey", "wrong key")
