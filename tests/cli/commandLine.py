@@ -206,14 +206,17 @@ for locale, words, plain in [
           f"--replace under {locale} writes {plain!r} ({done.stderr!r})")
 
 # Counts are written as the language writes numbers.
-for locale, count in [("de_DE.UTF-8", "12.345 Zeichen"), ("fr_FR.UTF-8", "12\u202f345 caractères"),
-                      ("en_US.UTF-8", "12,345 characters")]:
+# French groups thousands with a narrow no-break space in Qt's own data and with a no-break space
+# in Windows' (which Qt takes from the system there): either is French.
+for locale, counts in [("de_DE.UTF-8", ["12.345 Zeichen"]),
+                       ("fr_FR.UTF-8", ["12\u202f345 caractères", "12\xa0345 caractères"]),
+                       ("en_US.UTF-8", ["12,345 characters"])]:
     writer = dict(environment, LANG=locale, LC_ALL=locale, LANGUAGE="")
     done = subprocess.run(command(arguments.program, "-e", "-k", key_file),
                           input=("é" * 12345).encode(), capture_output=True, env=writer,
                           start_new_session=True, timeout=60)
-    check(done.returncode == 0 and count in done.stderr.decode(),
-          f"under {locale} the count reads {count!r} ({done.stderr.decode()!r})")
+    check(done.returncode == 0 and any(count in done.stderr.decode() for count in counts),
+          f"under {locale} the count reads {counts[0]!r} ({done.stderr.decode()!r})")
 
 # The line break that ends a file's last line is no part of the message; others are.
 key_file = write("key", "river bend 42")
@@ -494,7 +497,9 @@ for program in programs:
     turkish = dict(environment, LANG="tr_TR.UTF-8", LC_ALL="tr_TR.UTF-8", LANGUAGE="")
     done = subprocess.run(command(program, "--help"), capture_output=True, env=turkish,
                           start_new_session=True, timeout=60)
-    check(done.returncode == 0 and "\nBağımsız değişkenler:\n" in done.stdout.decode(),
+    # Windows ends its lines with CR LF.
+    shown = done.stdout.decode().replace("\r\n", "\n")
+    check(done.returncode == 0 and "\nBağımsız değişkenler:\n" in shown,
           f"{program} heads its arguments in Turkish as Turkish does ({done.stdout!r})")
     # Counts as German writes numbers.
     done = subprocess.run(command(program, "-e", "-k", write("key", "river bend 42")),
