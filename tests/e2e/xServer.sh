@@ -54,6 +54,9 @@ waitForWindow() {
     done
     echo "no window appeared within $seconds s" >&2
     [ -z "$log" ] || cat "$log" >&2
+    # A program that found no display: say whether the server went, and what it said.
+    xdotool getdisplaygeometry >/dev/null 2>&1 ||
+        { echo "the X server on $DISPLAY no longer answers; it said:" >&2; cat "$work/xvfb.log" >&2; }
     exit 1
 }
 
