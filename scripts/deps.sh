@@ -17,7 +17,7 @@ packagesFor() {
     test) echo "$(packagesFor run) libgtest-dev libbenchmark-dev xvfb xdotool xclip" \
         "imagemagick libx11-dev desktop-file-utils dpkg-dev file" \
         "dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 openbox x11-utils" \
-        "orca speech-dispatcher" \
+        "orca speech-dispatcher x11-xserver-utils" \
         "qt6-base-private-dev lintian appstream devscripts weston qt6-wayland binutils gzip" \
         "par pandoc w3m html2text" ;;
     clang) echo cmake make clang libclang-rt-14-dev libgtest-dev python3-icu libzxcvbn-dev \

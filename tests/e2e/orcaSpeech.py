@@ -69,10 +69,26 @@ def settle(record, least=0.4, quiet=0.8, most=8.0):
             break
 
 
-def waitFor(record, words, seconds):
+def waitFor(record, words, seconds, since=0):
+    """Waits up to seconds for words to be spoken after the record's first since characters."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
-        if words in spokenWords(record.text()):
+        if words in spokenWords(record.text()[since:]):
+            return True
+        time.sleep(0.1)
+    return False
+
+
+# How long a step waits for its answer: a wait, generous for a loaded machine, not a measure.
+ANSWER = 15
+
+
+def activeWindowIsOurs(pid, seconds=ANSWER):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        active = subprocess.run(["xdotool", "getactivewindow", "getwindowpid"],
+                                capture_output=True, text=True).stdout.strip()
+        if active == str(pid):
             return True
         time.sleep(0.1)
     return False
@@ -85,15 +101,20 @@ class Session:
         # Each step's name, what was spoken and what was brailled.
         self.heard = []
 
-    def step(self, name, *keys, typed=None):
-        """Presses keys, then types text, and gives what Orca said in answer, as one line."""
+    def step(self, name, *keys, typed=None, expect=None):
+        """Presses keys, then types text, and gives what Orca said in answer, as one line. With
+        expect, waits first for those words to be spoken, then in any case for Orca to fall
+        quiet, so that a slow answer is not cut off."""
         self.spoken.fresh()
         self.braille.fresh()
+        start = self.spoken.seen
         if keys:
             subprocess.run(["xdotool", "key", "--delay", "150", *keys], check=True)
         if typed is not None:
             subprocess.run(["xdotool", "type", "--delay", "40", typed], check=True)
-        settle(self.spoken)
+        if expect is not None:
+            waitFor(self.spoken, expect, ANSWER, start)
+        settle(self.spoken, quiet=1.5, most=ANSWER)
         said = spokenWords(self.spoken.fresh())
         self.heard.append((name, said, self.braille.fresh()))
         print(f"{name}: {said!r}")
@@ -104,30 +125,30 @@ class Session:
 
 
 def english(session):
-    said = session.step("Encrypt with an empty key", "alt+e")
+    said = session.step("Encrypt with an empty key", "alt+e", expect="Nothing was encrypted: the key is empty.")
     session.once(said, "Nothing was encrypted: the key is empty.", "empty key")
-    session.step("typing the key", typed=KEY)
+    session.step("typing the key", typed=KEY, expect="star")
     session.step("the plaintext", "Tab", typed="Chère Hélène")
-    said = session.step("Encrypt", "alt+e")
+    said = session.step("Encrypt", "alt+e", expect="3 characters left out, which will not come back at the other end")
     session.once(said, "3 characters left out, which will not come back at the other end", "Encrypt")
-    said = session.step("F8", "F8")
+    said = session.step("F8", "F8", expect="First character left out: 1 accented or special letter (\u2068è\u2069)")
     session.once(said, "First character left out: 1 accented or special letter (\u2068è\u2069)", "F8")
-    said = session.step("Alt+R", "alt+r")
+    said = session.step("Alt+R", "alt+r", expect="3 characters replaced by plain forms: è (e), é (e).")
     session.once(said, "3 characters replaced by plain forms: è (e), é (e).", "Alt+R")
-    said = session.step("Decrypt", "alt+d")
+    said = session.step("Decrypt", "alt+d", expect="Decrypted, 12 characters")
     session.once(said, "Decrypted, 12 characters", "Decrypt")
-    said = session.step("into the key box", "alt+k")
+    said = session.step("into the key box", "alt+k", expect="Key, 19 characters")
     session.once(said, "Key, 19 characters", "the masked key box")
     check("blank" not in said, f"the masked key box sounds empty: {said!r}")
     check(said.find("selected") < 0 or said.find("selected") > said.find("Key, 19"),
           f"'selected' before the key box's name: {said!r}")
-    said = session.step("Ctrl+H", "ctrl+h")
+    said = session.step("Ctrl+H", "ctrl+h", expect="Key shown")
     session.once(said, "Key shown", "Ctrl+H")
     # Shown, the key is read on request: Home puts it on the braille line.
     session.step(ON_REQUEST, "Home")
     _, _, brailled = session.heard[-1]
     check(KEY in brailled, f"the shown key, asked for, is not brailled: {brailled!r}")
-    said = session.step("Ctrl+H again", "ctrl+h")
+    said = session.step("Ctrl+H again", "ctrl+h", expect="Key hidden")
     session.once(said, "Key hidden", "Ctrl+H again")
     # Masked again, the braille line holds the box's mask in place of the key.
     _, _, brailled = session.heard[-1]
@@ -135,17 +156,17 @@ def english(session):
 
 
 def german(session):
-    said = session.step("Verschlüsseln ohne Schlüssel", "Tab", "Tab", "space", typed=None)
+    said = session.step("Verschlüsseln ohne Schlüssel", "Tab", "Tab", "space", typed=None, expect="Nichts wurde verschlüsselt: Der Schlüssel ist leer.")
     session.once(said, "Nichts wurde verschlüsselt: Der Schlüssel ist leer.", "leerer Schlüssel")
-    session.step("der Schlüssel", typed=KEY)
+    session.step("der Schlüssel", typed=KEY, expect="Stern")
     session.step("der Klartext", "Tab", typed="Chère")
-    said = session.step("Verschlüsseln", "Tab", "space")
+    said = session.step("Verschlüsseln", "Tab", "space", expect="1 Zeichen weggelassen, das am anderen Ende nicht wieder ankommt")
     session.once(said, "1 Zeichen weggelassen, das am anderen Ende nicht wieder ankommt", "Verschlüsseln")
-    said = session.step("F8", "F8")
+    said = session.step("F8", "F8", expect="Erstes weggelassenes Zeichen: 1 Buchstabe mit Akzent oder Sonderbuchstabe (\u2068è\u2069)")
     session.once(said, "Erstes weggelassenes Zeichen: 1 Buchstabe mit Akzent oder Sonderbuchstabe (\u2068è\u2069)", "F8")
-    said = session.step("Strg+H", "ctrl+h")
+    said = session.step("Strg+H", "ctrl+h", expect="Schlüssel sichtbar")
     session.once(said, "Schlüssel sichtbar", "Strg+H")
-    said = session.step("Strg+H wieder", "ctrl+h")
+    said = session.step("Strg+H wieder", "ctrl+h", expect="Schlüssel verborgen")
     session.once(said, "Schlüssel verborgen", "Strg+H wieder")
 
 
@@ -153,16 +174,21 @@ def main():
     language, record, app = sys.argv[1:4]
     spoken = Record(os.path.join(record, "spoken.txt"))
     braille = Record(os.path.join(record, "braille.log"))
-    if not waitFor(spoken, "Screen reader on" if language == "en" else "Bildschirmleser", 30):
+    # Generous waits: on a loaded machine Orca and the program can each take tens of seconds.
+    if not waitFor(spoken, "Screen reader on" if language == "en" else "Bildschirmleser", 120):
         print("Orca never said it had started", file=sys.stderr)
         return 1
     with open(os.path.join(record, "app.log"), "w") as log:
         program = subprocess.Popen([app], stdout=log, stderr=subprocess.STDOUT)
     try:
-        if not waitFor(spoken, CAPTION[language], 30):
+        if not waitFor(spoken, CAPTION[language], 120):
             print("Orca never named the window", file=sys.stderr)
             return 1
-        settle(spoken)
+        # The keys go to the window only once it has the focus and Orca has said where it is.
+        if not activeWindowIsOurs(program.pid):
+            print("the window never got the focus", file=sys.stderr)
+            return 1
+        settle(spoken, quiet=1.5, most=ANSWER)
         session = Session(spoken, braille)
         (english if language == "en" else german)(session)
         # Masked, nothing of the key was ever said or brailled, and shown, nothing unasked.

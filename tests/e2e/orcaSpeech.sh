@@ -9,7 +9,7 @@ app=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/xServer.sh"
 
-requireTools Xvfb xdotool dbus-launch openbox xprop orca speech-dispatcher
+requireTools Xvfb xdotool xmodmap dbus-launch openbox xprop orca speech-dispatcher
 [ -x /usr/lib/speech-dispatcher-modules/sd_generic ] ||
     { echo "missing speech-dispatcher's generic module (scripts/deps.sh test installs it)" >&2; exit 1; }
 
@@ -22,6 +22,13 @@ for _ in $(seq 100); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
 done
+
+# The accented letters typed get keys of their own. Otherwise xdotool lends a spare key to each
+# one and takes it back at once, and under load the program or Orca reads the key after it was
+# taken back: the letter is lost, and Orca's keyboard handler fails on a key with no name.
+spare=($(xmodmap -pke | awk 'NF == 3 { print $2 }' | tail -n 2))
+[ "${#spare[@]}" -eq 2 ] || { echo "no spare keys in the keyboard map" >&2; exit 1; }
+xmodmap -e "keycode ${spare[0]} = egrave Egrave" -e "keycode ${spare[1]} = eacute Eacute"
 
 # Everything Orca and Speech Dispatcher keep, in the scratch folder.
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/.config"
