@@ -21,17 +21,33 @@ cleanUp() {
 trap cleanUp EXIT
 
 startXServer() {
-    # Xvfb picks a free display itself and writes its number.
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-    startedPids+=($!)
-    for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-    [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-    export DISPLAY=":$(head -n1 "$work/display")"
-    export QT_QPA_PLATFORM=xcb
-    # Under load the display's number can come before the server takes clients: wait until a
-    # client gets through, so that the window manager started next does not find it closed.
-    for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && return 0; sleep 0.1; done
-    echo "Xvfb on $DISPLAY takes no clients" >&2
+    # A display number of its own, named outright: a server told its number takes the lock
+    # file before it makes its sockets, and gives up when another holds it, where one that
+    # looks for a free number itself (-displayfd) makes each candidate's sockets first and so
+    # can take the socket file of a server already running there from under its clients.
+    # Numbers from 100 on stay clear of the desktop's own.
+    local number pid
+    for _ in $(seq 50); do
+        number=$((100 + RANDOM % 5000))
+        [ ! -e "/tmp/.X$number-lock" ] || continue
+        Xvfb ":$number" -screen 0 800x600x24 -nolisten tcp 2>"$work/xvfb.log" &
+        pid=$!
+        export DISPLAY=":$number"
+        # Wait until a client gets through, so that the window manager started next does not
+        # find it closed; a server that found the number taken has ended by then.
+        for _ in $(seq 100); do
+            kill -0 "$pid" 2>/dev/null || break
+            if xdotool getdisplaygeometry >/dev/null 2>&1; then
+                startedPids+=($pid)
+                export QT_QPA_PLATFORM=xcb
+                return 0
+            fi
+            sleep 0.1
+        done
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    echo "Xvfb did not start" >&2
     cat "$work/xvfb.log" >&2
     exit 1
 }
