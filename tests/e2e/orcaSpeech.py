@@ -24,6 +24,10 @@ CAPTION = {"en": "Veldramo Solitaire Encryption Program",
 failures = []
 
 
+
+# The status for an Orca that never started, which the caller may try once more.
+NOT_STARTED = 75
+
 def check(condition, message):
     if not condition:
         failures.append(message)
@@ -177,7 +181,8 @@ def main():
     # Generous waits: on a loaded machine Orca and the program can each take tens of seconds.
     if not waitFor(spoken, "Screen reader on" if language == "en" else "Bildschirmleser", 120):
         print("Orca never said it had started", file=sys.stderr)
-        return 1
+        # Not a finding about the program: orcaSpeech.sh starts Orca once more.
+        return NOT_STARTED
     with open(os.path.join(record, "app.log"), "w") as log:
         program = subprocess.Popen([app], stdout=log, stderr=subprocess.STDOUT)
     try:

@@ -51,20 +51,34 @@ for language in en de; do
     fi
     export SPOKEN="$record/spoken.txt" ORCA_RECORD="$record"
     export SPEECHD_ADDRESS="unix_socket:$record/speechd.sock"
-    # Speech Dispatcher ends at a locale the C library lacks; Orca tells it each utterance's
-    # language anyway.
-    speech-dispatcher --run-single --timeout 0 --config-dir "$record/speechd" \
-        --communication-method unix_socket --socket-path "$record/speechd.sock" \
-        --pid-file "$record/speechd.pid" >"$record/speechd.log" 2>&1 &
-    speechd=$!
-    startedPids+=($speechd)
-    for _ in $(seq 100); do [ -S "$record/speechd.sock" ] && break; sleep 0.05; done
-    env "${locale[@]}" orca --replace --user-prefs "$record/orca" >"$record/orca.log" 2>&1 &
-    orcaPid=$!
-    startedPids+=($orcaPid)
-    env "${locale[@]}" /usr/bin/python3 "$here/orcaSpeech.py" "$language" "$record" "$app" ||
-        status=1
-    if [ "$status" -ne 0 ]; then
+    # An Orca that never says it has started (seen once in a run under the sanitizers, with
+    # the whole suite beside it) is started once more, with its first output shown; every
+    # other failure, and a second one, fails the test.
+    for attempt in 1 2; do
+        : >"$record/spoken.txt"
+        rm -f "$record/speechd.sock"
+        # Speech Dispatcher ends at a locale the C library lacks; Orca tells it each
+        # utterance's language anyway.
+        speech-dispatcher --run-single --timeout 0 --config-dir "$record/speechd" \
+            --communication-method unix_socket --socket-path "$record/speechd.sock" \
+            --pid-file "$record/speechd.pid" >"$record/speechd.log" 2>&1 &
+        speechd=$!
+        startedPids+=($speechd)
+        for _ in $(seq 200); do [ -S "$record/speechd.sock" ] && break; sleep 0.05; done
+        env "${locale[@]}" orca --replace --user-prefs "$record/orca" >"$record/orca.log" 2>&1 &
+        orcaPid=$!
+        startedPids+=($orcaPid)
+        passStatus=0
+        env "${locale[@]}" /usr/bin/python3 "$here/orcaSpeech.py" "$language" "$record" "$app" ||
+            passStatus=$?
+        [ "$passStatus" -eq 75 ] && [ "$attempt" -eq 1 ] || break
+        echo "Orca ($language) never said it had started; its output, then once more:" >&2
+        tail -n 20 "$record/orca.log" >&2
+        kill "$orcaPid" "$speechd" 2>/dev/null || true
+        wait "$orcaPid" "$speechd" 2>/dev/null || true
+    done
+    [ "$passStatus" -eq 0 ] || status=1
+    if [ "$passStatus" -ne 0 ]; then
         echo "--- spoken ($language):" >&2
         cat "$record/spoken.txt" >&2
         echo "--- Orca's output:" >&2
