@@ -52,7 +52,7 @@ for language in en de; do
     export SPOKEN="$record/spoken.txt" ORCA_RECORD="$record"
     export SPEECHD_ADDRESS="unix_socket:$record/speechd.sock"
     # An Orca that never says it has started (seen once in a run under the sanitizers, with
-    # the whole suite beside it) is started once more, with its first output shown; every
+    # other runs of the test beside it) is started once more, with its first output shown; every
     # other failure, and a second one, fails the test.
     for attempt in 1 2; do
         : >"$record/spoken.txt"
@@ -64,8 +64,12 @@ for language in en de; do
             --pid-file "$record/speechd.pid" >"$record/speechd.log" 2>&1 &
         speechd=$!
         startedPids+=($speechd)
-        for _ in $(seq 200); do [ -S "$record/speechd.sock" ] && break; sleep 0.05; done
-        env "${locale[@]}" orca --replace --user-prefs "$record/orca" >"$record/orca.log" 2>&1 &
+        for _ in $(seq 600); do [ -S "$record/speechd.sock" ] && break; sleep 0.05; done
+        [ -S "$record/speechd.sock" ] ||
+            { echo "Speech Dispatcher never opened its socket" >&2; cat "$record/speechd.log" >&2; exit 1; }
+        # Orca through orca/launch.py, so that no other Orca of the same user kills this one.
+        env "${locale[@]}" /usr/bin/python3 "$here/orca/launch.py" --user-prefs "$record/orca" \
+            >"$record/orca.log" 2>&1 &
         orcaPid=$!
         startedPids+=($orcaPid)
         passStatus=0
@@ -83,6 +87,7 @@ for language in en de; do
         cat "$record/spoken.txt" >&2
         echo "--- Orca's output:" >&2
         tail -n 20 "$record/orca.log" >&2
+        kill -0 "$orcaPid" 2>/dev/null || echo "--- Orca was no longer running" >&2
     fi
     kill "$orcaPid" "$speechd" 2>/dev/null || true
     wait "$orcaPid" "$speechd" 2>/dev/null || true
