@@ -25,12 +25,13 @@ startXServer() {
     # file before it makes its sockets, and gives up when another holds it, where one that
     # looks for a free number itself (-displayfd) makes each candidate's sockets first and so
     # can take the socket file of a server already running there from under its clients.
-    # Numbers from 100 on stay clear of the desktop's own.
+    # Numbers from 100 on stay clear of the desktop's own. -noreset: the first client to leave
+    # (the probe below) would otherwise reset the server while the next one connects.
     local number pid
     for _ in $(seq 50); do
         number=$((100 + RANDOM % 5000))
         [ ! -e "/tmp/.X$number-lock" ] || continue
-        Xvfb ":$number" -screen 0 800x600x24 -nolisten tcp 2>"$work/xvfb.log" &
+        Xvfb ":$number" -screen 0 800x600x24 -nolisten tcp -noreset 2>"$work/xvfb.log" &
         pid=$!
         export DISPLAY=":$number"
         # Wait until a client gets through, so that the window manager started next does not
