@@ -12,8 +12,8 @@ import sys
 
 LAUNCHER = "/usr/bin/orca"
 loader = importlib.machinery.SourceFileLoader("orca_launcher", LAUNCHER)
-spec = importlib.util.spec_from_loader(loader.name, loader)
-launcher = importlib.util.module_from_spec(spec)
+found = importlib.util.spec_from_loader(loader.name, loader)
+launcher = importlib.util.module_from_spec(found)
 loader.exec_module(launcher)
 
 setProcessName = launcher.setProcessName
