@@ -2,6 +2,7 @@
 
 #include "alphabet.h"
 #include "clsCoder.h"
+#include "cyphertextLayout.h"
 #include "secureWipe.h"
 #include "textModel.h"
 #include "unicodeText.h"
@@ -108,6 +109,10 @@ struct ReadCyphertext {
     // Whether a typographic character stands for symbols, so that the given symbols are not the
     // symbols that the cipher takes.
     bool typographicSeen = false;
+    // Whether a line holds more symbols than a laid-out one: a paragraph reflowed (joined with
+    // spaces and broken again), where a break may also have moved a space. A laid-out text's
+    // lines often end a symbol or three after a space; read as moved, they would be rewritten.
+    bool reflowed = false;
 };
 
 // No mail program quotes deeper than this; reading further would read a run of '>' once for
@@ -200,6 +205,7 @@ ReadCyphertext readCyphertext(std::u16string_view text, const Structure* structu
         index += length;
     };
     std::size_t lineStart = 0;
+    std::size_t lineGiven = 0;
     stripPrefix(lineStart);
     for (std::size_t index = lineStart; index < text.size();) {
         // Nearly every unit of a cyphertext is a symbol, which needs no decoding. There is room
@@ -236,6 +242,8 @@ ReadCyphertext readCyphertext(std::u16string_view text, const Structure* structu
             } else {
                 read.sites.push_back({SiteKind::lineBreak, givenCount, {index, units}, 0, {}, 0});
             }
+            read.reflowed = read.reflowed || givenCount - lineGiven > layoutLineLength;
+            lineGiven = givenCount;
             index += units;
             stripPrefix(index);
             continue;
@@ -255,6 +263,7 @@ ReadCyphertext readCyphertext(std::u16string_view text, const Structure* structu
         }
         index += units;
     }
+    read.reflowed = read.reflowed || givenCount - lineGiven > layoutLineLength;
     read.given.resize(givenCount);
     for (Site& site : read.sites)
         if (site.kind == SiteKind::start || site.kind == SiteKind::lineBreak)
@@ -408,7 +417,8 @@ struct Candidate {
 class Mender {
 public:
     Mender(const ReadCyphertext& read, Keystream& keystream, bool mend = true)
-        : given(read.given), sites(read.sites), keys(keystream), mending(mend) {
+        : given(read.given), sites(read.sites), keys(keystream), mending(mend),
+          reflowed(read.reflowed) {
         mendLimit = given.size() / 4 + 8;
         plaintext.reserve(given.size() + 8);
     }
@@ -612,6 +622,7 @@ private:
     // the length of the text, so that a box that needs one at every turn still costs a bounded
     // amount a symbol.
     std::size_t pairSearches = 0;
+    bool reflowed;
     std::size_t movedThrough = 0;
     std::size_t mendLimit;
 };
@@ -741,6 +752,8 @@ bool Mender::searchPair(std::size_t first, std::size_t last, const std::vector<T
     for (std::size_t index = first; index <= last; ++index)
         asIs += scoreAt(index);
     asIs += readAhead(last + 1, position, end - last - 1).score;
+    // How far the keystream stands from the given symbols as things are.
+    const std::size_t asIsOffset = position.stream - (last + 1);
 
     std::vector<const Tried*> order;
     for (const Tried& each : singles)
@@ -787,6 +800,20 @@ bool Mender::searchPair(std::size_t first, std::size_t last, const std::vector<T
                 const std::optional<Landing> landing = land(edit, at, from);
                 if (!landing || landing->at >= end)
                     return;
+                // Two edits that leave the keystream where it was (a space added here, one eaten
+                // there) change only the symbols between them, and what follows reads as it did.
+                // They must turn a stretch long enough to judge into text, not merely into
+                // something less odd: else an odd stretch of the message itself (a code, a
+                // signature) would be rewritten, and a real damage is left for the scan to call
+                // unreadable.
+                if (landing->position.stream - landing->at == asIsOffset) {
+                    const std::size_t span = at - one->landing.at;
+                    const int spanScore = one->landing.score + between + landing->score;
+                    const int perSymbol =
+                        span < leastLookAhead ? 2 * textPerSymbol : textPerSymbol;
+                    if (span < shortestJudged || spanScore < perSymbol * static_cast<int>(span))
+                        return;
+                }
                 const Reading rest = readAhead(landing->at, landing->position, end - landing->at);
                 const int total = one->prefix + one->landing.score - one->edit.prior + between +
                                   landing->score + rest.score - edit.prior;
@@ -957,12 +984,13 @@ bool Mender::mendTail() {
 
 // A reflow joins lines with a space and breaks them again at a space, so that a break may stand
 // where the space was while the space it added stands a symbol or three before: the keystream
-// stays in step, and only the few symbols between read wrong. At every break where the symbols
-// just before read worse than text, the space among them is tried at the break instead.
+// stays in step, and only the few symbols between read wrong. At every break of a reflowed text
+// where the symbols just before read worse than text, the space among them is tried at the
+// break instead.
 bool Mender::mendMovedSpace(const Site& site) {
     constexpr int reflowMargin = 6 * bit;
     const std::size_t at = site.at;
-    if (!mending || site.kind != SiteKind::lineBreak || at < 2 ||
+    if (!mending || !reflowed || site.kind != SiteKind::lineBreak || at < 2 ||
         at >= given.size() || at <= movedThrough || mends.size() + 2 > mendLimit)
         return false;
     movedThrough = at;

@@ -372,6 +372,25 @@ TEST(Mending, LeavesCleanRandomMessagesExact) {
     }
 }
 
+// A message's own odd symbols just before a line end of its layout, a space among them: the
+// break is the layout's, and the symbols are the message's, not a space a reflow moved.
+TEST(Mending, LeavesOddSymbolsBeforeALaidOutLineEndAsTheyAre) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    for (int round = 0; round < 120; ++round) {
+        std::string cyphertext = encrypt(messages[round % messages.size()].text);
+        for (std::size_t end = layoutLineLength; end < cyphertext.size(); end += layoutLineLength) {
+            const std::string odd = randomMessage(random, 6, passwordSymbols + "@#%&*");
+            cyphertext.replace(end - odd.size(), odd.size(), odd);
+            cyphertext[end - 2 - static_cast<std::size_t>(round % 3)] = ' ';
+        }
+        const MendedDecryption result =
+            decryptMended(key, fromSymbols(layOutCyphertext(cyphertext)));
+        expectExact(result, cyphertext);
+    }
+}
+
 TEST(Mending, TellsAWrongKeyAndLeavesItsDecryptionExact) {
     for (const Message& message : messages) {
         SCOPED_TRACE(message.language);
