@@ -99,6 +99,11 @@ std::string clsCoder::decrypt(std::string_view cyphertext) {
     secureWipe(keystream.data(), sizeof keystream);
 }
 
+void clsCoder::drawKeystream(std::uint8_t* values, std::size_t count) {
+    if (!keystreamKernel::draw(deck(), values, count))
+        drawStepByStep(values, count);
+}
+
 // Out of line: only a deck changed from outside comes here, and the moves of a step, inlined,
 // are a good part of the web page's code.
 [[gnu::noinline]] void clsCoder::drawStepByStep(std::uint8_t* values, std::size_t count) {

@@ -25,6 +25,9 @@ public:
     // Both continue the keystream of the current deck, one value per alphabet character.
     std::string encrypt(std::string_view plaintext);
     std::string decrypt(std::string_view cyphertext);
+    // The next count keystream values (1..91) into values, as encrypt and decrypt draw them, for
+    // a reader that weighs several alignments of one keystream against a text.
+    void drawKeystream(std::uint8_t* values, std::size_t count);
 
 private:
     std::int16_t nextKeyValue();

@@ -362,8 +362,8 @@ std::int16_t decryptValue(std::int16_t symbol, std::int16_t key) {
     return static_cast<std::int16_t>(difference <= 0 ? difference + alphabetSize : difference);
 }
 
-// The keystream, drawn once as far as the mender looks, one byte a value: encrypting 'z' (value
-// 91) gives each key value as the symbol of that value.
+// The keystream, drawn once as far as the mender looks, one byte a value (1..91), through the
+// engine's kernel in one go.
 class Keystream {
 public:
     Keystream(std::string_view key, std::size_t length) {
@@ -377,25 +377,21 @@ public:
     std::int16_t at(std::size_t index) {
         if (index >= drawn.size()) [[unlikely]]
             grow(index + 1 + drawn.size() / 8);
-        return valueOf(drawn[index]);
+        return static_cast<std::int16_t>(static_cast<unsigned char>(drawn[index]));
     }
-    // The values from `from`, `count` of them drawn at least, as symbols.
-    const char* from(std::size_t from, std::size_t count) {
+    // The values from `from`, `count` of them drawn at least.
+    const unsigned char* from(std::size_t from, std::size_t count) {
         if (from + count > drawn.size())
             grow(from + count + drawn.size() / 8);
-        return drawn.data() + from;
+        return reinterpret_cast<const unsigned char*>(drawn.data()) + from;
     }
 
 private:
-    // In pieces, so that the 'z's to encrypt stay in the cache and no long text of them is made.
     void grow(std::size_t length) {
-        static const std::string zs(4096, 'z');
+        const std::size_t had = drawn.size();
         reserveWiping(drawn, length);
-        while (drawn.size() < length) {
-            std::string piece = coder.encrypt(std::string_view(zs).substr(0, length - drawn.size()));
-            drawn += piece;
-            secureWipe(piece);
-        }
+        drawn.resize(length);
+        coder.drawKeystream(reinterpret_cast<std::uint8_t*>(drawn.data()) + had, length - had);
     }
     clsCoder coder;
     std::string drawn;
@@ -1057,11 +1053,18 @@ void Mender::run() {
 bool Mender::readTo(std::size_t stop) {
     const std::size_t first = next;
     stretches[stretchCount++ % historyLength] = {first, position, plaintext.size(), mends.size()};
-    const char* const keyValues = keys.from(position.stream, stop - first) - first;
+    const unsigned char* const keyValues = keys.from(position.stream, stop - first) - first;
     const std::size_t plaintextStart = plaintext.size();
     plaintext.resize(plaintextStart + stop - first);
     char16_t* const out = plaintext.data() + plaintextStart - first;
     const char* const givenSymbols = given.data();
+    // The plaintext of the whole stretch first, many symbols at a time: a symbol's value is the
+    // given symbol's less the keystream's. What lies past an early stop is cut off below.
+    for (std::size_t index = first; index < stop; ++index) {
+        const int difference = valueOf(givenSymbols[index]) - keyValues[index];
+        out[index] = static_cast<char16_t>(valueSymbol(
+            static_cast<std::int16_t>(difference + (difference <= 0 ? alphabetSize : 0))));
+    }
     std::int8_t* const read = scores.data();
     // Its address held once: a table of vague linkage is reached through the global offset
     // table, which the compiler would read again for every symbol.
@@ -1070,27 +1073,27 @@ bool Mender::readTo(std::size_t stop) {
     long total = totalScore;
     int window = windowScore;
     long climb = noiseClimb;
-    bool high = climbed;
+    // Whether the count climbed that far, without a branch on every symbol.
+    int reached = 0;
     std::size_t index = first;
     const auto readOne = [&] {
-        // The symbols' difference is their values' difference.
-        const int difference = static_cast<unsigned char>(givenSymbols[index]) -
-                               static_cast<unsigned char>(keyValues[index]);
-        const auto value =
-            static_cast<std::int16_t>(difference <= 0 ? difference + alphabetSize : difference);
+        const std::int16_t value = valueOf(static_cast<char>(out[index]));
         const std::int8_t score =
             table[static_cast<std::size_t>(previous)][static_cast<std::size_t>(value - 1)];
         read[index % historyLength] = score;
         total += score;
-        climb = std::max(0L, climb - score - noiseBias);
-        high = high || climb >= unreadableScore;
+        climb -= score + noiseBias;
+        climb &= ~(climb >> std::numeric_limits<long>::digits);
+        reached |= climb >= unreadableScore;
         previous = value;
-        out[index] = static_cast<char16_t>(valueSymbol(value));
         ++index;
         return score;
     };
-    // The window fills from windowStart before it is judged; once full, every symbol that
-    // enters it pushes the oldest out.
+    // Once the window is full, every symbol that enters it pushes the oldest out.
+    const auto readInWindow = [&] {
+        window += readOne() - read[(index - 1 - windowLength) % historyLength];
+    };
+    // The window fills from windowStart before it is judged.
     const std::size_t full = windowStart + windowLength;
     while (index < stop && index < full) {
         const int score = readOne();
@@ -1099,20 +1102,26 @@ bool Mender::readTo(std::size_t stop) {
     }
     bool turned = false;
     bool text = inText;
+    // Judged already when the symbol that filled the window came in an earlier stretch.
+    if (index == full && first != full) {
+        if (!text && window >= textPerSymbol * static_cast<int>(windowLength))
+            text = true;
+        else if (text && window < 0)
+            turned = true;
+    }
     if (index >= full) {
-        // Judged already when the symbol that filled the window came in an earlier stretch.
-        bool judged = index > full || first == full;
-        while (!turned) {
-            if (judged) {
-                if (index >= stop)
-                    break;
-                window += readOne() - read[(index - 1 - windowLength) % historyLength];
+        while (!turned && index < stop) {
+            if (text) {
+                do
+                    readInWindow();
+                while (window >= 0 && index < stop);
+                turned = window < 0;
+            } else {
+                do
+                    readInWindow();
+                while (window < textPerSymbol * static_cast<int>(windowLength) && index < stop);
+                text = window >= textPerSymbol * static_cast<int>(windowLength);
             }
-            judged = true;
-            if (!text && window >= textPerSymbol * static_cast<int>(windowLength))
-                text = true;
-            else if (text && window < 0)
-                turned = true;
         }
     }
     inText = text;
@@ -1122,7 +1131,7 @@ bool Mender::readTo(std::size_t stop) {
     totalScore = total;
     windowScore = window;
     noiseClimb = climb;
-    climbed = high;
+    climbed = climbed || reached != 0;
     return turned;
 }
 
@@ -1473,11 +1482,10 @@ MendedDecryption decryptMended(std::string_view key, std::u16string_view cyphert
             symbols[index] = static_cast<char>(plaintext[index]);
     } else {
         const std::string symbols = read.typographicSeen ? symbolsOf(cyphertext) : read.given;
-        const char* keyValues = keystream.from(0, symbols.size());
+        const unsigned char* keyValues = keystream.from(0, symbols.size());
         exact.resize(symbols.size());
         for (std::size_t index = 0; index < symbols.size(); ++index)
-            exact[index] =
-                valueSymbol(decryptValue(valueOf(symbols[index]), valueOf(keyValues[index])));
+            exact[index] = valueSymbol(decryptValue(valueOf(symbols[index]), keyValues[index]));
     }
     MendedDecryption result = judgeMended(mender, exact);
     // What a transport did to every line alike is taken off, and the reading with it kept when
@@ -1495,9 +1503,11 @@ MendedDecryption decryptMended(std::string_view key, std::u16string_view cyphert
     }
     // Edits that no stretch after them confirmed leave no mend to speak of, and the plaintext is
     // then the cipher's own decryption, judged as it stands.
-    std::u16string asItStands = fromSymbols(exact);
-    const bool unmended = result.mends.empty() && result.mended != asItStands;
-    secureWipe(asItStands);
+    const bool unmended = result.mends.empty() &&
+                          !std::equal(result.mended.begin(), result.mended.end(), exact.begin(),
+                                      exact.end(), [](char16_t unit, char symbol) {
+                                          return unit == static_cast<char16_t>(symbol);
+                                      });
     if (unmended) {
         secureWipe(exact);
         secureWipe(result.mended);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -196,6 +197,26 @@ TEST_F(RandomTest, TwoCallsContinueTheKeystreamAsOne) {
     std::string decrypted = coder.decrypt(firstHalf);
     decrypted += coder.decrypt(whole.substr(firstHalf.size()));
     EXPECT_EQ(decrypted, ReferenceCipher::keptCharacters(first + second)) << "seed " << seed;
+}
+
+// Drawn straight, the keystream is the one encrypt and decrypt take, and it carries on across
+// draws and encryptions alike (the mender draws it ahead of a decryption).
+TEST_F(RandomTest, DrawnKeystreamIsTheOneTheCipherTakes) {
+    const std::string key = randomAlphabetText(20);
+    const std::size_t lengths[] = {0, 1, 4095, 4097, 70000};
+    clsCoder coder;
+    coder.newCoding(key);
+    std::vector<int> drawn;
+    for (const std::size_t length : lengths) {
+        std::vector<std::uint8_t> values(length);
+        coder.drawKeystream(values.data(), length);
+        drawn.insert(drawn.end(), values.begin(), values.end());
+        const std::vector<int> encrypted = drawKeystream(coder, 3);
+        drawn.insert(drawn.end(), encrypted.begin(), encrypted.end());
+    }
+    clsCoder reference;
+    reference.newCoding(key);
+    EXPECT_EQ(drawn, drawKeystream(reference, drawn.size())) << "seed " << seed;
 }
 
 TEST_F(RandomTest, DecryptUndoesEncryptMinusDroppedCharacters) {
