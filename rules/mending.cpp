@@ -99,11 +99,47 @@ bool isLineBreak(char32_t character) {
            character == 0x2029;
 }
 
+// The working buffers of a decryption, as long as the text, given back for the next decryption
+// in the same thread: fresh from the system, every page of them would fault when first touched,
+// which for the C library's way with buffers of this size is every decryption and costs as much
+// as reading the text. Kept up to keptBytes each, the longest first; what a buffer of the
+// keystream held is wiped before it is kept.
+constexpr std::size_t keptBytes = std::size_t{1} << 22;
+
+template <typename Buffer> class KeptBuffer {
+public:
+    Buffer take() {
+        Buffer taken = std::move(kept);
+        kept = Buffer();
+        taken.clear();
+        return taken;
+    }
+    void giveBack(Buffer& buffer) {
+        if (buffer.capacity() * sizeof(typename Buffer::value_type) <= keptBytes &&
+            buffer.capacity() > kept.capacity())
+            kept = std::move(buffer);
+    }
+
+private:
+    Buffer kept;
+};
+
 // The box as the mender reads it. A given symbol is a symbol of the box, or one of the symbols
 // that a typographic character most likely replaced. Where each stands in the box follows from
 // the sites, since between two sites the given symbols take one unit each; one byte a symbol
 // rather than a place keeps a long text's reading in the cache.
+thread_local KeptBuffer<std::string> keptGiven;
+thread_local KeptBuffer<std::vector<Site>> keptSites;
+
 struct ReadCyphertext {
+    ReadCyphertext() : given(keptGiven.take()), sites(keptSites.take()) {}
+    ~ReadCyphertext() {
+        keptGiven.giveBack(given);
+        keptSites.giveBack(sites);
+    }
+    ReadCyphertext(ReadCyphertext&&) = default;
+    ReadCyphertext& operator=(ReadCyphertext&&) = default;
+
     std::string given;
     std::vector<Site> sites;
     // Whether a typographic character stands for symbols, so that the given symbols are not the
@@ -211,10 +247,10 @@ ReadCyphertext readCyphertext(std::u16string_view text, const Structure* structu
         // Nearly every unit of a cyphertext is a symbol, which needs no decoding. There is room
         // for one symbol a unit; only a typographic character that stands for more makes more.
         if (isSymbol(static_cast<char32_t>(text[index]))) {
-            char* const given = read.given.data();
-            do
-                given[givenCount++] = static_cast<char>(text[index++]);
-            while (index < text.size() && isSymbol(static_cast<char32_t>(text[index])));
+            const std::size_t run = copySymbols(text.data() + index, text.size() - index,
+                                                read.given.data() + givenCount);
+            givenCount += run;
+            index += run;
             continue;
         }
         const CodePoint point = codePointAt(text, index);
@@ -366,12 +402,15 @@ std::int16_t decryptValue(std::int16_t symbol, std::int16_t key) {
 // engine's kernel in one go.
 class Keystream {
 public:
-    Keystream(std::string_view key, std::size_t length) {
+    Keystream(std::string_view key, std::size_t length) : drawn(kept.take()) {
         coder.newCoding(key);
         grow(length);
     }
     // With the cyphertext it gives the plaintext: wiped, as every copy of it on the way is.
-    ~Keystream() { secureWipe(drawn); }
+    ~Keystream() {
+        secureWipe(drawn);
+        kept.giveBack(drawn);
+    }
     Keystream(const Keystream&) = delete;
     Keystream& operator=(const Keystream&) = delete;
     std::int16_t at(std::size_t index) {
@@ -393,9 +432,12 @@ private:
         drawn.resize(length);
         coder.drawKeystream(reinterpret_cast<std::uint8_t*>(drawn.data()) + had, length - had);
     }
+    static thread_local KeptBuffer<std::string> kept;
     clsCoder coder;
     std::string drawn;
 };
+
+thread_local KeptBuffer<std::string> Keystream::kept;
 
 // Where the decryption stands before a given symbol: the keystream value it takes and the
 // plaintext symbol before it.
@@ -1069,29 +1111,29 @@ bool Mender::readTo(std::size_t stop) {
     // Its address held once: a table of vague linkage is reached through the global offset
     // table, which the compiler would read again for every symbol.
     const textModelTable::Scores& table = textModelTable::scores;
-    std::int16_t previous = position.previous;
+    unsigned previous = static_cast<unsigned>(position.previous);
     long total = totalScore;
     int window = windowScore;
     long climb = noiseClimb;
-    // Whether the count climbed that far, without a branch on every symbol.
-    int reached = 0;
+    // The highest the count climbed, kept without a branch on every symbol.
+    long peak = 0;
     std::size_t index = first;
-    const auto readOne = [&] {
-        const std::int16_t value = valueOf(static_cast<char>(out[index]));
-        const std::int8_t score =
-            table[static_cast<std::size_t>(previous)][static_cast<std::size_t>(value - 1)];
-        read[index % historyLength] = score;
+    // A symbol's score, and what it adds to the total and to the count towards noise.
+    const auto scoreOne = [&](std::size_t at) {
+        const unsigned value = valueOf(static_cast<char>(out[at]));
+        const std::int8_t score = table[previous][value - 1];
+        previous = value;
         total += score;
         climb -= score + noiseBias;
-        climb &= ~(climb >> std::numeric_limits<long>::digits);
-        reached |= climb >= unreadableScore;
-        previous = value;
-        ++index;
+        climb = climb < 0 ? 0 : climb;
+        peak = std::max(peak, climb);
         return score;
     };
-    // Once the window is full, every symbol that enters it pushes the oldest out.
-    const auto readInWindow = [&] {
-        window += readOne() - read[(index - 1 - windowLength) % historyLength];
+    const auto readOne = [&] {
+        const std::int8_t score = scoreOne(index);
+        read[index % historyLength] = score;
+        ++index;
+        return score;
     };
     // The window fills from windowStart before it is judged.
     const std::size_t full = windowStart + windowLength;
@@ -1109,29 +1151,60 @@ bool Mender::readTo(std::size_t stop) {
         else if (text && window < 0)
             turned = true;
     }
-    if (index >= full) {
-        while (!turned && index < stop) {
-            if (text) {
-                do
-                    readInWindow();
-                while (window >= 0 && index < stop);
-                turned = window < 0;
-            } else {
-                do
-                    readInWindow();
-                while (window < textPerSymbol * static_cast<int>(windowLength) && index < stop);
-                text = window >= textPerSymbol * static_cast<int>(windowLength);
+    // Once the window is full, every symbol that enters it pushes the oldest out. In text, the
+    // usual case, a piece at a time through a buffer of its own that starts with the window's
+    // scores, so that the loop reads the oldest at a fixed distance behind the newest.
+    constexpr std::size_t piece = historyLength - windowLength;
+    std::int8_t recent[windowLength + piece];
+    while (index >= full && !turned && index < stop) {
+        if (text) {
+            const std::size_t count = std::min(piece, stop - index);
+            const auto ring = [read](std::size_t at, std::size_t length) {
+                return std::span<std::int8_t>(read + at % historyLength,
+                                              std::min(length, historyLength - at % historyLength));
+            };
+            // The window's scores, from the history (in two parts where it wraps round).
+            const std::span<std::int8_t> older = ring(index - windowLength, windowLength);
+            std::copy(older.begin(), older.end(), recent);
+            std::copy_n(read, windowLength - older.size(), recent + older.size());
+            const char16_t* const symbols = out + index;
+            long sum = window;
+            long added = 0;
+            std::size_t done = 0;
+            while (done < count) {
+                const unsigned value = symbols[done] - (firstSymbol - 1);
+                const long score = table[previous][value - 1];
+                previous = value;
+                recent[windowLength + done] = static_cast<std::int8_t>(score);
+                added += score;
+                sum += score - recent[done];
+                climb -= score + noiseBias;
+                climb = climb < 0 ? 0 : climb;
+                peak = peak < climb ? climb : peak;
+                ++done;
+                if (sum < 0)
+                    break;
             }
+            window = static_cast<int>(sum);
+            total += added;
+            const std::span<std::int8_t> newer = ring(index, done);
+            std::copy_n(recent + windowLength, newer.size(), newer.begin());
+            std::copy_n(recent + windowLength + newer.size(), done - newer.size(), read);
+            index += done;
+            turned = window < 0;
+        } else {
+            window += readOne() - read[(index - 1 - windowLength) % historyLength];
+            text = window >= textPerSymbol * static_cast<int>(windowLength);
         }
     }
     inText = text;
     plaintext.resize(plaintextStart + index - first);
     next = index;
-    position = {position.stream + index - first, previous};
+    position = {position.stream + index - first, static_cast<std::int16_t>(previous)};
     totalScore = total;
     windowScore = window;
     noiseClimb = climb;
-    climbed = climbed || reached != 0;
+    climbed = climbed || peak >= unreadableScore;
     return turned;
 }
 

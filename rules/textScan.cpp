@@ -138,6 +138,19 @@ void narrow(const char16_t* units, char* symbols) {
 
 } // namespace
 
+std::size_t copySymbols(const char16_t* units, std::size_t count, char* symbols) {
+    std::size_t length = 0;
+    while (count - length >= block && allSymbols(units + length)) {
+        narrow(units + length, symbols + length);
+        length += block;
+    }
+    while (length < count && isSymbol(char32_t{units[length]})) {
+        symbols[length] = static_cast<char>(units[length]);
+        ++length;
+    }
+    return length;
+}
+
 CharacterKind kindOf(char32_t character) {
     for (const Range& range : ranges)
         if (character >= range.first && character <= range.last)

@@ -81,4 +81,9 @@ inline constexpr std::size_t placeLimit = 10000;
 
 TextScan scanText(std::u16string_view text, TextPath path = TextPath::blocks);
 
+// Copies the run of symbols that `units` starts with, `count` units at most, into `symbols` as
+// bytes, whole blocks of them at a time, and returns its length. `symbols` has room for
+// `count` bytes.
+std::size_t copySymbols(const char16_t* units, std::size_t count, char* symbols);
+
 } // namespace textRules

@@ -3,6 +3,7 @@
 // of ASCII of every length across the blocks' edges, CR, LF and CR LF, NULs, characters of
 // every UTF-8 length, surrogates, bytes that are no UTF-8, and the end of the text in mid-block.
 
+#include "alphabet.h"
 #include "caseName.h"
 #include "textScan.h"
 #include "unicodeText.h"
@@ -189,6 +190,29 @@ TEST(ScanPath, BlocksScanAsCharactersDo) {
             ASSERT_EQ(fast.places[place].length, plain.places[place].length) << "round " << round;
         }
         ASSERT_EQ(fast.allPlaces, plain.allPlaces);
+    }
+}
+
+// The mender's way through a box: the run of symbols from any place, taken a block at a time,
+// is the run that a look at each unit finds, and no more is taken than it may.
+TEST(ScanPath, SymbolRunsCopyAsTheUnitsSay) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    for (int round = 0; round < rounds; ++round) {
+        const std::u16string text = utf16Text(random);
+        const std::size_t from = std::uniform_int_distribution<std::size_t>(0, text.size())(random);
+        const std::size_t count =
+            std::uniform_int_distribution<std::size_t>(0, text.size() - from)(random);
+        std::size_t run = 0;
+        while (run < count && isSymbol(char32_t{text[from + run]}))
+            ++run;
+        // A byte past the room given would show as a changed guard.
+        std::string symbols(count + 1, '#');
+        ASSERT_EQ(copySymbols(text.data() + from, count, symbols.data()), run) << "round " << round;
+        for (std::size_t index = 0; index < run; ++index)
+            ASSERT_EQ(symbols[index], static_cast<char>(text[from + index])) << "round " << round;
+        ASSERT_EQ(symbols[count], '#') << "round " << round;
     }
 }
 
