@@ -89,24 +89,33 @@ bool isEdgeSpace(char16_t unit) {
     return unit == u' ' || unit == u'\t' || unit == 0xA0;
 }
 
+// The line that starts at `start`.
+Line lineFrom(std::u16string_view text, std::size_t start) {
+    std::size_t end = start;
+    while (end < text.size() && !isLineBreak(text[end]))
+        ++end;
+    Line line{start, end, start, end};
+    while (line.contentStart < end &&
+           (isEdgeSpace(text[line.contentStart]) || text[line.contentStart] == u'>'))
+        ++line.contentStart;
+    while (line.contentEnd > line.contentStart && isEdgeSpace(text[line.contentEnd - 1]))
+        --line.contentEnd;
+    return line;
+}
+
+// Where the line after `line` starts, which is not the last.
+std::size_t nextLineStart(std::u16string_view text, const Line& line) {
+    const std::size_t end = line.end;
+    return end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
+}
+
 std::vector<Line> linesOf(std::u16string_view text) {
     std::vector<Line> lines;
-    std::size_t start = 0;
-    for (;;) {
-        std::size_t end = start;
-        while (end < text.size() && !isLineBreak(text[end]))
-            ++end;
-        Line line{start, end, start, end};
-        while (line.contentStart < end &&
-               (isEdgeSpace(text[line.contentStart]) || text[line.contentStart] == u'>'))
-            ++line.contentStart;
-        while (line.contentEnd > line.contentStart && isEdgeSpace(text[line.contentEnd - 1]))
-            --line.contentEnd;
-        lines.push_back(line);
-        if (end == text.size())
+    for (std::size_t start = 0;;) {
+        lines.push_back(lineFrom(text, start));
+        if (lines.back().end == text.size())
             break;
-        start =
-            end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
+        start = nextLineStart(text, lines.back());
     }
     return lines;
 }
@@ -283,6 +292,16 @@ SealedDecryption::~SealedDecryption() {
 
 SealedDecryption openSeal(std::string_view keySymbols, std::u16string_view cyphertext, bool mend) {
     SealedDecryption result;
+    // A plain cyphertext is told by its first line that is not blank, without reading the lines
+    // of a long text.
+    for (std::size_t start = 0;;) {
+        const Line line = lineFrom(cyphertext, start);
+        if (!line.blank() && !indicatorEnd(cyphertext, line))
+            return result;
+        if (!line.blank() || line.end == cyphertext.size())
+            break;
+        start = nextLineStart(cyphertext, line);
+    }
     const std::vector<Line> lines = linesOf(cyphertext);
     const auto header =
         std::find_if(lines.begin(), lines.end(), [](const Line& line) { return !line.blank(); });
