@@ -326,8 +326,12 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     secureWipe(key.key);
     secureWipe(text.text);
     // A text ends with a line break, as the tools that read it expect; every decrypter drops it.
-    if (!result.empty())
+    // Its room is made by copying into a larger buffer and wiping this one, which would else be
+    // given back holding the plaintext.
+    if (!result.empty()) {
+        reserveWiping(result, result.size() + 1);
         result.push_back('\n');
+    }
 
     const Written written = writeAll(outputPath, result, !encrypt);
     secureWipe(result);

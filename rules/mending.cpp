@@ -223,6 +223,9 @@ ReadCyphertext readCyphertext(std::u16string_view text, const Structure* structu
     ReadCyphertext read;
     read.given.resize(text.size());
     std::size_t givenCount = 0;
+    // Room for the sites of a laid-out box, a line break every 49 to 65 units, so that a long
+    // box's are not copied over and over as they grow.
+    read.sites.reserve(text.size() / 32 + 2);
     read.sites.push_back({SiteKind::start, 0, {0, 0}, 0, {}, 0});
     // The structure's prefix at a line's start, as much of it as the line has.
     const auto stripPrefix = [&](std::size_t& index) {
@@ -426,11 +429,15 @@ public:
     }
 
 private:
+    // In pieces as the coder's own, which a progress line hears of one by one.
     void grow(std::size_t length) {
-        const std::size_t had = drawn.size();
+        constexpr std::size_t piece = 4096;
+        std::size_t had = drawn.size();
         reserveWiping(drawn, length);
         drawn.resize(length);
-        coder.drawKeystream(reinterpret_cast<std::uint8_t*>(drawn.data()) + had, length - had);
+        auto* const values = reinterpret_cast<std::uint8_t*>(drawn.data());
+        for (; had < length; had += std::min(piece, length - had))
+            coder.drawKeystream(values + had, std::min(piece, length - had));
     }
     static thread_local KeptBuffer<std::string> kept;
     clsCoder coder;
@@ -1208,11 +1215,18 @@ bool Mender::readTo(std::size_t stop) {
     return turned;
 }
 
+// Made in one buffer, runs of symbols a block at a time: a plaintext's symbols leave no copy
+// behind in a buffer outgrown.
 std::string symbolsOf(std::u16string_view text) {
-    std::string symbols;
-    for (const char16_t unit : text)
-        if (isSymbol(static_cast<char32_t>(unit)))
-            symbols.push_back(static_cast<char>(unit));
+    std::string symbols(text.size(), '\0');
+    std::size_t kept = 0;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const std::size_t run =
+            copySymbols(text.data() + index, text.size() - index, symbols.data() + kept);
+        kept += run;
+        index += run;
+    }
+    symbols.resize(kept);
     return symbols;
 }
 
@@ -1561,6 +1575,8 @@ MendedDecryption decryptMended(std::string_view key, std::u16string_view cyphert
             exact[index] = valueSymbol(decryptValue(valueOf(symbols[index]), keyValues[index]));
     }
     MendedDecryption result = judgeMended(mender, exact);
+    // Read with no mend, the plaintext is the cipher's decryption as it stands.
+    bool asItStands = mender.mends.empty();
     // What a transport did to every line alike is taken off, and the reading with it kept when
     // it reads at least as well.
     if (!result.readsAsMessage() || result.changed()) {
@@ -1570,13 +1586,15 @@ MendedDecryption decryptMended(std::string_view key, std::u16string_view cyphert
             Mender strippedMender(stripped, keystream);
             strippedMender.run();
             MendedDecryption other = judgeMended(strippedMender, exact);
-            if (other.reading != Reading::noise && doubtful(other) <= doubtful(result))
+            if (other.reading != Reading::noise && doubtful(other) <= doubtful(result)) {
                 result = std::move(other);
+                asItStands = false;
+            }
         }
     }
     // Edits that no stretch after them confirmed leave no mend to speak of, and the plaintext is
     // then the cipher's own decryption, judged as it stands.
-    const bool unmended = result.mends.empty() &&
+    const bool unmended = result.mends.empty() && !asItStands &&
                           !std::equal(result.mended.begin(), result.mended.end(), exact.begin(),
                                       exact.end(), [](char16_t unit, char symbol) {
                                           return unit == static_cast<char16_t>(symbol);

@@ -152,28 +152,41 @@ std::optional<std::u16string> fromUtf8(std::string_view bytes, TextPath path) {
 }
 
 std::string toUtf8(std::u16string_view text) {
-    std::string bytes;
-    bytes.reserve(text.size());
+    // The character at `index`, a lone surrogate read as U+FFFD.
+    const auto characterAt = [text](std::size_t index) {
+        CodePoint point = codePointAt(text, index);
+        if (point.value >= 0xD800 && point.value <= 0xDFFF)
+            point.value = 0xFFFD;
+        return point;
+    };
+    // Sized once, so that a secret leaves no copy of itself in a buffer it outgrew.
+    std::size_t length = 0;
     for (std::size_t index = 0; index < text.size();) {
-        const CodePoint point = codePointAt(text, index);
+        const CodePoint point = characterAt(index);
         index += point.units;
-        char32_t value = point.value;
-        if (value >= 0xD800 && value <= 0xDFFF)
-            value = 0xFFFD;
+        length += point.value < 0x80 ? 1 : point.value < 0x800 ? 2 : point.value < 0x10000 ? 3 : 4;
+    }
+    std::string bytes(length, '\0');
+    // Through a plain pointer: a store through a string's own may alias the string.
+    char* out = bytes.data();
+    for (std::size_t index = 0; index < text.size();) {
+        const CodePoint point = characterAt(index);
+        index += point.units;
+        const char32_t value = point.value;
         if (value < 0x80) {
-            bytes += static_cast<char>(value);
+            *out++ = static_cast<char>(value);
         } else if (value < 0x800) {
-            bytes += static_cast<char>(0xC0 | (value >> 6));
-            bytes += static_cast<char>(0x80 | (value & 0x3F));
+            *out++ = static_cast<char>(0xC0 | (value >> 6));
+            *out++ = static_cast<char>(0x80 | (value & 0x3F));
         } else if (value < 0x10000) {
-            bytes += static_cast<char>(0xE0 | (value >> 12));
-            bytes += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (value & 0x3F));
+            *out++ = static_cast<char>(0xE0 | (value >> 12));
+            *out++ = static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (value & 0x3F));
         } else {
-            bytes += static_cast<char>(0xF0 | (value >> 18));
-            bytes += static_cast<char>(0x80 | ((value >> 12) & 0x3F));
-            bytes += static_cast<char>(0x80 | ((value >> 6) & 0x3F));
-            bytes += static_cast<char>(0x80 | (value & 0x3F));
+            *out++ = static_cast<char>(0xF0 | (value >> 18));
+            *out++ = static_cast<char>(0x80 | ((value >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((value >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (value & 0x3F));
         }
     }
     return bytes;

@@ -91,6 +91,23 @@ TEST(Utf8Path, BlocksDecodeAsCharactersDo) {
     }
 }
 
+// Encoding undoes decoding, bytes for bytes, as far as the bytes are UTF-8; a lone surrogate,
+// which UTF-8 cannot hold, is written as U+FFFD.
+TEST(Utf8Path, EncodingUndoesDecoding) {
+    const unsigned seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 random(seed);
+    for (int round = 0; round < rounds; ++round) {
+        const std::string bytes = utf8Bytes(random);
+        const Utf8Decoding decoded = decodeUtf8(bytes, {});
+        ASSERT_EQ(toUtf8(decoded.text), bytes.substr(0, decoded.end)) << "round " << round;
+    }
+    const std::u16string lone = {char16_t{0xD83D}, u'a', char16_t{0xDC00}, char16_t{0xD800}};
+    EXPECT_EQ(toUtf8(lone), "\xEF\xBF\xBD"
+                            "a"
+                            "\xEF\xBF\xBD\xEF\xBF\xBD");
+}
+
 // Where the blocks and the characters could part: a character to take care of just before, at
 // and just after a block's edge, and at the very end.
 struct DecodeEdgeCase {
