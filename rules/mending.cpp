@@ -1107,6 +1107,11 @@ void Mender::run() {
 // changes. Stops early, after the symbol where the window has turned from text to noise.
 bool Mender::readTo(std::size_t stop) {
     const std::size_t first = next;
+    // No more at a time than a few pieces, so that what is made ahead of the scores (the
+    // plaintext, the keystream) is not made again and again for a long line that a turn to
+    // noise stops early; the caller reads on from where this stops.
+    constexpr std::size_t longestStretch = 8192;
+    stop = std::min(stop, first + longestStretch);
     stretches[stretchCount++ % historyLength] = {first, position, plaintext.size(), mends.size()};
     const unsigned char* const keyValues = keys.from(position.stream, stop - first) - first;
     const std::size_t plaintextStart = plaintext.size();
