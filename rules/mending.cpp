@@ -102,8 +102,8 @@ bool isLineBreak(char32_t character) {
 // The working buffers of a decryption, as long as the text, given back for the next decryption
 // in the same thread: fresh from the system, every page of them would fault when first touched,
 // which for the C library's way with buffers of this size is every decryption and costs as much
-// as reading the text. Kept up to keptBytes each, the longest first; what a buffer of the
-// keystream held is wiped before it is kept.
+// as reading the text. The longest is kept, up to keptBytes; what a buffer of the keystream held
+// is wiped before it is kept.
 constexpr std::size_t keptBytes = std::size_t{1} << 22;
 
 template <typename Buffer> class KeptBuffer {
@@ -124,13 +124,13 @@ private:
     Buffer kept;
 };
 
+thread_local KeptBuffer<std::string> keptGiven;
+thread_local KeptBuffer<std::vector<Site>> keptSites;
+
 // The box as the mender reads it. A given symbol is a symbol of the box, or one of the symbols
 // that a typographic character most likely replaced. Where each stands in the box follows from
 // the sites, since between two sites the given symbols take one unit each; one byte a symbol
 // rather than a place keeps a long text's reading in the cache.
-thread_local KeptBuffer<std::string> keptGiven;
-thread_local KeptBuffer<std::vector<Site>> keptSites;
-
 struct ReadCyphertext {
     ReadCyphertext() : given(keptGiven.take()), sites(keptSites.take()) {}
     ~ReadCyphertext() {
@@ -401,8 +401,8 @@ std::int16_t decryptValue(std::int16_t symbol, std::int16_t key) {
     return static_cast<std::int16_t>(difference <= 0 ? difference + alphabetSize : difference);
 }
 
-// The keystream, drawn once as far as the mender looks, one byte a value (1..91), through the
-// engine's kernel in one go.
+// The keystream, one byte a value (1..91), drawn through the engine's kernel as far as the
+// mender looks.
 class Keystream {
 public:
     // Room for `length` values; they are drawn as the mender reads on, a little ahead of it, so
@@ -1107,7 +1107,7 @@ void Mender::run() {
 // changes. Stops early, after the symbol where the window has turned from text to noise.
 bool Mender::readTo(std::size_t stop) {
     const std::size_t first = next;
-    // No more at a time than a few pieces, so that what is made ahead of the scores (the
+    // At most longestStretch symbols at a time, so that what is made ahead of the scores (the
     // plaintext, the keystream) is not made again and again for a long line that a turn to
     // noise stops early; the caller reads on from where this stops.
     constexpr std::size_t longestStretch = 8192;
