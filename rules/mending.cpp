@@ -296,7 +296,10 @@ ReadCyphertext readCyphertext(std::u16string_view text, const Structure* structu
     for (const auto& [start, end] : lines) {
         if (givenCount - start <= layoutLineLength)
             continue;
-        const std::size_t laidOutLength = laidOutLineAt(read.given, start);
+        // Read no further than the next line's start needs: a run of digits is read to its end
+        // for a numbered list, which would read a long one once for every line in it.
+        const std::size_t laidOutLength =
+            laidOutLineAt(std::string_view(read.given).substr(start, 2 * layoutLineLength), 0);
         if (end - start == laidOutLength)
             continue;
         ++otherLines;
