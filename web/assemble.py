@@ -2,9 +2,8 @@
 """Inlines the page into one HTML file that opens from disk.
 
 index.html names its stylesheet and scripts as separate files, so that it reads as a page;
-this step puts each of them inside it, puts the page's strings from the window's Qt Linguist
-translations (share/translations/veldramo_<lang>.ts, context "webPage") into it as a table,
-and writes the hashes of the inline script and style into its Content-Security-Policy, which
+this step puts each of them inside it, puts the page's words from the program's Qt Linguist
+translations (share/translations/veldramo_<lang>.ts) into it as a table, and writes the hashes of the inline script and style into its Content-Security-Policy, which
 then allows those and nothing else.
 """
 
@@ -17,8 +16,12 @@ import re
 import sys
 import xml.etree.ElementTree as ElementTree
 
-# lupdate names the context of a script's qsTr strings after the script's file.
+# lupdate names the context of a script's qsTr strings after the script's file: the page's own.
 CONTEXT = "webPage"
+# The words every face shares (words/findingWords.cpp), each in the table under the name its
+# "//~ page NAME" comment gives it (<extra-page> in the .ts files), by which webPage.js asks
+# for it. English, whose translations leave the plain texts unfinished, has its source texts.
+SHARED_CONTEXT = "FindingWords"
 # The window's captions with their access keys ("&Key:", "&Encrypt"), which the page takes as
 # the window has them, so that a translator chooses each access key once; in the table under
 # this prefix.
@@ -26,35 +29,64 @@ WINDOW_CONTEXT = "frmVeldramo"
 WINDOW_PREFIX = "frmVeldramo\u0005"
 
 
-def translationTable(path):
-    """The finished translations of the page's strings in one .ts file: a text for each plain
-    string, the list of plural forms for each counted one."""
+def translationTable(path, english):
+    """The finished translations of the page's words in one .ts file: a text for each plain
+    string, the list of plural forms (in Linguist's order) for each counted one."""
     table = {}
     root = ElementTree.parse(path).getroot()
     for context in root.iter("context"):
         name = context.findtext("name")
-        if name not in (CONTEXT, WINDOW_CONTEXT):
+        if name not in (CONTEXT, SHARED_CONTEXT, WINDOW_CONTEXT):
             continue
         for message in context.iter("message"):
             source = message.findtext("source")
             translation = message.find("translation")
             if source is None or translation is None:
                 continue
+            counted = message.get("numerus") == "yes"
+            if name == SHARED_CONTEXT:
+                key = message.findtext("extra-page")
+                if not key:
+                    sys.exit(f"{path}: {source!r} has no name for the page")
+                if english and not counted and translation.get("type") == "unfinished":
+                    table[key] = source
+                    continue
             if translation.get("type") in ("unfinished", "vanished", "obsolete"):
                 continue
             if name == WINDOW_CONTEXT:
-                if "&" in source and message.get("numerus") != "yes" and translation.text:
+                if "&" in source and not counted and translation.text:
                     table[WINDOW_PREFIX + source] = translation.text
                 continue
-            comment = message.findtext("comment")
-            key = source if not comment else comment + "\u0004" + source
-            if message.get("numerus") == "yes":
+            if name == CONTEXT:
+                comment = message.findtext("comment")
+                key = source if not comment else comment + "\u0004" + source
+            if counted:
                 forms = [form.text or "" for form in translation.iter("numerusform")]
                 if forms and all(forms):
                     table[key] = forms
             elif translation.text:
                 table[key] = translation.text
     return table
+
+
+def sharedNames(path):
+    """The names of the shared words in one .ts file."""
+    root = ElementTree.parse(path).getroot()
+    return {message.findtext("extra-page") for context in root.iter("context")
+            if context.findtext("name") == SHARED_CONTEXT for message in context.iter("message")}
+
+
+def checkComplete(tables, paths, script):
+    """Every language holds every shared word, and every word the script asks for by name is
+    one: a text translated once is never missing from the page."""
+    names = set().union(*(sharedNames(path) for path in paths))
+    for tag, table in tables.items():
+        missing = sorted(names - table.keys())
+        if missing:
+            sys.exit(f"{tag}: the page's table lacks {', '.join(missing)}")
+    unknown = sorted(set(re.findall(r'\bwording\("(\w+)"', script)) - names)
+    if unknown:
+        sys.exit(f"webPage.js asks for words that no translation names: {', '.join(unknown)}")
 
 
 def language(path):
@@ -91,6 +123,8 @@ def main():
     parser.add_argument("--source", type=pathlib.Path, required=True)
     parser.add_argument("--engine", type=pathlib.Path, required=True)
     parser.add_argument("--output", type=pathlib.Path, required=True)
+    parser.add_argument("--complete", action="store_true",
+                        help="fail unless every language holds every shared word")
     parser.add_argument("translations", type=pathlib.Path, nargs="*")
     arguments = parser.parse_args()
 
@@ -102,9 +136,12 @@ def main():
     }
     tables = {}
     for path in sorted(arguments.translations):
-        table = translationTable(path)
+        tag = language(path)
+        table = translationTable(path, tag == "en")
         if table:
-            tables[language(path)] = table
+            tables[tag] = table
+    if arguments.complete:
+        checkComplete(tables, arguments.translations, scripts["webPage.js"])
     # JSON inside a script element that is never run, so the policy need not allow it.
     translations = scriptSafe(json.dumps(tables, ensure_ascii=False, sort_keys=True))
 
