@@ -22,21 +22,28 @@ CONTEXT = "webPage"
 # "//~ page NAME" comment gives it (<extra-page> in the .ts files), by which webPage.js asks
 # for it. English, whose translations leave the plain texts unfinished, has its source texts.
 SHARED_CONTEXT = "FindingWords"
-# The window's captions with their access keys ("&Key:", "&Encrypt"), which the page takes as
-# the window has them, so that a translator chooses each access key once; in the table under
-# this prefix.
-WINDOW_CONTEXT = "frmVeldramo"
-WINDOW_PREFIX = "frmVeldramo\u0005"
+# The window's texts that the page shows too, in the table as "Context\u0005source": its
+# captions with their access keys ("&Key:", "&Encrypt"), so that a translator chooses each
+# access key once, and whatever else the script asks for by windowText("Context", "source").
+CAPTION_CONTEXT = "frmVeldramo"
+WINDOW_TEXT = re.compile(r'\bwindowText\("(\w+)", ("(?:[^"\\]|\\.)*")\)')
 
 
-def translationTable(path, english):
+def windowTexts(script):
+    """The window's texts that the script asks for, as (context, source) pairs."""
+    return {(context, json.loads(source)) for context, source in WINDOW_TEXT.findall(script)}
+
+
+def translationTable(path, english, wanted):
     """The finished translations of the page's words in one .ts file: a text for each plain
-    string, the list of plural forms (in Linguist's order) for each counted one."""
+    string, the list of plural forms (in Linguist's order) for each counted one. wanted: the
+    window's texts that the page asks for beside its captions."""
     table = {}
     root = ElementTree.parse(path).getroot()
     for context in root.iter("context"):
         name = context.findtext("name")
-        if name not in (CONTEXT, SHARED_CONTEXT, WINDOW_CONTEXT):
+        windowContext = name not in (CONTEXT, SHARED_CONTEXT)
+        if windowContext and name != CAPTION_CONTEXT and not any(name == c for c, _ in wanted):
             continue
         for message in context.iter("message"):
             source = message.findtext("source")
@@ -53,9 +60,10 @@ def translationTable(path, english):
                     continue
             if translation.get("type") in ("unfinished", "vanished", "obsolete"):
                 continue
-            if name == WINDOW_CONTEXT:
-                if "&" in source and not counted and translation.text:
-                    table[WINDOW_PREFIX + source] = translation.text
+            if windowContext:
+                caption = name == CAPTION_CONTEXT and "&" in source
+                if (caption or (name, source) in wanted) and not counted and translation.text:
+                    table[name + "\u0005" + source] = translation.text
                 continue
             if name == CONTEXT:
                 comment = message.findtext("comment")
@@ -137,7 +145,7 @@ def main():
     tables = {}
     for path in sorted(arguments.translations):
         tag = language(path)
-        table = translationTable(path, tag == "en")
+        table = translationTable(path, tag == "en", windowTexts(scripts["webPage.js"]))
         if table:
             tables[tag] = table
     if arguments.complete:

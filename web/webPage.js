@@ -70,6 +70,9 @@
     // Qt's own name, so that lupdate finds the page's own strings; the .ts files carry them in
     // the context "webPage", by their English source.
     const qsTr = (source) => (typeof table[source] === "string" ? table[source] : source);
+    // A text the window shows too, from the window's own context, so that a translator writes
+    // it once.
+    const windowText = (context, source) => table[context + "\u0005" + source] || source;
 
     // The words every face shares, by the name each has in words/findingWords.cpp; the table
     // is made from the same translations as the window's (assemble.py). What a language lacks
@@ -88,13 +91,13 @@
 
     // ---- The page's words ----
 
-    const caption = qsTr("Veldramo Solitaire Encryption Program");
+    const caption = windowText("frmVeldramo", "Veldramo Solitaire Encryption Program");
     document.title = caption;
     byId("caption").textContent = caption;
     // A caption of the window's, "&Key:" in English, as its translation has it: the letter
     // after the ampersand is the access key, shown underlined as the window shows it.
     function windowCaption(source) {
-        const text = table["frmVeldramo\u0005" + source] || source;
+        const text = windowText("frmVeldramo", source);
         const at = text.search(/&[^&]/);
         return {
             before: (at < 0 ? text : text.slice(0, at)).replace(/&&/g, "&"),
@@ -127,8 +130,8 @@
     // shows and masks the key).
     if (accessKeys.includes(byId("revealKey").accessKey))
         byId("revealKey").removeAttribute("accesskey");
-    byId("sealLabel").lastElementChild.textContent = qsTr("Seal");
-    byId("sealLabel").title = qsTr("Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.");
+    byId("sealLabel").lastElementChild.textContent = windowText("SealBox", "Seal");
+    byId("sealLabel").title = windowText("SealBox", "Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.");
     // The Seal box's access key gives way to a caption's that a translation chose.
     if (accessKeys.includes(chkSeal.accessKey))
         chkSeal.removeAttribute("accesskey");
@@ -444,7 +447,7 @@
         close.type = "button";
         close.className = "close";
         close.textContent = "×";
-        close.title = qsTr("Close the notice (Esc)");
+        close.title = windowText("NoticeBanner", "Close the notice (Esc)");
         close.setAttribute("aria-label", close.title);
         close.addEventListener("click", dismissNotice);
         notice.append(close);
@@ -674,7 +677,7 @@
     function showKey(visible) {
         txtKey.type = visible ? "text" : "password";
         revealKey.setAttribute("aria-pressed", String(visible));
-        const words = visible ? qsTr("Hide the key") : qsTr("Show the key");
+        const words = visible ? windowText("MaskedKey", "Hide the key") : windowText("MaskedKey", "Show the key");
         revealKey.lastElementChild.textContent = words;
         revealKey.title = arg(wording("bracketed"), words, "Ctrl+H");
     }

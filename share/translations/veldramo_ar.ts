@@ -744,10 +744,6 @@
         <translation>إظهار المفتاح</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>Masks the key again; %1 does the same from anywhere in the window</source>
         <translation>يخفي المفتاح مجددًا؛ ويؤدي %1 الأمر نفسه من أي مكان في النافذة</translation>
     </message>
@@ -1213,32 +1209,8 @@ Examples:
 <context>
     <name>webPage</name>
     <message>
-        <source>Veldramo Solitaire Encryption Program</source>
-        <translation>برنامج التشفير Solitaire – Veldramo</translation>
-    </message>
-    <message>
         <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
         <translation>إنها معلَّمة في المربع؛ انقر هنا، أو اضغط Enter هنا أو %1 في أي مكان، للانتقال إلى أولها.</translation>
-    </message>
-    <message>
-        <source>Close the notice (Esc)</source>
-        <translation>إغلاق التنبيه (Esc)</translation>
-    </message>
-    <message>
-        <source>Hide the key</source>
-        <translation>إخفاء المفتاح</translation>
-    </message>
-    <message>
-        <source>Show the key</source>
-        <translation>إظهار المفتاح</translation>
-    </message>
-    <message>
-        <source>Seal</source>
-        <translation>ختم</translation>
-    </message>
-    <message>
-        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
-        <translation>يختم الرسالة: يعطيها مؤشر جديد تدفقًا مفتاحيًا خاصًا بها، فيصلح مفتاح واحد لرسائل كثيرة، ويخبر رمز تحقق في الطرف الآخر إن كانت قد وصلت كاملة. وتبقى الشفرة العادية قادرة على قراءتها، بالمفتاح يليه المؤشر مفتاحًا.</translation>
     </message>
     <message>
         <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>

@@ -600,10 +600,6 @@
         <translation>Schlüssel anzeigen</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>Masks the key again; %1 does the same from anywhere in the window</source>
         <translation>Verbirgt den Schlüssel wieder; %1 tut dasselbe von überall im Fenster</translation>
     </message>
@@ -1033,32 +1029,8 @@ Beispiele:
 <context>
     <name>webPage</name>
     <message>
-        <source>Veldramo Solitaire Encryption Program</source>
-        <translation>Veldramo – Solitaire-Verschlüsselungsprogramm</translation>
-    </message>
-    <message>
         <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
         <translation>Sie sind im Feld markiert; klicken Sie hier, oder drücken Sie hier die Eingabetaste oder überall %1, um zum ersten zu gelangen.</translation>
-    </message>
-    <message>
-        <source>Close the notice (Esc)</source>
-        <translation>Hinweis schließen (Esc)</translation>
-    </message>
-    <message>
-        <source>Hide the key</source>
-        <translation>Schlüssel verbergen</translation>
-    </message>
-    <message>
-        <source>Show the key</source>
-        <translation>Schlüssel anzeigen</translation>
-    </message>
-    <message>
-        <source>Seal</source>
-        <translation>Versiegeln</translation>
-    </message>
-    <message>
-        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
-        <translation>Versiegelt die Nachricht: Ein frischer Indikator gibt ihr einen eigenen Schlüsselstrom, sodass ein Schlüssel für viele Nachrichten dienen kann, und ein Prüfwert zeigt am anderen Ende, ob sie vollständig angekommen ist. Die einfache Chiffre liest sie weiterhin, mit dem Schlüssel, gefolgt vom Indikator, als Schlüssel.</translation>
     </message>
     <message>
         <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>

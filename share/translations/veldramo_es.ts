@@ -600,10 +600,6 @@
         <translation>Mostrar la clave</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>Masks the key again; %1 does the same from anywhere in the window</source>
         <translation>Vuelve a ocultar la clave; %1 hace lo mismo desde cualquier lugar de la ventana</translation>
     </message>
@@ -1033,32 +1029,8 @@ Ejemplos:
 <context>
     <name>webPage</name>
     <message>
-        <source>Veldramo Solitaire Encryption Program</source>
-        <translation>Veldramo – programa de cifrado Solitaire</translation>
-    </message>
-    <message>
         <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
         <translation>Están marcados en el cuadro; haga clic aquí, o pulse Intro aquí o %1 en cualquier lugar, para ir al primero.</translation>
-    </message>
-    <message>
-        <source>Close the notice (Esc)</source>
-        <translation>Cerrar el aviso (Esc)</translation>
-    </message>
-    <message>
-        <source>Hide the key</source>
-        <translation>Ocultar la clave</translation>
-    </message>
-    <message>
-        <source>Show the key</source>
-        <translation>Mostrar la clave</translation>
-    </message>
-    <message>
-        <source>Seal</source>
-        <translation>Sellar</translation>
-    </message>
-    <message>
-        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
-        <translation>Sella el mensaje: un indicador nuevo le da un flujo de clave propio, de modo que una clave puede servir para muchos mensajes, y una comprobación indica en el otro extremo si llegó completo. El cifrado simple lo sigue leyendo, con la clave seguida del indicador como clave.</translation>
     </message>
     <message>
         <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>

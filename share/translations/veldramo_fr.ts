@@ -600,10 +600,6 @@
         <translation>Afficher la clé</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>Masks the key again; %1 does the same from anywhere in the window</source>
         <translation>Masque de nouveau la clé&#xa0;; %1 fait de même depuis n’importe quel endroit de la fenêtre</translation>
     </message>
@@ -1033,32 +1029,8 @@ Exemples&#xa0;:
 <context>
     <name>webPage</name>
     <message>
-        <source>Veldramo Solitaire Encryption Program</source>
-        <translation>Veldramo – programme de chiffrement Solitaire</translation>
-    </message>
-    <message>
         <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
         <translation>Ils sont marqués dans la zone&#xa0;; cliquez ici, ou appuyez sur Entrée ici ou sur %1 n’importe où, pour aller au premier.</translation>
-    </message>
-    <message>
-        <source>Close the notice (Esc)</source>
-        <translation>Fermer l’avis (Échap)</translation>
-    </message>
-    <message>
-        <source>Hide the key</source>
-        <translation>Masquer la clé</translation>
-    </message>
-    <message>
-        <source>Show the key</source>
-        <translation>Afficher la clé</translation>
-    </message>
-    <message>
-        <source>Seal</source>
-        <translation>Sceller</translation>
-    </message>
-    <message>
-        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
-        <translation>Scelle le message&#xa0;: un indicateur neuf lui donne un flux de clé à lui, si bien qu’une clé peut servir à de nombreux messages, et un contrôle indique à l’autre bout s’il est arrivé complet. Le chiffrement simple le lit toujours, avec la clé suivie de l’indicateur comme clé.</translation>
     </message>
     <message>
         <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>

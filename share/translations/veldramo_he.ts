@@ -600,10 +600,6 @@
         <translation>הצגת המפתח</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>Masks the key again; %1 does the same from anywhere in the window</source>
         <translation>מסתיר את המפתח שוב; %1 עושה את אותו הדבר מכל מקום בחלון</translation>
     </message>
@@ -1033,32 +1029,8 @@ Examples:
 <context>
     <name>webPage</name>
     <message>
-        <source>Veldramo Solitaire Encryption Program</source>
-        <translation>תוכנת ההצפנה Solitaire – Veldramo</translation>
-    </message>
-    <message>
         <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
         <translation>הם מסומנים בתיבה; יש ללחוץ כאן, או על Enter כאן או על %1 בכל מקום, כדי לעבור לראשון שבהם.</translation>
-    </message>
-    <message>
-        <source>Close the notice (Esc)</source>
-        <translation>סגירת ההודעה (Esc)</translation>
-    </message>
-    <message>
-        <source>Hide the key</source>
-        <translation>הסתרת המפתח</translation>
-    </message>
-    <message>
-        <source>Show the key</source>
-        <translation>הצגת המפתח</translation>
-    </message>
-    <message>
-        <source>Seal</source>
-        <translation>חותם</translation>
-    </message>
-    <message>
-        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
-        <translation>חותם את ההודעה: מחוון חדש נותן לה זרם מפתח משלה, כך שמפתח אחד יכול לשמש הודעות רבות, וקוד ביקורת מראה בצד השני אם היא הגיעה שלמה. הצופן הפשוט עדיין קורא אותה, עם המפתח ואחריו המחוון כמפתח.</translation>
     </message>
     <message>
         <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>

@@ -600,10 +600,6 @@
         <translation>Mostra la chiave</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>Masks the key again; %1 does the same from anywhere in the window</source>
         <translation>Nasconde di nuovo la chiave; %1 fa lo stesso da qualsiasi punto della finestra</translation>
     </message>
@@ -1033,32 +1029,8 @@ Esempi:
 <context>
     <name>webPage</name>
     <message>
-        <source>Veldramo Solitaire Encryption Program</source>
-        <translation>Veldramo – programma di cifratura Solitaire</translation>
-    </message>
-    <message>
         <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
         <translation>Sono segnati nella casella; fai clic qui, oppure premi Invio qui o %1 ovunque, per andare al primo.</translation>
-    </message>
-    <message>
-        <source>Close the notice (Esc)</source>
-        <translation>Chiudi l’avviso (Esc)</translation>
-    </message>
-    <message>
-        <source>Hide the key</source>
-        <translation>Nascondi la chiave</translation>
-    </message>
-    <message>
-        <source>Show the key</source>
-        <translation>Mostra la chiave</translation>
-    </message>
-    <message>
-        <source>Seal</source>
-        <translation>Sigilla</translation>
-    </message>
-    <message>
-        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
-        <translation>Sigilla il messaggio: un indicatore nuovo gli dà un flusso di chiave tutto suo, così una chiave può servire per molti messaggi, e un controllo dice all&apos;altro capo se è arrivato integro. Il cifrario semplice lo legge ancora, con la chiave seguita dall&apos;indicatore come chiave.</translation>
     </message>
     <message>
         <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>

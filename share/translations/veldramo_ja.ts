@@ -564,10 +564,6 @@
         <translation>鍵を表示</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>Masks the key again; %1 does the same from anywhere in the window</source>
         <translation>鍵を再び隠します。ウィンドウ内のどこからでも %1 で同じ操作ができます</translation>
     </message>
@@ -988,32 +984,8 @@ Examples:
 <context>
     <name>webPage</name>
     <message>
-        <source>Veldramo Solitaire Encryption Program</source>
-        <translation>Veldramo ソリティア暗号プログラム</translation>
-    </message>
-    <message>
         <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
         <translation>該当する文字はボックス内で印が付いています。ここをクリックするか、ここで Enter、またはどこでも %1 を押すと、最初の文字へ移動します。</translation>
-    </message>
-    <message>
-        <source>Close the notice (Esc)</source>
-        <translation>通知を閉じる (Esc)</translation>
-    </message>
-    <message>
-        <source>Hide the key</source>
-        <translation>鍵を隠す</translation>
-    </message>
-    <message>
-        <source>Show the key</source>
-        <translation>鍵を表示</translation>
-    </message>
-    <message>
-        <source>Seal</source>
-        <translation>封印</translation>
-    </message>
-    <message>
-        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
-        <translation>メッセージを封印します。新しいインジケーターがメッセージに専用の鍵ストリームを与えるので、1 つの鍵を多くのメッセージに使え、検査値が受け取った側で欠けずに届いたかを示します。普通の暗号でも、鍵の後ろにインジケーターを続けたものを鍵にすれば読めます。</translation>
     </message>
     <message>
         <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>

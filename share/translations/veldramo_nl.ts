@@ -600,10 +600,6 @@
         <translation>Sleutel tonen</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>Masks the key again; %1 does the same from anywhere in the window</source>
         <translation>Verbergt de sleutel weer; %1 doet hetzelfde vanaf elke plek in het venster</translation>
     </message>
@@ -1033,32 +1029,8 @@ Voorbeelden:
 <context>
     <name>webPage</name>
     <message>
-        <source>Veldramo Solitaire Encryption Program</source>
-        <translation>Veldramo – Solitaire-versleutelingsprogramma</translation>
-    </message>
-    <message>
         <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
         <translation>Ze zijn gemarkeerd in het vak; klik hier, of druk hier op Enter of ergens op %1, om naar het eerste te gaan.</translation>
-    </message>
-    <message>
-        <source>Close the notice (Esc)</source>
-        <translation>Melding sluiten (Esc)</translation>
-    </message>
-    <message>
-        <source>Hide the key</source>
-        <translation>Sleutel verbergen</translation>
-    </message>
-    <message>
-        <source>Show the key</source>
-        <translation>Sleutel tonen</translation>
-    </message>
-    <message>
-        <source>Seal</source>
-        <translation>Verzegelen</translation>
-    </message>
-    <message>
-        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
-        <translation>Verzegelt het bericht: een nieuwe indicator geeft het een eigen sleutelstroom, zodat één sleutel voor veel berichten kan dienen, en een controle laat aan de andere kant zien of het compleet is aangekomen. Het gewone cijfer leest het nog steeds, met de sleutel gevolgd door de indicator als sleutel.</translation>
     </message>
     <message>
         <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>

@@ -636,10 +636,6 @@
         <translation>Pokaż klucz</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>Masks the key again; %1 does the same from anywhere in the window</source>
         <translation>Ponownie ukrywa klucz; %1 robi to samo z dowolnego miejsca w oknie</translation>
     </message>
@@ -1078,32 +1074,8 @@ Przykłady:
 <context>
     <name>webPage</name>
     <message>
-        <source>Veldramo Solitaire Encryption Program</source>
-        <translation>Veldramo – program szyfrujący Solitaire</translation>
-    </message>
-    <message>
         <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
         <translation>Są zaznaczone w polu; kliknij tutaj albo naciśnij tutaj Enter lub gdziekolwiek %1, aby przejść do pierwszego.</translation>
-    </message>
-    <message>
-        <source>Close the notice (Esc)</source>
-        <translation>Zamknij komunikat (Esc)</translation>
-    </message>
-    <message>
-        <source>Hide the key</source>
-        <translation>Ukryj klucz</translation>
-    </message>
-    <message>
-        <source>Show the key</source>
-        <translation>Pokaż klucz</translation>
-    </message>
-    <message>
-        <source>Seal</source>
-        <translation>Zapieczętuj</translation>
-    </message>
-    <message>
-        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
-        <translation>Pieczętuje wiadomość: nowy wskaźnik daje jej własny strumień klucza, więc jeden klucz może służyć wielu wiadomościom, a kod kontrolny mówi po drugiej stronie, czy dotarła cała. Zwykły szyfr nadal ją odczyta, z kluczem, a po nim wskaźnikiem, jako kluczem.</translation>
     </message>
     <message>
         <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>

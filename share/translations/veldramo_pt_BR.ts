@@ -600,10 +600,6 @@
         <translation>Mostrar a chave</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>Masks the key again; %1 does the same from anywhere in the window</source>
         <translation>Oculta a chave de novo; %1 faz o mesmo de qualquer lugar da janela</translation>
     </message>
@@ -1033,32 +1029,8 @@ Exemplos:
 <context>
     <name>webPage</name>
     <message>
-        <source>Veldramo Solitaire Encryption Program</source>
-        <translation>Veldramo – programa de criptografia Solitaire</translation>
-    </message>
-    <message>
         <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
         <translation>Eles estão marcados na caixa; clique aqui, ou pressione Enter aqui ou %1 em qualquer lugar, para ir ao primeiro.</translation>
-    </message>
-    <message>
-        <source>Close the notice (Esc)</source>
-        <translation>Fechar o aviso (Esc)</translation>
-    </message>
-    <message>
-        <source>Hide the key</source>
-        <translation>Ocultar a chave</translation>
-    </message>
-    <message>
-        <source>Show the key</source>
-        <translation>Mostrar a chave</translation>
-    </message>
-    <message>
-        <source>Seal</source>
-        <translation>Selar</translation>
-    </message>
-    <message>
-        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
-        <translation>Sela a mensagem: um indicador novo dá a ela um fluxo de chave próprio, de modo que uma chave pode servir para muitas mensagens, e uma verificação diz do outro lado se ela chegou inteira. A cifra simples ainda a lê, com a chave seguida do indicador como chave.</translation>
     </message>
     <message>
         <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>

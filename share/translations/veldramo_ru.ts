@@ -636,10 +636,6 @@
         <translation>Показать ключ</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>Masks the key again; %1 does the same from anywhere in the window</source>
         <translation>Снова скрывает ключ; %1 делает то же самое из любого места окна</translation>
     </message>
@@ -1078,32 +1074,8 @@ Examples:
 <context>
     <name>webPage</name>
     <message>
-        <source>Veldramo Solitaire Encryption Program</source>
-        <translation>Veldramo – программа шифрования Solitaire</translation>
-    </message>
-    <message>
         <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
         <translation>Они отмечены в поле; щёлкните здесь или нажмите Enter здесь либо %1 в любом месте, чтобы перейти к первому.</translation>
-    </message>
-    <message>
-        <source>Close the notice (Esc)</source>
-        <translation>Закрыть уведомление (Esc)</translation>
-    </message>
-    <message>
-        <source>Hide the key</source>
-        <translation>Скрыть ключ</translation>
-    </message>
-    <message>
-        <source>Show the key</source>
-        <translation>Показать ключ</translation>
-    </message>
-    <message>
-        <source>Seal</source>
-        <translation>Запечатать</translation>
-    </message>
-    <message>
-        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
-        <translation>Запечатывает сообщение: новый индикатор даёт ему собственную гамму, так что один ключ может служить многим сообщениям, а контрольный код покажет на другой стороне, дошло ли оно целым. Простой шифр по-прежнему его читает, если ключом взять ключ, за которым следует индикатор.</translation>
     </message>
     <message>
         <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>

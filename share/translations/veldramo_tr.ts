@@ -564,10 +564,6 @@
         <translation>Anahtarı göster</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>Masks the key again; %1 does the same from anywhere in the window</source>
         <translation>Anahtarı yeniden gizler; %1 pencerenin her yerinden aynısını yapar</translation>
     </message>
@@ -988,32 +984,8 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
 <context>
     <name>webPage</name>
     <message>
-        <source>Veldramo Solitaire Encryption Program</source>
-        <translation>Veldramo – Solitaire şifreleme programı</translation>
-    </message>
-    <message>
         <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
         <translation>Bunlar kutuda işaretlendi; ilkine gitmek için buraya tıklayın ya da burada Enter’a veya herhangi bir yerde %1 tuşuna basın.</translation>
-    </message>
-    <message>
-        <source>Close the notice (Esc)</source>
-        <translation>Bildirimi kapat (Esc)</translation>
-    </message>
-    <message>
-        <source>Hide the key</source>
-        <translation>Anahtarı gizle</translation>
-    </message>
-    <message>
-        <source>Show the key</source>
-        <translation>Anahtarı göster</translation>
-    </message>
-    <message>
-        <source>Seal</source>
-        <translation>Mühürle</translation>
-    </message>
-    <message>
-        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
-        <translation>Mesajı mühürler: yeni bir gösterge ona kendine ait bir anahtar akışı verir; böylece tek bir anahtar birçok mesaja hizmet edebilir ve bir denetim kodu karşı tarafta mesajın eksiksiz gelip gelmediğini söyler. Düz şifre de onu okur: anahtar olarak, arkasına gösterge eklenmiş anahtar kullanılır.</translation>
     </message>
     <message>
         <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>

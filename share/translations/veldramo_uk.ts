@@ -636,10 +636,6 @@
         <translation>Показати ключ</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>Masks the key again; %1 does the same from anywhere in the window</source>
         <translation>Знову ховає ключ; %1 робить те саме з будь-якого місця вікна</translation>
     </message>
@@ -1078,32 +1074,8 @@ Examples:
 <context>
     <name>webPage</name>
     <message>
-        <source>Veldramo Solitaire Encryption Program</source>
-        <translation>Veldramo – програма шифрування Solitaire</translation>
-    </message>
-    <message>
         <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
         <translation>Їх позначено в полі; клацніть тут або натисніть Enter тут чи %1 будь-де, щоб перейти до першого.</translation>
-    </message>
-    <message>
-        <source>Close the notice (Esc)</source>
-        <translation>Закрити сповіщення (Esc)</translation>
-    </message>
-    <message>
-        <source>Hide the key</source>
-        <translation>Сховати ключ</translation>
-    </message>
-    <message>
-        <source>Show the key</source>
-        <translation>Показати ключ</translation>
-    </message>
-    <message>
-        <source>Seal</source>
-        <translation>Запечатати</translation>
-    </message>
-    <message>
-        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
-        <translation>Запечатує повідомлення: новий індикатор дає йому власну гаму, тож один ключ може слугувати багатьом повідомленням, а контрольний код покаже на іншому боці, чи воно дійшло цілим. Простий шифр і далі його читає, якщо ключем узяти ключ, за яким іде індикатор.</translation>
     </message>
     <message>
         <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>

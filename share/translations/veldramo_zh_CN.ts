@@ -564,10 +564,6 @@
         <translation>显示密钥</translation>
     </message>
     <message>
-        <source>%1 (%2)</source>
-        <translation>%1 (%2)</translation>
-    </message>
-    <message>
         <source>Masks the key again; %1 does the same from anywhere in the window</source>
         <translation>再次隐藏密钥；在窗口中任何位置按 %1 均可执行相同操作</translation>
     </message>
@@ -988,32 +984,8 @@ Examples:
 <context>
     <name>webPage</name>
     <message>
-        <source>Veldramo Solitaire Encryption Program</source>
-        <translation>Veldramo 纸牌加密程序</translation>
-    </message>
-    <message>
         <source>They are marked in the box; click here, or press Enter here or %1 anywhere, to go to the first.</source>
         <translation>它们已在文本框中标出；单击此处，或在此处按 Enter 或在任意位置按 %1，可转到第一个。</translation>
-    </message>
-    <message>
-        <source>Close the notice (Esc)</source>
-        <translation>关闭通知 (Esc)</translation>
-    </message>
-    <message>
-        <source>Hide the key</source>
-        <translation>隐藏密钥</translation>
-    </message>
-    <message>
-        <source>Show the key</source>
-        <translation>显示密钥</translation>
-    </message>
-    <message>
-        <source>Seal</source>
-        <translation>密封</translation>
-    </message>
-    <message>
-        <source>Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.</source>
-        <translation>密封消息：新的指示符给它一条专属的密钥流，因此一个密钥可以用于多条消息，而校验码会在另一端说明它是否完整送达。普通的密码仍能读它，只需以密钥后接指示符作为密钥。</translation>
     </message>
     <message>
         <source>This page does not estimate how soon a key could be guessed: use several unrelated words.</source>
