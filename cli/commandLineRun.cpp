@@ -190,8 +190,8 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
             return refused;
         }
         if (key.failure == KeyInput::Failure::notText) {
-            tell(program, TerminalNotices::notText(TerminalNotices::tr("the key file %1").arg(path),
-                                                   *key.refusal));
+            tell(program, TerminalNotices::tr("cannot read the key file %1: %2")
+                              .arg(path, FindingWords::fileRefusal(*key.refusal)));
             return refused;
         }
         if (key.openPermissions != 0)
@@ -240,7 +240,8 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     secureWipe(*input.bytes);
     input.bytes.reset();
     if (text.refusal) {
-        tell(program, TerminalNotices::notText(inputName, *text.refusal));
+        tell(program, TerminalNotices::tr("cannot read %1: %2")
+                          .arg(inputName, FindingWords::fileRefusal(*text.refusal)));
         return inputOutputFailed;
     }
     // The line break that ends a text file's last line, as echo and every editor write it, is

@@ -58,26 +58,6 @@ QString TerminalNotices::guessable(const textRules::KeyStrength& strength) {
         .arg(FindingWords::guessTime(strength.seconds));
 }
 
-QString TerminalNotices::notText(const QString& name, textRules::FileRefusal refusal) {
-    switch (refusal) {
-    case textRules::FileRefusal::tooLarge:
-        return tr("%1 is larger than %2 MiB, more than a message this program takes; nothing "
-                  "written")
-            .arg(name)
-            .arg(textRules::mostTextFileBytes / (1024 * 1024));
-    case textRules::FileRefusal::binary:
-        return tr("%1 holds NUL characters, so it is no text (or it is UTF-16 without its "
-                  "byte-order mark); nothing written")
-            .arg(name);
-    case textRules::FileRefusal::notUtf8:
-        return tr("%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written")
-            .arg(name);
-    case textRules::FileRefusal::brokenUtf16:
-        return tr("%1 is broken UTF-16, cut off in mid-character; nothing written").arg(name);
-    }
-    return QString();
-}
-
 QString TerminalNotices::leftOut(const textRules::TextScan& plaintext) {
     if (plaintext.leftOut == 0)
         return QString();

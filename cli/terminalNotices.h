@@ -22,8 +22,6 @@ public:
     static QString keyFileOpen(const QString& path, unsigned permissions);
     // Empty unless a guesser would find the key within the rules' bound.
     static QString guessable(const textRules::KeyStrength& strength);
-    // Why a file (named as a sentence would name it) is not taken as text.
-    static QString notText(const QString& name, textRules::FileRefusal refusal);
     // Empty when the plaintext lost nothing.
     static QString leftOut(const textRules::TextScan& plaintext);
     // Empty when the cyphertext held nothing but symbols and line breaks; readable when the

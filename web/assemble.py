@@ -22,6 +22,8 @@ CONTEXT = "webPage"
 # "//~ page NAME" comment gives it (<extra-page> in the .ts files), by which webPage.js asks
 # for it. English, whose translations leave the plain texts unfinished, has its source texts.
 SHARED_CONTEXT = "FindingWords"
+# The name of what the page never says (why a file was refused: it opens none).
+NOT_THE_PAGES = "-"
 # The window's texts that the page shows too, in the table as "Context\u0005source": its
 # captions with their access keys ("&Key:", "&Encrypt"), so that a translator chooses each
 # access key once, and whatever else the script asks for by windowText("Context", "source").
@@ -55,6 +57,8 @@ def translationTable(path, english, wanted):
                 key = message.findtext("extra-page")
                 if not key:
                     sys.exit(f"{path}: {source!r} has no name for the page")
+                if key == NOT_THE_PAGES:
+                    continue
                 if english and not counted and translation.get("type") == "unfinished":
                     table[key] = source
                     continue
@@ -81,7 +85,8 @@ def sharedNames(path):
     """The names of the shared words in one .ts file."""
     root = ElementTree.parse(path).getroot()
     return {message.findtext("extra-page") for context in root.iter("context")
-            if context.findtext("name") == SHARED_CONTEXT for message in context.iter("message")}
+            if context.findtext("name") == SHARED_CONTEXT
+            for message in context.iter("message")} - {NOT_THE_PAGES}
 
 
 def checkComplete(tables, paths, script):

@@ -177,6 +177,26 @@ QString FindingWords::mendList(const std::vector<textRules::Mend>& mends) {
     return joined(items);
 }
 
+QString FindingWords::fileRefusal(textRules::FileRefusal refusal) {
+    switch (refusal) {
+    case textRules::FileRefusal::tooLarge:
+        //~ page -
+        return tr("it is larger than %1 MiB, the most this program takes")
+            .arg(textRules::mostTextFileBytes / (1024 * 1024));
+    case textRules::FileRefusal::binary:
+        //~ page -
+        return tr("it holds NUL characters, so it is no text file (or it is UTF-16 without its "
+                  "byte-order mark)");
+    case textRules::FileRefusal::notUtf8:
+        //~ page -
+        return tr("it is in neither UTF-8 nor UTF-16 with a byte-order mark");
+    case textRules::FileRefusal::brokenUtf16:
+        break;
+    }
+    //~ page -
+    return tr("its UTF-16 is broken, cut off in mid-character");
+}
+
 QString FindingWords::keyRefused(const textRules::KeyCheck& key) {
     if (key.empty())
         //~ page keyEmpty

@@ -6,13 +6,14 @@
 // The page has no Qt: web/assemble.py makes its word table from this context's translations,
 // each message under the name its "//~ page" comment gives it, which is how webPage.js asks
 // for it; a kind's or a mend's words go by the name the page's findings give the kind
-// (web/findings.cpp).
+// (web/findings.cpp). "//~ page -" marks what the page never says: it opens no files.
 
 #include "keyCheck.h"
 #include "keyReuse.h"
 #include "keyStrength.h"
 #include "mending.h"
 #include "seal.h"
+#include "textFile.h"
 #include "textScan.h"
 
 #include <QCoreApplication>
@@ -66,6 +67,9 @@ public:
     static QString mendWords(textRules::MendKind kind, int count);
     // Every kind of mend with its count, in the order of MendKind.
     static QString mendList(const std::vector<textRules::Mend>& mends);
+    // Why a file is not taken as text, for a face's sentence about it: "it holds NUL
+    // characters, so it is no text file (or ...)".
+    static QString fileRefusal(textRules::FileRefusal refusal);
 
     // The window's and the page's sentences.
     // Why Encrypt made no cyphertext: the key keys nothing.

@@ -71,22 +71,6 @@
         <translation>لم يُحفظ %1: %2.</translation>
     </message>
     <message>
-        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
-        <translation>لم يُفتح %1: حجمه أكبر من %2 ميبيبايت، أي أكثر من رسالة تتسع لها النافذة بسهولة.</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
-        <translation>لم يُفتح %1: يحتوي على محارف NUL، فهو ليس ملفًا نصيًا (أو هو UTF-16 دون علامة ترتيب البايتات).</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
-        <translation>لم يُفتح %1: ليس بترميز UTF-8 ولا UTF-16 مع علامة ترتيب البايتات. احفظه بترميز UTF-8 ثم افتحه من جديد.</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
-        <translation>لم يُفتح %1: ترميز UTF-16 فيه تالف، مقطوع في منتصف حرف.</translation>
-    </message>
-    <message>
         <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
         <translation>لم يُفتح %1: ليس ملفًا عاديًا بل جهاز أو FIFO أو مقبس، ومربع النص لا يقرأ ذلك.</translation>
     </message>
@@ -101,6 +85,10 @@
     <message>
         <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
         <translation>النصوص والنصوص المشفرة (*.txt *.cyphertext);;كل الملفات (*)</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2. Save it as UTF-8 and open it again.</source>
+        <translation>لم يُفتح %1: %2. احفظه بترميز UTF-8 ثم افتحه من جديد.</translation>
     </message>
 </context>
 <context>
@@ -732,6 +720,26 @@
         </translation>
         <extra-page>replaced</extra-page>
     </message>
+    <message>
+        <source>it is larger than %1 MiB, the most this program takes</source>
+        <translation>حجمه أكبر من %1 ميبيبايت، وهو أقصى ما يقبله هذا البرنامج</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark)</source>
+        <translation>يحتوي على محارف NUL، فهو ليس ملفًا نصيًا (أو هو UTF-16 دون علامة ترتيب البايتات)</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it is in neither UTF-8 nor UTF-16 with a byte-order mark</source>
+        <translation>ليس بترميز UTF-8 ولا UTF-16 مع علامة ترتيب البايتات</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>its UTF-16 is broken, cut off in mid-character</source>
+        <translation>ترميز UTF-16 فيه تالف، مقطوع في منتصف حرف</translation>
+        <extra-page>-</extra-page>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -911,10 +919,6 @@ Examples:
         <translation>تتعذّر قراءة ملف المفتاح %1: %2</translation>
     </message>
     <message>
-        <source>the key file %1</source>
-        <translation>ملف المفتاح %1</translation>
-    </message>
-    <message>
         <source>Key: </source>
         <translation>المفتاح: </translation>
     </message>
@@ -1020,22 +1024,6 @@ Examples:
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
         <translation>تحذير: يمكن لمن لديه النص المشفر تخمين هذا المفتاح %1؛ والمفتاح الأطول المكوّن من عدة كلمات لا صلة بينها أصعب تخمينًا بكثير</translation>
-    </message>
-    <message>
-        <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation>%1 أكبر من %2 ميبيبايت، أي أكبر من رسالة يقبلها هذا البرنامج؛ لم يُكتب شيء</translation>
-    </message>
-    <message>
-        <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation>%1 يحتوي على محارف NUL، فهو ليس نصًا (أو هو UTF-16 دون علامة ترتيب البايتات)؛ لم يُكتب شيء</translation>
-    </message>
-    <message>
-        <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation>%1 ليس UTF-8 ولا UTF-16 مع علامة ترتيب البايتات؛ لم يُكتب شيء</translation>
-    </message>
-    <message>
-        <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
-        <translation>%1 UTF-16 تالف، مقطوع في منتصف حرف؛ لم يُكتب شيء</translation>
     </message>
     <message numerus="yes">
         <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>

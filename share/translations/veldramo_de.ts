@@ -67,22 +67,6 @@
         <translation>%1 wurde nicht gespeichert: %2.</translation>
     </message>
     <message>
-        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
-        <translation>%1 wurde nicht geöffnet: Die Datei ist größer als %2 MiB, mehr als eine Nachricht, die das Fenster bequem fasst.</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
-        <translation>%1 wurde nicht geöffnet: Die Datei enthält NUL-Zeichen, ist also keine Textdatei (oder UTF-16 ohne Byte-Order-Mark).</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
-        <translation>%1 wurde nicht geöffnet: Die Datei ist weder in UTF-8 noch in UTF-16 mit Byte-Order-Mark. Speichern Sie sie als UTF-8 und öffnen Sie sie erneut.</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
-        <translation>%1 wurde nicht geöffnet: Das UTF-16 der Datei ist beschädigt, mitten in einem Zeichen abgeschnitten.</translation>
-    </message>
-    <message>
         <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
         <translation>%1 wurde nicht geöffnet: Es ist keine reguläre Datei, sondern ein Gerät, ein FIFO oder ein Socket, und so etwas liest ein Feld nicht.</translation>
     </message>
@@ -97,6 +81,10 @@
     <message>
         <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
         <translation>Texte und Geheimtexte (*.txt *.cyphertext);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2. Save it as UTF-8 and open it again.</source>
+        <translation>%1 wurde nicht geöffnet: %2. Speichern Sie sie als UTF-8 und öffnen Sie sie erneut.</translation>
     </message>
 </context>
 <context>
@@ -588,6 +576,26 @@
         </translation>
         <extra-page>replaced</extra-page>
     </message>
+    <message>
+        <source>it is larger than %1 MiB, the most this program takes</source>
+        <translation>Die Datei ist größer als %1 MiB, das Höchste, was dieses Programm annimmt</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark)</source>
+        <translation>Die Datei enthält NUL-Zeichen, ist also keine Textdatei (oder UTF-16 ohne Byte-Order-Mark)</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it is in neither UTF-8 nor UTF-16 with a byte-order mark</source>
+        <translation>Die Datei ist weder in UTF-8 noch in UTF-16 mit Byte-Order-Mark</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>its UTF-16 is broken, cut off in mid-character</source>
+        <translation>Das UTF-16 der Datei ist beschädigt, mitten in einem Zeichen abgeschnitten</translation>
+        <extra-page>-</extra-page>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -763,10 +771,6 @@ Beispiele:
         <translation>die Schlüsseldatei %1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <source>the key file %1</source>
-        <translation>die Schlüsseldatei %1</translation>
-    </message>
-    <message>
         <source>Key: </source>
         <translation>Schlüssel: </translation>
     </message>
@@ -868,22 +872,6 @@ Beispiele:
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
         <translation>Warnung: Wer den Geheimtext hat, könnte diesen Schlüssel %1 erraten; ein längerer Schlüssel aus mehreren Wörtern ohne Zusammenhang ist weit schwerer zu erraten</translation>
-    </message>
-    <message>
-        <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation>%1 ist größer als %2 MiB, mehr als eine Nachricht, die dieses Programm annimmt; nichts geschrieben</translation>
-    </message>
-    <message>
-        <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation>%1 enthält NUL-Zeichen, ist also kein Text (oder UTF-16 ohne Byte-Order-Mark); nichts geschrieben</translation>
-    </message>
-    <message>
-        <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation>%1 ist weder UTF-8 noch UTF-16 mit Byte-Order-Mark; nichts geschrieben</translation>
-    </message>
-    <message>
-        <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
-        <translation>%1 ist beschädigtes UTF-16, mitten in einem Zeichen abgeschnitten; nichts geschrieben</translation>
     </message>
     <message numerus="yes">
         <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>

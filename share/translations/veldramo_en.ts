@@ -67,22 +67,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -96,6 +80,10 @@
     </message>
     <message>
         <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2. Save it as UTF-8 and open it again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -588,6 +576,26 @@
         </translation>
         <extra-page>replaced</extra-page>
     </message>
+    <message>
+        <source>it is larger than %1 MiB, the most this program takes</source>
+        <translation type="unfinished"></translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark)</source>
+        <translation type="unfinished"></translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it is in neither UTF-8 nor UTF-16 with a byte-order mark</source>
+        <translation type="unfinished"></translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>its UTF-16 is broken, cut off in mid-character</source>
+        <translation type="unfinished"></translation>
+        <extra-page>-</extra-page>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -754,10 +762,6 @@ Examples:
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the key file %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Key: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -858,22 +862,6 @@ Examples:
     </message>
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">

@@ -67,22 +67,6 @@
         <translation>No se ha guardado %1: %2.</translation>
     </message>
     <message>
-        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
-        <translation>No se ha abierto %1: ocupa más de %2 MiB, más de lo que cabe cómodamente en un mensaje de la ventana.</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
-        <translation>No se ha abierto %1: contiene caracteres NUL, así que no es un archivo de texto (o es UTF-16 sin marca de orden de bytes).</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
-        <translation>No se ha abierto %1: no está ni en UTF-8 ni en UTF-16 con marca de orden de bytes. Guárdelo como UTF-8 y vuelva a abrirlo.</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
-        <translation>No se ha abierto %1: su UTF-16 está dañado, cortado a mitad de un carácter.</translation>
-    </message>
-    <message>
         <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
         <translation>No se ha abierto %1: no es un archivo normal sino un dispositivo, un FIFO o un socket, que un cuadro de texto no lee.</translation>
     </message>
@@ -97,6 +81,10 @@
     <message>
         <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
         <translation>Textos y textos cifrados (*.txt *.cyphertext);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2. Save it as UTF-8 and open it again.</source>
+        <translation>No se ha abierto %1: %2. Guárdelo como UTF-8 y vuelva a abrirlo.</translation>
     </message>
 </context>
 <context>
@@ -588,6 +576,26 @@
         </translation>
         <extra-page>replaced</extra-page>
     </message>
+    <message>
+        <source>it is larger than %1 MiB, the most this program takes</source>
+        <translation>ocupa más de %1 MiB, el máximo que admite este programa</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark)</source>
+        <translation>contiene caracteres NUL, así que no es un archivo de texto (o es UTF-16 sin marca de orden de bytes)</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it is in neither UTF-8 nor UTF-16 with a byte-order mark</source>
+        <translation>no está ni en UTF-8 ni en UTF-16 con marca de orden de bytes</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>its UTF-16 is broken, cut off in mid-character</source>
+        <translation>su UTF-16 está dañado, cortado a mitad de un carácter</translation>
+        <extra-page>-</extra-page>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -763,10 +771,6 @@ Ejemplos:
         <translation>no se puede leer el archivo de clave %1: %2</translation>
     </message>
     <message>
-        <source>the key file %1</source>
-        <translation>el archivo de clave %1</translation>
-    </message>
-    <message>
         <source>Key: </source>
         <translation>Clave: </translation>
     </message>
@@ -868,22 +872,6 @@ Ejemplos:
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
         <translation>aviso: quien tenga el texto cifrado podría adivinar esta clave %1; una clave más larga, de varias palabras sin relación entre sí, es mucho más difícil de adivinar</translation>
-    </message>
-    <message>
-        <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation>%1 supera los %2 MiB, más de lo que este programa admite para un mensaje; no se ha escrito nada</translation>
-    </message>
-    <message>
-        <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation>%1 contiene caracteres NUL, así que no es texto (o es UTF-16 sin su marca de orden de bytes); no se ha escrito nada</translation>
-    </message>
-    <message>
-        <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation>%1 no está ni en UTF-8 ni en UTF-16 con marca de orden de bytes; no se ha escrito nada</translation>
-    </message>
-    <message>
-        <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
-        <translation>%1 es UTF-16 dañado, cortado a mitad de un carácter; no se ha escrito nada</translation>
     </message>
     <message numerus="yes">
         <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>

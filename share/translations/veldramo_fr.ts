@@ -67,22 +67,6 @@
         <translation>%1 n’a pas été enregistré&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
-        <translation>%1 n’a pas été ouvert&#xa0;: il dépasse %2&#xa0;Mio, plus qu’un message que la fenêtre contient aisément.</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
-        <translation>%1 n’a pas été ouvert&#xa0;: il contient des caractères NUL, ce n’est donc pas un fichier texte (ou c’est de l’UTF-16 sans indicateur d’ordre des octets).</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
-        <translation>%1 n’a pas été ouvert&#xa0;: il n’est ni en UTF-8 ni en UTF-16 avec indicateur d’ordre des octets. Enregistrez-le en UTF-8 et ouvrez-le de nouveau.</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
-        <translation>%1 n’a pas été ouvert&#xa0;: son UTF-16 est abîmé, coupé au milieu d’un caractère.</translation>
-    </message>
-    <message>
         <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
         <translation>%1 n’a pas été ouvert&#xa0;: ce n’est pas un fichier ordinaire mais un périphérique, une FIFO ou un socket, qu’une zone de texte ne lit pas.</translation>
     </message>
@@ -97,6 +81,10 @@
     <message>
         <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
         <translation>Textes et textes chiffrés (*.txt *.cyphertext);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2. Save it as UTF-8 and open it again.</source>
+        <translation>%1 n’a pas été ouvert&#xa0;: %2. Enregistrez-le en UTF-8 et ouvrez-le de nouveau.</translation>
     </message>
 </context>
 <context>
@@ -588,6 +576,26 @@
         </translation>
         <extra-page>replaced</extra-page>
     </message>
+    <message>
+        <source>it is larger than %1 MiB, the most this program takes</source>
+        <translation>il dépasse %1 Mio, le maximum que ce programme accepte</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark)</source>
+        <translation>il contient des caractères NUL, ce n’est donc pas un fichier texte (ou c’est de l’UTF-16 sans indicateur d’ordre des octets)</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it is in neither UTF-8 nor UTF-16 with a byte-order mark</source>
+        <translation>il n’est ni en UTF-8 ni en UTF-16 avec indicateur d’ordre des octets</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>its UTF-16 is broken, cut off in mid-character</source>
+        <translation>son UTF-16 est abîmé, coupé au milieu d’un caractère</translation>
+        <extra-page>-</extra-page>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -763,10 +771,6 @@ Exemples&#xa0;:
         <translation>impossible de lire le fichier de clé %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>the key file %1</source>
-        <translation>le fichier de clé %1</translation>
-    </message>
-    <message>
         <source>Key: </source>
         <translation>Clé&#xa0;: </translation>
     </message>
@@ -868,22 +872,6 @@ Exemples&#xa0;:
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
         <translation>avertissement&#xa0;: quiconque détient le texte chiffré pourrait deviner cette clé %1&#xa0;; une clé plus longue, faite de plusieurs mots sans rapport entre eux, est bien plus difficile à deviner</translation>
-    </message>
-    <message>
-        <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation>%1 dépasse %2&#xa0;Mio, plus qu’un message que ce programme accepte&#xa0;; rien n’a été écrit</translation>
-    </message>
-    <message>
-        <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation>%1 contient des caractères NUL, ce n’est donc pas du texte (ou c’est de l’UTF-16 sans sa marque d’ordre des octets)&#xa0;; rien n’a été écrit</translation>
-    </message>
-    <message>
-        <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation>%1 n’est ni en UTF-8 ni en UTF-16 avec une marque d’ordre des octets&#xa0;; rien n’a été écrit</translation>
-    </message>
-    <message>
-        <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
-        <translation>%1 est de l’UTF-16 endommagé, coupé au milieu d’un caractère&#xa0;; rien n’a été écrit</translation>
     </message>
     <message numerus="yes">
         <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>

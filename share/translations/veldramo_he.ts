@@ -67,22 +67,6 @@
         <translation>%1 לא נשמר: %2.</translation>
     </message>
     <message>
-        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
-        <translation>%1 לא נפתח: הוא גדול מ־%2 MiB, יותר מהודעה שהחלון מכיל בנוחות.</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
-        <translation>%1 לא נפתח: יש בו תווי NUL, ולכן אינו קובץ טקסט (או שהוא UTF-16 ללא סימן סדר בתים).</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
-        <translation>%1 לא נפתח: הוא אינו בקידוד UTF-8 וגם לא UTF-16 עם סימן סדר בתים. יש לשמור אותו כ־UTF-8 ולפתוח שוב.</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
-        <translation>%1 לא נפתח: קידוד ה־UTF-16 שלו פגום, קטוע באמצע תו.</translation>
-    </message>
-    <message>
         <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
         <translation>%1 לא נפתח: זה אינו קובץ רגיל אלא התקן, FIFO או שקע, ותיבת טקסט אינה קוראת אותם.</translation>
     </message>
@@ -97,6 +81,10 @@
     <message>
         <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
         <translation>טקסטים וטקסטים מוצפנים (*.txt *.cyphertext);;כל הקבצים (*)</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2. Save it as UTF-8 and open it again.</source>
+        <translation>%1 לא נפתח: %2. יש לשמור אותו כ־UTF-8 ולפתוח שוב.</translation>
     </message>
 </context>
 <context>
@@ -588,6 +576,26 @@
         </translation>
         <extra-page>replaced</extra-page>
     </message>
+    <message>
+        <source>it is larger than %1 MiB, the most this program takes</source>
+        <translation>הוא גדול מ־%1 MiB, המרב שהתוכנה הזו מקבלת</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark)</source>
+        <translation>יש בו תווי NUL, ולכן אינו קובץ טקסט (או שהוא UTF-16 ללא סימן סדר בתים)</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it is in neither UTF-8 nor UTF-16 with a byte-order mark</source>
+        <translation>הוא אינו בקידוד UTF-8 וגם לא UTF-16 עם סימן סדר בתים</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>its UTF-16 is broken, cut off in mid-character</source>
+        <translation>קידוד ה־UTF-16 שלו פגום, קטוע באמצע תו</translation>
+        <extra-page>-</extra-page>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -763,10 +771,6 @@ Examples:
         <translation>לא ניתן לקרוא את קובץ המפתח %1: %2</translation>
     </message>
     <message>
-        <source>the key file %1</source>
-        <translation>קובץ המפתח %1</translation>
-    </message>
-    <message>
         <source>Key: </source>
         <translation>מפתח: </translation>
     </message>
@@ -868,22 +872,6 @@ Examples:
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
         <translation>אזהרה: מי שמחזיק בטקסט המוצפן יכול לנחש מפתח זה %1; מפתח ארוך יותר של כמה מילים שאינן קשורות זו לזו קשה בהרבה לניחוש</translation>
-    </message>
-    <message>
-        <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation>%1 גדול מ־%2 MiB, יותר מהודעה שתוכנה זו מקבלת; שום דבר לא נכתב</translation>
-    </message>
-    <message>
-        <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation>%1 מכיל תווי NUL, ולכן אינו טקסט (או שהוא UTF-16 ללא סימן סדר בתים); שום דבר לא נכתב</translation>
-    </message>
-    <message>
-        <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation>%1 אינו UTF-8 ואף לא UTF-16 עם סימן סדר בתים; שום דבר לא נכתב</translation>
-    </message>
-    <message>
-        <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
-        <translation>%1 הוא UTF-16 פגום, קטוע באמצע תו; שום דבר לא נכתב</translation>
     </message>
     <message numerus="yes">
         <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>

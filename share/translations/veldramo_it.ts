@@ -67,22 +67,6 @@
         <translation>%1 non è stato salvato: %2.</translation>
     </message>
     <message>
-        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
-        <translation>%1 non è stato aperto: supera %2 MiB, più di quanto la finestra possa contenere comodamente in un messaggio.</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
-        <translation>%1 non è stato aperto: contiene caratteri NUL, quindi non è un file di testo (oppure è UTF-16 senza marcatore dell’ordine dei byte).</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
-        <translation>%1 non è stato aperto: non è né in UTF-8 né in UTF-16 con il marcatore dell’ordine dei byte. Salvalo come UTF-8 e aprilo di nuovo.</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
-        <translation>%1 non è stato aperto: il suo UTF-16 è danneggiato, troncato a metà di un carattere.</translation>
-    </message>
-    <message>
         <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
         <translation>%1 non è stato aperto: non è un file normale ma un dispositivo, una FIFO o un socket, che una casella di testo non legge.</translation>
     </message>
@@ -97,6 +81,10 @@
     <message>
         <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
         <translation>Testi e testi cifrati (*.txt *.cyphertext);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2. Save it as UTF-8 and open it again.</source>
+        <translation>%1 non è stato aperto: %2. Salvalo come UTF-8 e aprilo di nuovo.</translation>
     </message>
 </context>
 <context>
@@ -588,6 +576,26 @@
         </translation>
         <extra-page>replaced</extra-page>
     </message>
+    <message>
+        <source>it is larger than %1 MiB, the most this program takes</source>
+        <translation>supera %1 MiB, il massimo che questo programma accetta</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark)</source>
+        <translation>contiene caratteri NUL, quindi non è un file di testo (oppure è UTF-16 senza marcatore dell’ordine dei byte)</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it is in neither UTF-8 nor UTF-16 with a byte-order mark</source>
+        <translation>non è né in UTF-8 né in UTF-16 con il marcatore dell’ordine dei byte</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>its UTF-16 is broken, cut off in mid-character</source>
+        <translation>il suo UTF-16 è danneggiato, troncato a metà di un carattere</translation>
+        <extra-page>-</extra-page>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -763,10 +771,6 @@ Esempi:
         <translation>impossibile leggere il file della chiave %1: %2</translation>
     </message>
     <message>
-        <source>the key file %1</source>
-        <translation>il file della chiave %1</translation>
-    </message>
-    <message>
         <source>Key: </source>
         <translation>Chiave: </translation>
     </message>
@@ -868,22 +872,6 @@ Esempi:
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
         <translation>avviso: chi ha il testo cifrato potrebbe indovinare questa chiave %1; una chiave più lunga, fatta di più parole senza legame tra loro, è molto più difficile da indovinare</translation>
-    </message>
-    <message>
-        <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation>%1 supera i %2 MiB, più di quanto questo programma accetti per un messaggio; non è stato scritto nulla</translation>
-    </message>
-    <message>
-        <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation>%1 contiene caratteri NUL, quindi non è testo (oppure è UTF-16 senza il suo marcatore dell’ordine dei byte); non è stato scritto nulla</translation>
-    </message>
-    <message>
-        <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation>%1 non è né UTF-8 né UTF-16 con il marcatore dell’ordine dei byte; non è stato scritto nulla</translation>
-    </message>
-    <message>
-        <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
-        <translation>%1 è UTF-16 danneggiato, troncato a metà di un carattere; non è stato scritto nulla</translation>
     </message>
     <message numerus="yes">
         <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>

@@ -66,22 +66,6 @@
         <translation>%1 を保存できませんでした：%2。</translation>
     </message>
     <message>
-        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
-        <translation>%1 を開けませんでした。%2 MiB を超えており、このウィンドウで無理なく扱えるメッセージとしては大きすぎます。</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
-        <translation>%1 を開けませんでした。NUL 文字を含んでいるため、テキストファイルではありません（またはバイト順マークのない UTF-16 です）。</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
-        <translation>%1 を開けませんでした。UTF-8 でも、バイト順マーク付きの UTF-16 でもありません。UTF-8 で保存してから開き直してください。</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
-        <translation>%1 を開けませんでした。UTF-16 が壊れており、文字の途中で切れています。</translation>
-    </message>
-    <message>
         <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
         <translation>%1 を開けませんでした。通常のファイルではなく、デバイス、FIFO、ソケットのいずれかで、テキストボックスはこれらを読みません。</translation>
     </message>
@@ -96,6 +80,10 @@
     <message>
         <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
         <translation>テキストと暗号文 (*.txt *.cyphertext);;すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2. Save it as UTF-8 and open it again.</source>
+        <translation>%1 を開けませんでした：%2。UTF-8 で保存してから開き直してください。</translation>
     </message>
 </context>
 <context>
@@ -552,6 +540,26 @@
         </translation>
         <extra-page>replaced</extra-page>
     </message>
+    <message>
+        <source>it is larger than %1 MiB, the most this program takes</source>
+        <translation>%1 MiB を超えており、このプログラムが扱える上限を超えています</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark)</source>
+        <translation>NUL 文字を含んでいるため、テキストファイルではありません（またはバイト順マークのない UTF-16 です）</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it is in neither UTF-8 nor UTF-16 with a byte-order mark</source>
+        <translation>UTF-8 でも、バイト順マーク付きの UTF-16 でもありません</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>its UTF-16 is broken, cut off in mid-character</source>
+        <translation>UTF-16 が壊れており、文字の途中で切れています</translation>
+        <extra-page>-</extra-page>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -726,10 +734,6 @@ Examples:
         <translation>鍵ファイル %1 を読めません：%2</translation>
     </message>
     <message>
-        <source>the key file %1</source>
-        <translation>鍵ファイル %1</translation>
-    </message>
-    <message>
         <source>Key: </source>
         <translation>鍵：</translation>
     </message>
@@ -830,22 +834,6 @@ Examples:
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
         <translation>警告：暗号文を手にした人は、この鍵を%1推測できてしまうおそれがあります。互いに関係のない複数の単語からなる長い鍵は、はるかに推測しにくくなります</translation>
-    </message>
-    <message>
-        <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation>%1 は %2 MiB を超えており、このプログラムが受け付けるメッセージより大きいです。何も書き出していません</translation>
-    </message>
-    <message>
-        <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation>%1 には NUL 文字が含まれているため、テキストではありません（またはバイト順マークのない UTF-16 です）。何も書き出していません</translation>
-    </message>
-    <message>
-        <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation>%1 は UTF-8 でもバイト順マーク付きの UTF-16 でもありません。何も書き出していません</translation>
-    </message>
-    <message>
-        <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
-        <translation>%1 は壊れた UTF-16 で、文字の途中で切れています。何も書き出していません</translation>
     </message>
     <message numerus="yes">
         <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>

@@ -67,22 +67,6 @@
         <translation>%1 is niet opgeslagen: %2.</translation>
     </message>
     <message>
-        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
-        <translation>%1 is niet geopend: het is groter dan %2 MiB, meer dan een bericht dat het venster gemakkelijk bevat.</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
-        <translation>%1 is niet geopend: het bevat NUL-tekens, dus het is geen tekstbestand (of het is UTF-16 zonder byte-order mark).</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
-        <translation>%1 is niet geopend: het is UTF-8 noch UTF-16 met byte-order mark. Sla het op als UTF-8 en open het opnieuw.</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
-        <translation>%1 is niet geopend: de UTF-16 is beschadigd, midden in een teken afgebroken.</translation>
-    </message>
-    <message>
         <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
         <translation>%1 is niet geopend: het is geen gewoon bestand maar een apparaat, een FIFO of een socket, en dat leest een tekstvak niet.</translation>
     </message>
@@ -97,6 +81,10 @@
     <message>
         <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
         <translation>Teksten en cijferteksten (*.txt *.cyphertext);;Alle bestanden (*)</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2. Save it as UTF-8 and open it again.</source>
+        <translation>%1 is niet geopend: %2. Sla het op als UTF-8 en open het opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -588,6 +576,26 @@
         </translation>
         <extra-page>replaced</extra-page>
     </message>
+    <message>
+        <source>it is larger than %1 MiB, the most this program takes</source>
+        <translation>het is groter dan %1 MiB, het meeste dat dit programma aanneemt</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark)</source>
+        <translation>het bevat NUL-tekens, dus het is geen tekstbestand (of het is UTF-16 zonder byte-order mark)</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it is in neither UTF-8 nor UTF-16 with a byte-order mark</source>
+        <translation>het is UTF-8 noch UTF-16 met byte-order mark</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>its UTF-16 is broken, cut off in mid-character</source>
+        <translation>de UTF-16 is beschadigd, midden in een teken afgebroken</translation>
+        <extra-page>-</extra-page>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -763,10 +771,6 @@ Voorbeelden:
         <translation>kan het sleutelbestand %1 niet lezen: %2</translation>
     </message>
     <message>
-        <source>the key file %1</source>
-        <translation>het sleutelbestand %1</translation>
-    </message>
-    <message>
         <source>Key: </source>
         <translation>Sleutel: </translation>
     </message>
@@ -868,22 +872,6 @@ Voorbeelden:
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
         <translation>waarschuwing: wie de cijfertekst heeft, zou deze sleutel %1 kunnen raden; een langere sleutel van meerdere losse woorden is veel moeilijker te raden</translation>
-    </message>
-    <message>
-        <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation>%1 is groter dan %2 MiB, meer dan een bericht dat dit programma aanneemt; niets geschreven</translation>
-    </message>
-    <message>
-        <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation>%1 bevat NUL-tekens, dus het is geen tekst (of het is UTF-16 zonder byte-order mark); niets geschreven</translation>
-    </message>
-    <message>
-        <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation>%1 is UTF-8 noch UTF-16 met byte-order mark; niets geschreven</translation>
-    </message>
-    <message>
-        <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
-        <translation>%1 is beschadigd UTF-16, midden in een teken afgebroken; niets geschreven</translation>
     </message>
     <message numerus="yes">
         <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>

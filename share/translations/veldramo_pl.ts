@@ -68,22 +68,6 @@
         <translation>Nie zapisano %1: %2.</translation>
     </message>
     <message>
-        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
-        <translation>Nie otwarto %1: jest większy niż %2 MiB, więcej niż wiadomość, którą okno wygodnie mieści.</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
-        <translation>Nie otwarto %1: zawiera znaki NUL, więc nie jest plikiem tekstowym (albo jest w UTF-16 bez znacznika kolejności bajtów).</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
-        <translation>Nie otwarto %1: nie jest ani w UTF-8, ani w UTF-16 ze znacznikiem kolejności bajtów. Zapisz go jako UTF-8 i otwórz ponownie.</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
-        <translation>Nie otwarto %1: jego UTF-16 jest uszkodzony, ucięty w połowie znaku.</translation>
-    </message>
-    <message>
         <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
         <translation>Nie otwarto %1: to nie zwykły plik, lecz urządzenie, FIFO lub gniazdo, których pole tekstowe nie czyta.</translation>
     </message>
@@ -98,6 +82,10 @@
     <message>
         <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
         <translation>Teksty i szyfrogramy (*.txt *.cyphertext);;Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2. Save it as UTF-8 and open it again.</source>
+        <translation>Nie otwarto %1: %2. Zapisz go jako UTF-8 i otwórz ponownie.</translation>
     </message>
 </context>
 <context>
@@ -624,6 +612,26 @@
         </translation>
         <extra-page>replaced</extra-page>
     </message>
+    <message>
+        <source>it is larger than %1 MiB, the most this program takes</source>
+        <translation>jest większy niż %1 MiB, najwięcej, ile przyjmuje ten program</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark)</source>
+        <translation>zawiera znaki NUL, więc nie jest plikiem tekstowym (albo jest w UTF-16 bez znacznika kolejności bajtów)</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it is in neither UTF-8 nor UTF-16 with a byte-order mark</source>
+        <translation>nie jest ani w UTF-8, ani w UTF-16 ze znacznikiem kolejności bajtów</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>its UTF-16 is broken, cut off in mid-character</source>
+        <translation>jego UTF-16 jest uszkodzony, ucięty w połowie znaku</translation>
+        <extra-page>-</extra-page>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -800,10 +808,6 @@ Przykłady:
         <translation>nie można odczytać pliku klucza %1: %2</translation>
     </message>
     <message>
-        <source>the key file %1</source>
-        <translation>plik klucza %1</translation>
-    </message>
-    <message>
         <source>Key: </source>
         <translation>Klucz: </translation>
     </message>
@@ -906,22 +910,6 @@ Przykłady:
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
         <translation>ostrzeżenie: ktoś, kto ma szyfrogram, mógłby odgadnąć ten klucz %1; dłuższy klucz z kilku niezwiązanych ze sobą słów jest o wiele trudniejszy do odgadnięcia</translation>
-    </message>
-    <message>
-        <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation>%1: więcej niż %2 MiB, więcej niż wiadomość, którą przyjmuje ten program; nic nie zapisano</translation>
-    </message>
-    <message>
-        <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation>%1: zawiera znaki NUL, więc nie jest tekstem (albo jest w UTF-16 bez znacznika kolejności bajtów); nic nie zapisano</translation>
-    </message>
-    <message>
-        <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation>%1: ani UTF-8, ani UTF-16 ze znacznikiem kolejności bajtów; nic nie zapisano</translation>
-    </message>
-    <message>
-        <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
-        <translation>%1: uszkodzony UTF-16, urwany w połowie znaku; nic nie zapisano</translation>
     </message>
     <message numerus="yes">
         <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>

@@ -67,22 +67,6 @@
         <translation>%1 não foi salvo: %2.</translation>
     </message>
     <message>
-        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
-        <translation>%1 não foi aberto: tem mais de %2 MiB, mais do que uma mensagem que a janela comporta com folga.</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
-        <translation>%1 não foi aberto: contém caracteres NUL, então não é um arquivo de texto (ou é UTF-16 sem marca de ordem de bytes).</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
-        <translation>%1 não foi aberto: não está em UTF-8 nem em UTF-16 com marca de ordem de bytes. Salve-o como UTF-8 e abra-o de novo.</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
-        <translation>%1 não foi aberto: seu UTF-16 está corrompido, cortado no meio de um caractere.</translation>
-    </message>
-    <message>
         <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
         <translation>%1 não foi aberto: não é um arquivo comum, mas um dispositivo, um FIFO ou um soquete, que uma caixa de texto não lê.</translation>
     </message>
@@ -97,6 +81,10 @@
     <message>
         <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
         <translation>Textos e textos cifrados (*.txt *.cyphertext);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2. Save it as UTF-8 and open it again.</source>
+        <translation>%1 não foi aberto: %2. Salve-o como UTF-8 e abra-o de novo.</translation>
     </message>
 </context>
 <context>
@@ -588,6 +576,26 @@
         </translation>
         <extra-page>replaced</extra-page>
     </message>
+    <message>
+        <source>it is larger than %1 MiB, the most this program takes</source>
+        <translation>tem mais de %1 MiB, o máximo que este programa aceita</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark)</source>
+        <translation>contém caracteres NUL, então não é um arquivo de texto (ou é UTF-16 sem marca de ordem de bytes)</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it is in neither UTF-8 nor UTF-16 with a byte-order mark</source>
+        <translation>não está em UTF-8 nem em UTF-16 com marca de ordem de bytes</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>its UTF-16 is broken, cut off in mid-character</source>
+        <translation>seu UTF-16 está corrompido, cortado no meio de um caractere</translation>
+        <extra-page>-</extra-page>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -763,10 +771,6 @@ Exemplos:
         <translation>não é possível ler o arquivo de chave %1: %2</translation>
     </message>
     <message>
-        <source>the key file %1</source>
-        <translation>o arquivo de chave %1</translation>
-    </message>
-    <message>
         <source>Key: </source>
         <translation>Chave: </translation>
     </message>
@@ -868,22 +872,6 @@ Exemplos:
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
         <translation>aviso: quem tiver o texto cifrado poderia adivinhar esta chave %1; uma chave mais longa, de várias palavras sem relação entre si, é muito mais difícil de adivinhar</translation>
-    </message>
-    <message>
-        <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation>%1 passa de %2 MiB, mais do que este programa aceita para uma mensagem; nada foi gravado</translation>
-    </message>
-    <message>
-        <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation>%1 contém caracteres NUL, então não é texto (ou é UTF-16 sem sua marca de ordem de bytes); nada foi gravado</translation>
-    </message>
-    <message>
-        <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation>%1 não está nem em UTF-8 nem em UTF-16 com marca de ordem de bytes; nada foi gravado</translation>
-    </message>
-    <message>
-        <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
-        <translation>%1 é UTF-16 corrompido, cortado no meio de um caractere; nada foi gravado</translation>
     </message>
     <message numerus="yes">
         <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>

@@ -68,22 +68,6 @@
         <translation>%1 не сохранён: %2.</translation>
     </message>
     <message>
-        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
-        <translation>%1 не открыт: он больше %2 МиБ — больше, чем сообщение, которое удобно помещается в окне.</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
-        <translation>%1 не открыт: в нём есть символы NUL, значит, это не текстовый файл (или UTF-16 без метки порядка байтов).</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
-        <translation>%1 не открыт: он не в UTF-8 и не в UTF-16 с меткой порядка байтов. Сохраните его в UTF-8 и откройте снова.</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
-        <translation>%1 не открыт: его UTF-16 повреждён, обрезан посреди символа.</translation>
-    </message>
-    <message>
         <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
         <translation>%1 не открыт: это не обычный файл, а устройство, FIFO или сокет, которые текстовое поле не читает.</translation>
     </message>
@@ -98,6 +82,10 @@
     <message>
         <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
         <translation>Тексты и шифртексты (*.txt *.cyphertext);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2. Save it as UTF-8 and open it again.</source>
+        <translation>%1 не открыт: %2. Сохраните его в UTF-8 и откройте снова.</translation>
     </message>
 </context>
 <context>
@@ -624,6 +612,26 @@
         </translation>
         <extra-page>replaced</extra-page>
     </message>
+    <message>
+        <source>it is larger than %1 MiB, the most this program takes</source>
+        <translation>он больше %1 МиБ — это больше, чем принимает эта программа</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark)</source>
+        <translation>в нём есть символы NUL, значит, это не текстовый файл (или UTF-16 без метки порядка байтов)</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it is in neither UTF-8 nor UTF-16 with a byte-order mark</source>
+        <translation>он не в UTF-8 и не в UTF-16 с меткой порядка байтов</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>its UTF-16 is broken, cut off in mid-character</source>
+        <translation>его UTF-16 повреждён, обрезан посреди символа</translation>
+        <extra-page>-</extra-page>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -800,10 +808,6 @@ Examples:
         <translation>не удаётся прочитать файл ключа %1: %2</translation>
     </message>
     <message>
-        <source>the key file %1</source>
-        <translation>файл ключа %1</translation>
-    </message>
-    <message>
         <source>Key: </source>
         <translation>Ключ: </translation>
     </message>
@@ -906,22 +910,6 @@ Examples:
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
         <translation>предупреждение: тот, у кого есть шифртекст, мог бы подобрать этот ключ %1; более длинный ключ из нескольких не связанных между собой слов подобрать гораздо труднее</translation>
-    </message>
-    <message>
-        <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation>%1 больше %2 МиБ — больше сообщения, которое принимает эта программа; ничего не записано</translation>
-    </message>
-    <message>
-        <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation>%1 содержит символы NUL, значит, это не текст (или UTF-16 без метки порядка байтов); ничего не записано</translation>
-    </message>
-    <message>
-        <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation>%1 не в UTF-8 и не в UTF-16 с меткой порядка байтов; ничего не записано</translation>
-    </message>
-    <message>
-        <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
-        <translation>%1 — повреждённый UTF-16, оборванный посреди символа; ничего не записано</translation>
     </message>
     <message numerus="yes">
         <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>

@@ -66,22 +66,6 @@
         <translation>%1 kaydedilmedi: %2.</translation>
     </message>
     <message>
-        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
-        <translation>%1 açılmadı: %2 MiB’den büyük; pencerenin rahatça tuttuğu bir mesajdan fazla.</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
-        <translation>%1 açılmadı: NUL karakterleri içeriyor, yani bir metin dosyası değil (ya da bayt sırası işareti olmayan UTF-16).</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
-        <translation>%1 açılmadı: Ne UTF-8 ne de bayt sırası işaretli UTF-16. UTF-8 olarak kaydedip yeniden açın.</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
-        <translation>%1 açılmadı: UTF-16 kodlaması bozuk, bir karakterin ortasında kesilmiş.</translation>
-    </message>
-    <message>
         <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
         <translation>%1 açılmadı: Bu sıradan bir dosya değil; bir aygıt, FIFO ya da soket ve bir metin kutusu bunları okumaz.</translation>
     </message>
@@ -96,6 +80,10 @@
     <message>
         <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
         <translation>Metinler ve şifreli metinler (*.txt *.cyphertext);;Tüm dosyalar (*)</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2. Save it as UTF-8 and open it again.</source>
+        <translation>%1 açılmadı: %2. UTF-8 olarak kaydedip yeniden açın.</translation>
     </message>
 </context>
 <context>
@@ -552,6 +540,26 @@
         </translation>
         <extra-page>replaced</extra-page>
     </message>
+    <message>
+        <source>it is larger than %1 MiB, the most this program takes</source>
+        <translation>%1 MiB’den büyük; bu programın kabul ettiği en büyük boyutu aşıyor</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark)</source>
+        <translation>NUL karakterleri içeriyor, yani bir metin dosyası değil (ya da bayt sırası işareti olmayan UTF-16)</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it is in neither UTF-8 nor UTF-16 with a byte-order mark</source>
+        <translation>Ne UTF-8 ne de bayt sırası işaretli UTF-16</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>its UTF-16 is broken, cut off in mid-character</source>
+        <translation>UTF-16 kodlaması bozuk, bir karakterin ortasında kesilmiş</translation>
+        <extra-page>-</extra-page>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -726,10 +734,6 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
         <translation>anahtar dosyası %1 okunamıyor: %2</translation>
     </message>
     <message>
-        <source>the key file %1</source>
-        <translation>anahtar dosyası %1</translation>
-    </message>
-    <message>
         <source>Key: </source>
         <translation>Anahtar: </translation>
     </message>
@@ -830,22 +834,6 @@ Anahtar --key-file ile verilir, yoksa terminalde yazılanı göstermeyen bir ist
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
         <translation>uyarı: şifreli metne sahip biri bu anahtarı %1 tahmin edebilir; birbiriyle ilgisiz birkaç sözcükten oluşan daha uzun bir anahtarı tahmin etmek çok daha zordur</translation>
-    </message>
-    <message>
-        <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation>%1, %2 MiB&apos;den büyük, bu programın aldığı bir mesajdan fazla; hiçbir şey yazılmadı</translation>
-    </message>
-    <message>
-        <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation>%1 NUL karakterleri içeriyor, yani metin değil (ya da bayt sırası işareti olmayan UTF-16); hiçbir şey yazılmadı</translation>
-    </message>
-    <message>
-        <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation>%1 ne UTF-8 ne de bayt sırası işaretli UTF-16; hiçbir şey yazılmadı</translation>
-    </message>
-    <message>
-        <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
-        <translation>%1 bozuk UTF-16, bir karakterin ortasında kesilmiş; hiçbir şey yazılmadı</translation>
     </message>
     <message numerus="yes">
         <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>

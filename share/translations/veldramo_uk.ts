@@ -68,22 +68,6 @@
         <translation>%1 не збережено: %2.</translation>
     </message>
     <message>
-        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
-        <translation>%1 не відкрито: він більший за %2 МіБ — більше, ніж повідомлення, яке зручно вміщується у вікні.</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
-        <translation>%1 не відкрито: у ньому є символи NUL, отже, це не текстовий файл (або UTF-16 без позначки порядку байтів).</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
-        <translation>%1 не відкрито: він не в UTF-8 і не в UTF-16 з позначкою порядку байтів. Збережіть його в UTF-8 і відкрийте знову.</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
-        <translation>%1 не відкрито: його UTF-16 пошкоджено, обрізано посеред символу.</translation>
-    </message>
-    <message>
         <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
         <translation>%1 не відкрито: це не звичайний файл, а пристрій, FIFO або сокет, яких текстове поле не читає.</translation>
     </message>
@@ -98,6 +82,10 @@
     <message>
         <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
         <translation>Тексти й шифротексти (*.txt *.cyphertext);;Усі файли (*)</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2. Save it as UTF-8 and open it again.</source>
+        <translation>%1 не відкрито: %2. Збережіть його в UTF-8 і відкрийте знову.</translation>
     </message>
 </context>
 <context>
@@ -624,6 +612,26 @@
         </translation>
         <extra-page>replaced</extra-page>
     </message>
+    <message>
+        <source>it is larger than %1 MiB, the most this program takes</source>
+        <translation>він більший за %1 МіБ — це більше, ніж приймає ця програма</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark)</source>
+        <translation>у ньому є символи NUL, отже, це не текстовий файл (або UTF-16 без позначки порядку байтів)</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it is in neither UTF-8 nor UTF-16 with a byte-order mark</source>
+        <translation>він не в UTF-8 і не в UTF-16 з позначкою порядку байтів</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>its UTF-16 is broken, cut off in mid-character</source>
+        <translation>його UTF-16 пошкоджено, обрізано посеред символу</translation>
+        <extra-page>-</extra-page>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -800,10 +808,6 @@ Examples:
         <translation>не вдається прочитати файл ключа %1: %2</translation>
     </message>
     <message>
-        <source>the key file %1</source>
-        <translation>файл ключа %1</translation>
-    </message>
-    <message>
         <source>Key: </source>
         <translation>Ключ: </translation>
     </message>
@@ -906,22 +910,6 @@ Examples:
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
         <translation>попередження: той, хто має шифротекст, міг би підібрати цей ключ %1; довший ключ із кількох не пов’язаних між собою слів підібрати набагато важче</translation>
-    </message>
-    <message>
-        <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation>%1 більший за %2 МіБ — більше за повідомлення, яке приймає ця програма; нічого не записано</translation>
-    </message>
-    <message>
-        <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation>%1 містить символи NUL, отже, це не текст (або UTF-16 без позначки порядку байтів); нічого не записано</translation>
-    </message>
-    <message>
-        <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation>%1 не в UTF-8 і не в UTF-16 з позначкою порядку байтів; нічого не записано</translation>
-    </message>
-    <message>
-        <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
-        <translation>%1 — пошкоджений UTF-16, обірваний посеред символу; нічого не записано</translation>
     </message>
     <message numerus="yes">
         <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>

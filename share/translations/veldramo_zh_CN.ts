@@ -66,22 +66,6 @@
         <translation>未保存 %1：%2。</translation>
     </message>
     <message>
-        <source>%1 was not opened: it is larger than %2 MiB, more than a message the window holds comfortably.</source>
-        <translation>未打开 %1：文件大于 %2 MiB，超出了本窗口能轻松容纳的消息大小。</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark).</source>
-        <translation>未打开 %1：其中含有 NUL 字符，因此不是文本文件（或是不带字节顺序标记的 UTF-16）。</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. Save it as UTF-8 and open it again.</source>
-        <translation>未打开 %1：它既不是 UTF-8，也不是带字节顺序标记的 UTF-16。请将其另存为 UTF-8 后再打开。</translation>
-    </message>
-    <message>
-        <source>%1 was not opened: its UTF-16 is broken, cut off in mid-character.</source>
-        <translation>未打开 %1：其 UTF-16 已损坏，在字符中间被截断。</translation>
-    </message>
-    <message>
         <source>%1 was not opened: it is no regular file but a device, a FIFO or a socket, which a box does not read.</source>
         <translation>未打开 %1：它不是普通文件，而是设备、FIFO 或套接字，文本框不读取这类文件。</translation>
     </message>
@@ -96,6 +80,10 @@
     <message>
         <source>Texts and cyphertexts (*.txt *.cyphertext);;All files (*)</source>
         <translation>文本和密文 (*.txt *.cyphertext);;所有文件 (*)</translation>
+    </message>
+    <message>
+        <source>%1 was not opened: %2. Save it as UTF-8 and open it again.</source>
+        <translation>未打开 %1：%2。请将其另存为 UTF-8 后再打开。</translation>
     </message>
 </context>
 <context>
@@ -552,6 +540,26 @@
         </translation>
         <extra-page>replaced</extra-page>
     </message>
+    <message>
+        <source>it is larger than %1 MiB, the most this program takes</source>
+        <translation>文件大于 %1 MiB，超出了本程序接受的上限</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it holds NUL characters, so it is no text file (or it is UTF-16 without its byte-order mark)</source>
+        <translation>其中含有 NUL 字符，因此不是文本文件（或是不带字节顺序标记的 UTF-16）</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>it is in neither UTF-8 nor UTF-16 with a byte-order mark</source>
+        <translation>它既不是 UTF-8，也不是带字节顺序标记的 UTF-16</translation>
+        <extra-page>-</extra-page>
+    </message>
+    <message>
+        <source>its UTF-16 is broken, cut off in mid-character</source>
+        <translation>其 UTF-16 已损坏，在字符中间被截断</translation>
+        <extra-page>-</extra-page>
+    </message>
 </context>
 <context>
     <name>MaskedKey</name>
@@ -726,10 +734,6 @@ Examples:
         <translation>无法读取密钥文件 %1：%2</translation>
     </message>
     <message>
-        <source>the key file %1</source>
-        <translation>密钥文件 %1</translation>
-    </message>
-    <message>
         <source>Key: </source>
         <translation>密钥：</translation>
     </message>
@@ -830,22 +834,6 @@ Examples:
     <message>
         <source>warning: this key could be guessed %1 by someone who holds the cyphertext; a longer key of several unrelated words is far harder to guess</source>
         <translation>警告：持有密文的人可能%1猜出这个密钥；由几个互不相关的词组成的更长密钥要难猜得多</translation>
-    </message>
-    <message>
-        <source>%1 is larger than %2 MiB, more than a message this program takes; nothing written</source>
-        <translation>%1 大于 %2 MiB，超出了本程序接受的消息大小；未写出任何内容</translation>
-    </message>
-    <message>
-        <source>%1 holds NUL characters, so it is no text (or it is UTF-16 without its byte-order mark); nothing written</source>
-        <translation>%1 含有 NUL 字符，因此不是文本（或是不带字节顺序标记的 UTF-16）；未写出任何内容</translation>
-    </message>
-    <message>
-        <source>%1 is neither UTF-8 nor UTF-16 with a byte-order mark; nothing written</source>
-        <translation>%1 既不是 UTF-8，也不是带字节顺序标记的 UTF-16；未写出任何内容</translation>
-    </message>
-    <message>
-        <source>%1 is broken UTF-16, cut off in mid-character; nothing written</source>
-        <translation>%1 是损坏的 UTF-16，在字符中间被截断；未写出任何内容</translation>
     </message>
     <message numerus="yes">
         <source>note: %Ln character(s) left out, which will not come back at the other end: %1</source>
