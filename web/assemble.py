@@ -90,11 +90,13 @@ def sharedNames(path):
 
 
 def checkComplete(tables, paths, script):
-    """Every language holds every shared word, and every word the script asks for by name is
-    one: a text translated once is never missing from the page."""
+    """Every language holds every shared word and every text of the window's the script asks
+    for (English has the window's in the script itself), and every word the script asks for
+    by name is one: a text translated once is never missing from the page."""
     names = set().union(*(sharedNames(path) for path in paths))
+    window = {context + "\u0005" + source for context, source in windowTexts(script)}
     for tag, table in tables.items():
-        missing = sorted(names - table.keys())
+        missing = sorted((names | (window if tag != "en" else set())) - table.keys())
         if missing:
             sys.exit(f"{tag}: the page's table lacks {', '.join(missing)}")
     unknown = sorted(set(re.findall(r'\bwording\("(\w+)"', script)) - names)
@@ -134,17 +136,22 @@ def scriptSafe(text):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--source", type=pathlib.Path, required=True)
-    parser.add_argument("--engine", type=pathlib.Path, required=True)
-    parser.add_argument("--output", type=pathlib.Path, required=True)
+    parser.add_argument("--engine", type=pathlib.Path)
+    parser.add_argument("--output", type=pathlib.Path,
+                        help="the page; without it, only the --complete check is made")
     parser.add_argument("--complete", action="store_true",
-                        help="fail unless every language holds every shared word")
+                        help="fail unless every language holds every word the page says")
     parser.add_argument("translations", type=pathlib.Path, nargs="*")
     arguments = parser.parse_args()
+    if not arguments.output and not arguments.complete:
+        parser.error("--output, or --complete to check the words alone")
+    if arguments.output and not arguments.engine:
+        parser.error("--output needs --engine")
 
     page = withoutComments((arguments.source / "index.html").read_text(encoding="utf-8"), "html")
     style = withoutComments((arguments.source / "style.css").read_text(encoding="utf-8"), "css")
     scripts = {
-        "veldramoEngine.js": arguments.engine.read_text(encoding="utf-8"),
+        "veldramoEngine.js": arguments.engine.read_text(encoding="utf-8") if arguments.engine else "",
         "webPage.js": withoutComments((arguments.source / "webPage.js").read_text(encoding="utf-8"), "js"),
     }
     tables = {}
@@ -155,6 +162,8 @@ def main():
             tables[tag] = table
     if arguments.complete:
         checkComplete(tables, arguments.translations, scripts["webPage.js"])
+    if not arguments.output:
+        return
     # JSON inside a script element that is never run, so the policy need not allow it.
     translations = scriptSafe(json.dumps(tables, ensure_ascii=False, sort_keys=True))
 
