@@ -4,8 +4,6 @@
 
 #include <algorithm>
 
-using textRules::CharacterKind;
-
 namespace {
 
 int asCount(std::size_t count) {

@@ -5,7 +5,6 @@
 // words, in the same translation context.
 
 #include "findingWords.h"
-#include "textFile.h"
 
 #include <QCoreApplication>
 #include <QString>
