@@ -3,8 +3,9 @@
 
 index.html names its stylesheet and scripts as separate files, so that it reads as a page;
 this step puts each of them inside it, puts the page's words from the program's Qt Linguist
-translations (share/translations/veldramo_<lang>.ts) into it as a table, and writes the hashes of the inline script and style into its Content-Security-Policy, which
-then allows those and nothing else.
+translations (share/translations/veldramo_<lang>.ts) into it as a table, and writes the
+hashes of the inline script and style into its Content-Security-Policy, which then allows
+those and nothing else.
 """
 
 import argparse
@@ -38,8 +39,9 @@ def windowTexts(script):
 
 def translationTable(path, english, wanted):
     """The finished translations of the page's words in one .ts file: a text for each plain
-    string, the list of plural forms (in Linguist's order) for each counted one. wanted: the
-    window's texts that the page asks for beside its captions."""
+    string, the list of plural forms (in Linguist's order) for each counted one. english: the
+    file is English's, whose plain shared words are their sources; wanted: the window's texts
+    that the page asks for beside its captions."""
     table = {}
     root = ElementTree.parse(path).getroot()
     for context in root.iter("context"):
