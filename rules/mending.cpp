@@ -128,10 +128,11 @@ struct ReadCyphertext {
     // Whether a typographic character stands for symbols, so that the given symbols are not the
     // symbols that the cipher takes.
     bool typographicSeen = false;
-    // Whether a line holds more symbols than a laid-out one, or two lines end where the layout
-    // would not have ended them: a paragraph reflowed (joined with spaces and broken again),
-    // where a break may also have moved a space. A laid-out text's lines often end a symbol or
-    // three after a space; read as moved, they would be rewritten.
+    // Whether a text of several lines has one that holds more symbols than a laid-out one, or
+    // two lines that end where the layout would not have ended them: a paragraph reflowed
+    // (joined with spaces and broken again), where a break may also have moved a space. A
+    // laid-out text's lines often end a symbol or three after a space, and its own odd
+    // stretches are no sign of a reflow; read as moved, they would be rewritten.
     bool reflowed = false;
 };
 
@@ -287,7 +288,7 @@ ReadCyphertext readCyphertext(std::u16string_view text, const Structure* structu
         }
         index += units;
     }
-    read.reflowed = read.reflowed || givenCount - lineGiven > layoutLineLength;
+    read.reflowed = read.reflowed || (lineGiven > 0 && givenCount - lineGiven > layoutLineLength);
     read.given.resize(givenCount);
     // Laid out: every line before a break ends where the layout ends it, save one that a damage
     // left a symbol or three short; two that do not, and the lines were laid out anew.
@@ -497,6 +498,10 @@ public:
     // For each mend, the given symbol after it, so that a place in the plaintext can be found in
     // the box.
     std::vector<std::size_t> mendEnds;
+    // Places in the plaintext where an edit read better but was not made, since in a laid-out
+    // text the symbols may as well be the message's own, or since too few symbols are left after
+    // it to confirm it: shown as they are, and as uncertain.
+    std::vector<TextPlace> doubted;
     // The score of the plaintext as judgeText scores it, kept only while there is no mend (a
     // rewind always leads to one).
     long totalScore = 0;
@@ -505,10 +510,6 @@ public:
     // clean text's plaintext needs no second pass.
     bool climbed = false;
     long noiseClimb = 0;
-    // In the plaintext, in its order, what an edit that the mender may not make would read far
-    // better: the last few symbols, where an edit too near the end cannot be confirmed, and the
-    // symbols before a break of a laid-out text that read as a space the break moved.
-    std::vector<TextPlace> doubts;
 
 private:
     struct Reading {
@@ -757,8 +758,8 @@ void Mender::rewind(std::size_t at) {
     plaintext.resize(then.plaintextSize);
     mends.resize(then.mendCount);
     mendEnds.resize(then.mendCount);
-    while (!doubts.empty() && doubts.back().start + doubts.back().length > then.plaintextSize)
-        doubts.pop_back();
+    while (!doubted.empty() && doubted.back().start >= plaintext.size())
+        doubted.pop_back();
     while (nextSite > 0 && sites[nextSite - 1].at > at)
         --nextSite;
 }
@@ -832,6 +833,11 @@ bool Mender::searchPair(std::size_t first, std::size_t last, const std::vector<T
         int total;
     };
     std::vector<TriedPair> triedPairs;
+    struct Refused {
+        std::size_t from = 0;
+        std::size_t to = 0;
+        int total = std::numeric_limits<int>::min();
+    } refused;
     // What mail and chat do: one of the two is at a line break or the start, or leaves out a
     // space (the one that joined two lines, or that a reflow added); two edits anywhere would
     // also find a reading in a message that is itself random.
@@ -859,23 +865,26 @@ bool Mender::searchPair(std::size_t first, std::size_t last, const std::vector<T
                 const std::optional<Landing> landing = land(edit, at, from);
                 if (!landing || landing->at >= end)
                     return;
+                const Reading rest = readAhead(landing->at, landing->position, end - landing->at);
+                const int total = one->prefix + one->landing.score - one->edit.prior + between +
+                                  landing->score + rest.score - edit.prior;
                 // Two edits that leave the keystream where it was (a space added here, one eaten
                 // there) change only the symbols between them, and what follows reads as it did.
-                // They must turn a stretch long enough to judge into text, not merely into
-                // something less odd: else an odd stretch of the message itself (a code, a
-                // signature) would be rewritten, and a real damage is left for the scan to call
-                // unreadable.
-                if (landing->position.stream - landing->at == asIsOffset) {
+                // Outside a reflowed text they must turn a stretch long enough to judge into
+                // text, not merely into something less odd: else an odd stretch of the message
+                // itself (a code, an address) would be rewritten. The stretch is doubted instead.
+                // A reflow moves spaces a few symbols at a time.
+                if (!reflowed && landing->position.stream - landing->at == asIsOffset) {
                     const std::size_t span = at - one->landing.at;
                     const int spanScore = one->landing.score + between + landing->score;
                     const int perSymbol =
                         span < leastLookAhead ? 2 * textPerSymbol : textPerSymbol;
-                    if (span < shortestJudged || spanScore < perSymbol * static_cast<int>(span))
+                    if (span < shortestJudged || spanScore < perSymbol * static_cast<int>(span)) {
+                        if (total > refused.total)
+                            refused = {one->at, landing->at, total};
                         return;
+                    }
                 }
-                const Reading rest = readAhead(landing->at, landing->position, end - landing->at);
-                const int total = one->prefix + one->landing.score - one->edit.prior + between +
-                                  landing->score + rest.score - edit.prior;
                 triedPairs.push_back({one, at, total});
                 if (total > best.total) {
                     best = {one, at, edit, editSite, total,
@@ -894,8 +903,15 @@ bool Mender::searchPair(std::size_t first, std::size_t last, const std::vector<T
             from.previous = value;
         }
     }
-    if (!best.first || !best.reads || best.total < asIs + 2 * editMargin)
+    if (!best.first || !best.reads || best.total < asIs + 2 * editMargin) {
+        if (refused.total >= asIs + 2 * editMargin) {
+            // The given symbols from `last` on are not read yet: as they stand, each takes one
+            // place of the plaintext.
+            const std::size_t start = before(refused.from).plaintextSize;
+            doubted.push_back({start, plaintext.size() + (refused.to - (last + 1)) - start});
+        }
         return false;
+    }
     const Tried chosen = *best.first;
     const Pair second = best;
     rewind(chosen.at);
@@ -1089,15 +1105,14 @@ void Mender::doubtTail() {
         if (gain + uncertainMargin >= best)
             earliest = std::min(earliest, at);
     const std::size_t start = before(earliest).plaintextSize;
-    doubts.push_back({start, plaintext.size() - start});
+    doubted.push_back({start, plaintext.size() - start});
 }
 
 // A reflow joins lines with a space and breaks them again at a space, so that a break may stand
 // where the space was while the space it added stands a symbol or three before: the keystream
 // stays in step, and only the few symbols between read wrong. At every break where the symbols
-// just before read worse than text, the space among them is tried at the break instead: in a
-// reflowed text it is mended there, and in one whose lines are laid out, where a message's own
-// odd symbols may stand before a break, the symbols are only given as uncertain.
+// just before read worse than text, the space among them is tried at the break instead: taken
+// in a reflowed text, and only doubted in one whose lines could be the layout's own.
 bool Mender::mendMovedSpace(const Site& site) {
     constexpr int reflowMargin = 6 * bit;
     const std::size_t at = site.at;
@@ -1129,7 +1144,11 @@ bool Mender::mendMovedSpace(const Site& site) {
             moved < textPerSymbol * static_cast<int>(back + ahead))
             continue;
         if (!reflowed) {
-            doubts.push_back({before(space).plaintextSize, back});
+            // Lines no longer than laid-out ones: the layout may have broken there itself, a
+            // symbol or three after a space of the cyphertext, and the odd symbols be the
+            // message's own. Shown as they are, as uncertain.
+            const std::size_t start = before(space).plaintextSize;
+            doubted.push_back({start, plaintext.size() - start});
             return false;
         }
         rewind(space);
@@ -1527,22 +1546,27 @@ MendedDecryption judgeMended(Mender& mender, std::string_view exact) {
     }
     // Doubts inside what the scan gives already add nothing; one that reaches the end joins the
     // uncertain end the scan may have found.
-    for (const TextPlace& doubt : mender.doubts) {
+    for (const TextPlace& place : mender.doubted) {
+        if (place.start >= length || place.length == 0)
+            continue;
+        const TextPlace doubt{place.start, std::min(place.length, length - place.start)};
         const std::size_t end = doubt.start + doubt.length;
         const auto covers = [&](const TextPlace& each) {
             return each.start <= doubt.start && each.start + each.length >= end;
         };
-        if (end > length || std::any_of(scan.unreadable.begin(), scan.unreadable.end(), covers) ||
+        if (std::any_of(scan.unreadable.begin(), scan.unreadable.end(), covers) ||
             std::any_of(scan.uncertain.begin(), scan.uncertain.end(), covers))
             continue;
         const auto atEnd =
             std::find_if(scan.uncertain.begin(), scan.uncertain.end(), [&](const TextPlace& each) {
                 return end == length && each.start + each.length == length;
             });
-        if (atEnd != scan.uncertain.end())
-            *atEnd = {doubt.start, length - doubt.start};
-        else
+        if (atEnd != scan.uncertain.end()) {
+            const std::size_t start = std::min(atEnd->start, doubt.start);
+            *atEnd = {start, length - start};
+        } else {
             scan.uncertain.push_back(doubt);
+        }
     }
     for (const TextPlace& stretch : scan.unreadable)
         result.unreadable.push_back({stretch, mender.boxPlaceOf(stretch)});
