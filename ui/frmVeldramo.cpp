@@ -4,6 +4,7 @@
 #include "announcer.h"
 #include "boxFiles.h"
 #include "capsLock.h"
+#include "decryptNotice.h"
 #include "focusLook.h"
 #include "keyWipe.h"
 #include "longLines.h"
@@ -37,6 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <string_view>
 
 namespace {
@@ -80,6 +82,39 @@ char32_t characterAt(const QPlainTextEdit* box, const textRules::TextPlace& plac
     if (first.isHighSurrogate() && second.isLowSurrogate())
         return QChar::surrogateToUcs4(first, second);
     return first.unicode();
+}
+
+// A part of a Decrypt's notice in the window's words.
+QString decryptWords(textRules::DecryptPart part, const textRules::DecryptResult& result,
+                     const textRules::DecryptNotice& told) {
+    using textRules::DecryptPart;
+    switch (part) {
+    case DecryptPart::capsLock:
+        return NoticeText::capsLockOn();
+    case DecryptPart::keyEmpty:
+        return NoticeText::keyEmptyOnDecrypt(result.key);
+    case DecryptPart::keyUnused:
+        return NoticeText::keyUnused(result.key);
+    case DecryptPart::nothingToDecrypt:
+        return NoticeText::nothingToDecrypt();
+    case DecryptPart::cyphertextInPlaintextBox:
+        return NoticeText::cyphertextInPlaintextBox();
+    case DecryptPart::mended:
+        return NoticeText::mended(result.mends);
+    case DecryptPart::noise:
+        return NoticeText::noise();
+    case DecryptPart::foreign:
+        return NoticeText::foreign(result.cyphertext, textRules::readsAsMessage(result));
+    case DecryptPart::unreadable:
+        return NoticeText::unreadable(result.unreadable.size(), told.fromLine);
+    case DecryptPart::uncertain:
+        return NoticeText::uncertain(result.uncertain.size());
+    case DecryptPart::seal:
+        return NoticeText::seal(result.seal, result.reading);
+    case DecryptPart::plaintextUndo:
+        return NoticeText::plaintextUndo();
+    }
+    return QString();
 }
 
 struct Placement {
@@ -239,13 +274,30 @@ void frmVeldramo::openGivenFile(const QString& path) {
     txtKey->setFocus();
 }
 
-void frmVeldramo::cmdEncryptClick() {
+void frmVeldramo::runPress(const QPlainTextEdit* read, const std::function<void()>& work) {
     if (pressing)
         return;
+    // The document's characters count its last line's end, which the box's text has not.
+    const Press running(pressing, read->document()->characterCount() - 1);
+    notice->dismiss();
+    work();
+}
+
+void frmVeldramo::cmdEncryptClick() {
+    runPress(txtPlain, [this] { encryptPlaintext(); });
+}
+
+void frmVeldramo::cmdDecryptClick() {
+    runPress(txtCypher, [this] { decryptCyphertext(); });
+}
+
+void frmVeldramo::replaceAndEncrypt() {
+    runPress(txtPlain, [this] { replacePlaintextAndEncrypt(); });
+}
+
+void frmVeldramo::encryptPlaintext() {
     // The window's own copy of the plaintext, wiped when the press is done.
     QString plainText = txtPlain->toPlainText();
-    const Press press(pressing, plainText.size());
-    notice->dismiss();
     const textRules::EncryptResult result = textRules::encryptMessage(
         view(txtKey->text()), view(plainText), &reuseWatch, chkSeal->isChecked());
     wipeText(plainText);
@@ -298,22 +350,18 @@ void frmVeldramo::showEncrypted(const textRules::EncryptResult& result,
 }
 
 void frmVeldramo::moveToCyphertextBox() {
-    if (pressing || heldForMove.isEmpty())
-        return;
-    // Taken before the cyphertext box changes, which makes the notice and its offer go away.
-    QString moved = heldForMove;
-    wipeText(heldForMove);
-    replaceUndoably(txtCypher, moved);
+    // Taken before the press starts: the notice goes with it, and forgets what it held.
+    QString moved = std::exchange(heldForMove, QString());
+    if (!moved.isEmpty())
+        runPress(txtPlain, [this, &moved] {
+            replaceUndoably(txtCypher, moved);
+            decryptCyphertext();
+        });
     wipeText(moved);
-    cmdDecryptClick();
 }
 
-void frmVeldramo::cmdDecryptClick() {
-    if (pressing)
-        return;
+void frmVeldramo::decryptCyphertext() {
     const QString cypherText = txtCypher->toPlainText();
-    const Press press(pressing, cypherText.size());
-    notice->dismiss();
     const textRules::DecryptResult result =
         textRules::decryptMessage(view(txtKey->text()), view(cypherText));
     // The window's own copy of what the plaintext box held, wiped when the press is done.
@@ -335,88 +383,25 @@ void frmVeldramo::cmdDecryptClick() {
     replaceUndoably(txtPlain, plainText);
     wipeText(plainText);
 
-    // A key typed in capitals is the likeliest reason for noise, so it comes first.
-    QStringList said = {
-        mistake.capsLock ? NoticeText::capsLockOn() : QString(),
-        NoticeText::keyEmptyOnDecrypt(result.key), NoticeText::keyUnused(result.key),
-        mistake.nothingToDecrypt ? NoticeText::nothingToDecrypt() : QString(),
-        mistake.cyphertextInPlaintextBox ? NoticeText::cyphertextInPlaintextBox() : QString()};
-    bool warning = !result.key.usable() || mistake.replacedText;
-    // The cyphertext always; the key where a part speaks of it.
+    const textRules::DecryptNotice told =
+        textRules::noticeDecryption(result, mistake, view(cypherText));
+    QStringList said;
+    for (const textRules::DecryptPart part : told.parts)
+        said << decryptWords(part, result, told);
+    // The cyphertext always; the key where a part speaks of it; the plaintext where the way
+    // back is told, which is done once taken.
     QList<QWidget*> subjects = {txtCypher};
-    if (!said[0].isEmpty() || !said[1].isEmpty() || !said[2].isEmpty() ||
-        result.finding == textRules::CyphertextFinding::noise)
+    if (told.aboutKey)
         subjects << txtKey;
-    std::vector<textRules::TextPlace> places;
-    // In the plaintext box: the characters the decryption cannot vouch for.
-    std::vector<textRules::TextPlace> doubted;
-    switch (result.finding) {
-    case textRules::CyphertextFinding::none:
-        break;
-    case textRules::CyphertextFinding::mended:
-        said << NoticeText::mended(result.mends);
-        if (!result.mends.empty())
-            leadSaid = NoticeText::firstMended(result.mends.front().kind);
-        for (const textRules::Mend& mend : result.mends)
-            places.push_back(
-                {mend.cyphertext.start, std::max<std::size_t>(1, mend.cyphertext.length)});
-        warning = true;
-        break;
-    case textRules::CyphertextFinding::noise:
-        // A seal's words say what the noise means for it.
-        if (result.seal == textRules::SealState::none)
-            said << NoticeText::noise();
-        warning = true;
-        break;
-    case textRules::CyphertextFinding::foreign:
-        // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
-        // else was changed on the way; where the rest reads as text, nothing was garbled.
-        said << NoticeText::foreign(result.cyphertext, textRules::readsAsMessage(result));
-        places = result.cyphertext.places;
-        if (!places.empty())
-            leadSaid = NoticeText::firstForeign(characterAt(txtCypher, places.front()));
-        warning = true;
-        break;
-    case textRules::CyphertextFinding::unreadable: {
-        // What was mended is said and highlighted as ever; then what still does not read, and
-        // where the cyphertext should be sent again from.
-        said << NoticeText::mended(result.mends);
-        for (const textRules::Mend& mend : result.mends)
-            places.push_back(
-                {mend.cyphertext.start, std::max<std::size_t>(1, mend.cyphertext.length)});
-        std::size_t fromLine = 1;
-        if (!result.unreadable.empty())
-            fromLine += static_cast<std::size_t>(
-                cypherText.left(static_cast<qsizetype>(result.unreadable.front().cyphertext.start))
-                    .count(QLatin1Char('\n')));
-        said << NoticeText::unreadable(result.unreadable.size(), fromLine)
-             << NoticeText::uncertain(result.uncertain.size());
-        for (const auto* marked : {&result.unreadable, &result.uncertain})
-            for (const textRules::MarkedPlace& place : *marked)
-                places.push_back({place.cyphertext.start,
-                                  std::max<std::size_t>(1, place.cyphertext.length)});
-        std::sort(places.begin(), places.end(),
-                  [](const textRules::TextPlace& one, const textRules::TextPlace& other) {
-                      return one.start < other.start;
-                  });
-        for (const auto* marked : {&result.unreadable, &result.uncertain})
-            for (const textRules::MarkedPlace& place : *marked)
-                doubted.push_back(place.plaintext);
-        warning = true;
-        break;
-    }
-    }
-    said << NoticeText::seal(result.seal, result.reading);
-    if (result.seal != textRules::SealState::none && result.seal != textRules::SealState::whole &&
-        result.seal != textRules::SealState::mended)
-        warning = true;
-    // What the press replaced comes back in one step; once it has, the notice is done.
-    if (mistake.replacedText) {
-        said << NoticeText::plaintextUndo();
+    if (told.says(textRules::DecryptPart::plaintextUndo))
         subjects << txtPlain;
-    }
+    if (told.lead == textRules::DecryptLead::firstMend)
+        leadSaid = NoticeText::firstMended(result.mends.front().kind);
+    else if (told.lead == textRules::DecryptLead::firstForeign)
+        leadSaid = NoticeText::firstForeign(characterAt(txtCypher, told.cyphertextPlaces.front()));
     // Nothing to tell: a screen reader hears that the press did its work all the same.
-    if (!showNotice(said, warning, txtCypher, places, subjects, doubted))
+    if (!showNotice(said, told.warning, txtCypher, told.cyphertextPlaces, subjects,
+                    told.doubtedPlaintext))
         announcer->say(NoticeText::decrypted(result.plaintext.size()));
     if (mistake.cyphertextInPlaintextBox && notice->isShown()) {
         notice->offer(tr("&Move it to the cyphertext box and decrypt"));
@@ -424,12 +409,8 @@ void frmVeldramo::cmdDecryptClick() {
     }
 }
 
-void frmVeldramo::replaceAndEncrypt() {
-    if (pressing)
-        return;
+void frmVeldramo::replacePlaintextAndEncrypt() {
     QString plainText = txtPlain->toPlainText();
-    const Press press(pressing, plainText.size());
-    notice->dismiss();
     // The cyphertext made a moment ago is replaced; if it never left its box it could not
     // travel, and the key still counts one message.
     const std::string writer = writerLanguage();

@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class Announcer;
@@ -41,10 +42,17 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The three presses: each runs through runPress.
     void cmdEncryptClick();
     void cmdDecryptClick();
     // Replaces what the cipher lacks in the plaintext by its plain forms and encrypts again.
     void replaceAndEncrypt();
+    // The one way a press starts: not while another runs, with the busy cursor while a long
+    // text (read's) is converted, the last press's notice gone first.
+    void runPress(const QPlainTextEdit* read, const std::function<void()>& work);
+    void encryptPlaintext();
+    void decryptCyphertext();
+    void replacePlaintextAndEncrypt();
     // Puts an Encrypt's cyphertext in its box, replacing cyphertextBefore, and says what it
     // found, or why it made none; replaced, when not empty, says first what a replacement by
     // plain forms changed.
