@@ -2,6 +2,7 @@
 // The program's one window: a key box, a plaintext box and a cyphertext box, and two buttons
 // that each key a fresh deck from the key box and convert one text box into the other.
 
+#include "formLayout.h"
 #include "keyReuse.h"
 #include "message.h"
 #include "mistakenPress.h"
@@ -70,8 +71,6 @@ private:
                     const std::vector<textRules::TextPlace>& doubtedPlaintext = {});
     void clearHighlights();
     void leadToFirstPlace();
-    void placeControls();
-    void keepOnScreen();
 
     QLabel* Label1;
     QLineEdit* txtKey;
@@ -87,6 +86,8 @@ private:
     // What a press left out or found amiss, in a strip below the buttons.
     NoticeBanner* notice;
     LongLines* longLines;
+    // Where the controls above go, and the window's size.
+    FormLayout formLayout;
     BoxFiles* boxFiles;
 
     // The box whose characters the notice highlights, and where the first of them lies.
