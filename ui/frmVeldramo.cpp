@@ -5,6 +5,7 @@
 #include "boxFiles.h"
 #include "capsLock.h"
 #include "decryptNotice.h"
+#include "enterPresses.h"
 #include "focusLook.h"
 #include "formLayout.h"
 #include "keyWipe.h"
@@ -25,7 +26,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -164,12 +164,9 @@ frmVeldramo::frmVeldramo(QWidget* parent)
         longLines->watch(box);
     }
 
-    for (QPushButton* button : {cmdEncrypt, cmdDecrypt}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        // Enter presses a focused button as Space does, though neither is a default button.
-        button->installEventFilter(this);
-    }
+    auto* enterPresses = new EnterPresses(this);
+    for (QPushButton* button : {cmdEncrypt, cmdDecrypt})
+        enterPresses->watch(button);
 
     txtPlain->setAccessibleName(tr("Plaintext"));
     txtCypher->setAccessibleName(tr("Cyphertext"));
@@ -477,20 +474,6 @@ void frmVeldramo::leadToFirstPlace() {
     highlighted->ensureCursorVisible();
     // Where the cursor went and why, after the box's own name.
     announcer->say(leadSaid);
-}
-
-bool frmVeldramo::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    const auto* keyEvent = static_cast<QKeyEvent*>(event);
-    if ((watched == cmdEncrypt || watched == cmdDecrypt) &&
-        (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter) &&
-        (keyEvent->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (!keyEvent->isAutoRepeat())
-            static_cast<QPushButton*>(watched)->animateClick();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void frmVeldramo::closeEvent(QCloseEvent* event) {
