@@ -321,7 +321,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         readable = textRules::readsAsMessage(decryption);
         const textRules::DecryptNotice told = textRules::noticeDecryption(
             decryption, textRules::judgeDecryptPress(decryption, {}, false), text.text);
-        for (const textRules::DecryptPart part : told.parts)
+        for (const textRules::DecryptPart part : told.parts())
             tellIfAny(program,
                       decryptWords(part, decryption, told, readable, parser.isSet(options.exact)));
         // Unmended, the plaintext is the cipher's symbols, already the bytes to write.

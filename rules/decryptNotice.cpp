@@ -16,24 +16,56 @@ void addMends(DecryptNotice& notice, const std::vector<Mend>& mends) {
         notice.cyphertextPlaces.push_back(atLeastOne(mend.cyphertext));
 }
 
+// The mends, the unreadable and the uncertain places, each list in the box's order, merged into
+// one in that order, a mend before a stretch that starts where it does; and the plaintext's
+// places that the decryption cannot vouch for.
+void mergePlaces(DecryptNotice& notice, const DecryptResult& result) {
+    const std::vector<Mend>& mends = result.mends;
+    const std::vector<MarkedPlace>& unreadable = result.unreadable;
+    const std::vector<MarkedPlace>& uncertain = result.uncertain;
+    std::size_t mend = 0;
+    std::size_t stretch = 0;
+    std::size_t doubt = 0;
+    constexpr std::size_t beyond = static_cast<std::size_t>(-1);
+    while (mend < mends.size() || stretch < unreadable.size() || doubt < uncertain.size()) {
+        const std::size_t atMend = mend < mends.size() ? mends[mend].cyphertext.start : beyond;
+        const std::size_t atStretch =
+            stretch < unreadable.size() ? unreadable[stretch].cyphertext.start : beyond;
+        const std::size_t atDoubt =
+            doubt < uncertain.size() ? uncertain[doubt].cyphertext.start : beyond;
+        if (mend < mends.size() && atMend <= atStretch && atMend <= atDoubt)
+            notice.cyphertextPlaces.push_back(atLeastOne(mends[mend++].cyphertext));
+        else if (stretch < unreadable.size() && atStretch <= atDoubt)
+            notice.cyphertextPlaces.push_back(atLeastOne(unreadable[stretch++].cyphertext));
+        else
+            notice.cyphertextPlaces.push_back(atLeastOne(uncertain[doubt++].cyphertext));
+    }
+    for (const auto* marked : {&unreadable, &uncertain})
+        for (const MarkedPlace& place : *marked)
+            notice.doubtedPlaintext.push_back(place.plaintext);
+}
+
 } // namespace
 
-bool DecryptNotice::says(DecryptPart part) const {
-    return std::find(parts.begin(), parts.end(), part) != parts.end();
+std::vector<DecryptPart> DecryptNotice::parts() const {
+    std::vector<DecryptPart> listed;
+    for (int part = 0; part < decryptPartCount; ++part)
+        if (says(static_cast<DecryptPart>(part)))
+            listed.push_back(static_cast<DecryptPart>(part));
+    return listed;
 }
 
 DecryptNotice noticeDecryption(const DecryptResult& result, const DecryptPress& press,
                                std::u16string_view cyphertext) {
     DecryptNotice notice;
-    std::vector<DecryptPart>& parts = notice.parts;
-    const auto sayIf = [&parts](bool applies, DecryptPart part) {
+    const auto sayIf = [&notice](bool applies, DecryptPart part) {
         if (applies)
-            parts.push_back(part);
+            notice.said |= 1U << static_cast<int>(part);
     };
     sayIf(press.capsLock, DecryptPart::capsLock);
     sayIf(!result.key.usable(), DecryptPart::keyEmpty);
     sayIf(result.key.usable() && result.key.unused > 0, DecryptPart::keyUnused);
-    notice.aboutKey = !parts.empty() || result.finding == CyphertextFinding::noise;
+    notice.aboutKey = notice.said != 0 || result.finding == CyphertextFinding::noise;
     sayIf(press.nothingToDecrypt, DecryptPart::nothingToDecrypt);
     sayIf(press.cyphertextInPlaintextBox, DecryptPart::cyphertextInPlaintextBox);
 
@@ -70,18 +102,7 @@ DecryptNotice noticeDecryption(const DecryptResult& result, const DecryptPress& 
             notice.fromLine += static_cast<std::size_t>(std::count(
                 cyphertext.begin(), cyphertext.begin() + static_cast<std::ptrdiff_t>(start), u'\n'));
         }
-        addMends(notice, result.mends);
-        for (const auto* marked : {&result.unreadable, &result.uncertain})
-            for (const MarkedPlace& place : *marked) {
-                notice.cyphertextPlaces.push_back(atLeastOne(place.cyphertext));
-                notice.doubtedPlaintext.push_back(place.plaintext);
-            }
-        // Each list is in order; together they are put in the box's order, a mend before a
-        // stretch that starts where it does.
-        std::stable_sort(notice.cyphertextPlaces.begin(), notice.cyphertextPlaces.end(),
-                         [](const TextPlace& one, const TextPlace& other) {
-                             return one.start < other.start;
-                         });
+        mergePlaces(notice, result);
         break;
     }
     }

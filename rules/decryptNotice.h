@@ -8,6 +8,7 @@
 #include "mistakenPress.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -35,8 +36,12 @@ enum class DecryptPart {
 // first mend's kind, or the first character that no cyphertext holds.
 enum class DecryptLead { none, firstMend, firstForeign };
 
+inline constexpr int decryptPartCount = static_cast<int>(DecryptPart::plaintextUndo) + 1;
+
 struct DecryptNotice {
-    std::vector<DecryptPart> parts;
+    // The parts said, one bit each in the order of DecryptPart: says() asks for one, parts()
+    // lists them in the order they are said.
+    std::uint32_t said = 0;
     // A warning rather than information: a key that keys nothing, a replaced plaintext, any
     // finding on the cyphertext, or a seal that does not confirm the message.
     bool warning = false;
@@ -53,7 +58,8 @@ struct DecryptNotice {
     // should be sent again from.
     std::size_t fromLine = 1;
 
-    bool says(DecryptPart part) const;
+    bool says(DecryptPart part) const { return (said >> static_cast<int>(part)) & 1U; }
+    std::vector<DecryptPart> parts() const;
 };
 
 // cyphertext: the text the Decrypt read, as its box holds it (its lines count for fromLine).

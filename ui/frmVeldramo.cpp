@@ -358,7 +358,7 @@ void frmVeldramo::decryptCyphertext() {
     const textRules::DecryptNotice told =
         textRules::noticeDecryption(result, mistake, view(cypherText));
     QStringList said;
-    for (const textRules::DecryptPart part : told.parts)
+    for (const textRules::DecryptPart part : told.parts())
         said << decryptWords(part, result, told);
     // The cyphertext always; the key where a part speaks of it; the plaintext where the way
     // back is told, which is done once taken.

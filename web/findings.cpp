@@ -184,6 +184,19 @@ void writePlace(JsonWriter& json, const textRules::TextPlace& place) {
     json.raw("[").number(place.start).raw(",").number(place.length).raw("]");
 }
 
+// [[start, length], ...]
+void writePlaces(JsonWriter& json, const std::vector<textRules::TextPlace>& places) {
+    json.raw("[");
+    bool firstPlace = true;
+    for (const textRules::TextPlace& place : places) {
+        if (!firstPlace)
+            json.raw(",");
+        writePlace(json, place);
+        firstPlace = false;
+    }
+    json.raw("]");
+}
+
 void writeKey(JsonWriter& json, const textRules::KeyCheck& key) {
     // Counts only: which characters of the key went unused, or where, is the key itself.
     json.raw("\"key\":{\"characters\":")
@@ -222,15 +235,8 @@ void writeScan(JsonWriter& json, const textRules::TextScan& scan) {
     }
     // Where the characters left out are (all but line breaks, up to the rules' limit), which
     // the page marks in the box and whose first a click on the notice leads to.
-    json.raw("],\"places\":[");
-    bool firstPlace = true;
-    for (const textRules::TextPlace& place : scan.places) {
-        if (!firstPlace)
-            json.raw(",");
-        writePlace(json, place);
-        firstPlace = false;
-    }
-    json.raw("]");
+    json.raw("],\"places\":");
+    writePlaces(json, scan.places);
     json.raw("}");
 }
 
@@ -336,26 +342,20 @@ void writeEncryption(JsonWriter& json, const textRules::EncryptResult& result,
 void writeNotice(JsonWriter& json, const textRules::DecryptNotice& notice) {
     json.raw("\"notice\":{\"parts\":[");
     bool firstPart = true;
-    for (const textRules::DecryptPart part : notice.parts) {
-        json.raw(firstPart ? "\"" : ",\"").raw(partName(part)).raw("\"");
-        firstPart = false;
-    }
+    for (int part = 0; part < textRules::decryptPartCount; ++part)
+        if (notice.says(static_cast<textRules::DecryptPart>(part))) {
+            json.raw(firstPart ? "\"" : ",\"")
+                .raw(partName(static_cast<textRules::DecryptPart>(part)))
+                .raw("\"");
+            firstPart = false;
+        }
     json.raw("],\"warning\":").boolean(notice.warning);
     json.raw(",\"aboutKey\":").boolean(notice.aboutKey).raw(",\"lead\":\"");
     json.raw(leadName(notice.lead)).raw("\",\"fromLine\":").number(notice.fromLine);
-    for (const auto& [name, places] :
-         {std::pair{",\"places\":[", &notice.cyphertextPlaces},
-          std::pair{",\"doubted\":[", &notice.doubtedPlaintext}}) {
-        json.raw(name);
-        bool firstPlace = true;
-        for (const textRules::TextPlace& place : *places) {
-            if (!firstPlace)
-                json.raw(",");
-            writePlace(json, place);
-            firstPlace = false;
-        }
-        json.raw("]");
-    }
+    json.raw(",\"places\":");
+    writePlaces(json, notice.cyphertextPlaces);
+    json.raw(",\"doubted\":");
+    writePlaces(json, notice.doubtedPlaintext);
     json.raw("}");
 }
 
@@ -395,32 +395,14 @@ std::string decryptFindings(std::u16string_view key, std::u16string_view cyphert
     json.raw(",\"reading\":\"");
     json.raw(readingName(result.reading)).raw("\",\"finding\":\"");
     json.raw(findingName(result.finding)).raw("\",\"mends\":[");
+    // Each mend's kind, for the notice's words; the places to mark are the notice's.
     bool firstMend = true;
     for (const textRules::Mend& mend : result.mends) {
-        json.raw(firstMend ? "[\"" : ",[\"").raw(mendName(mend.kind)).raw("\",");
-        writePlace(json, mend.cyphertext);
-        json.raw(",");
-        writePlace(json, mend.plaintext);
-        json.raw("]");
+        json.raw(firstMend ? "\"" : ",\"").raw(mendName(mend.kind)).raw("\"");
         firstMend = false;
     }
-    json.raw("]");
-    // Each as [[start, length] in the cyphertext, [start, length] in the plaintext].
-    for (const auto& [name, places] :
-         {std::pair{",\"unreadable\":[", &result.unreadable},
-          std::pair{",\"uncertain\":[", &result.uncertain}}) {
-        json.raw(name);
-        bool firstPlace = true;
-        for (const textRules::MarkedPlace& place : *places) {
-            json.raw(firstPlace ? "[" : ",[");
-            writePlace(json, place.cyphertext);
-            json.raw(",");
-            writePlace(json, place.plaintext);
-            json.raw("]");
-            firstPlace = false;
-        }
-        json.raw("]");
-    }
+    json.raw("],\"unreadable\":").number(result.unreadable.size());
+    json.raw(",\"uncertain\":").number(result.uncertain.size());
     json.raw(",");
     writeScan(json, result.cyphertext);
     json.raw(",\"seal\":\"").raw(sealName(result.seal)).raw("\"");

@@ -22,8 +22,8 @@ namespace webFindings {
 std::string encryptFindings(std::u16string_view key, std::u16string_view plaintext,
                             textRules::KeyReuseWatch* watch,
                             std::u16string_view cyphertextBefore = {}, bool seal = false);
-// {"key":{...},"text":"mended
-// plaintext","reading":"text","mends":[[kind,[start,length],[start,length]]], "scan":{...},
+// {"key":{...},"text":"mended plaintext","reading":"text","finding":"mended","mends":[kind],
+// "unreadable":n,"uncertain":n,"scan":{...},
 // "readsAsMessage":bool,"press":{"nothingToDecrypt":bool,"cyphertextInPlaintextBox":bool,
 // "replacedText":bool,"capsLock":bool},"seal":"none","notice":{"parts":["mended",...],
 // "warning":bool,"aboutKey":bool,"lead":"firstMend","fromLine":n,"places":[[start,length]],

@@ -288,7 +288,7 @@
         if (mends.length === 0)
             return "";
         const counts = new Map();
-        for (const [kind] of mends)
+        for (const kind of mends)
             counts.set(kind, (counts.get(kind) || 0) + 1);
         const list = mendOrder.filter((kind) => counts.has(kind))
             .map((kind) => mendWords(kind, counts.get(kind))).join(qsTr("; "));
@@ -629,8 +629,8 @@
             mended: () => mended(findings.mends),
             noise,
             foreign: () => foreign(scan, findings.readsAsMessage),
-            unreadable: () => unreadable(findings.unreadable.length, notice.fromLine),
-            uncertain: () => uncertain(findings.uncertain.length),
+            unreadable: () => unreadable(findings.unreadable, notice.fromLine),
+            uncertain: () => uncertain(findings.uncertain),
             seal: () => sealWords(findings.seal, findings.reading),
             // Beyond the browser's undo, the way back is not offered.
             plaintextUndo: () => undoable(before, findings.text) ? plaintextUndo() : "",
@@ -650,7 +650,7 @@
         const places = notice.places;
         let leadSaid = "";
         if (notice.lead === "firstMend")
-            leadSaid = arg(qsTr("First place mended: %1"), mendWords(findings.mends[0][0], 1));
+            leadSaid = arg(qsTr("First place mended: %1"), mendWords(findings.mends[0], 1));
         else if (notice.lead === "firstForeign")
             leadSaid = arg(qsTr("First character that no cyphertext holds: %1"), oneCharacter(scan, txtCypher.value.codePointAt(places[0][0])));
         if (showNotice(said, notice.warning, txtCypher, places, action, subjects, leadSaid)) {

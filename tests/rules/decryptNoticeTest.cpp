@@ -45,7 +45,7 @@ TEST_P(DecryptNoticeTest, SaysAndHighlights) {
     DecryptPress press;
     row.make(result, press);
     const DecryptNotice notice = noticeDecryption(result, press, row.cyphertext);
-    EXPECT_EQ(notice.parts, row.parts);
+    EXPECT_EQ(notice.parts(), row.parts);
     EXPECT_EQ(notice.warning, row.warning);
     EXPECT_EQ(notice.aboutKey, row.aboutKey);
     ASSERT_EQ(notice.cyphertextPlaces.size(), row.cyphertextPlaces.size());
@@ -205,7 +205,7 @@ TEST(DecryptNotice, FromRealDecryptions) {
     const DecryptResult mended = decryptMessage(u"river stone", cyphertext);
     const DecryptNotice said =
         noticeDecryption(mended, judgeDecryptPress(mended, u"", false), cyphertext);
-    EXPECT_EQ(said.parts, std::vector<Part>{Part::mended});
+    EXPECT_EQ(said.parts(), std::vector<Part>{Part::mended});
     ASSERT_EQ(said.cyphertextPlaces.size(), 1u);
     EXPECT_EQ(said.cyphertextPlaces.front().start, quote);
     EXPECT_EQ(said.lead, DecryptLead::firstMend);
@@ -213,7 +213,7 @@ TEST(DecryptNotice, FromRealDecryptions) {
     const DecryptResult wrong = decryptMessage(u"River Stone", cyphertext);
     const DecryptNotice noise =
         noticeDecryption(wrong, judgeDecryptPress(wrong, u"My reply", true), cyphertext);
-    EXPECT_EQ(noise.parts, (std::vector<Part>{Part::capsLock, Part::noise, Part::plaintextUndo}));
+    EXPECT_EQ(noise.parts(), (std::vector<Part>{Part::capsLock, Part::noise, Part::plaintextUndo}));
     EXPECT_TRUE(noise.aboutKey);
     EXPECT_TRUE(noise.cyphertextPlaces.empty());
 }
