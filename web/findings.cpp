@@ -152,22 +152,6 @@ const char* mendName(textRules::MendKind kind) {
     return "extraCharacter";
 }
 
-const char* findingName(textRules::CyphertextFinding finding) {
-    switch (finding) {
-    case textRules::CyphertextFinding::none:
-        return "none";
-    case textRules::CyphertextFinding::mended:
-        return "mended";
-    case textRules::CyphertextFinding::noise:
-        return "noise";
-    case textRules::CyphertextFinding::foreign:
-        return "foreign";
-    case textRules::CyphertextFinding::unreadable:
-        return "unreadable";
-    }
-    return "none";
-}
-
 const char* readingName(textRules::Reading reading) {
     switch (reading) {
     case textRules::Reading::text:
@@ -393,8 +377,7 @@ std::string decryptFindings(std::u16string_view key, std::u16string_view cyphert
     if (!result.mends.empty())
         json.raw(",\"exact\":").symbols(result.exact);
     json.raw(",\"reading\":\"");
-    json.raw(readingName(result.reading)).raw("\",\"finding\":\"");
-    json.raw(findingName(result.finding)).raw("\",\"mends\":[");
+    json.raw(readingName(result.reading)).raw("\",\"mends\":[");
     // Each mend's kind, for the notice's words; the places to mark are the notice's.
     bool firstMend = true;
     for (const textRules::Mend& mend : result.mends) {

@@ -22,7 +22,7 @@ namespace webFindings {
 std::string encryptFindings(std::u16string_view key, std::u16string_view plaintext,
                             textRules::KeyReuseWatch* watch,
                             std::u16string_view cyphertextBefore = {}, bool seal = false);
-// {"key":{...},"text":"mended plaintext","reading":"text","finding":"mended","mends":[kind],
+// {"key":{...},"text":"mended plaintext","reading":"text","mends":[kind],
 // "unreadable":n,"uncertain":n,"scan":{...},
 // "readsAsMessage":bool,"press":{"nothingToDecrypt":bool,"cyphertextInPlaintextBox":bool,
 // "replacedText":bool,"capsLock":bool},"seal":"none","notice":{"parts":["mended",...],

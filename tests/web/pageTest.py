@@ -378,7 +378,7 @@ class PageTests:
         self.set("txtKey", "river stone")
         self.set("txtCypher", changed)
         self.browser.click("cmdDecrypt")
-        self.assertTrue(any("do not read as text" in part for part in self.notices()), self.notices())
+        self.assertTrue(any("does not read as text" in part for part in self.notices()), self.notices())
         marks = self.browser.script("""return ['txtCypher', 'txtPlain'].map((id) =>
             document.getElementById(id).previousElementSibling.querySelectorAll('mark').length)""")
         self.assertEqual(marks, [len(notice["places"]), len(notice["doubted"])])
