@@ -99,8 +99,9 @@ DecryptNotice noticeDecryption(const DecryptResult& result, const DecryptPress& 
         if (!result.unreadable.empty()) {
             const std::size_t start =
                 std::min(result.unreadable.front().cyphertext.start, cyphertext.size());
-            notice.fromLine += static_cast<std::size_t>(std::count(
-                cyphertext.begin(), cyphertext.begin() + static_cast<std::ptrdiff_t>(start), u'\n'));
+            notice.fromLine += static_cast<std::size_t>(
+                std::count(cyphertext.begin(),
+                           cyphertext.begin() + static_cast<std::ptrdiff_t>(start), u'\n'));
         }
         mergePlaces(notice, result);
         break;

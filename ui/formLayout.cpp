@@ -114,10 +114,10 @@ void FormLayout::placeControls() {
     // Down, the boxes give up height first, keeping room for a few lines.
     const QRect available = window->screen()->availableGeometry();
     const bool framed = window->isVisible() && window->frameGeometry().height() > window->height();
-    const QSize frame =
-        framed ? window->frameGeometry().size() - window->size()
-               : QSize(2 * window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth),
-                       2 * window->fontMetrics().height() + 8);
+    const QSize frame = framed
+                            ? window->frameGeometry().size() - window->size()
+                            : QSize(2 * window->style()->pixelMetric(QStyle::PM_DefaultFrameWidth),
+                                    2 * window->fontMetrics().height() + 8);
     double across = scale;
     const double fitsAcross =
         (available.width() - frame.width()) * twipsPerPixel / clientWidthTwips;
@@ -177,8 +177,8 @@ void FormLayout::placeControls() {
     }
     if (total() > room) {
         keyHeight = std::min(keyHeight, controls.txtKey->sizeHint().height());
-        captionHeight = std::min(
-            captionHeight, std::max(controls.Label2->sizeHint().height(), controls.Label1->sizeHint().height()));
+        captionHeight = std::min(captionHeight, std::max(controls.Label2->sizeHint().height(),
+                                                         controls.Label1->sizeHint().height()));
         buttonHeight = std::min(buttonHeight, controls.cmdEncrypt->sizeHint().height());
         sealHeight = std::min(sealHeight, controls.chkSeal->sizeHint().height());
     }
@@ -195,26 +195,30 @@ void FormLayout::placeControls() {
         top += heights[row];
     }
     for (const Placement& placement : placements)
-        placement.widget->setGeometry(x(placement.column.left), tops[static_cast<int>(placement.row)],
-                                      x(placement.column.width),
-                                      heights[static_cast<int>(placement.heightOf)]);
+        placement.widget->setGeometry(
+            x(placement.column.left), tops[static_cast<int>(placement.row)],
+            x(placement.column.width), heights[static_cast<int>(placement.heightOf)]);
     // The key's caption whole, the key box beside it to the same right edge.
     const QRect keyBox = controls.txtKey->geometry();
-    const int captionWidth = std::max(controls.Label1->width(), controls.Label1->sizeHint().width());
+    const int captionWidth =
+        std::max(controls.Label1->width(), controls.Label1->sizeHint().width());
     controls.Label1->resize(captionWidth, controls.Label1->height());
     const int keyLeft =
         std::max(keyBox.left(), controls.Label1->geometry().right() + 1 + x(marginTwips) / 2);
-    controls.txtKey->setGeometry(keyLeft, keyBox.top(), keyBox.right() + 1 - keyLeft, keyBox.height());
+    controls.txtKey->setGeometry(keyLeft, keyBox.top(), keyBox.right() + 1 - keyLeft,
+                                 keyBox.height());
     const int sealBottom = tops[static_cast<int>(Row::seal)] + sealHeight;
     if (noticeShown)
-        controls.notice->setGeometry(x(marginTwips), sealBottom + margin, noticeWidth, noticeHeight);
+        controls.notice->setGeometry(x(marginTwips), sealBottom + margin, noticeWidth,
+                                     noticeHeight);
     // The twips place the controls for a left-to-right reader; a right-to-left one reads the
     // window from its right edge, so every control moves to the mirror image of its place.
     const int clientWidth = x(clientWidthTwips);
     if (window->layoutDirection() == Qt::RightToLeft) {
-        const QList<QWidget*> placed = {controls.Label1,     controls.txtKey,     controls.Label2,  controls.Label3,
-                                        controls.txtPlain,   controls.txtCypher,  controls.cmdEncrypt,
-                                        controls.cmdDecrypt, controls.chkSeal,    controls.notice};
+        const QList<QWidget*> placed = {
+            controls.Label1,   controls.txtKey,    controls.Label2,     controls.Label3,
+            controls.txtPlain, controls.txtCypher, controls.cmdEncrypt, controls.cmdDecrypt,
+            controls.chkSeal,  controls.notice};
         for (QWidget* widget : placed) {
             QRect place = widget->geometry();
             place.moveLeft(clientWidth - place.right() - 1);

@@ -57,8 +57,7 @@ TEST_P(DecryptNoticeTest, SaysAndHighlights) {
     EXPECT_EQ(notice.lead, row.lead);
     ASSERT_EQ(notice.doubtedPlaintext.size(), row.doubtedPlaintext.size());
     for (std::size_t index = 0; index < row.doubtedPlaintext.size(); ++index)
-        EXPECT_EQ(notice.doubtedPlaintext[index].start, row.doubtedPlaintext[index].start)
-            << index;
+        EXPECT_EQ(notice.doubtedPlaintext[index].start, row.doubtedPlaintext[index].start) << index;
     EXPECT_EQ(notice.fromLine, row.fromLine);
     for (const Part part : row.parts)
         EXPECT_TRUE(notice.says(part));
@@ -69,8 +68,14 @@ TEST_P(DecryptNoticeTest, SaysAndHighlights) {
 INSTANTIATE_TEST_SUITE_P(
     Results, DecryptNoticeTest,
     testing::Values(
-        NoticeCase{"WholeSaysNothing", [](DecryptResult&, DecryptPress&) {}, u"", {}, false,
-                   false, {}, DecryptLead::none},
+        NoticeCase{"WholeSaysNothing",
+                   [](DecryptResult&, DecryptPress&) {},
+                   u"",
+                   {},
+                   false,
+                   false,
+                   {},
+                   DecryptLead::none},
         // Noise under Caps Lock over a half-written reply: Caps Lock first, the way back last.
         NoticeCase{"NoiseUnderCapsLock",
                    [](DecryptResult& result, DecryptPress& press) {
@@ -86,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
                    DecryptLead::none},
         // An empty key still decrypts; its unused characters are said only of a key that keys.
         NoticeCase{"EmptyKey",
-                   [](DecryptResult& result, DecryptPress&) { result.key = {0, 0}; },
+                   [](DecryptResult& result, DecryptPress&) {
+                       result.key = {0, 0};
+                   },
                    u"",
                    {Part::keyEmpty},
                    true,
@@ -94,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    DecryptLead::none},
         NoticeCase{"KeyWithUnusedCharacters",
-                   [](DecryptResult& result, DecryptPress&) { result.key = {5, 2}; },
+                   [](DecryptResult& result, DecryptPress&) {
+                       result.key = {5, 2};
+                   },
                    u"",
                    {Part::keyUnused},
                    false,
@@ -128,20 +137,20 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    {{4, 1}, {9, 1}},
                    DecryptLead::firstMend},
-        NoticeCase{"ForeignLeadsToTheFirstCharacter",
-                   [](DecryptResult& result, DecryptPress&) {
-                       result.finding = CyphertextFinding::foreign;
-                       result.cyphertext.leftOut = 2;
-                       result.cyphertext.groups = {
-                           {CharacterKind::accentedLetter, 2, {{U'\u00e9', 2}}}};
-                       result.cyphertext.places = {{3, 1}, {7, 1}};
-                   },
-                   u"",
-                   {Part::foreign},
-                   true,
-                   false,
-                   {{3, 1}, {7, 1}},
-                   DecryptLead::firstForeign},
+        NoticeCase{
+            "ForeignLeadsToTheFirstCharacter",
+            [](DecryptResult& result, DecryptPress&) {
+                result.finding = CyphertextFinding::foreign;
+                result.cyphertext.leftOut = 2;
+                result.cyphertext.groups = {{CharacterKind::accentedLetter, 2, {{U'\u00e9', 2}}}};
+                result.cyphertext.places = {{3, 1}, {7, 1}};
+            },
+            u"",
+            {Part::foreign},
+            true,
+            false,
+            {{3, 1}, {7, 1}},
+            DecryptLead::firstForeign},
         // The mends, the unreadable and the uncertain places in the box's order; the line to
         // ask again from is the one where the first unreadable stretch begins.
         NoticeCase{"UnreadableFromItsLine",
@@ -182,9 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    DecryptLead::none},
         NoticeCase{"LostCheckWarnsThoughTheTextReads",
-                   [](DecryptResult& result, DecryptPress&) {
-                       result.seal = SealState::checkLost;
-                   },
+                   [](DecryptResult& result, DecryptPress&) { result.seal = SealState::checkLost; },
                    u"",
                    {Part::seal},
                    true,
