@@ -65,27 +65,32 @@ constexpr int fewestBoxLines = 3;
 // A control's place: its column, the row it stands in, and the row whose height it takes (the
 // key's caption stands in the key's row but is as tall as the other captions).
 struct Placement {
-    QWidget* widget;
+    const char* name;
     ColumnTwips column;
     Row row;
     Row heightOf;
 };
 
+// One of the form's controls, by its name.
+template <class Widget = QWidget> Widget* control(const QWidget* window, const char* name) {
+    return window->findChild<Widget*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
 } // namespace
 
-FormLayout::FormLayout(QWidget* form, const Controls& placed) : window(form), controls(placed) {}
+FormLayout::FormLayout(QWidget* form) : window(form) {}
 
 void FormLayout::placeControls() {
     const Placement placements[] = {
-        {controls.Label1, keyCaptionColumn, Row::key, Row::caption},
-        {controls.txtKey, keyBoxColumn, Row::key, Row::key},
-        {controls.Label2, leftColumn, Row::caption, Row::caption},
-        {controls.Label3, rightColumn, Row::caption, Row::caption},
-        {controls.txtPlain, leftColumn, Row::box, Row::box},
-        {controls.txtCypher, rightColumn, Row::box, Row::box},
-        {controls.cmdEncrypt, leftColumn, Row::button, Row::button},
-        {controls.cmdDecrypt, rightColumn, Row::button, Row::button},
-        {controls.chkSeal, leftColumn, Row::seal, Row::seal},
+        {"Label1", keyCaptionColumn, Row::key, Row::caption},
+        {"txtKey", keyBoxColumn, Row::key, Row::key},
+        {"Label2", leftColumn, Row::caption, Row::caption},
+        {"Label3", rightColumn, Row::caption, Row::caption},
+        {"txtPlain", leftColumn, Row::box, Row::box},
+        {"txtCypher", rightColumn, Row::box, Row::box},
+        {"cmdEncrypt", leftColumn, Row::button, Row::button},
+        {"cmdDecrypt", rightColumn, Row::button, Row::button},
+        {"chkSeal", leftColumn, Row::seal, Row::seal},
     };
 
     // Where the default font needs more room than the twips give (a caption, the key box's
@@ -95,10 +100,22 @@ void FormLayout::placeControls() {
     double neededDown = 0;
     // What the two columns need across: their captions and buttons.
     double columnsNeedAcross = 0;
-    for (const Placement& placement : placements) {
+    // The few whose own needs the layout asks for.
+    QWidget* const Label1 = control(window, "Label1");
+    QWidget* const txtKey = control(window, "txtKey");
+    QWidget* const Label2 = control(window, "Label2");
+    auto* const txtPlain = control<QPlainTextEdit>(window, "txtPlain");
+    QWidget* const cmdEncrypt = control(window, "cmdEncrypt");
+    QWidget* const chkSeal = control(window, "chkSeal");
+    auto* const notice = control<NoticeBanner>(window, "notice");
+    QWidget* placed[std::size(placements)];
+    for (std::size_t index = 0; index < std::size(placements); ++index)
+        placed[index] = control(window, placements[index].name);
+    for (std::size_t index = 0; index < std::size(placements); ++index) {
+        const Placement& placement = placements[index];
         if (placement.row == Row::box)
             continue;
-        const QSize needed = placement.widget->sizeHint();
+        const QSize needed = placed[index]->sizeHint();
         const double across = needed.width() * twipsPerPixel / placement.column.width;
         neededAcross = std::max(neededAcross, across);
         if (placement.row != Row::key)
@@ -135,14 +152,14 @@ void FormLayout::placeControls() {
     // between the rows narrow; then the key row, the captions and the buttons come down to
     // what their text needs, never less.
     const int room = available.height() - frame.height();
-    const int fewestBoxPixels = fewestBoxLines * controls.txtPlain->fontMetrics().lineSpacing() +
-                                2 * controls.txtPlain->frameWidth() + 8;
+    const int fewestBoxPixels =
+        fewestBoxLines * txtPlain->fontMetrics().lineSpacing() + 2 * txtPlain->frameWidth() + 8;
     const int margin = y(marginTwips);
     // The notice lies under the buttons, from the left edge of the one to the right edge of the
     // other.
     const int noticeWidth = x(rightColumn.left) + x(rightColumn.width) - x(marginTwips);
-    const bool noticeShown = controls.notice->isShown();
-    int noticeHeight = noticeShown ? controls.notice->neededHeight(noticeWidth) : 0;
+    const bool noticeShown = notice->isShown();
+    int noticeHeight = noticeShown ? notice->neededHeight(noticeWidth) : 0;
     int heights[rowCount];
     for (int row = 0; row < rowCount; ++row)
         heights[row] = y(rowTwips[row].height);
@@ -176,11 +193,11 @@ void FormLayout::placeControls() {
             gap = static_cast<int>(gap * keep);
     }
     if (total() > room) {
-        keyHeight = std::min(keyHeight, controls.txtKey->sizeHint().height());
-        captionHeight = std::min(captionHeight, std::max(controls.Label2->sizeHint().height(),
-                                                         controls.Label1->sizeHint().height()));
-        buttonHeight = std::min(buttonHeight, controls.cmdEncrypt->sizeHint().height());
-        sealHeight = std::min(sealHeight, controls.chkSeal->sizeHint().height());
+        keyHeight = std::min(keyHeight, txtKey->sizeHint().height());
+        captionHeight = std::min(
+            captionHeight, std::max(Label2->sizeHint().height(), Label1->sizeHint().height()));
+        buttonHeight = std::min(buttonHeight, cmdEncrypt->sizeHint().height());
+        sealHeight = std::min(sealHeight, chkSeal->sizeHint().height());
     }
     // What still does not fit comes off the notice, down to two lines of its text.
     if (noticeShown && total() > room) {
@@ -194,36 +211,34 @@ void FormLayout::placeControls() {
         tops[row] = top;
         top += heights[row];
     }
-    for (const Placement& placement : placements)
-        placement.widget->setGeometry(
-            x(placement.column.left), tops[static_cast<int>(placement.row)],
-            x(placement.column.width), heights[static_cast<int>(placement.heightOf)]);
+    for (std::size_t index = 0; index < std::size(placements); ++index) {
+        const Placement& placement = placements[index];
+        placed[index]->setGeometry(x(placement.column.left), tops[static_cast<int>(placement.row)],
+                                   x(placement.column.width),
+                                   heights[static_cast<int>(placement.heightOf)]);
+    }
     // The key's caption whole, the key box beside it to the same right edge.
-    const QRect keyBox = controls.txtKey->geometry();
-    const int captionWidth =
-        std::max(controls.Label1->width(), controls.Label1->sizeHint().width());
-    controls.Label1->resize(captionWidth, controls.Label1->height());
+    const QRect keyBox = txtKey->geometry();
+    const int captionWidth = std::max(Label1->width(), Label1->sizeHint().width());
+    Label1->resize(captionWidth, Label1->height());
     const int keyLeft =
-        std::max(keyBox.left(), controls.Label1->geometry().right() + 1 + x(marginTwips) / 2);
-    controls.txtKey->setGeometry(keyLeft, keyBox.top(), keyBox.right() + 1 - keyLeft,
-                                 keyBox.height());
+        std::max(keyBox.left(), Label1->geometry().right() + 1 + x(marginTwips) / 2);
+    txtKey->setGeometry(keyLeft, keyBox.top(), keyBox.right() + 1 - keyLeft, keyBox.height());
     const int sealBottom = tops[static_cast<int>(Row::seal)] + sealHeight;
     if (noticeShown)
-        controls.notice->setGeometry(x(marginTwips), sealBottom + margin, noticeWidth,
-                                     noticeHeight);
+        notice->setGeometry(x(marginTwips), sealBottom + margin, noticeWidth, noticeHeight);
     // The twips place the controls for a left-to-right reader; a right-to-left one reads the
     // window from its right edge, so every control moves to the mirror image of its place.
     const int clientWidth = x(clientWidthTwips);
     if (window->layoutDirection() == Qt::RightToLeft) {
-        const QList<QWidget*> placed = {
-            controls.Label1,   controls.txtKey,    controls.Label2,     controls.Label3,
-            controls.txtPlain, controls.txtCypher, controls.cmdEncrypt, controls.cmdDecrypt,
-            controls.chkSeal,  controls.notice};
-        for (QWidget* widget : placed) {
+        const auto mirror = [clientWidth](QWidget* widget) {
             QRect place = widget->geometry();
             place.moveLeft(clientWidth - place.right() - 1);
             widget->setGeometry(place);
-        }
+        };
+        for (QWidget* widget : placed)
+            mirror(widget);
+        mirror(notice);
     }
     window->setFixedSize(clientWidth, total());
 }

@@ -3,30 +3,13 @@
 // column, grown for a font that needs more room and fitted to the screen, mirrored for a
 // right-to-left reader; and the window kept on screen when a notice grows it.
 
-class NoticeBanner;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
 class QWidget;
 
 class FormLayout {
 public:
-    // The window's controls, by their names in the form.
-    struct Controls {
-        QLabel* Label1;
-        QLineEdit* txtKey;
-        QLabel* Label2;
-        QLabel* Label3;
-        QPlainTextEdit* txtPlain;
-        QPlainTextEdit* txtCypher;
-        QPushButton* cmdEncrypt;
-        QPushButton* cmdDecrypt;
-        QWidget* chkSeal;
-        NoticeBanner* notice;
-    };
-
-    FormLayout(QWidget* window, const Controls& controls);
+    // window: the form, whose controls are found by their names (Label1, txtKey, Label2,
+    // Label3, txtPlain, txtCypher, cmdEncrypt, cmdDecrypt, chkSeal, notice) when placed.
+    explicit FormLayout(QWidget* window);
 
     // Places every control and fixes the window's size to what they take, with the notice
     // under the buttons while it shows.
@@ -36,5 +19,4 @@ public:
 
 private:
     QWidget* window;
-    Controls controls;
 };

@@ -117,8 +117,7 @@ frmVeldramo::frmVeldramo(QWidget* parent)
       cmdEncrypt(new QPushButton(tr("&Encrypt"), this)),
       cmdDecrypt(new QPushButton(tr("&Decrypt"), this)), chkSeal(new SealBox(this)),
       notice(new NoticeBanner(this)), longLines(new LongLines(this)),
-      formLayout(this, {Label1, txtKey, Label2, Label3, txtPlain, txtCypher, cmdEncrypt,
-                        cmdDecrypt, chkSeal, notice}) {
+      formLayout(this) {
     // Before any accessible interface of the key box exists, so that it is the mended one.
     installAccessibility();
     // The key and the cyphertext are the cipher's symbols, read left to right in any language;
