@@ -109,9 +109,10 @@ struct ReadCyphertext {
     // Whether a typographic character stands for symbols, so that the given symbols are not the
     // symbols that the cipher takes.
     bool typographicSeen = false;
-    // Whether a line holds more symbols than a laid-out one: a paragraph reflowed (joined with
-    // spaces and broken again), where a break may also have moved a space. A laid-out text's
-    // lines often end a symbol or three after a space; read as moved, they would be rewritten.
+    // Whether a text of several lines has one that holds more symbols than a laid-out one: a
+    // paragraph reflowed (joined with spaces and broken again), where a break may also have
+    // moved a space. A laid-out text's lines often end a symbol or three after a space, and its
+    // own odd stretches are no sign of a reflow; read as moved, they would be rewritten.
     bool reflowed = false;
 };
 
@@ -263,7 +264,7 @@ ReadCyphertext readCyphertext(std::u16string_view text, const Structure* structu
         }
         index += units;
     }
-    read.reflowed = read.reflowed || givenCount - lineGiven > layoutLineLength;
+    read.reflowed = read.reflowed || (lineGiven > 0 && givenCount - lineGiven > layoutLineLength);
     read.given.resize(givenCount);
     for (Site& site : read.sites)
         if (site.kind == SiteKind::start || site.kind == SiteKind::lineBreak)
@@ -453,6 +454,9 @@ public:
     // For each mend, the given symbol after it, so that a place in the plaintext can be found in
     // the box.
     std::vector<std::size_t> mendEnds;
+    // Places in the plaintext where an edit read better but was not made, since in a laid-out
+    // text the symbols may as well be the message's own: shown as they are, and as uncertain.
+    std::vector<TextPlace> doubted;
     // The score of the plaintext as judgeText scores it, kept only while there is no mend (a
     // rewind always leads to one).
     long totalScore = 0;
@@ -707,6 +711,8 @@ void Mender::rewind(std::size_t at) {
     plaintext.resize(then.plaintextSize);
     mends.resize(then.mendCount);
     mendEnds.resize(then.mendCount);
+    while (!doubted.empty() && doubted.back().start >= plaintext.size())
+        doubted.pop_back();
     while (nextSite > 0 && sites[nextSite - 1].at > at)
         --nextSite;
 }
@@ -773,6 +779,11 @@ bool Mender::searchPair(std::size_t first, std::size_t last, const std::vector<T
         bool reads = false;
     } best;
     int runnerUp = std::numeric_limits<int>::min();
+    struct Refused {
+        std::size_t from = 0;
+        std::size_t to = 0;
+        int total = std::numeric_limits<int>::min();
+    } refused;
     // What mail and chat do: one of the two is at a line break or the start, or leaves out a
     // space (the one that joined two lines, or that a reflow added); two edits anywhere would
     // also find a reading in a message that is itself random.
@@ -800,23 +811,26 @@ bool Mender::searchPair(std::size_t first, std::size_t last, const std::vector<T
                 const std::optional<Landing> landing = land(edit, at, from);
                 if (!landing || landing->at >= end)
                     return;
+                const Reading rest = readAhead(landing->at, landing->position, end - landing->at);
+                const int total = one->prefix + one->landing.score - one->edit.prior + between +
+                                  landing->score + rest.score - edit.prior;
                 // Two edits that leave the keystream where it was (a space added here, one eaten
                 // there) change only the symbols between them, and what follows reads as it did.
-                // They must turn a stretch long enough to judge into text, not merely into
-                // something less odd: else an odd stretch of the message itself (a code, a
-                // signature) would be rewritten, and a real damage is left for the scan to call
-                // unreadable.
-                if (landing->position.stream - landing->at == asIsOffset) {
+                // Outside a reflowed text they must turn a stretch long enough to judge into
+                // text, not merely into something less odd: else an odd stretch of the message
+                // itself (a code, an address) would be rewritten. The stretch is doubted instead.
+                // A reflow moves spaces a few symbols at a time.
+                if (!reflowed && landing->position.stream - landing->at == asIsOffset) {
                     const std::size_t span = at - one->landing.at;
                     const int spanScore = one->landing.score + between + landing->score;
                     const int perSymbol =
                         span < leastLookAhead ? 2 * textPerSymbol : textPerSymbol;
-                    if (span < shortestJudged || spanScore < perSymbol * static_cast<int>(span))
+                    if (span < shortestJudged || spanScore < perSymbol * static_cast<int>(span)) {
+                        if (total > refused.total)
+                            refused = {one->at, landing->at, total};
                         return;
+                    }
                 }
-                const Reading rest = readAhead(landing->at, landing->position, end - landing->at);
-                const int total = one->prefix + one->landing.score - one->edit.prior + between +
-                                  landing->score + rest.score - edit.prior;
                 if (total > best.total) {
                     if (best.first && (best.first != one || best.at != at))
                         runnerUp = std::max(runnerUp, best.total);
@@ -838,8 +852,15 @@ bool Mender::searchPair(std::size_t first, std::size_t last, const std::vector<T
             from.previous = value;
         }
     }
-    if (!best.first || !best.reads || best.total < asIs + 2 * editMargin)
+    if (!best.first || !best.reads || best.total < asIs + 2 * editMargin) {
+        if (refused.total >= asIs + 2 * editMargin) {
+            // The given symbols from `last` on are not read yet: as they stand, each takes one
+            // place of the plaintext.
+            const std::size_t start = before(refused.from).plaintextSize;
+            doubted.push_back({start, plaintext.size() + (refused.to - (last + 1)) - start});
+        }
         return false;
+    }
     const Tried chosen = *best.first;
     const Pair second = best;
     rewind(chosen.at);
@@ -984,13 +1005,13 @@ bool Mender::mendTail() {
 
 // A reflow joins lines with a space and breaks them again at a space, so that a break may stand
 // where the space was while the space it added stands a symbol or three before: the keystream
-// stays in step, and only the few symbols between read wrong. At every break of a reflowed text
-// where the symbols just before read worse than text, the space among them is tried at the
-// break instead.
+// stays in step, and only the few symbols between read wrong. At every break where the symbols
+// just before read worse than text, the space among them is tried at the break instead: taken
+// in a reflowed text, and only doubted in one whose lines could be the layout's own.
 bool Mender::mendMovedSpace(const Site& site) {
     constexpr int reflowMargin = 6 * bit;
     const std::size_t at = site.at;
-    if (!mending || !reflowed || site.kind != SiteKind::lineBreak || at < 2 ||
+    if (!mending || site.kind != SiteKind::lineBreak || at < 2 ||
         at >= given.size() || at <= movedThrough || mends.size() + 2 > mendLimit)
         return false;
     movedThrough = at;
@@ -1017,6 +1038,14 @@ bool Mender::mendMovedSpace(const Site& site) {
         if (between >= 0 || moved < asIs + reflowMargin ||
             moved < textPerSymbol * static_cast<int>(back + ahead))
             continue;
+        if (!reflowed) {
+            // Lines no longer than laid-out ones: the layout may have broken there itself, a
+            // symbol or three after a space of the cyphertext, and the odd symbols be the
+            // message's own. Shown as they are, as uncertain.
+            const std::size_t start = before(space).plaintextSize;
+            doubted.push_back({start, plaintext.size() - start});
+            return false;
+        }
         rewind(space);
         apply(Edit{}.add({MendKind::extraCharacter, 1, {}, 0}), nullptr);
         advanceTo(at);
@@ -1405,6 +1434,9 @@ MendedDecryption judgeMended(Mender& mender, std::string_view exact) {
         if (score < textPerSymbol * static_cast<long>(other.start - from))
             scan.uncertain.push_back({one.start, other.start + other.length - one.start});
     }
+    for (const TextPlace& place : mender.doubted)
+        if (place.start < length && place.length > 0)
+            scan.uncertain.push_back({place.start, std::min(place.length, length - place.start)});
     for (const TextPlace& stretch : scan.unreadable)
         result.unreadable.push_back({stretch, mender.boxPlaceOf(stretch)});
     for (const TextPlace& stretch : scan.uncertain)

@@ -280,7 +280,7 @@ status, cyphertext, err = run(arguments.program, "-e", "-k", key_file, stdin=eng
 quoted = b"".join(b"> " + line + b"\n" for line in cyphertext.splitlines())
 status, out, err = run(arguments.program, "-d", "-k", key_file, stdin=quoted)
 check(status == 0 and out.rstrip(b"\n") == symbols(english), "reply marks are mended away")
-check("mended" in err and "reply mark" in err, f"the mending is told ({err})")
+check("mended" in err and "reply quote mark" in err, f"the mending is told ({err})")
 status, out, err = run(arguments.program, "-d", "--exact", "-k", key_file, stdin=quoted)
 check(status == 3 and out.rstrip(b"\n") != symbols(english), "--exact mends nothing")
 check("random characters" in err and "mended in" not in err,
@@ -299,7 +299,7 @@ statuses = [
     # name, options, input, status, words on standard error, standard output (None: any)
     ("a clean cyphertext", ["-k", key_file], cyphertext, 0, "", symbols(english)),
     ("a clean one, --exact", ["--exact", "-k", key_file], cyphertext, 0, "", symbols(english)),
-    ("reply marks mended", ["-k", key_file], quoted, 0, "reply mark", symbols(english)),
+    ("reply marks mended", ["-k", key_file], quoted, 0, "reply quote mark", symbols(english)),
     ("reply marks, --exact", ["--exact", "-k", key_file], quoted, 3, "random characters", None),
     ("another key", ["-k", other_key], cyphertext, 3, "not the key", None),
     ("another key, --exact", ["--exact", "-k", other_key], cyphertext, 3, "not the key", None),
