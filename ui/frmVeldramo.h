@@ -42,7 +42,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The three presses: each runs through runPress.
+    // The presses, Encrypt, Decrypt and the notice's Replace and Move, each through runPress.
     void cmdEncryptClick();
     void cmdDecryptClick();
     // Replaces what the cipher lacks in the plaintext by its plain forms and encrypts again.
