@@ -1,6 +1,7 @@
 #include "commandLineRun.h"
 
 #include "byteStreams.h"
+#include "decryptNotice.h"
 #include "keyInput.h"
 #include "keyStrength.h"
 #include "message.h"
@@ -14,7 +15,6 @@
 #include "translations.h"
 #include "unicodeText.h"
 
-#include <algorithm>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLocale>
@@ -140,6 +140,39 @@ void tellIfAny(Program program, const QString& words) {
         tell(program, words);
 }
 
+// A part of a Decrypt's notice in the command line's words; empty for the parts that speak of
+// the window's boxes or keyboard, which a run never has. readable: whether the plaintext reads
+// as the message; exact: whether it was decrypted unmended.
+QString decryptWords(textRules::DecryptPart part, const textRules::DecryptResult& decryption,
+                     const textRules::DecryptNotice& told, bool readable, bool exact) {
+    using textRules::DecryptPart;
+    switch (part) {
+    case DecryptPart::keyEmpty:
+        return TerminalNotices::keyWeakOnDecrypt(decryption.key);
+    case DecryptPart::keyUnused:
+        return TerminalNotices::keyUnused(decryption.key);
+    case DecryptPart::nothingToDecrypt:
+        return TerminalNotices::nothingToDecrypt();
+    case DecryptPart::mended:
+        return TerminalNotices::mended(decryption.mends);
+    case DecryptPart::noise:
+        return TerminalNotices::wrongKey(exact);
+    case DecryptPart::foreign:
+        return TerminalNotices::foreign(decryption.cyphertext, readable);
+    case DecryptPart::unreadable:
+        return TerminalNotices::unreadable(decryption.unreadable, told.fromLine);
+    case DecryptPart::uncertain:
+        return TerminalNotices::uncertain(decryption.uncertain);
+    case DecryptPart::seal:
+        return TerminalNotices::seal(decryption.seal, decryption.reading);
+    case DecryptPart::capsLock:
+    case DecryptPart::cyphertextInPlaintextBox:
+    case DecryptPart::plaintextUndo:
+        break;
+    }
+    return QString();
+}
+
 // A run holds a few texts as long as the input at a time (its bytes, UTF-16, the symbols, the
 // cyphertext), each freed and the next made. The C library would map each one afresh from the
 // system and give it back when freed, and on Linux every page of a fresh mapping costs a fault
@@ -262,11 +295,14 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     if (encrypt) {
         textRules::ReplacedEncryption replaced;
         const bool seal = parser.isSet(options.seal);
+        // The watch the window and the page keep for their run, here for the run of one
+        // message; a replacing encryption goes through the same one call as theirs.
+        textRules::KeyReuseWatch reuseWatch;
         if (parser.isSet(options.replace))
-            replaced =
-                textRules::replaceAndEncrypt(key.key, text.text, writerLanguage(), nullptr, seal);
+            replaced = textRules::replaceAndEncrypt(key.key, text.text, writerLanguage(),
+                                                    &reuseWatch, seal);
         else
-            replaced.result = textRules::encryptMessage(key.key, text.text, nullptr, seal);
+            replaced.result = textRules::encryptMessage(key.key, text.text, &reuseWatch, seal);
         progress.reset();
         textRules::EncryptResult& encryption = replaced.result;
         tellIfAny(program, TerminalNotices::keyUnused(encryption.key));
@@ -286,42 +322,11 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         progress.reset();
         // What a script can trust: written either way, but told by the status.
         readable = textRules::readsAsMessage(decryption);
-        tellIfAny(program, TerminalNotices::keyWeakOnDecrypt(decryption.key));
-        tellIfAny(program, TerminalNotices::keyUnused(decryption.key));
-        switch (decryption.finding) {
-        case textRules::CyphertextFinding::none:
-            break;
-        case textRules::CyphertextFinding::mended:
-            tell(program, TerminalNotices::mended(decryption.mends));
-            break;
-        case textRules::CyphertextFinding::noise:
-            // A seal's words say what the noise means for it.
-            if (decryption.seal == textRules::SealState::none)
-                tell(program, TerminalNotices::wrongKey(parser.isSet(options.exact)));
-            break;
-        case textRules::CyphertextFinding::foreign:
-            tell(program, TerminalNotices::foreign(decryption.cyphertext, readable));
-            break;
-        case textRules::CyphertextFinding::unreadable: {
-            tellIfAny(program, TerminalNotices::mended(decryption.mends));
-            // The line of the box where the first stretch that does not read begins.
-            std::size_t fromLine = 1;
-            if (!decryption.unreadable.empty()) {
-                const std::size_t start = decryption.unreadable.front().cyphertext.start;
-                fromLine += static_cast<std::size_t>(
-                    std::count(text.text.begin(),
-                               text.text.begin() + static_cast<std::ptrdiff_t>(
-                                                       std::min(start, text.text.size())),
-                               u'\n'));
-            }
-            tellIfAny(program, TerminalNotices::unreadable(decryption.unreadable, fromLine));
-            tellIfAny(program, TerminalNotices::uncertain(decryption.uncertain));
-            break;
-        }
-        }
-        tellIfAny(program, TerminalNotices::seal(decryption.seal, decryption.reading));
-        if (textRules::judgeDecryptPress(decryption, {}, false).nothingToDecrypt)
-            tell(program, TerminalNotices::nothingToDecrypt());
+        const textRules::DecryptNotice told = textRules::noticeDecryption(
+            decryption, textRules::judgeDecryptPress(decryption, {}, false), text.text);
+        for (const textRules::DecryptPart part : told.parts())
+            tellIfAny(program,
+                      decryptWords(part, decryption, told, readable, parser.isSet(options.exact)));
         // Unmended, the plaintext is the cipher's symbols, already the bytes to write.
         result = decryption.mends.empty() ? std::move(decryption.exact)
                                           : textRules::toUtf8(decryption.plaintext);

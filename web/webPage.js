@@ -247,7 +247,7 @@
         if (mends.length === 0)
             return "";
         const counts = new Map();
-        for (const [kind] of mends)
+        for (const kind of mends)
             counts.set(kind, (counts.get(kind) || 0) + 1);
         const list = mendOrder.filter((kind) => counts.has(kind))
             .map((kind) => mendWords(kind, counts.get(kind))).join(wording("joined"));
@@ -493,10 +493,17 @@
     // Whether the browser's undo can bring back what box held once its text is replaced by text.
     const undoable = (before, text) => before.length + text.length <= undoLimit;
 
-    // replaced: what a replacement by plain forms just changed, if one did: {replaced, forms}.
-    function encrypt(replaced) {
+    // replacing: the press replaces what the cipher lacks by its plain forms first, in the same
+    // call to the rules, which then say what it changed: {text, replaced, forms}.
+    function encrypt(replacing) {
         const before = txtCypher.value;
-        const findings = engine.press(chkSeal.checked ? "seal" : "encrypt", txtKey.value, txtPlain.value, before);
+        const press = replacing ? (chkSeal.checked ? "replaceAndSeal" : "replace")
+                                : (chkSeal.checked ? "seal" : "encrypt");
+        const findings = engine.press(press, txtKey.value, txtPlain.value, before, false, writerLanguage);
+        const replaced = findings.replacement;
+        // The plaintext box then shows exactly what is encrypted; undo brings the original back.
+        if (replaced)
+            replaceText(txtPlain, replaced.text);
         if (!findings.encrypted) {
             // The cyphertext box keeps what it holds; the key is what needs the user's attention.
             // The focus moves first, so that a screen reader reads the notice after the box.
@@ -549,11 +556,7 @@
     function replaceAndEncrypt(event) {
         // The button goes with its notice; focus stays near, as after a press of Encrypt.
         cmdEncrypt.focus();
-        press(() => {
-            const replacement = engine.press("replace", txtKey.value, txtPlain.value, writerLanguage);
-            replaceText(txtPlain, replacement.text);
-            encrypt(replacement);
-        }, txtPlain.value.length, event);
+        press(() => encrypt(true), txtPlain.value.length, event);
     }
 
     // Whether Caps Lock is on, as the last key or click the browser reported said.
@@ -573,58 +576,48 @@
             replaceText(txtPlain, findings.exact);
         replaceText(txtPlain, findings.text);
         const mistake = findings.press;
-        // A key typed in capitals is the likeliest reason for noise, so it comes first.
-        const said = [mistake.capsLock ? capsLockOn() : "", keyEmptyOnDecrypt(findings.key),
-            keyUnused(findings.key), mistake.nothingToDecrypt ? nothingToDecrypt() : "",
-            mistake.cyphertextInPlaintextBox ? cyphertextInPlaintextBox() : ""];
+        // What the notice says, in which order, and what it highlights, as the rules decide.
+        const notice = findings.notice;
+        const scan = findings.scan;
+        const words = {
+            capsLock: capsLockOn,
+            keyEmpty: () => keyEmptyOnDecrypt(findings.key),
+            keyUnused: () => keyUnused(findings.key),
+            nothingToDecrypt,
+            cyphertextInPlaintextBox,
+            mended: () => mended(findings.mends),
+            noise,
+            foreign: () => foreign(scan, findings.readsAsMessage),
+            unreadable: () => unreadable(findings.unreadable, notice.fromLine),
+            uncertain: () => uncertain(findings.uncertain),
+            seal: () => sealWords(findings.seal, findings.reading),
+            // Beyond the browser's undo, the way back is not offered.
+            plaintextUndo: () => undoable(before, findings.text) ? plaintextUndo() : "",
+        };
+        const said = notice.parts.map((part) => words[part]());
         // The cyphertext always; the key where a part speaks of it; the plaintext where the way
         // back is told, which is done once taken.
         const subjects = [txtCypher];
-        if (said.slice(0, 3).some((part) => part !== "") || findings.finding === "noise")
+        if (notice.aboutKey)
             subjects.push(txtKey);
-        const undo = mistake.replacedText && undoable(before, findings.text);
-        const back = undo ? plaintextUndo() : "";
-        if (undo)
+        if (notice.parts.includes("plaintextUndo") && undoable(before, findings.text))
             subjects.push(txtPlain);
         // What looks like a cyphertext in the plaintext's box moves to its own and is decrypted.
         const action = mistake.cyphertextInPlaintextBox
             ? { caption: "&Move it to the cyphertext box and decrypt", run: (event) => moveToCyphertextBox(before, event) }
             : null;
-        const warning = !findings.key.usable || mistake.replacedText;
-        const scan = findings.scan;
-        // A seal's words come last, and say what noise means for it; only a check that holds
-        // is no warning.
-        const sealed = sealWords(findings.seal, findings.reading);
-        const unconfirmed = findings.seal !== "none" && findings.seal !== "whole" && findings.seal !== "mended";
-        // One finding on the cyphertext, as the rules give it.
-        if (findings.finding === "mended") {
-            // Marks where the cyphertext was changed, and leads to the first.
-            const places = findings.mends.map(([, [start, length]]) => [start, Math.max(1, length)]);
-            const leadSaid = arg(wording("firstMended"), mendWords(findings.mends[0][0], 1));
-            showNotice([...said, mended(findings.mends), sealed, back], true, txtCypher, places, action, subjects,
-                leadSaid);
-        } else if (findings.finding === "noise") {
-            showNotice([...said, findings.seal === "none" ? noise() : sealed, back], true, null, null, action, subjects);
-        } else if (findings.finding === "unreadable") {
-            // What was mended, then what still does not read and where to ask again from.
-            const marked = [...findings.unreadable, ...findings.uncertain].map(([place]) => place);
-            const places = [...findings.mends.map(([, place]) => place), ...marked]
-                .map(([start, length]) => [start, Math.max(1, length)])
-                .sort((one, other) => one[0] - other[0]);
-            const from = findings.unreadable.length > 0 ? findings.unreadable[0][0][0] : 0;
-            const fromLine = txtCypher.value.slice(0, from).split("\n").length;
-            showNotice([...said, mended(findings.mends),
-                unreadable(findings.unreadable.length, fromLine),
-                uncertain(findings.uncertain.length), sealed, back], true, txtCypher, places, action, subjects);
-        } else if (findings.finding === "foreign") {
-            // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
-            // else was changed on the way; where the rest reads as text, nothing was garbled.
-            const leadSaid = scan.places.length > 0
-                ? arg(wording("firstForeign"), oneCharacter(scan, txtCypher.value.codePointAt(scan.places[0][0])))
-                : "";
-            showNotice([...said, foreign(scan, findings.readsAsMessage), sealed, back], true, txtCypher,
-                scan.places, action, subjects, leadSaid);
-        } else if (!showNotice([...said, sealed, back], warning || unconfirmed, null, null, action, subjects)) {
+        const places = notice.places;
+        let leadSaid = "";
+        if (notice.lead === "firstMend")
+            leadSaid = arg(wording("firstMended"), mendWords(findings.mends[0], 1));
+        else if (notice.lead === "firstForeign")
+            leadSaid = arg(wording("firstForeign"), oneCharacter(scan, txtCypher.value.codePointAt(places[0][0])));
+        if (showNotice(said, notice.warning, txtCypher, places, action, subjects, leadSaid)) {
+            // In the plaintext box, the characters the decryption cannot vouch for.
+            if (notice.doubted.length > 0)
+                highlight(txtPlain, notice.doubted);
+        } else {
+            // Nothing to tell: a screen reader hears that the press did its work all the same.
             say(wording("decrypted", findings.text.length));
         }
     }
@@ -669,7 +662,7 @@
         requestAnimationFrame(() => setTimeout(run, 0));
     }
 
-    cmdEncrypt.addEventListener("click", (event) => press(() => encrypt(0), txtPlain.value.length, event));
+    cmdEncrypt.addEventListener("click", (event) => press(() => encrypt(false), txtPlain.value.length, event));
     cmdDecrypt.addEventListener("click", (event) => press(decrypt, txtCypher.value.length, event));
 
     // ---- The key's mask ----

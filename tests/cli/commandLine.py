@@ -323,6 +323,12 @@ for name, options, data, expected_status, words, expected_out in statuses:
     check(expected_status == 0 or "garbled" in err or "random characters" in err or
           "does not read as text" in err or "may be wrong" in err,
           f"{name}: a status 3 comes with its notice ({err})")
+# Told in the order the window and the page tell it: that there was nothing to decrypt, then
+# what the input held that no cyphertext holds.
+status, out, err = run(arguments.program, "-d", "-k", key_file, stdin="é€".encode())
+check(status == 3 and "nothing to decrypt" in err and "no cyphertext holds" in err and
+      err.index("nothing to decrypt") < err.index("no cyphertext holds"),
+      f"nothing to decrypt is said before the characters no cyphertext holds ({err})")
 # So does a wrong key on ten characters.
 status, short_cyphertext, err = run(arguments.program, "-e", "-k", key_file, stdin=b"See you at")
 status, out, err = run(arguments.program, "-d", "-k", other_key, stdin=short_cyphertext)
