@@ -1,8 +1,11 @@
 // What a press says about itself, set beside the press: the worst a Decrypt with an empty
 // cyphertext box meets is a plaintext box of 200,000 symbols that looks like a cyphertext (it
-// is scanned and judged whole), which should be small beside a Decrypt of the same length.
+// is scanned and judged whole), which should be small beside a Decrypt of the same length. And
+// what a Decrypt's notice marks, at its worst: places of every kind all through a box of lines,
+// merged into the box's order, which grows with their number, never its square.
 
 #include "cyphertextLayout.h"
+#include "decryptNotice.h"
 #include "message.h"
 #include "mistakenPress.h"
 #include "unicodeText.h"
@@ -41,8 +44,34 @@ void cyphertextInThePlaintextBox(benchmark::State& state) {
     }
 }
 
+// A result with a mend, a stretch that does not read and an uncertain place in every six
+// characters of a box of lines of 60, as many as a result can hold.
+void noticeOfEveryPlace(benchmark::State& state) {
+    const auto size = static_cast<std::size_t>(state.range(0));
+    std::u16string box(size, u'a');
+    for (std::size_t at = 60; at < size; at += 61)
+        box[at] = u'\n';
+    textRules::DecryptResult result;
+    result.key = {5, 0};
+    result.finding = textRules::CyphertextFinding::unreadable;
+    for (std::size_t at = 0; at + 6 <= size; at += 6) {
+        result.mends.push_back({textRules::MendKind::lostCharacter, {at, 0}, {at, 1}});
+        result.unreadable.push_back({{at + 1, 2}, {at + 1, 2}});
+        result.uncertain.push_back({{at + 3, 2}, {at + 3, 2}});
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(textRules::noticeDecryption(result, {}, box));
+    state.SetComplexityN(state.range(0));
+}
+
 } // namespace
 
+BENCHMARK(noticeOfEveryPlace)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Arg(400000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK(decryptPress)->Unit(benchmark::kMillisecond);
 BENCHMARK(cyphertextInThePlaintextBox)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

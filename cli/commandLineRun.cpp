@@ -1,6 +1,7 @@
 #include "commandLineRun.h"
 
 #include "byteStreams.h"
+#include "decryptNotice.h"
 #include "keyInput.h"
 #include "keyStrength.h"
 #include "message.h"
@@ -14,7 +15,6 @@
 #include "translations.h"
 #include "unicodeText.h"
 
-#include <algorithm>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QLocale>
@@ -72,12 +72,12 @@ struct Options {
 void describe(QCommandLineParser& parser, Options& options, Program program) {
     const QString window =
         program == Program::window
-            ? CommandLine::tr("With neither --encrypt nor --decrypt it opens its window; the "
-                              "standard Qt options, such as -platform NAME, are understood "
-                              "then.\n")
+            ? TerminalNotices::tr("With neither --encrypt nor --decrypt it opens its window; the "
+                                  "standard Qt options, such as -platform NAME, are understood "
+                                  "then.\n")
             : QString();
     parser.setApplicationDescription(
-        CommandLine::tr(
+        TerminalNotices::tr(
             "Encrypts and decrypts text with a 93-card deck keystream cipher.\n%1\n"
             "The key comes from --key-file, or else from a prompt on the terminal that does not "
             "echo (asked twice to encrypt); never from the command line. INPUT is UTF-8 text (or "
@@ -92,34 +92,34 @@ void describe(QCommandLineParser& parser, Options& options, Program program) {
             "  %2 --encrypt --key-file key.txt --output letter.cyphertext letter.txt\n"
             "  printf 'Meet me at noon' | %2 -e -k key.txt | %2 -d -k key.txt")
             .arg(window, programName(program)) +
-        QStringLiteral("\n\n") + CommandLine::sealStatus());
+        QStringLiteral("\n\n") + TerminalNotices::sealStatus());
     // Short options bundle and take their value attached, as getopt reads them (-ek key.txt,
     // -kkey.txt); Qt's own single-dash words are taken out before (qtOptions.h).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-    options.encrypt.setDescription(CommandLine::tr("Encrypts INPUT into a cyphertext."));
-    options.decrypt.setDescription(CommandLine::tr(
+    options.encrypt.setDescription(TerminalNotices::tr("Encrypts INPUT into a cyphertext."));
+    options.decrypt.setDescription(TerminalNotices::tr(
         "Decrypts INPUT, mending what mail and chat did to the cyphertext on the way."));
-    options.keyFile.setDescription(CommandLine::tr(
+    options.keyFile.setDescription(TerminalNotices::tr(
         "Reads the key from FILE (its one trailing line break is not part of the key)."));
-    options.output.setDescription(CommandLine::tr(
+    options.output.setDescription(TerminalNotices::tr(
         "Writes the result to FILE, replacing it only once all is written, instead of to "
         "standard output."));
-    options.exact.setDescription(CommandLine::tr(
+    options.exact.setDescription(TerminalNotices::tr(
         "With --decrypt: no mending, the decryption of the cyphertext's characters as they "
         "stand."));
-    options.replace.setDescription(CommandLine::tr(
+    options.replace.setDescription(TerminalNotices::tr(
         "With --encrypt: writes letters with accents, other scripts and typographic marks in the "
         "cipher's plain letters first (\"Chère\" as \"Chere\"), so that they are not left "
         "out."));
-    options.seal.setDescription(CommandLine::sealOption());
-    options.help.setDescription(CommandLine::tr("Shows this help."));
-    options.version.setDescription(CommandLine::tr("Shows the version."));
+    options.seal.setDescription(TerminalNotices::sealOption());
+    options.help.setDescription(TerminalNotices::tr("Shows this help."));
+    options.version.setDescription(TerminalNotices::tr("Shows the version."));
     for (const QCommandLineOption* option :
          {&options.encrypt, &options.decrypt, &options.keyFile, &options.output, &options.exact,
           &options.replace, &options.seal, &options.help, &options.version})
         parser.addOption(*option);
     parser.addPositionalArgument(QStringLiteral("INPUT"),
-                                 CommandLine::tr("The text to encrypt or decrypt."),
+                                 TerminalNotices::tr("The text to encrypt or decrypt."),
                                  QStringLiteral("[INPUT]"));
 }
 
@@ -138,6 +138,39 @@ void tell(Program program, const QString& words) {
 void tellIfAny(Program program, const QString& words) {
     if (!words.isEmpty())
         tell(program, words);
+}
+
+// A part of a Decrypt's notice in the command line's words; empty for the parts that speak of
+// the window's boxes or keyboard, which a run never has. readable: whether the plaintext reads
+// as the message; exact: whether it was decrypted unmended.
+QString decryptWords(textRules::DecryptPart part, const textRules::DecryptResult& decryption,
+                     const textRules::DecryptNotice& told, bool readable, bool exact) {
+    using textRules::DecryptPart;
+    switch (part) {
+    case DecryptPart::keyEmpty:
+        return TerminalNotices::keyWeakOnDecrypt(decryption.key);
+    case DecryptPart::keyUnused:
+        return TerminalNotices::keyUnused(decryption.key);
+    case DecryptPart::nothingToDecrypt:
+        return TerminalNotices::nothingToDecrypt();
+    case DecryptPart::mended:
+        return TerminalNotices::mended(decryption.mends);
+    case DecryptPart::noise:
+        return TerminalNotices::wrongKey(exact);
+    case DecryptPart::foreign:
+        return TerminalNotices::foreign(decryption.cyphertext, readable);
+    case DecryptPart::unreadable:
+        return TerminalNotices::unreadable(decryption.unreadable, told.fromLine);
+    case DecryptPart::uncertain:
+        return TerminalNotices::uncertain(decryption.uncertain);
+    case DecryptPart::seal:
+        return TerminalNotices::seal(decryption.seal, decryption.reading);
+    case DecryptPart::capsLock:
+    case DecryptPart::cyphertextInPlaintextBox:
+    case DecryptPart::plaintextUndo:
+        break;
+    }
+    return QString();
 }
 
 // A run holds a few texts as long as the input at a time (its bytes, UTF-16, the symbols, the
@@ -159,15 +192,16 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     const QStringList inputs = parser.positionalArguments();
     const QString inputPath = inputs.isEmpty() ? QString() : inputs.first();
     const bool fromStandardInput = inputPath.isEmpty() || inputPath == QLatin1String("-");
-    const QString inputName = fromStandardInput ? CommandLine::tr("standard input") : inputPath;
+    const QString inputName = fromStandardInput ? TerminalNotices::tr("standard input") : inputPath;
 
     const QString outputPath = parser.value(options.output);
     const bool toStandardOutput = outputPath.isEmpty() || outputPath == QLatin1String("-");
-    const QString outputName = toStandardOutput ? CommandLine::tr("standard output") : outputPath;
+    const QString outputName =
+        toStandardOutput ? TerminalNotices::tr("standard output") : outputPath;
     // Written over, the key would be gone with the only way to read the message.
     if (!toStandardOutput && parser.isSet(options.keyFile) &&
         sameFile(outputPath, parser.value(options.keyFile))) {
-        tell(program, CommandLine::tr("cannot write %1: it is the key file").arg(outputName));
+        tell(program, TerminalNotices::tr("cannot write %1: it is the key file").arg(outputName));
         return inputOutputFailed;
     }
 
@@ -175,7 +209,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     // A file that cannot be read is told before the key is asked for; standard input is read
     // after the prompt, since it may be the same terminal.
     if (!fromStandardInput && !(input = readAll(inputPath)).bytes) {
-        tell(program, CommandLine::tr("cannot read %1: %2").arg(inputName, input.error));
+        tell(program, TerminalNotices::tr("cannot read %1: %2").arg(inputName, input.error));
         return inputOutputFailed;
     }
 
@@ -184,29 +218,30 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         const QString path = parser.value(options.keyFile);
         key = readKeyFile(path);
         if (key.failure == KeyInput::Failure::unreadable) {
-            tell(program, CommandLine::tr("cannot read the key file %1: %2").arg(path, key.detail));
+            tell(program,
+                 TerminalNotices::tr("cannot read the key file %1: %2").arg(path, key.detail));
             return refused;
         }
         if (key.failure == KeyInput::Failure::notText) {
-            tell(program,
-                 CommandLine::notText(CommandLine::tr("the key file %1").arg(path), *key.refusal));
+            tell(program, TerminalNotices::tr("cannot read the key file %1: %2")
+                              .arg(path, FindingWords::fileRefusal(*key.refusal)));
             return refused;
         }
         if (key.openPermissions != 0)
-            tell(program, CommandLine::keyFileOpen(path, key.openPermissions));
+            tell(program, TerminalNotices::keyFileOpen(path, key.openPermissions));
     } else {
-        key = promptKey(CommandLine::tr("Key: "),
-                        encrypt ? CommandLine::tr("Key again: ") : QString());
+        key = promptKey(TerminalNotices::tr("Key: "),
+                        encrypt ? TerminalNotices::tr("Key again: ") : QString());
         switch (key.failure) {
         case KeyInput::Failure::noTerminal:
-            tell(program, CommandLine::tr("no key: there is no terminal to ask for it on; give "
-                                          "it with --key-file FILE"));
+            tell(program, TerminalNotices::tr("no key: there is no terminal to ask for it on; give "
+                                              "it with --key-file FILE"));
             return refused;
         case KeyInput::Failure::cancelled:
-            tell(program, CommandLine::tr("no key given"));
+            tell(program, TerminalNotices::tr("no key given"));
             return refused;
         case KeyInput::Failure::mismatch:
-            tell(program, CommandLine::tr("the two keys differ; nothing encrypted"));
+            tell(program, TerminalNotices::tr("the two keys differ; nothing encrypted"));
             return refused;
         case KeyInput::Failure::none:
         case KeyInput::Failure::unreadable:
@@ -216,7 +251,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     }
     const textRules::KeyCheck keyCheck = textRules::checkKey(key.key);
     if (encrypt && !keyCheck.usable()) {
-        tell(program, CommandLine::keyRefused(keyCheck));
+        tell(program, TerminalNotices::keyRefused(keyCheck));
         return refused;
     }
 
@@ -224,21 +259,22 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     if (fromStandardInput && standardInputIsTerminal())
         tell(program,
 #ifdef _WIN32
-             CommandLine::tr("type the message, then Ctrl+Z and Enter on a line of its own to "
-                             "end it")
+             TerminalNotices::tr("type the message, then Ctrl+Z and Enter on a line of its own to "
+                                 "end it")
 #else
-             CommandLine::tr("type the message, then Ctrl+D on a line of its own to end it")
+             TerminalNotices::tr("type the message, then Ctrl+D on a line of its own to end it")
 #endif
         );
     if (fromStandardInput && !(input = readAll(inputPath)).bytes) {
-        tell(program, CommandLine::tr("cannot read %1: %2").arg(inputName, input.error));
+        tell(program, TerminalNotices::tr("cannot read %1: %2").arg(inputName, input.error));
         return inputOutputFailed;
     }
     textRules::TextFile text = textRules::decodeTextFile(*input.bytes);
     secureWipe(*input.bytes);
     input.bytes.reset();
     if (text.refusal) {
-        tell(program, CommandLine::notText(inputName, *text.refusal));
+        tell(program, TerminalNotices::tr("cannot read %1: %2")
+                          .arg(inputName, FindingWords::fileRefusal(*text.refusal)));
         return inputOutputFailed;
     }
     // The line break that ends a text file's last line, as echo and every editor write it, is
@@ -250,8 +286,8 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     // gone before anything else is told.
     std::optional<ProgressLine> progress;
     progress.emplace(programName(program),
-                     encrypt ? CommandLine::tr("encrypting… %1%")
-                             : CommandLine::tr("decrypting… %1%"),
+                     encrypt ? TerminalNotices::tr("encrypting… %1%")
+                             : TerminalNotices::tr("decrypting… %1%"),
                      text.text);
 
     std::string result;
@@ -259,22 +295,25 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     if (encrypt) {
         textRules::ReplacedEncryption replaced;
         const bool seal = parser.isSet(options.seal);
+        // The watch the window and the page keep for their run, here for the run of one
+        // message; a replacing encryption goes through the same one call as theirs.
+        textRules::KeyReuseWatch reuseWatch;
         if (parser.isSet(options.replace))
-            replaced =
-                textRules::replaceAndEncrypt(key.key, text.text, writerLanguage(), nullptr, seal);
+            replaced = textRules::replaceAndEncrypt(key.key, text.text, writerLanguage(),
+                                                    &reuseWatch, seal);
         else
-            replaced.result = textRules::encryptMessage(key.key, text.text, nullptr, seal);
+            replaced.result = textRules::encryptMessage(key.key, text.text, &reuseWatch, seal);
         progress.reset();
         textRules::EncryptResult& encryption = replaced.result;
-        tellIfAny(program, CommandLine::keyUnused(encryption.key));
-        tellIfAny(program, CommandLine::guessable(encryption.strength));
-        tellIfAny(program, CommandLine::replaced(replaced.replaced));
-        tellIfAny(program, CommandLine::leftOut(encryption.plaintext));
+        tellIfAny(program, TerminalNotices::keyUnused(encryption.key));
+        tellIfAny(program, TerminalNotices::guessable(encryption.strength));
+        tellIfAny(program, TerminalNotices::replaced(replaced.replaced));
+        tellIfAny(program, TerminalNotices::leftOut(encryption.plaintext));
         if (encryption.replaceable)
-            tell(program, CommandLine::replaceHint());
+            tell(program, TerminalNotices::replaceHint());
         const textRules::EncryptPress press = textRules::judgeEncryptPress(encryption, {});
         if (press.nothingToEncrypt)
-            tell(program, CommandLine::nothingToEncrypt());
+            tell(program, TerminalNotices::nothingToEncrypt());
         result = std::move(encryption.cyphertext);
         secureWipe(replaced.text);
     } else {
@@ -283,42 +322,11 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         progress.reset();
         // What a script can trust: written either way, but told by the status.
         readable = textRules::readsAsMessage(decryption);
-        tellIfAny(program, CommandLine::keyWeakOnDecrypt(decryption.key));
-        tellIfAny(program, CommandLine::keyUnused(decryption.key));
-        switch (decryption.finding) {
-        case textRules::CyphertextFinding::none:
-            break;
-        case textRules::CyphertextFinding::mended:
-            tell(program, CommandLine::mended(decryption.mends));
-            break;
-        case textRules::CyphertextFinding::noise:
-            // A seal's words say what the noise means for it.
-            if (decryption.seal == textRules::SealState::none)
-                tell(program, CommandLine::wrongKey(parser.isSet(options.exact)));
-            break;
-        case textRules::CyphertextFinding::foreign:
-            tell(program, CommandLine::foreign(decryption.cyphertext, readable));
-            break;
-        case textRules::CyphertextFinding::unreadable: {
-            tellIfAny(program, CommandLine::mended(decryption.mends));
-            // The line of the box where the first stretch that does not read begins.
-            std::size_t fromLine = 1;
-            if (!decryption.unreadable.empty()) {
-                const std::size_t start = decryption.unreadable.front().cyphertext.start;
-                fromLine += static_cast<std::size_t>(
-                    std::count(text.text.begin(),
-                               text.text.begin() + static_cast<std::ptrdiff_t>(
-                                                       std::min(start, text.text.size())),
-                               u'\n'));
-            }
-            tellIfAny(program, CommandLine::unreadable(decryption.unreadable, fromLine));
-            tellIfAny(program, CommandLine::uncertain(decryption.uncertain));
-            break;
-        }
-        }
-        tellIfAny(program, CommandLine::seal(decryption.seal, decryption.reading));
-        if (textRules::judgeDecryptPress(decryption, {}, false).nothingToDecrypt)
-            tell(program, CommandLine::nothingToDecrypt());
+        const textRules::DecryptNotice told = textRules::noticeDecryption(
+            decryption, textRules::judgeDecryptPress(decryption, {}, false), text.text);
+        for (const textRules::DecryptPart part : told.parts())
+            tellIfAny(program,
+                      decryptWords(part, decryption, told, readable, parser.isSet(options.exact)));
         // Unmended, the plaintext is the cipher's symbols, already the bytes to write.
         result = decryption.mends.empty() ? std::move(decryption.exact)
                                           : textRules::toUtf8(decryption.plaintext);
@@ -336,13 +344,14 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     const Written written = writeAll(outputPath, result, !encrypt);
     secureWipe(result);
     if (!written.done) {
-        tell(program, CommandLine::tr("cannot write %1: %2").arg(outputName, written.error));
+        tell(program, TerminalNotices::tr("cannot write %1: %2").arg(outputName, written.error));
         return inputOutputFailed;
     }
     if (written.narrowed)
-        tell(program, CommandLine::tr("%1 could be read by others; holding the plaintext, it is "
-                                      "now readable by its owner alone")
-                          .arg(outputPath));
+        tell(program,
+             TerminalNotices::tr("%1 could be read by others; holding the plaintext, it is "
+                                 "now readable by its owner alone")
+                 .arg(outputPath));
     return readable ? 0 : notReadable;
 }
 
@@ -408,19 +417,19 @@ std::optional<int> answer(int argc, char** argv, Program program, QString* fileT
     if (!understood)
         problem = parser.errorText();
     else if (encrypt == decrypt)
-        problem = encrypt ? CommandLine::tr("--encrypt and --decrypt exclude each other")
-                          : CommandLine::tr("say --encrypt or --decrypt");
+        problem = encrypt ? TerminalNotices::tr("--encrypt and --decrypt exclude each other")
+                          : TerminalNotices::tr("say --encrypt or --decrypt");
     else if (parser.positionalArguments().size() > 1)
-        problem = CommandLine::tr("one INPUT at most");
+        problem = TerminalNotices::tr("one INPUT at most");
     else if (encrypt && parser.isSet(options.exact))
-        problem = CommandLine::tr("--exact goes with --decrypt only");
+        problem = TerminalNotices::tr("--exact goes with --decrypt only");
     else if (decrypt && parser.isSet(options.replace))
-        problem = CommandLine::tr("--replace goes with --encrypt only");
+        problem = TerminalNotices::tr("--replace goes with --encrypt only");
     else if (decrypt && parser.isSet(options.seal))
-        problem = CommandLine::tr("--seal goes with --encrypt only: a sealed message is "
-                                  "recognised on --decrypt by itself");
+        problem = TerminalNotices::tr("--seal goes with --encrypt only: a sealed message is "
+                                      "recognised on --decrypt by itself");
     if (!problem.isEmpty()) {
-        tell(program, CommandLine::tr("%1 (see %2 --help)").arg(problem, programName(program)));
+        tell(program, TerminalNotices::tr("%1 (see %2 --help)").arg(problem, programName(program)));
         return refused;
     }
     return run(parser, options, program);

@@ -1,20 +1,16 @@
 #pragma once
-// The command line's words for what the text rules found, one line each for standard error. The
-// rules give kinds and counts; here they become sentences in the user's language, in a context
-// of the command line's own, since a terminal is spoken to differently from a window.
+// The command line's words for what the text rules found, one line each for standard error: the
+// shared words (FindingWords) in sentences of the terminal's own, "note: ..." and "warning: ...",
+// since a terminal is spoken to differently from a window; and its help's and its refusals'
+// words, in the same translation context.
 
-#include "keyCheck.h"
-#include "keyStrength.h"
-#include "mending.h"
-#include "seal.h"
-#include "textFile.h"
-#include "textScan.h"
+#include "findingWords.h"
 
 #include <QCoreApplication>
 #include <QString>
 
-class CommandLine {
-    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+class TerminalNotices {
+    Q_DECLARE_TR_FUNCTIONS(TerminalNotices)
 
 public:
     static QString keyRefused(const textRules::KeyCheck& key);
@@ -25,8 +21,6 @@ public:
     static QString keyFileOpen(const QString& path, unsigned permissions);
     // Empty unless a guesser would find the key within the rules' bound.
     static QString guessable(const textRules::KeyStrength& strength);
-    // Why a file (named as a sentence would name it) is not taken as text.
-    static QString notText(const QString& name, textRules::FileRefusal refusal);
     // Empty when the plaintext lost nothing.
     static QString leftOut(const textRules::TextScan& plaintext);
     // Empty when the cyphertext held nothing but symbols and line breaks; readable when the
@@ -49,7 +43,6 @@ public:
     // An input with no symbol in it.
     static QString nothingToEncrypt();
     static QString nothingToDecrypt();
-    static QString kindList(const textRules::TextScan& text, bool withLineBreaks);
     // What a seal says of a decrypted message, by how the plaintext reads; empty for none.
     static QString seal(textRules::SealState seal, textRules::Reading reading);
     // The --seal option's description, and the help's word on the status a seal may give.

@@ -12,9 +12,13 @@ namespace {
 
 using Secret = std::array<std::uint64_t, 2>;
 
-// Two hashes under one secret, apart: a key's hash is never a message's.
-std::array<std::uint64_t, 2> messageSecret(const std::array<std::uint64_t, 2>& secret) {
-    return {secret[0] ^ 0x6d65737361676521ULL, secret[1]};
+// A message's hash, under a secret set apart from the keys' one, so that a key's hash is never
+// a message's. The derived secret is wiped as the watch's own is.
+std::uint64_t messageHash(const Secret& secret, std::string_view messageSymbols) {
+    Secret derived{secret[0] ^ 0x6d65737361676521ULL, secret[1]};
+    const std::uint64_t hash = sipHash24(derived, messageSymbols);
+    secureWipe(derived.data(), sizeof derived);
+    return hash;
 }
 
 } // namespace
@@ -46,7 +50,7 @@ void KeyReuseWatch::withdraw(HashedKey hashedKey, std::string_view messageSymbol
     // Only the very last encryption, and only if it was new: a message that had travelled
     // before stays remembered.
     const std::uint64_t key = hashedKey.hash;
-    const std::uint64_t message = sipHash24(messageSecret(*secret), messageSymbols);
+    const std::uint64_t message = messageHash(*secret, messageSymbols);
     if (!lastWasNew || key != lastKey || message != lastMessage)
         return;
     lastWasNew = false;
@@ -65,7 +69,7 @@ KeyReuse KeyReuseWatch::encrypted(std::string_view keySymbols, std::string_view 
 KeyReuse KeyReuseWatch::encrypted(HashedKey key, std::string_view messageSymbols) {
     std::unordered_set<std::uint64_t>& messages = messagesOfKey[key.hash];
     const bool first = messages.empty();
-    const std::uint64_t message = sipHash24(messageSecret(*secret), messageSymbols);
+    const std::uint64_t message = messageHash(*secret, messageSymbols);
     const bool isNew = messages.insert(message).second;
     lastKey = key.hash;
     lastMessage = message;

@@ -72,15 +72,6 @@ EncryptResult encryptMessage(std::u16string_view key, std::u16string_view plaint
     return encryptWithKey(readKey(key), plaintext, watch, seal);
 }
 
-void withdrawEncryption(std::u16string_view key, std::u16string_view plaintext,
-                        KeyReuseWatch* watch) {
-    if (!watch)
-        return;
-    const KeyReading keyReading = readKey(key);
-    const TextScan original = scanText(plaintext);
-    watch->withdraw(keyReading.symbols, original.symbols);
-}
-
 ReplacedEncryption replaceAndEncrypt(std::u16string_view key, std::u16string_view plaintext,
                                      std::string_view language, KeyReuseWatch* watch, bool seal) {
     const KeyReading keyReading = readKey(key);

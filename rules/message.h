@@ -50,16 +50,10 @@ struct ReplacedEncryption {
     EncryptResult result;
 };
 
-// Replaces what the cipher lacks in plaintext by its plain forms and encrypts the result. The
-// encryption of plaintext just before, whose cyphertext this one replaces before it could
-// travel, is withdrawn from watch first, so that the key counts one message, not two.
-// Withdraws from watch the encryption of plaintext under key just made, whose cyphertext is
-// about to be replaced before it could travel (replaceAndEncrypt does so itself; a front end
-// that replaces and encrypts in two calls calls this first).
-void withdrawEncryption(std::u16string_view key, std::u16string_view plaintext,
-                        KeyReuseWatch* watch);
-
-// language is the writer's, as replaceText takes it.
+// Replaces what the cipher lacks in plaintext by its plain forms and encrypts the result, in
+// one call for every face. The encryption of plaintext just before, whose cyphertext this one
+// replaces before it could travel, is withdrawn from watch first, so that the key counts one
+// message, not two. language is the writer's, as replaceText takes it.
 ReplacedEncryption replaceAndEncrypt(std::u16string_view key, std::u16string_view plaintext,
                                      std::string_view language, KeyReuseWatch* watch = nullptr,
                                      bool seal = false);

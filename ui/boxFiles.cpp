@@ -4,6 +4,7 @@
 #include "fileDialogMemory.h"
 #include "mistakenPress.h"
 #include "noticeBanner.h"
+#include "noticeText.h"
 #include "press.h"
 #include "secureWipe.h"
 #include "textFile.h"
@@ -43,10 +44,6 @@ std::u16string_view view(const QString& text) {
 
 // From this many bytes on, opening a file shows the busy cursor, as a long press does.
 constexpr qsizetype longFile = 100000;
-
-QString megabytes(std::size_t bytes) {
-    return QString::number(bytes / (1024 * 1024));
-}
 
 } // namespace
 
@@ -299,23 +296,10 @@ QString BoxFiles::savedNothing(const QString& name, const QString& why, bool exi
 }
 
 QString BoxFiles::refusalText(textRules::FileRefusal refusal, const QString& name) {
-    switch (refusal) {
-    case textRules::FileRefusal::tooLarge:
-        return tr("%1 was not opened: it is larger than %2 MiB, more than a message the window "
-                  "holds comfortably.")
-            .arg(name, megabytes(textRules::mostTextFileBytes));
-    case textRules::FileRefusal::binary:
-        return tr("%1 was not opened: it holds NUL characters, so it is no text file (or it is "
-                  "UTF-16 without its byte-order mark).")
-            .arg(name);
-    case textRules::FileRefusal::notUtf8:
-        return tr("%1 was not opened: it is in neither UTF-8 nor UTF-16 with a byte-order mark. "
-                  "Save it as UTF-8 and open it again.")
-            .arg(name);
-    case textRules::FileRefusal::brokenUtf16:
-        return tr("%1 was not opened: its UTF-16 is broken, cut off in mid-character.").arg(name);
-    }
-    return {};
+    const QString why = NoticeText::fileRefusal(refusal);
+    if (refusal == textRules::FileRefusal::notUtf8)
+        return tr("%1 was not opened: %2. Save it as UTF-8 and open it again.").arg(name, why);
+    return tr("%1 was not opened: %2.").arg(name, why);
 }
 
 void BoxFiles::tell(const QString& text, bool warning, QPlainTextEdit* box) {

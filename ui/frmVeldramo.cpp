@@ -4,7 +4,10 @@
 #include "announcer.h"
 #include "boxFiles.h"
 #include "capsLock.h"
+#include "decryptNotice.h"
+#include "enterPresses.h"
 #include "focusLook.h"
+#include "formLayout.h"
 #include "keyWipe.h"
 #include "longLines.h"
 #include "maskedKey.h"
@@ -23,42 +26,22 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
-#include <QStyle>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QToolButton>
 
 #include <algorithm>
-#include <cmath>
 #include <string_view>
+#include <utility>
 
 namespace {
 
-// The window is laid out in twips, 15 to a logical pixel (312 x 255 pixels at 96 dpi).
-constexpr double twipsPerPixel = 15.0;
-constexpr int clientWidthTwips = 4680;
-// The boxes and what lies below their top edge, which moves up when the boxes must be made
-// shorter for the window to fit the screen.
-constexpr int boxTopTwips = 1320;
-constexpr int boxHeightTwips = 1695;
-// The margin at the window's edges, also between the buttons and a notice.
-constexpr int marginTwips = 240;
-// The Seal check box, in a row of its own under Encrypt, which makes the client area
-// 3825 + 105 + 255 twips tall.
-constexpr int sealTopTwips = 3720;
-constexpr int sealHeightTwips = 255;
-// The right-hand button's left edge and width: the notice ends where it ends.
-constexpr int rightButtonLeftTwips = 2400;
-constexpr int rightButtonWidthTwips = 1935;
-// A box keeps room for this many lines of text, however small the screen.
-constexpr int fewestBoxLines = 3;
 // The extra selections that mark what a notice speaks of; beyond this many, the first ones.
 constexpr qsizetype mostHighlights = 2000;
 
@@ -82,13 +65,38 @@ char32_t characterAt(const QPlainTextEdit* box, const textRules::TextPlace& plac
     return first.unicode();
 }
 
-struct Placement {
-    QWidget* widget;
-    int left;
-    int top;
-    int width;
-    int height;
-};
+// A part of a Decrypt's notice in the window's words.
+QString decryptWords(textRules::DecryptPart part, const textRules::DecryptResult& result,
+                     const textRules::DecryptNotice& told) {
+    using textRules::DecryptPart;
+    switch (part) {
+    case DecryptPart::capsLock:
+        return NoticeText::capsLockOn();
+    case DecryptPart::keyEmpty:
+        return NoticeText::keyEmptyOnDecrypt(result.key);
+    case DecryptPart::keyUnused:
+        return NoticeText::keyUnused(result.key);
+    case DecryptPart::nothingToDecrypt:
+        return NoticeText::nothingToDecrypt();
+    case DecryptPart::cyphertextInPlaintextBox:
+        return NoticeText::cyphertextInPlaintextBox();
+    case DecryptPart::mended:
+        return NoticeText::mended(result.mends);
+    case DecryptPart::noise:
+        return NoticeText::noise();
+    case DecryptPart::foreign:
+        return NoticeText::foreign(result.cyphertext, textRules::readsAsMessage(result));
+    case DecryptPart::unreadable:
+        return NoticeText::unreadable(result.unreadable.size(), told.fromLine);
+    case DecryptPart::uncertain:
+        return NoticeText::uncertain(result.uncertain.size());
+    case DecryptPart::seal:
+        return NoticeText::seal(result.seal, result.reading);
+    case DecryptPart::plaintextUndo:
+        return NoticeText::plaintextUndo();
+    }
+    return QString();
+}
 
 } // namespace
 
@@ -108,7 +116,8 @@ frmVeldramo::frmVeldramo(QWidget* parent)
       txtPlain(new SecretTextEdit(this)), txtCypher(new TravellingTextEdit(this)),
       cmdEncrypt(new QPushButton(tr("&Encrypt"), this)),
       cmdDecrypt(new QPushButton(tr("&Decrypt"), this)), chkSeal(new SealBox(this)),
-      notice(new NoticeBanner(this)), longLines(new LongLines(this)) {
+      notice(new NoticeBanner(this)), longLines(new LongLines(this)),
+      formLayout(this) {
     // Before any accessible interface of the key box exists, so that it is the mended one.
     installAccessibility();
     // The key and the cyphertext are the cipher's symbols, read left to right in any language;
@@ -154,12 +163,9 @@ frmVeldramo::frmVeldramo(QWidget* parent)
         longLines->watch(box);
     }
 
-    for (QPushButton* button : {cmdEncrypt, cmdDecrypt}) {
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        // Enter presses a focused button as Space does, though neither is a default button.
-        button->installEventFilter(this);
-    }
+    auto* enterPresses = new EnterPresses(this);
+    for (QPushButton* button : {cmdEncrypt, cmdDecrypt})
+        enterPresses->watch(button);
 
     txtPlain->setAccessibleName(tr("Plaintext"));
     txtCypher->setAccessibleName(tr("Cyphertext"));
@@ -212,8 +218,8 @@ frmVeldramo::frmVeldramo(QWidget* parent)
             offered = Offer::none;
             wipeText(heldForMove);
         }
-        placeControls();
-        keepOnScreen();
+        formLayout.placeControls();
+        formLayout.keepOnScreen();
     });
 
     // Files for the two text boxes only: a key is never read from a file nor written to one,
@@ -230,7 +236,7 @@ frmVeldramo::frmVeldramo(QWidget* parent)
     connect(cmdEncrypt, &QPushButton::clicked, this, &frmVeldramo::cmdEncryptClick);
     connect(cmdDecrypt, &QPushButton::clicked, this, &frmVeldramo::cmdDecryptClick);
 
-    placeControls();
+    formLayout.placeControls();
     move(screen()->availableGeometry().center() - rect().center());
 }
 
@@ -239,13 +245,30 @@ void frmVeldramo::openGivenFile(const QString& path) {
     txtKey->setFocus();
 }
 
-void frmVeldramo::cmdEncryptClick() {
+void frmVeldramo::runPress(const QPlainTextEdit* read, const std::function<void()>& work) {
     if (pressing)
         return;
+    // The document's characters count its last line's end, which the box's text has not.
+    const Press running(pressing, read->document()->characterCount() - 1);
+    notice->dismiss();
+    work();
+}
+
+void frmVeldramo::cmdEncryptClick() {
+    runPress(txtPlain, [this] { encryptPlaintext(); });
+}
+
+void frmVeldramo::cmdDecryptClick() {
+    runPress(txtCypher, [this] { decryptCyphertext(); });
+}
+
+void frmVeldramo::replaceAndEncrypt() {
+    runPress(txtPlain, [this] { replacePlaintextAndEncrypt(); });
+}
+
+void frmVeldramo::encryptPlaintext() {
     // The window's own copy of the plaintext, wiped when the press is done.
     QString plainText = txtPlain->toPlainText();
-    const Press press(pressing, plainText.size());
-    notice->dismiss();
     const textRules::EncryptResult result = textRules::encryptMessage(
         view(txtKey->text()), view(plainText), &reuseWatch, chkSeal->isChecked());
     wipeText(plainText);
@@ -298,22 +321,18 @@ void frmVeldramo::showEncrypted(const textRules::EncryptResult& result,
 }
 
 void frmVeldramo::moveToCyphertextBox() {
-    if (pressing || heldForMove.isEmpty())
-        return;
-    // Taken before the cyphertext box changes, which makes the notice and its offer go away.
-    QString moved = heldForMove;
-    wipeText(heldForMove);
-    replaceUndoably(txtCypher, moved);
+    // Taken before the press starts: the notice goes with it, and forgets what it held.
+    QString moved = std::exchange(heldForMove, QString());
+    if (!moved.isEmpty())
+        runPress(txtPlain, [this, &moved] {
+            replaceUndoably(txtCypher, moved);
+            decryptCyphertext();
+        });
     wipeText(moved);
-    cmdDecryptClick();
 }
 
-void frmVeldramo::cmdDecryptClick() {
-    if (pressing)
-        return;
+void frmVeldramo::decryptCyphertext() {
     const QString cypherText = txtCypher->toPlainText();
-    const Press press(pressing, cypherText.size());
-    notice->dismiss();
     const textRules::DecryptResult result =
         textRules::decryptMessage(view(txtKey->text()), view(cypherText));
     // The window's own copy of what the plaintext box held, wiped when the press is done.
@@ -335,88 +354,25 @@ void frmVeldramo::cmdDecryptClick() {
     replaceUndoably(txtPlain, plainText);
     wipeText(plainText);
 
-    // A key typed in capitals is the likeliest reason for noise, so it comes first.
-    QStringList said = {
-        mistake.capsLock ? NoticeText::capsLockOn() : QString(),
-        NoticeText::keyEmptyOnDecrypt(result.key), NoticeText::keyUnused(result.key),
-        mistake.nothingToDecrypt ? NoticeText::nothingToDecrypt() : QString(),
-        mistake.cyphertextInPlaintextBox ? NoticeText::cyphertextInPlaintextBox() : QString()};
-    bool warning = !result.key.usable() || mistake.replacedText;
-    // The cyphertext always; the key where a part speaks of it.
+    const textRules::DecryptNotice told =
+        textRules::noticeDecryption(result, mistake, view(cypherText));
+    QStringList said;
+    for (const textRules::DecryptPart part : told.parts())
+        said << decryptWords(part, result, told);
+    // The cyphertext always; the key where a part speaks of it; the plaintext where the way
+    // back is told, which is done once taken.
     QList<QWidget*> subjects = {txtCypher};
-    if (!said[0].isEmpty() || !said[1].isEmpty() || !said[2].isEmpty() ||
-        result.finding == textRules::CyphertextFinding::noise)
+    if (told.aboutKey)
         subjects << txtKey;
-    std::vector<textRules::TextPlace> places;
-    // In the plaintext box: the characters the decryption cannot vouch for.
-    std::vector<textRules::TextPlace> doubted;
-    switch (result.finding) {
-    case textRules::CyphertextFinding::none:
-        break;
-    case textRules::CyphertextFinding::mended:
-        said << NoticeText::mended(result.mends);
-        if (!result.mends.empty())
-            leadSaid = NoticeText::firstMended(result.mends.front().kind);
-        for (const textRules::Mend& mend : result.mends)
-            places.push_back(
-                {mend.cyphertext.start, std::max<std::size_t>(1, mend.cyphertext.length)});
-        warning = true;
-        break;
-    case textRules::CyphertextFinding::noise:
-        // A seal's words say what the noise means for it.
-        if (result.seal == textRules::SealState::none)
-            said << NoticeText::noise();
-        warning = true;
-        break;
-    case textRules::CyphertextFinding::foreign:
-        // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
-        // else was changed on the way; where the rest reads as text, nothing was garbled.
-        said << NoticeText::foreign(result.cyphertext, textRules::readsAsMessage(result));
-        places = result.cyphertext.places;
-        if (!places.empty())
-            leadSaid = NoticeText::firstForeign(characterAt(txtCypher, places.front()));
-        warning = true;
-        break;
-    case textRules::CyphertextFinding::unreadable: {
-        // What was mended is said and highlighted as ever; then what still does not read, and
-        // where the cyphertext should be sent again from.
-        said << NoticeText::mended(result.mends);
-        for (const textRules::Mend& mend : result.mends)
-            places.push_back(
-                {mend.cyphertext.start, std::max<std::size_t>(1, mend.cyphertext.length)});
-        std::size_t fromLine = 1;
-        if (!result.unreadable.empty())
-            fromLine += static_cast<std::size_t>(
-                cypherText.left(static_cast<qsizetype>(result.unreadable.front().cyphertext.start))
-                    .count(QLatin1Char('\n')));
-        said << NoticeText::unreadable(result.unreadable.size(), fromLine)
-             << NoticeText::uncertain(result.uncertain.size());
-        for (const auto* marked : {&result.unreadable, &result.uncertain})
-            for (const textRules::MarkedPlace& place : *marked)
-                places.push_back({place.cyphertext.start,
-                                  std::max<std::size_t>(1, place.cyphertext.length)});
-        std::sort(places.begin(), places.end(),
-                  [](const textRules::TextPlace& one, const textRules::TextPlace& other) {
-                      return one.start < other.start;
-                  });
-        for (const auto* marked : {&result.unreadable, &result.uncertain})
-            for (const textRules::MarkedPlace& place : *marked)
-                doubted.push_back(place.plaintext);
-        warning = true;
-        break;
-    }
-    }
-    said << NoticeText::seal(result.seal, result.reading);
-    if (result.seal != textRules::SealState::none && result.seal != textRules::SealState::whole &&
-        result.seal != textRules::SealState::mended)
-        warning = true;
-    // What the press replaced comes back in one step; once it has, the notice is done.
-    if (mistake.replacedText) {
-        said << NoticeText::plaintextUndo();
+    if (told.says(textRules::DecryptPart::plaintextUndo))
         subjects << txtPlain;
-    }
+    if (told.lead == textRules::DecryptLead::firstMend)
+        leadSaid = NoticeText::firstMended(result.mends.front().kind);
+    else if (told.lead == textRules::DecryptLead::firstForeign)
+        leadSaid = NoticeText::firstForeign(characterAt(txtCypher, told.cyphertextPlaces.front()));
     // Nothing to tell: a screen reader hears that the press did its work all the same.
-    if (!showNotice(said, warning, txtCypher, places, subjects, doubted))
+    if (!showNotice(said, told.warning, txtCypher, told.cyphertextPlaces, subjects,
+                    told.doubtedPlaintext))
         announcer->say(NoticeText::decrypted(result.plaintext.size()));
     if (mistake.cyphertextInPlaintextBox && notice->isShown()) {
         notice->offer(tr("&Move it to the cyphertext box and decrypt"));
@@ -424,12 +380,8 @@ void frmVeldramo::cmdDecryptClick() {
     }
 }
 
-void frmVeldramo::replaceAndEncrypt() {
-    if (pressing)
-        return;
+void frmVeldramo::replacePlaintextAndEncrypt() {
     QString plainText = txtPlain->toPlainText();
-    const Press press(pressing, plainText.size());
-    notice->dismiss();
     // The cyphertext made a moment ago is replaced; if it never left its box it could not
     // travel, and the key still counts one message.
     const std::string writer = writerLanguage();
@@ -523,20 +475,6 @@ void frmVeldramo::leadToFirstPlace() {
     announcer->say(leadSaid);
 }
 
-bool frmVeldramo::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    const auto* keyEvent = static_cast<QKeyEvent*>(event);
-    if ((watched == cmdEncrypt || watched == cmdDecrypt) &&
-        (keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter) &&
-        (keyEvent->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (!keyEvent->isAutoRepeat())
-            static_cast<QPushButton*>(watched)->animateClick();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 void frmVeldramo::closeEvent(QCloseEvent* event) {
     maskedKey->releaseSelection();
     keyWipe->wipeBox();
@@ -546,172 +484,6 @@ void frmVeldramo::closeEvent(QCloseEvent* event) {
 void frmVeldramo::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // Only a shown window knows how tall its title bar is.
-    placeControls();
-    keepOnScreen();
-}
-
-void frmVeldramo::placeControls() {
-    const Placement placements[] = {
-        {Label1, 240, 240, 375, 255},
-        {txtKey, 840, 240, 3495, 285},
-        {Label2, 240, 840, 1935, 255},
-        {Label3, 2400, 840, 1935, 255},
-        {txtPlain, 240, 1320, 1935, 1695},
-        {txtCypher, 2400, 1320, 1935, 1695},
-        {cmdEncrypt, 240, 3240, 1935, 375},
-        {cmdDecrypt, 2400, 3240, 1935, 375},
-        {chkSeal, 240, sealTopTwips, 1935, sealHeightTwips},
-    };
-
-    // Where the default font needs more room than the twips give (a caption, the key box's
-    // line of text), the whole layout grows by the same factor, so nothing is clipped and
-    // the proportions stay.
-    double neededAcross = 0;
-    double neededDown = 0;
-    // What the two columns need across: their captions and buttons.
-    double columnsNeedAcross = 0;
-    for (const Placement& placement : placements) {
-        if (qobject_cast<QPlainTextEdit*>(placement.widget))
-            continue;
-        const QSize needed = placement.widget->sizeHint();
-        const double across = needed.width() * twipsPerPixel / placement.width;
-        neededAcross = std::max(neededAcross, across);
-        if (placement.widget != Label1 && placement.widget != txtKey)
-            columnsNeedAcross = std::max(columnsNeedAcross, across);
-        neededDown = std::max(neededDown, needed.height() * twipsPerPixel / placement.height);
-    }
-    const double scale = std::max({1.0, neededAcross, neededDown});
-
-    // The whole window, title bar and frame included, stays within the screen's free area.
-    // Across, the layout grows no more than the screen allows, but never so little that a
-    // caption or a button is cut; the key's caption then takes its room from the key box.
-    // Down, the boxes give up height first, keeping room for a few lines.
-    const QRect available = screen()->availableGeometry();
-    const bool framed = isVisible() && frameGeometry().height() > height();
-    const QSize frame = framed ? frameGeometry().size() - size()
-                               : QSize(2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth),
-                                       2 * fontMetrics().height() + 8);
-    double across = scale;
-    const double fitsAcross =
-        (available.width() - frame.width()) * twipsPerPixel / clientWidthTwips;
-    if (across > fitsAcross)
-        across = std::max(columnsNeedAcross, fitsAcross);
-    const auto x = [across](int twips) {
-        return static_cast<int>(std::lround(twips * across / twipsPerPixel));
-    };
-    const auto y = [scale](int twips) {
-        return static_cast<int>(std::lround(twips * scale / twipsPerPixel));
-    };
-
-    // Down, the rows as the twips give them: the key, the captions, the boxes, the buttons.
-    // Where the window would be too tall for the screen, the boxes give up height first,
-    // keeping room for a few lines; then the gaps between the rows narrow; then the key row,
-    // the captions and the buttons come down to what their text needs, never less.
-    const int room = available.height() - frame.height();
-    const int fewestBoxPixels =
-        fewestBoxLines * txtPlain->fontMetrics().lineSpacing() + 2 * txtPlain->frameWidth() + 8;
-    const int margin = y(marginTwips);
-    // The notice lies under the buttons, from the left edge of the one to the right edge of the
-    // other.
-    const int noticeWidth = x(rightButtonLeftTwips) + x(rightButtonWidthTwips) - x(marginTwips);
-    int noticeHeight = notice->isShown() ? notice->neededHeight(noticeWidth) : 0;
-    int keyHeight = y(285);
-    int captionHeight = y(255);
-    int buttonHeight = y(375);
-    int sealHeight = y(sealHeightTwips);
-    int boxHeight = y(boxHeightTwips);
-    // The gaps above the key, the captions, the boxes, the buttons and the Seal box, and below
-    // the Seal box.
-    int gaps[] = {y(240),         y(840 - 525),           y(1320 - 1095),
-                  y(3240 - 3015), y(sealTopTwips - 3615), y(3825 - 3615)};
-    const auto total = [&] {
-        int sum = keyHeight + captionHeight + boxHeight + buttonHeight + sealHeight;
-        for (const int gap : gaps)
-            sum += gap;
-        return sum + (notice->isShown() ? noticeHeight + margin : 0);
-    };
-    if (total() > room)
-        boxHeight = std::max(fewestBoxPixels, boxHeight - (total() - room));
-    if (total() > room) {
-        const int excess = total() - room;
-        int gapSum = 0;
-        for (const int gap : gaps)
-            gapSum += gap;
-        const double keep = std::max(0.2, 1.0 - static_cast<double>(excess) / std::max(1, gapSum));
-        for (int& gap : gaps)
-            gap = static_cast<int>(gap * keep);
-    }
-    if (total() > room) {
-        keyHeight = std::min(keyHeight, txtKey->sizeHint().height());
-        captionHeight = std::min(
-            captionHeight, std::max(Label2->sizeHint().height(), Label1->sizeHint().height()));
-        buttonHeight = std::min(buttonHeight, cmdEncrypt->sizeHint().height());
-        sealHeight = std::min(sealHeight, chkSeal->sizeHint().height());
-    }
-    // What still does not fit comes off the notice, down to two lines of its text.
-    if (notice->isShown() && total() > room) {
-        const int fewestNoticePixels = 2 * fontMetrics().lineSpacing() + 12;
-        noticeHeight = std::max(fewestNoticePixels, noticeHeight - (total() - room));
-    }
-
-    const int keyTop = gaps[0];
-    const int captionTop = keyTop + keyHeight + gaps[1];
-    const int boxTop = captionTop + captionHeight + gaps[2];
-    const int buttonTop = boxTop + boxHeight + gaps[3];
-    const int sealTop = buttonTop + buttonHeight + gaps[4];
-    for (const Placement& placement : placements) {
-        int top = keyTop;
-        int height = placement.widget == Label1 ? captionHeight : keyHeight;
-        if (placement.top == 840)
-            top = captionTop, height = captionHeight;
-        else if (placement.top == boxTopTwips)
-            top = boxTop, height = boxHeight;
-        else if (placement.top == 3240)
-            top = buttonTop, height = buttonHeight;
-        else if (placement.top == sealTopTwips)
-            top = sealTop, height = sealHeight;
-        placement.widget->setGeometry(x(placement.left), top, x(placement.width), height);
-    }
-    // The key's caption whole, the key box beside it to the same right edge.
-    const QRect keyBox = txtKey->geometry();
-    const int captionWidth = std::max(Label1->width(), Label1->sizeHint().width());
-    Label1->resize(captionWidth, Label1->height());
-    const int keyLeft =
-        std::max(keyBox.left(), Label1->geometry().right() + 1 + x(marginTwips) / 2);
-    txtKey->setGeometry(keyLeft, keyBox.top(), keyBox.right() + 1 - keyLeft, keyBox.height());
-    if (notice->isShown())
-        notice->setGeometry(x(marginTwips), sealTop + sealHeight + margin, noticeWidth,
-                            noticeHeight);
-    // The twips place the controls for a left-to-right reader; a right-to-left one reads the
-    // window from its right edge, so every control moves to the mirror image of its place.
-    const int clientWidth = x(clientWidthTwips);
-    if (layoutDirection() == Qt::RightToLeft) {
-        const QList<QWidget*> placed = {Label1,    txtKey,     Label2,     Label3,  txtPlain,
-                                        txtCypher, cmdEncrypt, cmdDecrypt, chkSeal, notice};
-        for (QWidget* widget : placed) {
-            QRect place = widget->geometry();
-            place.moveLeft(clientWidth - place.right() - 1);
-            widget->setGeometry(place);
-        }
-    }
-    setFixedSize(clientWidth, total());
-}
-
-void frmVeldramo::keepOnScreen() {
-    if (!isVisible())
-        return;
-    // Grown by a notice, the window may reach past the screen's foot; it moves up so that all
-    // of it can be seen, title bar first.
-    const QRect available = screen()->availableGeometry();
-    QRect frame = frameGeometry();
-    if (frame.bottom() > available.bottom())
-        frame.moveBottom(available.bottom());
-    if (frame.top() < available.top())
-        frame.moveTop(available.top());
-    if (frame.right() > available.right())
-        frame.moveRight(available.right());
-    if (frame.left() < available.left())
-        frame.moveLeft(available.left());
-    if (frame.topLeft() != frameGeometry().topLeft())
-        move(frame.topLeft());
+    formLayout.placeControls();
+    formLayout.keepOnScreen();
 }

@@ -2,6 +2,7 @@
 // The program's one window: a key box, a plaintext box and a cyphertext box, and two buttons
 // that each key a fresh deck from the key box and convert one text box into the other.
 
+#include "formLayout.h"
 #include "keyReuse.h"
 #include "message.h"
 #include "mistakenPress.h"
@@ -9,6 +10,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class Announcer;
@@ -36,15 +38,21 @@ public:
     void openGivenFile(const QString& path);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The presses, Encrypt, Decrypt and the notice's Replace and Move, each through runPress.
     void cmdEncryptClick();
     void cmdDecryptClick();
     // Replaces what the cipher lacks in the plaintext by its plain forms and encrypts again.
     void replaceAndEncrypt();
+    // The one way a press starts: not while another runs, with the busy cursor while a long
+    // text (read's) is converted, the last press's notice gone first.
+    void runPress(const QPlainTextEdit* read, const std::function<void()>& work);
+    void encryptPlaintext();
+    void decryptCyphertext();
+    void replacePlaintextAndEncrypt();
     // Puts an Encrypt's cyphertext in its box, replacing cyphertextBefore, and says what it
     // found, or why it made none; replaced, when not empty, says first what a replacement by
     // plain forms changed.
@@ -62,8 +70,6 @@ private:
                     const std::vector<textRules::TextPlace>& doubtedPlaintext = {});
     void clearHighlights();
     void leadToFirstPlace();
-    void placeControls();
-    void keepOnScreen();
 
     QLabel* Label1;
     QLineEdit* txtKey;
@@ -79,6 +85,8 @@ private:
     // What a press left out or found amiss, in a strip below the buttons.
     NoticeBanner* notice;
     LongLines* longLines;
+    // Where the controls above go, and the window's size.
+    FormLayout formLayout;
     BoxFiles* boxFiles;
 
     // The box whose characters the notice highlights, and where the first of them lies.

@@ -147,7 +147,7 @@ void MaskedKey::showKey(bool shown) {
     revealKey->setIcon(eyeIcon(box->palette().color(QPalette::Text), shown));
     revealKey->setText(shown ? tr("Hide the key") : tr("Show the key"));
     const QString shortcut = revealKey->shortcut().toString(QKeySequence::NativeText);
-    revealKey->setToolTip(tr("%1 (%2)").arg(revealKey->text(), shortcut));
+    revealKey->setToolTip(NoticeText::bracketed(revealKey->text(), shortcut));
     if (revealButton)
         revealButton->setAccessibleDescription(
             shown ? tr("Masks the key again; %1 does the same from anywhere in the window")

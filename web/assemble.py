@@ -2,10 +2,10 @@
 """Inlines the page into one HTML file that opens from disk.
 
 index.html names its stylesheet and scripts as separate files, so that it reads as a page;
-this step puts each of them inside it, puts the page's strings from the window's Qt Linguist
-translations (share/translations/veldramo_<lang>.ts, context "webPage") into it as a table,
-and writes the hashes of the inline script and style into its Content-Security-Policy, which
-then allows those and nothing else.
+this step puts each of them inside it, puts the page's words from the program's Qt Linguist
+translations (share/translations/veldramo_<lang>.ts) into it as a table, and writes the
+hashes of the inline script and style into its Content-Security-Policy, which then allows
+those and nothing else.
 """
 
 import argparse
@@ -17,44 +17,93 @@ import re
 import sys
 import xml.etree.ElementTree as ElementTree
 
-# lupdate names the context of a script's qsTr strings after the script's file.
+# lupdate names the context of a script's qsTr strings after the script's file: the page's own.
 CONTEXT = "webPage"
-# The window's captions with their access keys ("&Key:", "&Encrypt"), which the page takes as
-# the window has them, so that a translator chooses each access key once; in the table under
-# this prefix.
-WINDOW_CONTEXT = "frmVeldramo"
-WINDOW_PREFIX = "frmVeldramo\u0005"
+# The words every face shares (words/findingWords.cpp), each in the table under the name its
+# "//~ page NAME" comment gives it (<extra-page> in the .ts files), by which webPage.js asks
+# for it. English, whose translations leave the plain texts unfinished, has its source texts.
+SHARED_CONTEXT = "FindingWords"
+# The name of what the page never says (why a file was refused: it opens none).
+NOT_THE_PAGES = "-"
+# The window's texts that the page shows too, in the table as "Context\u0005source": its
+# captions with their access keys ("&Key:", "&Encrypt"), so that a translator chooses each
+# access key once, and whatever else the script asks for by windowText("Context", "source").
+CAPTION_CONTEXT = "frmVeldramo"
+WINDOW_TEXT = re.compile(r'\bwindowText\("(\w+)", ("(?:[^"\\]|\\.)*")\)')
 
 
-def translationTable(path):
-    """The finished translations of the page's strings in one .ts file: a text for each plain
-    string, the list of plural forms for each counted one."""
+def windowTexts(script):
+    """The window's texts that the script asks for, as (context, source) pairs."""
+    return {(context, json.loads(source)) for context, source in WINDOW_TEXT.findall(script)}
+
+
+def translationTable(path, english, wanted):
+    """The finished translations of the page's words in one .ts file: a text for each plain
+    string, the list of plural forms (in Linguist's order) for each counted one. english: the
+    file is English's, whose plain shared words are their sources; wanted: the window's texts
+    that the page asks for beside its captions."""
     table = {}
     root = ElementTree.parse(path).getroot()
     for context in root.iter("context"):
         name = context.findtext("name")
-        if name not in (CONTEXT, WINDOW_CONTEXT):
+        windowContext = name not in (CONTEXT, SHARED_CONTEXT)
+        if windowContext and name != CAPTION_CONTEXT and not any(name == c for c, _ in wanted):
             continue
         for message in context.iter("message"):
             source = message.findtext("source")
             translation = message.find("translation")
             if source is None or translation is None:
                 continue
+            counted = message.get("numerus") == "yes"
+            if name == SHARED_CONTEXT:
+                key = message.findtext("extra-page")
+                if not key:
+                    sys.exit(f"{path}: {source!r} has no name for the page")
+                if key == NOT_THE_PAGES:
+                    continue
+                if english and not counted and translation.get("type") == "unfinished":
+                    table[key] = source
+                    continue
             if translation.get("type") in ("unfinished", "vanished", "obsolete"):
                 continue
-            if name == WINDOW_CONTEXT:
-                if "&" in source and message.get("numerus") != "yes" and translation.text:
-                    table[WINDOW_PREFIX + source] = translation.text
+            if windowContext:
+                caption = name == CAPTION_CONTEXT and "&" in source
+                if (caption or (name, source) in wanted) and not counted and translation.text:
+                    table[name + "\u0005" + source] = translation.text
                 continue
-            comment = message.findtext("comment")
-            key = source if not comment else comment + "\u0004" + source
-            if message.get("numerus") == "yes":
+            if name == CONTEXT:
+                comment = message.findtext("comment")
+                key = source if not comment else comment + "\u0004" + source
+            if counted:
                 forms = [form.text or "" for form in translation.iter("numerusform")]
                 if forms and all(forms):
                     table[key] = forms
             elif translation.text:
                 table[key] = translation.text
     return table
+
+
+def sharedNames(path):
+    """The names of the shared words in one .ts file."""
+    root = ElementTree.parse(path).getroot()
+    return {message.findtext("extra-page") for context in root.iter("context")
+            if context.findtext("name") == SHARED_CONTEXT
+            for message in context.iter("message")} - {NOT_THE_PAGES}
+
+
+def checkComplete(tables, paths, script):
+    """Every language holds every shared word and every text of the window's the script asks
+    for (English has the window's in the script itself), and every word the script asks for
+    by name is one: a text translated once is never missing from the page."""
+    names = set().union(*(sharedNames(path) for path in paths))
+    window = {context + "\u0005" + source for context, source in windowTexts(script)}
+    for tag, table in tables.items():
+        missing = sorted((names | (window if tag != "en" else set())) - table.keys())
+        if missing:
+            sys.exit(f"{tag}: the page's table lacks {', '.join(missing)}")
+    unknown = sorted(set(re.findall(r'\bwording\("(\w+)"', script)) - names)
+    if unknown:
+        sys.exit(f"webPage.js asks for words that no translation names: {', '.join(unknown)}")
 
 
 def language(path):
@@ -89,22 +138,34 @@ def scriptSafe(text):
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--source", type=pathlib.Path, required=True)
-    parser.add_argument("--engine", type=pathlib.Path, required=True)
-    parser.add_argument("--output", type=pathlib.Path, required=True)
+    parser.add_argument("--engine", type=pathlib.Path)
+    parser.add_argument("--output", type=pathlib.Path,
+                        help="the page; without it, only the --complete check is made")
+    parser.add_argument("--complete", action="store_true",
+                        help="fail unless every language holds every word the page says")
     parser.add_argument("translations", type=pathlib.Path, nargs="*")
     arguments = parser.parse_args()
+    if not arguments.output and not arguments.complete:
+        parser.error("--output, or --complete to check the words alone")
+    if arguments.output and not arguments.engine:
+        parser.error("--output needs --engine")
 
     page = withoutComments((arguments.source / "index.html").read_text(encoding="utf-8"), "html")
     style = withoutComments((arguments.source / "style.css").read_text(encoding="utf-8"), "css")
     scripts = {
-        "veldramoEngine.js": arguments.engine.read_text(encoding="utf-8"),
+        "veldramoEngine.js": arguments.engine.read_text(encoding="utf-8") if arguments.engine else "",
         "webPage.js": withoutComments((arguments.source / "webPage.js").read_text(encoding="utf-8"), "js"),
     }
     tables = {}
     for path in sorted(arguments.translations):
-        table = translationTable(path)
+        tag = language(path)
+        table = translationTable(path, tag == "en", windowTexts(scripts["webPage.js"]))
         if table:
-            tables[language(path)] = table
+            tables[tag] = table
+    if arguments.complete:
+        checkComplete(tables, arguments.translations, scripts["webPage.js"])
+    if not arguments.output:
+        return
     # JSON inside a script element that is never run, so the policy need not allow it.
     translations = scriptSafe(json.dumps(tables, ensure_ascii=False, sort_keys=True))
 

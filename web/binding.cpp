@@ -61,18 +61,20 @@ EMSCRIPTEN_KEEPALIVE const char* veldramoDecrypt(const char16_t* key, std::size_
                                              capsLock != 0));
 }
 
-// The text with every character that has a plain form replaced by it, as a writer of language
-// (the browser's first, a BCP 47 tag) spells them. The encryption of the text just made under
-// key is withdrawn from the watch: its cyphertext is replaced before it could travel, so the
-// key still counts one message.
+// Replace and encrypt again, in one press as the window makes it: the text with every character
+// that has a plain form replaced by it, as a writer of language (the browser's first, a BCP 47
+// tag) spells them, encrypted (sealed when seal is not 0). The encryption of the text just made
+// under key is withdrawn from the watch: its cyphertext, before, is replaced before it could
+// travel, so the key still counts one message.
 EMSCRIPTEN_KEEPALIVE const char* veldramoReplace(const char16_t* key, std::size_t keyUnits,
                                                  const char16_t* text, std::size_t textUnits,
+                                                 const char16_t* before, std::size_t beforeUnits,
                                                  const char16_t* language,
-                                                 std::size_t languageUnits) {
-    textRules::withdrawEncryption(std::u16string_view(key, keyUnits),
-                                  std::u16string_view(text, textUnits), &reuseWatch());
-    return keep(webFindings::replaceFindings(std::u16string_view(text, textUnits),
-                                             std::u16string_view(language, languageUnits)));
+                                                 std::size_t languageUnits, int seal) {
+    return keep(webFindings::replaceFindings(
+        std::u16string_view(key, keyUnits), std::u16string_view(text, textUnits), &reuseWatch(),
+        std::u16string_view(before, beforeUnits), std::u16string_view(language, languageUnits),
+        seal != 0));
 }
 
 // The last cyphertext left its field (copied, cut or dragged out) and may travel: a replace

@@ -1,5 +1,6 @@
 #include "findings.h"
 
+#include "decryptNotice.h"
 #include "message.h"
 #include "mistakenPress.h"
 #include "replacement.h"
@@ -151,22 +152,6 @@ const char* mendName(textRules::MendKind kind) {
     return "extraCharacter";
 }
 
-const char* findingName(textRules::CyphertextFinding finding) {
-    switch (finding) {
-    case textRules::CyphertextFinding::none:
-        return "none";
-    case textRules::CyphertextFinding::mended:
-        return "mended";
-    case textRules::CyphertextFinding::noise:
-        return "noise";
-    case textRules::CyphertextFinding::foreign:
-        return "foreign";
-    case textRules::CyphertextFinding::unreadable:
-        return "unreadable";
-    }
-    return "none";
-}
-
 const char* readingName(textRules::Reading reading) {
     switch (reading) {
     case textRules::Reading::text:
@@ -181,6 +166,19 @@ const char* readingName(textRules::Reading reading) {
 
 void writePlace(JsonWriter& json, const textRules::TextPlace& place) {
     json.raw("[").number(place.start).raw(",").number(place.length).raw("]");
+}
+
+// [[start, length], ...]
+void writePlaces(JsonWriter& json, const std::vector<textRules::TextPlace>& places) {
+    json.raw("[");
+    bool firstPlace = true;
+    for (const textRules::TextPlace& place : places) {
+        if (!firstPlace)
+            json.raw(",");
+        writePlace(json, place);
+        firstPlace = false;
+    }
+    json.raw("]");
 }
 
 void writeKey(JsonWriter& json, const textRules::KeyCheck& key) {
@@ -221,15 +219,8 @@ void writeScan(JsonWriter& json, const textRules::TextScan& scan) {
     }
     // Where the characters left out are (all but line breaks, up to the rules' limit), which
     // the page marks in the box and whose first a click on the notice leads to.
-    json.raw("],\"places\":[");
-    bool firstPlace = true;
-    for (const textRules::TextPlace& place : scan.places) {
-        if (!firstPlace)
-            json.raw(",");
-        writePlace(json, place);
-        firstPlace = false;
-    }
-    json.raw("]");
+    json.raw("],\"places\":");
+    writePlaces(json, scan.places);
     json.raw("}");
 }
 
@@ -263,15 +254,56 @@ const char* reuseName(textRules::KeyReuse reuse) {
     return "firstMessage";
 }
 
+const char* partName(textRules::DecryptPart part) {
+    using textRules::DecryptPart;
+    switch (part) {
+    case DecryptPart::capsLock:
+        return "capsLock";
+    case DecryptPart::keyEmpty:
+        return "keyEmpty";
+    case DecryptPart::keyUnused:
+        return "keyUnused";
+    case DecryptPart::nothingToDecrypt:
+        return "nothingToDecrypt";
+    case DecryptPart::cyphertextInPlaintextBox:
+        return "cyphertextInPlaintextBox";
+    case DecryptPart::mended:
+        return "mended";
+    case DecryptPart::noise:
+        return "noise";
+    case DecryptPart::foreign:
+        return "foreign";
+    case DecryptPart::unreadable:
+        return "unreadable";
+    case DecryptPart::uncertain:
+        return "uncertain";
+    case DecryptPart::seal:
+        return "seal";
+    case DecryptPart::plaintextUndo:
+        return "plaintextUndo";
+    }
+    return "seal";
+}
+
+const char* leadName(textRules::DecryptLead lead) {
+    switch (lead) {
+    case textRules::DecryptLead::none:
+        return "none";
+    case textRules::DecryptLead::firstMend:
+        return "firstMend";
+    case textRules::DecryptLead::firstForeign:
+        return "firstForeign";
+    }
+    return "none";
+}
+
 } // namespace
 
-std::string encryptFindings(std::u16string_view key, std::u16string_view plaintext,
-                            textRules::KeyReuseWatch* watch,
-                            std::u16string_view cyphertextBefore, bool seal) {
-    // The cyphertext comes laid out in lines that survive mail and chat.
-    const textRules::EncryptResult result = textRules::encryptMessage(key, plaintext, watch, seal);
-    JsonWriter json(result.cyphertext.size());
-    json.raw("{");
+namespace {
+
+// An Encrypt's findings, inside the braces of the object they are written into.
+void writeEncryption(JsonWriter& json, const textRules::EncryptResult& result,
+                     std::u16string_view cyphertextBefore) {
     writeKey(json, result.key);
     json.raw(",\"encrypted\":").boolean(result.encrypted).raw(",\"text\":");
     json.symbols(result.cyphertext).raw(",");
@@ -287,8 +319,49 @@ std::string encryptFindings(std::u16string_view key, std::u16string_view plainte
     const textRules::EncryptPress press =
         textRules::judgeEncryptPress(result, cyphertextBefore);
     json.raw(",\"press\":{\"nothingToEncrypt\":").boolean(press.nothingToEncrypt);
-    json.raw(",\"replacedText\":").boolean(press.replacedText);
-    return json.raw("}}").take();
+    json.raw(",\"replacedText\":").boolean(press.replacedText).raw("}");
+}
+
+// What a Decrypt's notice says, in its order, and what it highlights, as the rules decide it.
+void writeNotice(JsonWriter& json, const textRules::DecryptNotice& notice) {
+    json.raw("\"notice\":{\"parts\":[");
+    bool firstPart = true;
+    for (int part = 0; part < textRules::decryptPartCount; ++part)
+        if (notice.says(static_cast<textRules::DecryptPart>(part))) {
+            json.raw(firstPart ? "\"" : ",\"")
+                .raw(partName(static_cast<textRules::DecryptPart>(part)))
+                .raw("\"");
+            firstPart = false;
+        }
+    json.raw("],\"warning\":").boolean(notice.warning);
+    json.raw(",\"aboutKey\":").boolean(notice.aboutKey).raw(",\"lead\":\"");
+    json.raw(leadName(notice.lead)).raw("\",\"fromLine\":").number(notice.fromLine);
+    json.raw(",\"places\":");
+    writePlaces(json, notice.cyphertextPlaces);
+    json.raw(",\"doubted\":");
+    writePlaces(json, notice.doubtedPlaintext);
+    json.raw("}");
+}
+
+// A tag is ASCII; anything else in it names no language the rules know.
+std::string languageTag(std::u16string_view language) {
+    std::string tag;
+    for (const char16_t unit : language)
+        tag.push_back(unit < 0x80 ? static_cast<char>(unit) : '?');
+    return tag;
+}
+
+} // namespace
+
+std::string encryptFindings(std::u16string_view key, std::u16string_view plaintext,
+                            textRules::KeyReuseWatch* watch,
+                            std::u16string_view cyphertextBefore, bool seal) {
+    // The cyphertext comes laid out in lines that survive mail and chat.
+    const textRules::EncryptResult result = textRules::encryptMessage(key, plaintext, watch, seal);
+    JsonWriter json(result.cyphertext.size());
+    json.raw("{");
+    writeEncryption(json, result, cyphertextBefore);
+    return json.raw("}").take();
 }
 
 std::string decryptFindings(std::u16string_view key, std::u16string_view cyphertext,
@@ -304,34 +377,15 @@ std::string decryptFindings(std::u16string_view key, std::u16string_view cyphert
     if (!result.mends.empty())
         json.raw(",\"exact\":").symbols(result.exact);
     json.raw(",\"reading\":\"");
-    json.raw(readingName(result.reading)).raw("\",\"finding\":\"");
-    json.raw(findingName(result.finding)).raw("\",\"mends\":[");
+    json.raw(readingName(result.reading)).raw("\",\"mends\":[");
+    // Each mend's kind, for the notice's words; the places to mark are the notice's.
     bool firstMend = true;
     for (const textRules::Mend& mend : result.mends) {
-        json.raw(firstMend ? "[\"" : ",[\"").raw(mendName(mend.kind)).raw("\",");
-        writePlace(json, mend.cyphertext);
-        json.raw(",");
-        writePlace(json, mend.plaintext);
-        json.raw("]");
+        json.raw(firstMend ? "\"" : ",\"").raw(mendName(mend.kind)).raw("\"");
         firstMend = false;
     }
-    json.raw("]");
-    // Each as [[start, length] in the cyphertext, [start, length] in the plaintext].
-    for (const auto& [name, places] :
-         {std::pair{",\"unreadable\":[", &result.unreadable},
-          std::pair{",\"uncertain\":[", &result.uncertain}}) {
-        json.raw(name);
-        bool firstPlace = true;
-        for (const textRules::MarkedPlace& place : *places) {
-            json.raw(firstPlace ? "[" : ",[");
-            writePlace(json, place.cyphertext);
-            json.raw(",");
-            writePlace(json, place.plaintext);
-            json.raw("]");
-            firstPlace = false;
-        }
-        json.raw("]");
-    }
+    json.raw("],\"unreadable\":").number(result.unreadable.size());
+    json.raw(",\"uncertain\":").number(result.uncertain.size());
     json.raw(",");
     writeScan(json, result.cyphertext);
     json.raw(",\"seal\":\"").raw(sealName(result.seal)).raw("\"");
@@ -341,23 +395,28 @@ std::string decryptFindings(std::u16string_view key, std::u16string_view cyphert
     json.raw(",\"press\":{\"nothingToDecrypt\":").boolean(press.nothingToDecrypt);
     json.raw(",\"cyphertextInPlaintextBox\":").boolean(press.cyphertextInPlaintextBox);
     json.raw(",\"replacedText\":").boolean(press.replacedText);
-    json.raw(",\"capsLock\":").boolean(press.capsLock);
-    return json.raw("}}").take();
+    json.raw(",\"capsLock\":").boolean(press.capsLock).raw("},");
+    writeNotice(json, textRules::noticeDecryption(result, press, cyphertext));
+    return json.raw("}").take();
 }
 
-std::string replaceFindings(std::u16string_view text, std::u16string_view language) {
-    // A tag is ASCII; anything else in it names no language the rules know.
-    std::string tag;
-    for (const char16_t unit : language)
-        tag.push_back(unit < 0x80 ? static_cast<char>(unit) : '?');
-    const textRules::Replacement replacement = textRules::replaceText(text, tag);
-    JsonWriter json(replacement.text.size());
-    json.raw("{\"text\":").text(replacement.text).raw(",\"replaced\":");
-    json.number(replacement.replaced).raw(",\"forms\":[");
+std::string replaceFindings(std::u16string_view key, std::u16string_view plaintext,
+                            textRules::KeyReuseWatch* watch,
+                            std::u16string_view cyphertextBefore, std::u16string_view language,
+                            bool seal) {
+    const std::string tag = languageTag(language);
+    textRules::ReplacedEncryption replaced =
+        textRules::replaceAndEncrypt(key, plaintext, tag, watch, seal);
+    JsonWriter json(replaced.result.cyphertext.size() + replaced.text.size());
+    json.raw("{");
+    writeEncryption(json, replaced.result, cyphertextBefore);
+    json.raw(",\"replacement\":{\"text\":").text(replaced.text).raw(",\"replaced\":");
+    secureWipe(replaced.text);
+    json.number(replaced.replaced).raw(",\"forms\":[");
     // Each distinct character that was replaced, with its plain form, in the order the text
     // first has them: what the page says it replaced.
     bool first = true;
-    const textRules::TextScan scan = textRules::scanText(text);
+    const textRules::TextScan scan = textRules::scanText(plaintext);
     for (const textRules::LeftOutGroup& group : scan.groups)
         for (const textRules::LeftOutCharacter& left : group.characters)
             if (const std::optional<std::string_view> form =
@@ -369,7 +428,7 @@ std::string replaceFindings(std::u16string_view text, std::u16string_view langua
                     .raw("]");
                 first = false;
             }
-    return json.raw("]}").take();
+    return json.raw("]}}").take();
 }
 
 } // namespace webFindings

@@ -22,16 +22,24 @@ namespace webFindings {
 std::string encryptFindings(std::u16string_view key, std::u16string_view plaintext,
                             textRules::KeyReuseWatch* watch,
                             std::u16string_view cyphertextBefore = {}, bool seal = false);
-// {"key":{...},"text":"mended
-// plaintext","reading":"text","mends":[[kind,[start,length],[start,length]]], "scan":{...},
+// {"key":{...},"text":"mended plaintext","reading":"text","mends":[kind],
+// "unreadable":n,"uncertain":n,"scan":{...},
 // "readsAsMessage":bool,"press":{"nothingToDecrypt":bool,"cyphertextInPlaintextBox":bool,
-// "replacedText":bool,"capsLock":bool},"seal":"none"}
+// "replacedText":bool,"capsLock":bool},"seal":"none","notice":{"parts":["mended",...],
+// "warning":bool,"aboutKey":bool,"lead":"firstMend","fromLine":n,"places":[[start,length]],
+// "doubted":[[start,length]]}}
 // plaintextBefore is what the plaintext box held before the press.
 std::string decryptFindings(std::u16string_view key, std::u16string_view cyphertext,
                             std::u16string_view plaintextBefore = {}, bool capsLockOn = false);
 
-// {"text":"the text with plain forms","replaced":n}
-// language: the writer's, a BCP 47 tag in UTF-16 as the page has it.
-std::string replaceFindings(std::u16string_view text, std::u16string_view language);
+// What the cipher lacks in plaintext replaced by its plain forms, and the result encrypted in
+// the same press, its encryption of plaintext just before withdrawn from watch: an Encrypt's
+// findings and "replacement":{"text":"the text with plain forms","replaced":n,
+// "forms":[[character,"form"]]}. language: the writer's, a BCP 47 tag in UTF-16 as the page
+// has it.
+std::string replaceFindings(std::u16string_view key, std::u16string_view plaintext,
+                            textRules::KeyReuseWatch* watch,
+                            std::u16string_view cyphertextBefore, std::u16string_view language,
+                            bool seal = false);
 
 } // namespace webFindings

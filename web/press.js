@@ -1,42 +1,40 @@
 // Joined to the module's own script by the build (--post-js), so that the page and the tests
-// under node make a press through the very same code: both texts go in as the UTF-16 units a
-// text field holds, the findings come back as an object. A "replace" takes the key of the
-// encryption it supersedes, which the reuse watch then forgets. before is what the box that the
-// press replaces held, capsLock whether Caps Lock was on (both for what the press lost); a
-// "replace" takes in its place the writer's language, whose spelling the plain forms follow.
-Module["press"] = function (press, key, text, before = "", capsLock = false) {
-    const allocateUnits = (units) => Module["_malloc"](Math.max(2, 2 * units.length));
-    const keyPointer = allocateUnits(key);
-    const textPointer = allocateUnits(text);
-    const beforePointer = allocateUnits(before);
+// under node make a press through the very same code: the texts go in as the UTF-16 units a
+// text field holds, the findings come back as an object. before is what the box that the press
+// replaces held, capsLock whether Caps Lock was on (both for what the press lost). A "replace"
+// replaces what the cipher lacks by its plain forms, spelt as the writer's language has them,
+// and encrypts the result in the same press ("replaceAndSeal" seals it), superseding the
+// encryption of the text that the reuse watch then forgets.
+Module["press"] = function (press, key, text, before = "", capsLock = false, language = "") {
+    const texts = [key, text, before, language];
+    const pointers = texts.map((units) => Module["_malloc"](Math.max(2, 2 * units.length)));
     // Taken after the allocations, which may have grown the memory.
     const heap = Module["HEAPU16"];
-    for (let index = 0; index < key.length; ++index)
-        heap[keyPointer / 2 + index] = key.charCodeAt(index);
-    for (let index = 0; index < text.length; ++index)
-        heap[textPointer / 2 + index] = text.charCodeAt(index);
-    for (let index = 0; index < before.length; ++index)
-        heap[beforePointer / 2 + index] = before.charCodeAt(index);
+    texts.forEach((units, which) => {
+        for (let index = 0; index < units.length; ++index)
+            heap[pointers[which] / 2 + index] = units.charCodeAt(index);
+    });
     try {
-        const run = { replace: "_veldramoReplace", encrypt: "_veldramoEncrypt",
-            seal: "_veldramoSeal", decrypt: "_veldramoDecrypt" }[press];
-        // Each press takes what it needs of them: replace the texts, encrypt also the box it
-        // replaces, decrypt also Caps Lock.
-        const given = [keyPointer, key.length, textPointer, text.length, beforePointer,
-            before.length, capsLock ? 1 : 0];
-        const findings = Module[run](...given.slice(0, { replace: 6, encrypt: 6, seal: 6, decrypt: 7 }[press]));
+        const run = { replace: "_veldramoReplace", replaceAndSeal: "_veldramoReplace",
+            encrypt: "_veldramoEncrypt", seal: "_veldramoSeal", decrypt: "_veldramoDecrypt" }[press];
+        // Each press takes what it needs of them: encrypt the box it replaces, decrypt also
+        // Caps Lock, replace also the language and whether it seals.
+        const [keyPointer, textPointer, beforePointer, languagePointer] = pointers;
+        const given = [keyPointer, key.length, textPointer, text.length, beforePointer, before.length];
+        if (press === "decrypt")
+            given.push(capsLock ? 1 : 0);
+        else if (run === "_veldramoReplace")
+            given.push(languagePointer, language.length, press === "replaceAndSeal" ? 1 : 0);
+        const findings = Module[run](...given);
         const size = Module["_veldramoFindingsSize"]();
         const json = new TextDecoder().decode(Module["HEAPU8"].subarray(findings, findings + size));
         Module["_veldramoForget"]();
         return JSON.parse(json);
     } finally {
-        // Neither the key nor the text stays behind in the module's memory.
-        Module["HEAPU16"].fill(0, keyPointer / 2, keyPointer / 2 + key.length);
-        Module["HEAPU16"].fill(0, textPointer / 2, textPointer / 2 + text.length);
-        Module["HEAPU16"].fill(0, beforePointer / 2, beforePointer / 2 + before.length);
-        Module["_free"](beforePointer);
-        Module["_free"](textPointer);
-        Module["_free"](keyPointer);
+        // Neither the key nor the texts stay behind in the module's memory.
+        texts.forEach((units, which) =>
+            Module["HEAPU16"].fill(0, pointers[which] / 2, pointers[which] / 2 + units.length));
+        pointers.forEach((pointer) => Module["_free"](pointer));
     }
 };
 

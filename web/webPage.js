@@ -63,22 +63,27 @@
         return forms[index < 0 || index >= forms.length ? forms.length - 1 : index];
     }
 
-    // Qt's own name, so that lupdate finds the page's strings; the window's .ts files carry
-    // them in the context "webPage". The source strings are English, with "(s)" for a plural.
-    function qsTr(source, disambiguation, n) {
-        const key = disambiguation ? disambiguation + "\u0004" + source : source;
-        const found = table[key];
-        let text;
+    // %Ln is the count written as the language writes numbers (12.345, 12 345, ١٢٬٣٤٥), as Qt
+    // writes it in the window.
+    const counted = (text, n) => text.replace(/%Ln/g, numberFormat.format(n)).replace(/%n/g, String(n));
+
+    // Qt's own name, so that lupdate finds the page's own strings; the .ts files carry them in
+    // the context "webPage", by their English source.
+    const qsTr = (source) => (typeof table[source] === "string" ? table[source] : source);
+    // A text the window shows too, from the window's own context, so that a translator writes
+    // it once.
+    const windowText = (context, source) => table[context + "\u0005" + source] || source;
+
+    // The words every face shares, by the name each has in words/findingWords.cpp; the table
+    // is made from the same translations as the window's (assemble.py). What a language lacks
+    // is said in English, with English plural forms.
+    const english = translations.en || {};
+    function wording(name, n) {
+        const own = table[name] !== undefined;
+        const found = own ? table[name] : english[name] ?? name;
         if (n === undefined)
-            text = typeof found === "string" ? found : source;
-        else if (Array.isArray(found))
-            text = pluralForm(found, n);
-        else
-            text = source.replace(/\((\w+)\)/g, n === 1 ? "" : "$1");
-        // %Ln is the count written as the language writes numbers (12.345, 12 345, ١٢٬٣٤٥), as
-        // Qt writes it in the window.
-        return n === undefined ? text
-            : text.replace(/%Ln/g, numberFormat.format(n)).replace(/%n/g, String(n));
+            return found;
+        return counted(Array.isArray(found) ? (own ? pluralForm(found, n) : found[n === 1 ? 0 : 1]) : found, n);
     }
 
     const arg = (text, ...values) =>
@@ -86,13 +91,13 @@
 
     // ---- The page's words ----
 
-    const caption = qsTr("Veldramo Solitaire Encryption Program");
+    const caption = windowText("frmVeldramo", "Veldramo Solitaire Encryption Program");
     document.title = caption;
     byId("caption").textContent = caption;
     // A caption of the window's, "&Key:" in English, as its translation has it: the letter
     // after the ampersand is the access key, shown underlined as the window shows it.
     function windowCaption(source) {
-        const text = table["frmVeldramo\u0005" + source] || source;
+        const text = windowText("frmVeldramo", source);
         const at = text.search(/&[^&]/);
         return {
             before: (at < 0 ? text : text.slice(0, at)).replace(/&&/g, "&"),
@@ -125,39 +130,11 @@
     // shows and masks the key).
     if (accessKeys.includes(byId("revealKey").accessKey))
         byId("revealKey").removeAttribute("accesskey");
-    byId("sealLabel").lastElementChild.textContent = qsTr("Seal");
-    byId("sealLabel").title = qsTr("Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.");
+    byId("sealLabel").lastElementChild.textContent = windowText("SealBox", "Seal");
+    byId("sealLabel").title = windowText("SealBox", "Seals the message: a fresh indicator gives it a keystream of its own, so one key can serve many messages, and a check tells at the other end whether it arrived whole. The plain cipher still reads it, with the key followed by the indicator as the key.");
     // The Seal box's access key gives way to a caption's that a translation chose.
     if (accessKeys.includes(chkSeal.accessKey))
         chkSeal.removeAttribute("accesskey");
-
-    // The window's words for the kinds, so that both faces say the same.
-    function kindWords(kind, n) {
-        switch (kind) {
-        case "lineBreak":
-            return qsTr("%Ln line break(s)", "", n);
-        case "tab":
-            return qsTr("%Ln tab(s)", "", n);
-        case "accentedLetter":
-            return qsTr("%Ln accented or special letter(s)", "", n);
-        case "otherLetter":
-            return qsTr("%Ln letter(s) of other scripts", "", n);
-        case "quotationMark":
-            return qsTr("%Ln quotation mark(s)", "", n);
-        case "dash":
-            return qsTr("%Ln dash(es)", "", n);
-        case "space":
-            return qsTr("%Ln special space(s)", "", n);
-        case "asciiSymbol":
-            return qsTr("%Ln brace(s), bar(s) or tilde(s)", "", n);
-        case "punctuation":
-            return qsTr("%Ln punctuation mark(s)", "", n);
-        case "control":
-            return qsTr("%Ln invisible character(s)", "", n);
-        default:
-            return qsTr("%Ln symbol(s) or emoji", "", n);
-        }
-    }
 
     // How many distinct characters of one kind a notice names before it gives the rest as a
     // count.
@@ -176,77 +153,77 @@
         return groups
             .filter((group) => withLineBreaks || group.kind !== "lineBreak")
             .map((group) => {
-                const words = kindWords(group.kind, group.count);
+                const words = wording(group.kind, group.count);
                 // Line breaks and tabs say all there is to say by their name.
                 if (group.kind === "lineBreak" || group.kind === "tab")
                     return words;
                 const named = group.characters.slice(0, namedPerKind)
                     .map(([codePoint]) => shown(group.kind, codePoint));
                 if (group.characters.length > namedPerKind)
-                    named.push(qsTr("and %Ln more", "", group.characters.length - namedPerKind));
+                    named.push(wording("andMore", group.characters.length - namedPerKind));
                 // No-break spaces keep a list on one line, and an isolate keeps its own
                 // direction inside the sentence: Cyrillic letters in an Arabic notice.
-                return arg(qsTr("%1 (%2)"), words, "\u2068" + named.join("\u00a0") + "\u2069");
+                return arg(wording("bracketed"), words, "\u2068" + named.join("\u00a0") + "\u2069");
             })
-            .join(qsTr("; "));
+            .join(wording("joined"));
     }
 
     function keyRefused(key) {
         if (key.characters === 0)
-            return qsTr("Nothing was encrypted: the key is empty. Without a key, anyone with this program can read the message. Type a key first.");
-        return qsTr("Nothing was encrypted: none of the key's characters is one the cipher uses (the letters A to z without accents, the digits, the space and the usual punctuation), so it would key nothing and anyone with this program could read the message.");
+            return wording("keyEmpty");
+        return wording("keyUnusable");
     }
 
     function keyEmptyOnDecrypt(key) {
         if (key.usable)
             return "";
         if (key.characters === 0)
-            return qsTr("The key is empty: decrypted as if with no key.");
-        return qsTr("None of the key's characters is one the cipher uses: decrypted as if with no key.");
+            return wording("keyEmptyOnDecrypt");
+        return wording("keyUnusableOnDecrypt");
     }
 
     // How many of the key's characters go unused, never which: the key is the secret.
     function keyUnused(key) {
         if (!key.usable || key.unused === 0)
             return "";
-        return qsTr("%Ln of the key's characters is not one the cipher uses; the key works as if it were not there.", "", key.unused);
+        return wording("keyUnused", key.unused);
     }
 
     // One key, one message: two cyphertexts under one key give each other away.
     function keyReused(reuse) {
         if (reuse !== "otherMessage")
             return "";
-        return qsTr("This key has already encrypted a different message. Anyone who holds both cyphertexts can read both messages. Use a key for one message only: vary it in a way both sides know, for example by adding the date or a message number.");
+        return wording("keyReused");
     }
 
     function guessTime(seconds) {
         const minute = 60, hour = 60 * minute, day = 24 * hour, month = 30.44 * day, year = 365.25 * day;
         const about = (value) => Math.max(1, Math.round(value));
         if (seconds < 1)
-            return qsTr("in an instant");
+            return wording("instant");
         if (seconds < minute)
-            return qsTr("in about %Ln second(s)", "", about(seconds));
+            return wording("seconds", about(seconds));
         if (seconds < hour)
-            return qsTr("in about %Ln minute(s)", "", about(seconds / minute));
+            return wording("minutes", about(seconds / minute));
         if (seconds < day)
-            return qsTr("in about %Ln hour(s)", "", about(seconds / hour));
+            return wording("hours", about(seconds / hour));
         if (seconds < month)
-            return qsTr("in about %Ln day(s)", "", about(seconds / day));
+            return wording("days", about(seconds / day));
         if (seconds < year)
-            return qsTr("in about %Ln month(s)", "", about(seconds / month));
-        return qsTr("in about %Ln year(s)", "", about(seconds / year));
+            return wording("months", about(seconds / month));
+        return wording("years", about(seconds / year));
     }
 
     function keyGuessable(strength) {
         if (!strength.guessable)
             return "";
-        return arg(qsTr("This key could be guessed %1 by someone who holds the cyphertext. A longer key of several unrelated words is far harder to guess."), guessTime(strength.seconds));
+        return arg(wording("keyGuessable"), guessTime(strength.seconds));
     }
 
     function leftOut(scan) {
         if (scan.leftOut === 0)
             return "";
-        return arg(qsTr("%Ln character(s) left out, which will not come back at the other end: %1.", "", scan.leftOut),
+        return arg(wording("leftOut", scan.leftOut),
             kindList(scan.groups, true));
     }
 
@@ -255,32 +232,14 @@
         if (scan.foreign === 0)
             return "";
         if (readable)
-            return arg(qsTr("%Ln character(s) that no cyphertext holds: %1. They were left out, and the rest reads as text.", "", scan.foreign),
+            return arg(wording("foreignReadable", scan.foreign),
                 kindList(scan.groups, false));
-        return arg(qsTr("%Ln character(s) that no cyphertext holds: %1. From the first of them on, the text is probably garbled; ask for the cyphertext again.", "", scan.foreign),
+        return arg(wording("foreignGarbled", scan.foreign),
             kindList(scan.groups, false));
     }
 
-    // What the mender put right, counted by kind, in the window's words.
-    function mendWords(kind, n) {
-        const mark = "\uFFFD";
-        switch (kind) {
-        case "typographic":
-            return qsTr("%Ln typographic quote, dash or ellipsis read as what it replaced", "", n);
-        case "lostCharacter":
-            return arg(qsTr("%Ln place(s) where characters were lost, shown as %1", "", n), mark);
-        case "extraCharacter":
-            return qsTr("%Ln added character(s) left out", "", n);
-        case "changedCharacter":
-            return arg(qsTr("%Ln changed character(s), shown as %1", "", n), mark);
-        case "wrappedSpace":
-            return qsTr("%Ln space(s) that a line break took put back", "", n);
-        case "trimmedSpace":
-            return qsTr("%Ln trimmed space(s) put back", "", n);
-        default:
-            return qsTr("%Ln reply quote mark(s) left out", "", n);
-        }
-    }
+    // What the mender put right, a mend each, under the name the findings give its kind.
+    const mendWords = (kind, n) => arg(wording(kind, n), "\uFFFD");
     const mendOrder = ["typographic", "lostCharacter", "extraCharacter", "changedCharacter",
         "wrappedSpace", "trimmedSpace", "replyQuote"];
 
@@ -288,44 +247,44 @@
         if (mends.length === 0)
             return "";
         const counts = new Map();
-        for (const [kind] of mends)
+        for (const kind of mends)
             counts.set(kind, (counts.get(kind) || 0) + 1);
         const list = mendOrder.filter((kind) => counts.has(kind))
-            .map((kind) => mendWords(kind, counts.get(kind))).join(qsTr("; "));
-        return arg(qsTr("The cyphertext was changed on the way and has been mended in %Ln place(s): %1. Ctrl+Z in the plaintext gives the decryption unmended.", "", mends.length), list);
+            .map((kind) => mendWords(kind, counts.get(kind))).join(wording("joined"));
+        return arg(wording("mended", mends.length), list);
     }
 
     function unreadable(stretches, fromLine) {
         if (stretches === 0)
             return "";
-        return arg(qsTr("%Ln stretch(es) of the plaintext do not read as text and are highlighted in the cyphertext: they are not the message as sent. Ask for the cyphertext again from its line %1 on.", "", stretches), fromLine);
+        return arg(wording("unreadable", stretches), fromLine);
     }
 
     function uncertain(places) {
         if (places === 0)
             return "";
-        return qsTr("In %Ln place(s) a character was lost or added where its place is not certain: the characters there may be wrong.", "", places);
+        return wording("uncertain", places);
     }
 
     function noise() {
-        return qsTr("The result does not read as text: most likely the key is not the sender's, or the cyphertext is not meant for it.");
+        return wording("noise");
     }
 
     // What a seal says of a decrypted message, by how the plaintext reads.
     function sealWords(seal, reading) {
         switch (seal) {
         case "whole":
-            return qsTr("Sealed, and the seal's check holds: this is exactly the message that was sealed with this key.");
+            return wording("sealWhole");
         case "mended":
-            return qsTr("The seal's check holds for the mended message: it is exactly the message that was sealed.");
+            return wording("sealMended");
         case "broken":
             if (reading === "text")
-                return qsTr("The seal's check does not hold: the message was changed on the way, or the key is not the sender's. It reads as text, so most likely it was changed: do not trust it, and ask for it again.");
-            return qsTr("The seal's check does not hold: the message was changed on the way, or the key is not the sender's. It does not read as text, so most likely the key is not the sender's.");
+                return wording("sealBrokenText");
+            return wording("sealBrokenNoise");
         case "checkLost":
-            return qsTr("The seal's last line, its check, is missing: the message is decrypted, but nothing confirms that it is whole.");
+            return wording("sealCheckLost");
         case "firstLineLost":
-            return qsTr("This looks like a sealed message whose first line is missing: without the indicator on that line it cannot be decrypted.");
+            return wording("sealFirstLineLost");
         default:
             return "";
         }
@@ -335,16 +294,16 @@
     function sealCure(reuse) {
         if (reuse !== "otherMessage")
             return "";
-        return qsTr("Or tick Seal before Encrypt: a sealed message has a keystream of its own, so one key can serve many messages.");
+        return wording("sealCure");
     }
 
     // A press that the user most likely did not mean, and the way back from it.
-    const nothingToEncrypt = () => qsTr("There was nothing to encrypt in the plaintext box.");
-    const nothingToDecrypt = () => qsTr("There was nothing to decrypt in the cyphertext box.");
-    const plaintextUndo = () => qsTr("Ctrl+Z in the plaintext box brings back what it held.");
-    const cyphertextUndo = () => qsTr("Ctrl+Z in the cyphertext box brings back what it held.");
-    const cyphertextInPlaintextBox = () => qsTr("What the plaintext box held looks like a cyphertext: perhaps it was pasted into the wrong box.");
-    const capsLockOn = () => qsTr("Caps Lock is on: a key typed in capitals is another key.");
+    const nothingToEncrypt = () => wording("nothingToEncrypt");
+    const nothingToDecrypt = () => wording("nothingToDecrypt");
+    const plaintextUndo = () => wording("plaintextUndo");
+    const cyphertextUndo = () => wording("cyphertextUndo");
+    const cyphertextInPlaintextBox = () => wording("cyphertextInPlaintextBox");
+    const capsLockOn = () => wording("capsLockOn");
 
     // ---- What a screen reader hears that no control says ----
 
@@ -488,7 +447,7 @@
         close.type = "button";
         close.className = "close";
         close.textContent = "×";
-        close.title = qsTr("Close the notice (Esc)");
+        close.title = windowText("NoticeBanner", "Close the notice (Esc)");
         close.setAttribute("aria-label", close.title);
         close.addEventListener("click", dismissNotice);
         notice.append(close);
@@ -534,10 +493,17 @@
     // Whether the browser's undo can bring back what box held once its text is replaced by text.
     const undoable = (before, text) => before.length + text.length <= undoLimit;
 
-    // replaced: what a replacement by plain forms just changed, if one did: {replaced, forms}.
-    function encrypt(replaced) {
+    // replacing: the press replaces what the cipher lacks by its plain forms first, in the same
+    // call to the rules, which then say what it changed: {text, replaced, forms}.
+    function encrypt(replacing) {
         const before = txtCypher.value;
-        const findings = engine.press(chkSeal.checked ? "seal" : "encrypt", txtKey.value, txtPlain.value, before);
+        const press = replacing ? (chkSeal.checked ? "replaceAndSeal" : "replace")
+                                : (chkSeal.checked ? "seal" : "encrypt");
+        const findings = engine.press(press, txtKey.value, txtPlain.value, before, false, writerLanguage);
+        const replaced = findings.replacement;
+        // The plaintext box then shows exactly what is encrypted; undo brings the original back.
+        if (replaced)
+            replaceText(txtPlain, replaced.text);
         if (!findings.encrypted) {
             // The cyphertext box keeps what it holds; the key is what needs the user's attention.
             // The focus moves first, so that a screen reader reads the notice after the box.
@@ -550,11 +516,11 @@
         const undo = mistake.replacedText && undoable(before, findings.text);
         // Which characters became which: "è (e), é (e)".
         const forms = replaced ? replaced.forms.slice(0, namedPerKind)
-            .map(([codePoint, form]) => arg(qsTr("%1 (%2)"), String.fromCodePoint(codePoint), form)) : [];
+            .map(([codePoint, form]) => arg(wording("bracketed"), String.fromCodePoint(codePoint), form)) : [];
         if (replaced && replaced.forms.length > namedPerKind)
-            forms.push(qsTr("and %Ln more", "", replaced.forms.length - namedPerKind));
+            forms.push(wording("andMore", replaced.forms.length - namedPerKind));
         const replacedWords = replaced && replaced.replaced
-            ? arg(qsTr("%Ln character(s) replaced by plain forms: %1.", "", replaced.replaced), forms.join(qsTr(", ")))
+            ? arg(wording("replaced", replaced.replaced), forms.join(wording("series")))
             : "";
         // What the cipher left out of the plaintext will not come back at the other end,
         // unless it has plain forms that the cipher takes.
@@ -574,7 +540,7 @@
             subjects.push(txtCypher);
         const places = findings.scan.places;
         const leadSaid = places.length > 0
-            ? arg(qsTr("First character left out: %1"), oneCharacter(findings.scan, txtPlain.value.codePointAt(places[0][0])))
+            ? arg(wording("firstLeftOut"), oneCharacter(findings.scan, txtPlain.value.codePointAt(places[0][0])))
             : "";
         const noticed = showNotice([replacedWords, reused, sealCure(findings.reuse), guessable, unused,
             mistake.nothingToEncrypt ? nothingToEncrypt() : "", leftOut(findings.scan),
@@ -583,18 +549,14 @@
             action, subjects, leadSaid);
         // Nothing to tell: a screen reader hears that the press did its work all the same.
         if (!noticed)
-            say(qsTr("Encrypted, %Ln character(s)", "", findings.text.length));
+            say(wording("encrypted", findings.text.length));
     }
 
     // "Chère Hélène" becomes "Chere Helene" in the plaintext box, undoably, and is encrypted.
     function replaceAndEncrypt(event) {
         // The button goes with its notice; focus stays near, as after a press of Encrypt.
         cmdEncrypt.focus();
-        press(() => {
-            const replacement = engine.press("replace", txtKey.value, txtPlain.value, writerLanguage);
-            replaceText(txtPlain, replacement.text);
-            encrypt(replacement);
-        }, txtPlain.value.length, event);
+        press(() => encrypt(true), txtPlain.value.length, event);
     }
 
     // Whether Caps Lock is on, as the last key or click the browser reported said.
@@ -614,59 +576,49 @@
             replaceText(txtPlain, findings.exact);
         replaceText(txtPlain, findings.text);
         const mistake = findings.press;
-        // A key typed in capitals is the likeliest reason for noise, so it comes first.
-        const said = [mistake.capsLock ? capsLockOn() : "", keyEmptyOnDecrypt(findings.key),
-            keyUnused(findings.key), mistake.nothingToDecrypt ? nothingToDecrypt() : "",
-            mistake.cyphertextInPlaintextBox ? cyphertextInPlaintextBox() : ""];
+        // What the notice says, in which order, and what it highlights, as the rules decide.
+        const notice = findings.notice;
+        const scan = findings.scan;
+        const words = {
+            capsLock: capsLockOn,
+            keyEmpty: () => keyEmptyOnDecrypt(findings.key),
+            keyUnused: () => keyUnused(findings.key),
+            nothingToDecrypt,
+            cyphertextInPlaintextBox,
+            mended: () => mended(findings.mends),
+            noise,
+            foreign: () => foreign(scan, findings.readsAsMessage),
+            unreadable: () => unreadable(findings.unreadable, notice.fromLine),
+            uncertain: () => uncertain(findings.uncertain),
+            seal: () => sealWords(findings.seal, findings.reading),
+            // Beyond the browser's undo, the way back is not offered.
+            plaintextUndo: () => undoable(before, findings.text) ? plaintextUndo() : "",
+        };
+        const said = notice.parts.map((part) => words[part]());
         // The cyphertext always; the key where a part speaks of it; the plaintext where the way
         // back is told, which is done once taken.
         const subjects = [txtCypher];
-        if (said.slice(0, 3).some((part) => part !== "") || findings.finding === "noise")
+        if (notice.aboutKey)
             subjects.push(txtKey);
-        const undo = mistake.replacedText && undoable(before, findings.text);
-        const back = undo ? plaintextUndo() : "";
-        if (undo)
+        if (notice.parts.includes("plaintextUndo") && undoable(before, findings.text))
             subjects.push(txtPlain);
         // What looks like a cyphertext in the plaintext's box moves to its own and is decrypted.
         const action = mistake.cyphertextInPlaintextBox
             ? { caption: "&Move it to the cyphertext box and decrypt", run: (event) => moveToCyphertextBox(before, event) }
             : null;
-        const warning = !findings.key.usable || mistake.replacedText;
-        const scan = findings.scan;
-        // A seal's words come last, and say what noise means for it; only a check that holds
-        // is no warning.
-        const sealed = sealWords(findings.seal, findings.reading);
-        const unconfirmed = findings.seal !== "none" && findings.seal !== "whole" && findings.seal !== "mended";
-        // One finding on the cyphertext, as the rules give it.
-        if (findings.finding === "mended") {
-            // Marks where the cyphertext was changed, and leads to the first.
-            const places = findings.mends.map(([, [start, length]]) => [start, Math.max(1, length)]);
-            const leadSaid = arg(qsTr("First place mended: %1"), mendWords(findings.mends[0][0], 1));
-            showNotice([...said, mended(findings.mends), sealed, back], true, txtCypher, places, action, subjects,
-                leadSaid);
-        } else if (findings.finding === "noise") {
-            showNotice([...said, findings.seal === "none" ? noise() : sealed, back], true, null, null, action, subjects);
-        } else if (findings.finding === "unreadable") {
-            // What was mended, then what still does not read and where to ask again from.
-            const marked = [...findings.unreadable, ...findings.uncertain].map(([place]) => place);
-            const places = [...findings.mends.map(([, place]) => place), ...marked]
-                .map(([start, length]) => [start, Math.max(1, length)])
-                .sort((one, other) => one[0] - other[0]);
-            const from = findings.unreadable.length > 0 ? findings.unreadable[0][0][0] : 0;
-            const fromLine = txtCypher.value.slice(0, from).split("\n").length;
-            showNotice([...said, mended(findings.mends),
-                unreadable(findings.unreadable.length, fromLine),
-                uncertain(findings.uncertain.length), sealed, back], true, txtCypher, places, action, subjects);
-        } else if (findings.finding === "foreign") {
-            // A cyphertext holds nothing but its symbols and the line breaks mail adds. Anything
-            // else was changed on the way; where the rest reads as text, nothing was garbled.
-            const leadSaid = scan.places.length > 0
-                ? arg(qsTr("First character that no cyphertext holds: %1"), oneCharacter(scan, txtCypher.value.codePointAt(scan.places[0][0])))
-                : "";
-            showNotice([...said, foreign(scan, findings.readsAsMessage), sealed, back], true, txtCypher,
-                scan.places, action, subjects, leadSaid);
-        } else if (!showNotice([...said, sealed, back], warning || unconfirmed, null, null, action, subjects)) {
-            say(qsTr("Decrypted, %Ln character(s)", "", findings.text.length));
+        const places = notice.places;
+        let leadSaid = "";
+        if (notice.lead === "firstMend")
+            leadSaid = arg(wording("firstMended"), mendWords(findings.mends[0], 1));
+        else if (notice.lead === "firstForeign")
+            leadSaid = arg(wording("firstForeign"), oneCharacter(scan, txtCypher.value.codePointAt(places[0][0])));
+        if (showNotice(said, notice.warning, txtCypher, places, action, subjects, leadSaid)) {
+            // In the plaintext box, the characters the decryption cannot vouch for.
+            if (notice.doubted.length > 0)
+                highlight(txtPlain, notice.doubted);
+        } else {
+            // Nothing to tell: a screen reader hears that the press did its work all the same.
+            say(wording("decrypted", findings.text.length));
         }
     }
 
@@ -710,7 +662,7 @@
         requestAnimationFrame(() => setTimeout(run, 0));
     }
 
-    cmdEncrypt.addEventListener("click", (event) => press(() => encrypt(0), txtPlain.value.length, event));
+    cmdEncrypt.addEventListener("click", (event) => press(() => encrypt(false), txtPlain.value.length, event));
     cmdDecrypt.addEventListener("click", (event) => press(decrypt, txtCypher.value.length, event));
 
     // ---- The key's mask ----
@@ -718,16 +670,16 @@
     function showKey(visible) {
         txtKey.type = visible ? "text" : "password";
         revealKey.setAttribute("aria-pressed", String(visible));
-        const words = visible ? qsTr("Hide the key") : qsTr("Show the key");
+        const words = visible ? windowText("MaskedKey", "Hide the key") : windowText("MaskedKey", "Show the key");
         revealKey.lastElementChild.textContent = words;
-        revealKey.title = arg(qsTr("%1 (%2)"), words, "Ctrl+H");
+        revealKey.title = arg(wording("bracketed"), words, "Ctrl+H");
     }
     showKey(false);
     // Shown or masked, the box looks different; a screen reader is told in words.
     function toggleKey() {
         const visible = txtKey.type === "password";
         showKey(visible);
-        say(visible ? qsTr("Key shown") : qsTr("Key hidden"));
+        say(visible ? wording("keyShown") : wording("keyHidden"));
     }
     revealKey.addEventListener("click", toggleKey);
 

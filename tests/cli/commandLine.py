@@ -280,7 +280,7 @@ status, cyphertext, err = run(arguments.program, "-e", "-k", key_file, stdin=eng
 quoted = b"".join(b"> " + line + b"\n" for line in cyphertext.splitlines())
 status, out, err = run(arguments.program, "-d", "-k", key_file, stdin=quoted)
 check(status == 0 and out.rstrip(b"\n") == symbols(english), "reply marks are mended away")
-check("mended" in err and "reply mark" in err, f"the mending is told ({err})")
+check("mended" in err and "reply quote mark" in err, f"the mending is told ({err})")
 status, out, err = run(arguments.program, "-d", "--exact", "-k", key_file, stdin=quoted)
 check(status == 3 and out.rstrip(b"\n") != symbols(english), "--exact mends nothing")
 check("random characters" in err and "mended in" not in err,
@@ -299,7 +299,7 @@ statuses = [
     # name, options, input, status, words on standard error, standard output (None: any)
     ("a clean cyphertext", ["-k", key_file], cyphertext, 0, "", symbols(english)),
     ("a clean one, --exact", ["--exact", "-k", key_file], cyphertext, 0, "", symbols(english)),
-    ("reply marks mended", ["-k", key_file], quoted, 0, "reply mark", symbols(english)),
+    ("reply marks mended", ["-k", key_file], quoted, 0, "reply quote mark", symbols(english)),
     ("reply marks, --exact", ["--exact", "-k", key_file], quoted, 3, "random characters", None),
     ("another key", ["-k", other_key], cyphertext, 3, "not the key", None),
     ("another key, --exact", ["--exact", "-k", other_key], cyphertext, 3, "not the key", None),
@@ -323,6 +323,12 @@ for name, options, data, expected_status, words, expected_out in statuses:
     check(expected_status == 0 or "garbled" in err or "random characters" in err or
           "does not read as text" in err or "may be wrong" in err,
           f"{name}: a status 3 comes with its notice ({err})")
+# Told in the order the window and the page tell it: that there was nothing to decrypt, then
+# what the input held that no cyphertext holds.
+status, out, err = run(arguments.program, "-d", "-k", key_file, stdin="é€".encode())
+check(status == 3 and "nothing to decrypt" in err and "no cyphertext holds" in err and
+      err.index("nothing to decrypt") < err.index("no cyphertext holds"),
+      f"nothing to decrypt is said before the characters no cyphertext holds ({err})")
 # So does a wrong key on ten characters.
 status, short_cyphertext, err = run(arguments.program, "-e", "-k", key_file, stdin=b"See you at")
 status, out, err = run(arguments.program, "-d", "-k", other_key, stdin=short_cyphertext)

@@ -1,10 +1,14 @@
 // The window in each language it speaks: every text it shows or a screen reader hears is
 // translated, nothing is cut at the default size, the notices count in the language's own
-// plural forms, and a right-to-left language mirrors the layout.
+// plural forms, the command line says what the window says, and a right-to-left language
+// mirrors the layout.
 
 #include "control.h"
+#include "findingWords.h"
 #include "frmVeldramo.h"
+#include "message.h"
 #include "noticeText.h"
+#include "terminalNotices.h"
 #include "textScan.h"
 #include "translations.h"
 
@@ -170,6 +174,8 @@ private slots:
     void pluralForms();
     void countsFollowTheLanguage_data();
     void countsFollowTheLanguage();
+    void bothFacesSayTheSame_data();
+    void bothFacesSayTheSame();
     void mirrored();
     void arabicMirrored();
 };
@@ -326,6 +332,56 @@ void languagesTest::countsFollowTheLanguage() {
     const std::u16string tabs(12345, u'\t');
     const QString said = NoticeText::leftOut(textRules::scanText(tabs));
     QVERIFY2(said.contains(written), qPrintable(said));
+}
+
+void languagesTest::bothFacesSayTheSame_data() {
+    QTest::addColumn<QString>("code");
+    QTest::newRow("en") << "en";
+    for (const Language& language : languages)
+        QTest::newRow(language.code) << QString::fromLatin1(language.code);
+}
+
+// What the window's notice says of a finding, its lists of kinds and of mends, is what the
+// command line's line says, word for word, in every language; only the notice's no-break
+// spaces and direction isolates are its own.
+void languagesTest::bothFacesSayTheSame() {
+    QFETCH(QString, code);
+    installTranslations(QLocale(code));
+    frmVeldramo window;
+    // French keeps a no-break space before its semicolons, on the terminal too.
+    const auto plain = [](QString text) {
+        return text.remove(QChar(0x2068)).remove(QChar(0x2069)).replace(QChar(0x00A0), ' ');
+    };
+    const auto notice = [&] { return plain(child<QLabel>(window, "noticeText")->text()); };
+    const QString key = QStringLiteral("tangerine osprey blister quorum");
+    // Fewer characters of each kind than a terminal names: both name them all.
+    const QString plaintext = QStringLiteral("Grüße – «Köln»\tund 😀 Tokyo: こんにちは\n") +
+                              QStringLiteral("Meet me at the old bridge at noon. ").repeated(4);
+    QTest::keyClicks(child<QLineEdit>(window, "txtKey"), key);
+    child<QPlainTextEdit>(window, "txtPlain")->setPlainText(plaintext);
+    QTest::mouseClick(child<QPushButton>(window, "cmdEncrypt"), Qt::LeftButton);
+    const textRules::TextScan scan = textRules::scanText(plaintext.toStdU16String());
+    const QString kinds = plain(FindingWords::kindList(scan, true, FindingWords::terminalNaming));
+    QVERIFY2(kinds.contains(QStringLiteral("こ")) && kinds.contains(QStringLiteral("😀")),
+             qPrintable(kinds));
+    QVERIFY2(notice().contains(kinds), qPrintable(notice() + " / " + kinds));
+    QVERIFY2(plain(TerminalNotices::leftOut(scan)).contains(kinds), qPrintable(kinds));
+
+    // A reply's quote marks at each line's start, mended away, a mend each.
+    const QString cyphertext = child<QPlainTextEdit>(window, "txtCypher")->toPlainText();
+    QVERIFY(cyphertext.contains('\n'));
+    const QString quoted = QStringLiteral("> ") + QString(cyphertext).replace("\n", "\n> ");
+    child<QPlainTextEdit>(window, "txtCypher")->setPlainText(quoted);
+    QTest::mouseClick(child<QPushButton>(window, "cmdDecrypt"), Qt::LeftButton);
+    const textRules::DecryptResult decryption =
+        textRules::decryptMessage(key.toStdU16String(), quoted.toStdU16String(), true);
+    QVERIFY(!decryption.mends.empty());
+    const QString mends = plain(FindingWords::mendList(decryption.mends));
+    QVERIFY2(mends.contains(plain(FindingWords::mendWords(textRules::MendKind::replyQuote,
+                                                          static_cast<int>(quoted.count("> "))))),
+             qPrintable(mends));
+    QVERIFY2(notice().contains(mends), qPrintable(notice() + " / " + mends));
+    QVERIFY2(plain(TerminalNotices::mended(decryption.mends)).contains(mends), qPrintable(mends));
 }
 
 // As Qt's -reverse option has it: the same texts, every control in the mirror image of its

@@ -117,6 +117,8 @@ private slots:
     void noticeIsHeardAndCoversNothing_data();
     void noticeIsHeardAndCoversNothing();
     void noticeLeadsToTheFirstCharacter();
+    void decryptLeadsToWhatItFound_data();
+    void decryptLeadsToWhatItFound();
     void keysThatKeyNothingAreRefused_data();
     void keysThatKeyNothingAreRefused();
     void decryptUnderAnEmptyKeyStillDecrypts();
@@ -813,6 +815,62 @@ void windowTest::noticeLeadsToTheFirstCharacter() {
     QTest::mouseClick(encrypt(), Qt::LeftButton);
     QTest::keyClick(plain(), Qt::Key_F8);
     QCOMPARE(said(), QString::fromUtf8("First character left out: 1 symbol or emoji (\u2068\U0001F642\u2069)"));
+}
+
+void windowTest::decryptLeadsToWhatItFound_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("leadSaid");
+    QTest::addColumn<bool>("plaintextMarked");
+    // Mail's typographic quote in place of the first '"'; a letter no cyphertext holds after
+    // the 30th symbol; sixteen symbols changed there, which no mend reads again.
+    QTest::newRow("a mended quote")
+        << "quote" << "First place mended: 1 typographic quote, dash or ellipsis read as what it "
+                      "replaced"
+        << false;
+    QTest::newRow("a letter no cyphertext holds")
+        << "letter"
+        << QString::fromUtf8("First character that no cyphertext holds: 1 accented or special "
+                             "letter (\u2068\u00e9\u2069)")
+        << false;
+    QTest::newRow("a stretch that does not read") << "stretch" << QString() << true;
+}
+
+// What the rules decide a Decrypt's notice marks, the window shows: F8 leads to the first place
+// and says what it is; the plaintext's doubted places are marked too.
+void windowTest::decryptLeadsToWhatItFound() {
+    QFETCH(QString, damage);
+    QFETCH(QString, leadSaid);
+    QFETCH(bool, plaintextMarked);
+    key()->setText("river stone");
+    plain()->setPlainText(
+        "Meet me at the old bridge at noon, and bring the map with you. Do not be late.");
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    QString cyphertext = cypher()->toPlainText();
+    qsizetype first = 30;
+    if (damage == "quote") {
+        first = cyphertext.indexOf(u'"');
+        QVERIFY(first >= 0);
+        cyphertext[first] = QChar(0x201D);
+    } else if (damage == "letter") {
+        cyphertext.insert(first, QChar(0x00E9));
+    } else {
+        cyphertext.replace(first, 16, QString(16, u'x'));
+    }
+    cypher()->setPlainText(cyphertext);
+    plain()->clear();
+    QTest::mouseClick(decrypt(), Qt::LeftButton);
+    QVERIFY(!cypher()->extraSelections().isEmpty());
+    QCOMPARE(!plain()->extraSelections().isEmpty(), plaintextMarked);
+    QVERIFY(noticeText().contains("F8"));
+    key()->setFocus();
+    QTest::keyClick(key(), Qt::Key_F8);
+    QCOMPARE(QApplication::focusWidget(), cypher());
+    QCOMPARE(cypher()->textCursor().position(),
+             cypher()->extraSelections().front().cursor.selectionStart());
+    if (damage != "stretch")
+        QCOMPARE(cypher()->textCursor().position(), first);
+    if (!leadSaid.isEmpty())
+        QCOMPARE(said(), leadSaid);
 }
 
 void windowTest::keysThatKeyNothingAreRefused_data() {

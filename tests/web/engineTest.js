@@ -65,18 +65,18 @@ createVeldramoEngine().then((engine) => {
         ["decrypt", "", "0UaV.*w!Ne:R\nZ?u&3Rg)#bXfM7,pD", false], ["decrypt", "0UaV.*w!Ne:RZ?u&3Rg)#bX", letter, true],
         ["encrypt", "", "a friend's cyphertext", false], ["encrypt", "0UaV.*w!Ne:RZ?u&3Rg)#bXfM7,pD", "", false]])
         presses.push([press, "river stone", text, before, capsLock]);
-    // The writer's language, which a replace takes where the others take the box before.
+    // The writer's language, which a replace takes beside the box before.
     for (const language of ["de-DE", "da", "nb-NO", "uk", "tr", "en-US", ""])
         presses.push(["replace", "river stone",
-            "Müller, Ærøskøbing, Ålborg, Київ, Гнат Голуб, Ευαγγελία, Μουσείο, объявление, Gökhan", language]);
+            "Müller, Ærøskøbing, Ålborg, Київ, Гнат Голуб, Ευαγγελία, Μουσείο, объявление, Gökhan", "", false, language]);
     for (let index = 0; index < 400; ++index)
         presses.push([["encrypt", "decrypt", "replace"][below(3)], randomText(24), randomText(400),
             randomText(40), random() < 0.5]);
     // One long text, over the module's first memory, so that it has to grow.
     presses.push(["encrypt", randomText(40) + "k", randomText(3000000).padEnd(3000000, "x")]);
 
-    const input = presses.map(([press, key, text, before = "", capsLock = false]) =>
-        `${press} ${hex(key)} ${hex(text)} ${hex(before)} ${capsLock ? 1 : 0}\n`).join("");
+    const input = presses.map(([press, key, text, before = "", capsLock = false, language = ""]) =>
+        `${press} ${hex(key)} ${hex(text)} ${hex(before)} ${capsLock ? 1 : 0} ${hex(language)}\n`).join("");
     const native = childProcess.spawnSync(nativePath, { input, maxBuffer: 1 << 30, encoding: "utf8" });
     assert.strictEqual(native.status, 0, native.stderr);
     const expected = native.stdout.split("\n");
@@ -89,17 +89,19 @@ createVeldramoEngine().then((engine) => {
             return { ...findings, strength: undefined };
         return findings;
     };
-    presses.forEach(([press, key, text, before = "", capsLock = false], index) => {
-        const findings = engine.press(press, key, text, before, capsLock);
+    presses.forEach(([press, key, text, before = "", capsLock = false, language = ""], index) => {
+        const findings = engine.press(press, key, text, before, capsLock, language);
         const native = JSON.parse(expected[index]);
         assert.deepStrictEqual(withoutEstimate(findings),
             findings.strength && !findings.strength.estimated ? { ...native, strength: undefined } : native,
             `press ${index} (${press}) differs from the native rules`);
         if (findings.encrypted) {
             ++encrypted;
-            // And back: the same key decrypts the cyphertext to the plaintext's symbols.
+            // And back: the same key decrypts the cyphertext to the plaintext's symbols, those
+            // of the replaced text where the press replaced.
             const back = engine.press("decrypt", key, findings.text);
-            const symbols = [...text].filter((c) => c >= " " && c <= "z").join("");
+            const given = findings.replacement ? findings.replacement.text : text;
+            const symbols = [...given].filter((c) => c >= " " && c <= "z").join("");
             assert.strictEqual(back.text, symbols, `press ${index} does not decrypt back`);
         }
     });
@@ -133,8 +135,10 @@ createVeldramoEngine().then((engine) => {
         assert.strictEqual(engine.press("encrypt", letterKey + left, letter).reuse, "firstMessage");
         if (left)
             engine.cyphertextLeft();
+        // One press replaces and encrypts again, as the window's one call does.
         const replaced = engine.press("replace", letterKey + left, letter);
-        assert.strictEqual(engine.press("encrypt", letterKey + left, replaced.text).reuse, reuse,
+        assert.ok(replaced.encrypted && replaced.replacement.replaced > 0);
+        assert.strictEqual(replaced.reuse, reuse,
             `a replaced cyphertext that ${left ? "left" : "never left"} its field`);
     }
 

@@ -1,7 +1,9 @@
 // The native side of the page's tests: the same findings as the page's WebAssembly module, from
-// the same source built for this machine. Each line of input is a press, "encrypt", "seal" or
-// "decrypt" and then the key and the text as hexadecimal UTF-16 units (four digits each, so that
-// any text, a lone surrogate too, crosses a pipe unchanged); each line of output is its findings.
+// the same source built for this machine. Each line of input is a press, "encrypt", "seal",
+// "decrypt", "replace" or "replaceAndSeal", and then the key and the text as hexadecimal UTF-16
+// units (four digits each, so that any text, a lone surrogate too, crosses a pipe unchanged),
+// optionally what the box to be replaced held, whether Caps Lock was on (1 or 0) and the
+// writer's language; each line of output is its findings.
 
 #include "findings.h"
 #include "message.h"
@@ -32,12 +34,16 @@ int main() {
         std::string press;
         std::string key;
         std::string text;
-        // Then, optionally, what the box to be replaced held and whether Caps Lock was on.
+        // Then, optionally, what the box to be replaced held, whether Caps Lock was on and the
+        // writer's language.
         std::string before = "-";
         int capsLock = 0;
-        fields >> press >> key >> text >> before >> capsLock;
+        std::string language = "-";
+        fields >> press >> key >> text >> before >> capsLock >> language;
         if (before == "-")
             before.clear();
+        if (language == "-")
+            language.clear();
         // An empty text is written as "-", so that every line has three fields.
         if (key == "-")
             key.clear();
@@ -55,12 +61,12 @@ int main() {
             std::cout << webFindings::decryptFindings(fromHex(key), fromHex(text), fromHex(before),
                                                       capsLock != 0)
                       << '\n';
-        else if (press == "replace") {
-            // As the binding does: the encryption the replacement supersedes is withdrawn.
-            textRules::withdrawEncryption(fromHex(key), fromHex(text), &watch);
-            // What would be the box before is the writer's language.
-            std::cout << webFindings::replaceFindings(fromHex(text), fromHex(before)) << '\n';
-        } else {
+        else if (press == "replace" || press == "replaceAndSeal")
+            std::cout << webFindings::replaceFindings(fromHex(key), fromHex(text), &watch,
+                                                      fromHex(before), fromHex(language),
+                                                      press == "replaceAndSeal")
+                      << '\n';
+        else {
             std::cerr << "unknown press: " << press << '\n';
             return 2;
         }

@@ -335,8 +335,11 @@ class PageTests:
             "return document.querySelector('#notices .notice button.action').textContent"),
             "Replace them and encrypt again")
         self.browser.script("document.querySelector('#notices .notice button.action').click()")
-        replacement = self.native.press("replace", "", text)
+        # One press of the rules replaces and encrypts, as the window's one call does.
+        replaced = self.native.press("replace", "k", text)
+        replacement = replaced["replacement"]
         self.assertEqual(self.value("txtPlain"), replacement["text"])
+        self.assertEqual(self.value("txtCypher"), replaced["text"])
         self.assertEqual(self.value("txtCypher"), self.native.press("encrypt", "k", replacement["text"])["text"])
         parts = self.notices()
         forms = ", ".join(f"{chr(character)} ({form})" for character, form in replacement["forms"])
@@ -352,6 +355,34 @@ class PageTests:
             if self.value("txtPlain") != text:
                 self.browser.actions(browsers.keyChord(browsers.CONTROL, "z"))
         self.assertEqual(self.value("txtPlain"), text)
+
+    def testReplacesAndSealsInOnePress(self):
+        self.browser.click("chkSeal")
+        self.set("txtKey", "river stone")
+        self.set("txtPlain", "Chère Hélène")
+        self.browser.click("cmdEncrypt")
+        self.browser.script("document.querySelector('#notices .notice button.action').click()")
+        self.assertEqual(self.value("txtPlain"), "Chere Helene")
+        self.assertTrue(self.value("txtCypher").startswith("Veldramo sealed message "))
+        self.set("txtPlain", "")
+        self.browser.click("cmdDecrypt")
+        self.assertEqual(self.value("txtPlain"), "Chere Helene")
+        self.assertTrue(any("check holds" in notice for notice in self.notices()), self.notices())
+
+    def testMarksInBothBoxesWhatDoesNotRead(self):
+        # Sixteen symbols changed in the middle: no mend reads them again.
+        cyphertext = self.native.press("encrypt", "river stone", self.MESSAGE)["text"]
+        changed = cyphertext[:30] + "x" * 16 + cyphertext[46:]
+        notice = self.native.press("decrypt", "river stone", changed)["notice"]
+        self.assertIn("unreadable", notice["parts"])
+        self.set("txtKey", "river stone")
+        self.set("txtCypher", changed)
+        self.browser.click("cmdDecrypt")
+        self.assertTrue(any("does not read as text" in part for part in self.notices()), self.notices())
+        marks = self.browser.script("""return ['txtCypher', 'txtPlain'].map((id) =>
+            document.getElementById(id).previousElementSibling.querySelectorAll('mark').length)""")
+        self.assertEqual(marks, [len(notice["places"]), len(notice["doubted"])])
+        self.assertGreater(marks[1], 0)
 
     def testReplacingACopiedCyphertextCountsTwoMessages(self):
         # Copied out with Ctrl+C before the replacement, the first cyphertext may be on its way.
