@@ -1,5 +1,6 @@
 #include "mending.h"
 #include "caseName.h"
+#include "testSeed.h"
 #include "clsCoder.h"
 #include "cyphertextLayout.h"
 #include "unicodeText.h"
@@ -352,7 +353,7 @@ TEST(Mending, LeavesCleanMessagesExactBareOrLaidOut) {
 }
 
 TEST(Mending, LeavesCleanRandomMessagesExact) {
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = testSeed();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     for (int round = 0; round < 200; ++round) {
@@ -374,14 +375,17 @@ TEST(Mending, LeavesCleanRandomMessagesExact) {
 }
 
 // A message's own odd symbols just before a line end of its layout, a space among them: the
-// break is the layout's, and the symbols are the message's, not a space a reflow moved.
+// break is the layout's, and the symbols are the message's, not a space a reflow moved. Line
+// ends a line or less from the message's end are left alone: there an odd ending and a loss
+// among the last symbols read alike, which the end's own tests weigh.
 TEST(Mending, LeavesOddSymbolsBeforeALaidOutLineEndAsTheyAre) {
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = testSeed();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     for (int round = 0; round < 120; ++round) {
         std::string cyphertext = encrypt(messages[round % messages.size()].text);
-        for (std::size_t end = layoutLineLength; end < cyphertext.size(); end += layoutLineLength) {
+        for (std::size_t end = layoutLineLength; end + layoutLineLength < cyphertext.size();
+             end += layoutLineLength) {
             const std::string odd = randomMessage(random, 6, passwordSymbols + "@#%&*");
             cyphertext.replace(end - odd.size(), odd.size(), odd);
             cyphertext[end - 2 - static_cast<std::size_t>(round % 3)] = ' ';
@@ -458,7 +462,7 @@ TEST(Mending, PlacesEachMendInTheCyphertextAndThePlaintext) {
 }
 
 TEST(Layout, KeepsTheSymbolsInShortLinesThatMailAndChatLeaveAlone) {
-    const unsigned seed = std::random_device{}();
+    const unsigned seed = testSeed();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 random(seed);
     for (int round = 0; round < 100; ++round) {
