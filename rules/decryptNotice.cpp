@@ -6,14 +6,9 @@ namespace textRules {
 
 namespace {
 
-// A mark of no width cannot be seen: it covers the character where something was put back.
-TextPlace atLeastOne(const TextPlace& place) {
-    return {place.start, std::max<std::size_t>(1, place.length)};
-}
-
 void addMends(DecryptNotice& notice, const std::vector<Mend>& mends) {
     for (const Mend& mend : mends)
-        notice.cyphertextPlaces.push_back(atLeastOne(mend.cyphertext));
+        notice.cyphertextPlaces.push_back(atLeastOneCharacter(mend.cyphertext));
 }
 
 // The mends, the unreadable and the uncertain places, each list in the box's order, merged into
@@ -34,11 +29,12 @@ void mergePlaces(DecryptNotice& notice, const DecryptResult& result) {
         const std::size_t atDoubt =
             doubt < uncertain.size() ? uncertain[doubt].cyphertext.start : beyond;
         if (mend < mends.size() && atMend <= atStretch && atMend <= atDoubt)
-            notice.cyphertextPlaces.push_back(atLeastOne(mends[mend++].cyphertext));
+            notice.cyphertextPlaces.push_back(atLeastOneCharacter(mends[mend++].cyphertext));
         else if (stretch < unreadable.size() && atStretch <= atDoubt)
-            notice.cyphertextPlaces.push_back(atLeastOne(unreadable[stretch++].cyphertext));
+            notice.cyphertextPlaces.push_back(
+                atLeastOneCharacter(unreadable[stretch++].cyphertext));
         else
-            notice.cyphertextPlaces.push_back(atLeastOne(uncertain[doubt++].cyphertext));
+            notice.cyphertextPlaces.push_back(atLeastOneCharacter(uncertain[doubt++].cyphertext));
     }
     for (const auto* marked : {&unreadable, &uncertain})
         for (const MarkedPlace& place : *marked)
