@@ -6,9 +6,9 @@
 
 #include "message.h"
 #include "mistakenPress.h"
+#include "noticeParts.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 namespace textRules {
@@ -34,10 +34,8 @@ enum class EncryptLead { none, firstLeftOut };
 
 inline constexpr int encryptPartCount = static_cast<int>(EncryptPart::cyphertextUndo) + 1;
 
-struct EncryptNotice {
-    // The parts said, one bit each in the order of EncryptPart: says() asks for one, parts()
-    // lists them in the order they are said.
-    std::uint32_t said = 0;
+struct EncryptNotice : NoticeParts<EncryptPart, encryptPartCount> {
+    // The parts said (NoticeParts): says() asks for one, parts() lists them in their order.
     // A warning rather than information: a refused key, a key used again or soon guessed (the
     // cyphertext may be read by others), or a cyphertext box's text replaced with nothing.
     bool warning = false;
@@ -48,9 +46,6 @@ struct EncryptNotice {
     EncryptLead lead = EncryptLead::none;
     // Whether replacing what was left out by plain forms and encrypting again is worth offering.
     bool offersReplacement = false;
-
-    bool says(EncryptPart part) const { return (said >> static_cast<int>(part)) & 1U; }
-    std::vector<EncryptPart> parts() const;
 };
 
 // replaced: how many characters the press wrote in plain forms before it encrypted (0 for a

@@ -1,9 +1,9 @@
 #include "encryptNotice.h"
 #include "caseName.h"
+#include "noticeCases.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -46,22 +46,11 @@ TEST_P(EncryptNoticeTest, SaysAndHighlights) {
     EncryptPress press;
     row.make(result, press);
     const EncryptNotice notice = noticeEncryption(result, press, row.replaced);
-    EXPECT_EQ(notice.parts(), row.parts);
-    EXPECT_EQ(notice.warning, row.warning);
-    EXPECT_EQ(notice.aboutKey, row.aboutKey);
-    ASSERT_EQ(notice.plaintextPlaces.size(), row.plaintextPlaces.size());
-    for (std::size_t index = 0; index < row.plaintextPlaces.size(); ++index) {
-        EXPECT_EQ(notice.plaintextPlaces[index].start, row.plaintextPlaces[index].start) << index;
-        EXPECT_EQ(notice.plaintextPlaces[index].length, row.plaintextPlaces[index].length) << index;
-    }
+    expectSaid(notice, row);
+    expectPlaces(notice.plaintextPlaces, row.plaintextPlaces);
     EXPECT_EQ(notice.lead,
               row.plaintextPlaces.empty() ? EncryptLead::none : EncryptLead::firstLeftOut);
     EXPECT_EQ(notice.offersReplacement, row.offersReplacement);
-    for (int part = 0; part < encryptPartCount; ++part)
-        EXPECT_EQ(notice.says(static_cast<Part>(part)),
-                  std::find(row.parts.begin(), row.parts.end(), static_cast<Part>(part)) !=
-                      row.parts.end())
-            << part;
 }
 
 // Each row: what the window, the page and the command line said of such a result before the
