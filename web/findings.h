@@ -13,10 +13,10 @@
 namespace webFindings {
 
 // {"key":{"characters":n,"unused":n,"usable":bool},"encrypted":bool,"text":"cyphertext",
-// "replaceable":bool,"reuse":"firstMessage","strength":{"estimated":bool,"guessable":bool,
-// "seconds":n},"scan":{...}}
-// "press":{"nothingToEncrypt":bool,"replacedText":bool}
-// "sealed":bool
+// "reuse":"firstMessage","strength":{"estimated":bool,"seconds":n},"scan":{...},"sealed":bool,
+// "notice":{"said":n,"warning":bool,"aboutKey":bool,"lead":"firstLeftOut",
+// "places":[[start,length]],"offersReplacement":bool}}, where said has a bit for each part of
+// the notice, in the order of textRules::EncryptPart
 // watch, when given, remembers for the page's life which keys encrypted which messages;
 // cyphertextBefore is what the cyphertext box held before the press; seal seals the message.
 std::string encryptFindings(std::u16string_view key, std::u16string_view plaintext,
@@ -25,8 +25,8 @@ std::string encryptFindings(std::u16string_view key, std::u16string_view plainte
 // {"key":{...},"text":"mended plaintext","reading":"text","mends":[kind],
 // "unreadable":n,"uncertain":n,"scan":{...},
 // "readsAsMessage":bool,"press":{"nothingToDecrypt":bool,"cyphertextInPlaintextBox":bool,
-// "replacedText":bool,"capsLock":bool},"seal":"none","notice":{"parts":["mended",...],
-// "warning":bool,"aboutKey":bool,"lead":"firstMend","fromLine":n,"places":[[start,length]],
+// "replacedText":bool,"capsLock":bool},"seal":"none","notice":{"said":n (DecryptPart's bits),
+// "warning":bool,"aboutKey":bool,"lead":"firstMend","places":[[start,length]],"fromLine":n,
 // "doubted":[[start,length]]}}
 // plaintextBefore is what the plaintext box held before the press.
 std::string decryptFindings(std::u16string_view key, std::u16string_view cyphertext,

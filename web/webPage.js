@@ -183,18 +183,7 @@
     }
 
     // How many of the key's characters go unused, never which: the key is the secret.
-    function keyUnused(key) {
-        if (!key.usable || key.unused === 0)
-            return "";
-        return wording("keyUnused", key.unused);
-    }
-
-    // One key, one message: two cyphertexts under one key give each other away.
-    function keyReused(reuse) {
-        if (reuse !== "otherMessage")
-            return "";
-        return wording("keyReused");
-    }
+    const keyUnused = (key) => wording("keyUnused", key.unused);
 
     function guessTime(seconds) {
         const minute = 60, hour = 60 * minute, day = 24 * hour, month = 30.44 * day, year = 365.25 * day;
@@ -214,18 +203,8 @@
         return wording("years", about(seconds / year));
     }
 
-    function keyGuessable(strength) {
-        if (!strength.guessable)
-            return "";
-        return arg(wording("keyGuessable"), guessTime(strength.seconds));
-    }
-
-    function leftOut(scan) {
-        if (scan.leftOut === 0)
-            return "";
-        return arg(wording("leftOut", scan.leftOut),
-            kindList(scan.groups, true));
-    }
+    const keyGuessable = (strength) => arg(wording("keyGuessable"), guessTime(strength.seconds));
+    const leftOut = (scan) => arg(wording("leftOut", scan.leftOut), kindList(scan.groups, true));
 
     // readable: the plaintext reads as the message all the same, so nothing was garbled.
     function foreign(scan, readable) {
@@ -288,13 +267,6 @@
         default:
             return "";
         }
-    }
-
-    // Sealing is the cure for a key used again.
-    function sealCure(reuse) {
-        if (reuse !== "otherMessage")
-            return "";
-        return wording("sealCure");
     }
 
     // A press that the user most likely did not mean, and the way back from it.
@@ -488,6 +460,15 @@
 
     // ---- The presses ----
 
+    // The parts of each press's notice, in the order the rules say them (rules/encryptNotice.h,
+    // rules/decryptNotice.h): a notice's "said" has a bit for each, in this order.
+    const encryptParts = ["keyRefused", "replaced", "keyReused", "sealCure", "keyGuessable",
+        "keyUnused", "nothingToEncrypt", "leftOut", "cyphertextUndo"];
+    const decryptParts = ["capsLock", "keyEmpty", "keyUnused", "nothingToDecrypt",
+        "cyphertextInPlaintextBox", "mended", "noise", "foreign", "unreadable", "uncertain", "seal",
+        "plaintextUndo"];
+    const partsSaid = (said, names) => names.filter((name, bit) => (said >> bit) & 1);
+
     let pressing = false;
 
     // Whether the browser's undo can bring back what box held once its text is replaced by text.
@@ -504,51 +485,55 @@
         // The plaintext box then shows exactly what is encrypted; undo brings the original back.
         if (replaced)
             replaceText(txtPlain, replaced.text);
+        // What the notice says, in which order, and what it highlights, as the rules decide.
+        const notice = findings.notice;
+        const words = {
+            keyRefused: () => keyRefused(findings.key),
+            // Which characters became which: "è (e), é (e)".
+            replaced: () => {
+                const forms = replaced.forms.slice(0, namedPerKind)
+                    .map(([codePoint, form]) => arg(wording("bracketed"), String.fromCodePoint(codePoint), form));
+                if (replaced.forms.length > namedPerKind)
+                    forms.push(wording("andMore", replaced.forms.length - namedPerKind));
+                return arg(wording("replaced", replaced.replaced), forms.join(wording("series")));
+            },
+            keyReused: () => wording("keyReused"),
+            sealCure: () => wording("sealCure"),
+            keyGuessable: () => keyGuessable(findings.strength),
+            keyUnused: () => keyUnused(findings.key),
+            nothingToEncrypt,
+            leftOut: () => leftOut(findings.scan),
+            // Beyond the browser's undo, the way back is not offered.
+            cyphertextUndo: () => undoable(before, findings.text) ? cyphertextUndo() : "",
+        };
+        const parts = partsSaid(notice.said, encryptParts);
+        const said = parts.map((part) => words[part]());
         if (!findings.encrypted) {
             // The cyphertext box keeps what it holds; the key is what needs the user's attention.
             // The focus moves first, so that a screen reader reads the notice after the box.
             txtKey.focus();
-            showNotice([keyRefused(findings.key)], true, null, null, null, [txtKey]);
+            showNotice(said, notice.warning, null, null, null, [txtKey]);
             return;
         }
         replaceText(txtCypher, findings.text);
-        const mistake = findings.press;
-        const undo = mistake.replacedText && undoable(before, findings.text);
-        // Which characters became which: "è (e), é (e)".
-        const forms = replaced ? replaced.forms.slice(0, namedPerKind)
-            .map(([codePoint, form]) => arg(wording("bracketed"), String.fromCodePoint(codePoint), form)) : [];
-        if (replaced && replaced.forms.length > namedPerKind)
-            forms.push(wording("andMore", replaced.forms.length - namedPerKind));
-        const replacedWords = replaced && replaced.replaced
-            ? arg(wording("replaced", replaced.replaced), forms.join(wording("series")))
-            : "";
         // What the cipher left out of the plaintext will not come back at the other end,
         // unless it has plain forms that the cipher takes.
-        const action = findings.replaceable
+        const action = notice.offersReplacement
             ? { caption: "&Replace them and encrypt again", run: replaceAndEncrypt }
             : null;
-        // A reused or guessable key is a warning: the cyphertext may be read by others.
-        const reused = keyReused(findings.reuse);
-        const guessable = keyGuessable(findings.strength);
-        const unused = keyUnused(findings.key);
         // Each part goes stale when what it speaks of changes: the plaintext always, the key and
         // the emptied cyphertext box where a part speaks of them.
         const subjects = [txtPlain];
-        if (reused || guessable || unused)
+        if (notice.aboutKey)
             subjects.push(txtKey);
-        if (mistake.replacedText)
+        if (parts.includes("cyphertextUndo"))
             subjects.push(txtCypher);
-        const places = findings.scan.places;
-        const leadSaid = places.length > 0
+        const places = notice.places;
+        const leadSaid = notice.lead === "firstLeftOut"
             ? arg(wording("firstLeftOut"), oneCharacter(findings.scan, txtPlain.value.codePointAt(places[0][0])))
             : "";
-        const noticed = showNotice([replacedWords, reused, sealCure(findings.reuse), guessable, unused,
-            mistake.nothingToEncrypt ? nothingToEncrypt() : "", leftOut(findings.scan),
-            undo ? cyphertextUndo() : ""],
-            reused !== "" || guessable !== "" || mistake.replacedText, txtPlain, places,
-            action, subjects, leadSaid);
         // Nothing to tell: a screen reader hears that the press did its work all the same.
-        if (!noticed)
+        if (!showNotice(said, notice.warning, txtPlain, places, action, subjects, leadSaid))
             say(wording("encrypted", findings.text.length));
     }
 
@@ -594,13 +579,14 @@
             // Beyond the browser's undo, the way back is not offered.
             plaintextUndo: () => undoable(before, findings.text) ? plaintextUndo() : "",
         };
-        const said = notice.parts.map((part) => words[part]());
+        const parts = partsSaid(notice.said, decryptParts);
+        const said = parts.map((part) => words[part]());
         // The cyphertext always; the key where a part speaks of it; the plaintext where the way
         // back is told, which is done once taken.
         const subjects = [txtCypher];
         if (notice.aboutKey)
             subjects.push(txtKey);
-        if (notice.parts.includes("plaintextUndo") && undoable(before, findings.text))
+        if (parts.includes("plaintextUndo") && undoable(before, findings.text))
             subjects.push(txtPlain);
         // What looks like a cyphertext in the plaintext's box moves to its own and is decrypted.
         const action = mistake.cyphertextInPlaintextBox
