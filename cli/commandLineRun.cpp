@@ -38,8 +38,8 @@
 
 namespace commandLine {
 
-using byteStreams::readAll;
 using byteStreams::ReadBytes;
+using byteStreams::readAll;
 using byteStreams::sameFile;
 using byteStreams::writeAll;
 using byteStreams::writeText;

@@ -145,7 +145,8 @@ frmVeldramo::frmVeldramo(QWidget* parent)
       txtPlain(new SecretTextEdit(this)), txtCypher(new TravellingTextEdit(this)),
       cmdEncrypt(new QPushButton(tr("&Encrypt"), this)),
       cmdDecrypt(new QPushButton(tr("&Decrypt"), this)), chkSeal(new SealBox(this)),
-      notice(new NoticeBanner(this)), longLines(new LongLines(this)), formLayout(this) {
+      notice(new NoticeBanner(this)), longLines(new LongLines(this)),
+      formLayout(this) {
     // Before any accessible interface of the key box exists, so that it is the mended one.
     installAccessibility();
     // The key and the cyphertext are the cipher's symbols, read left to right in any language;
