@@ -65,7 +65,9 @@ void mendedTenDamages(benchmark::State& state) {
 
 // The worst boxes found: lines of '>' (each a line break and a quote to weigh), lines of "> ",
 // only spaces, only line breaks, a message damaged every few dozen symbols, alternately a symbol
-// lost and one added (a search at every turn), and one long line of random symbols.
+// lost and one added (a search at every turn), one long line of random symbols, and lines of
+// digits (each line's end weighed against where the layout would end it, which looks for a
+// numbered list as far as the digits go).
 std::u16string hostileBox(int kind, std::size_t bytes) {
     std::u16string box;
     box.reserve(bytes + 64);
@@ -109,6 +111,10 @@ std::u16string hostileBox(int kind, std::size_t bytes) {
         }
         break;
     }
+    case 6:
+        while (box.size() < bytes)
+            box += std::u16string(textRules::layoutLineLength, u'7') + u"\n";
+        break;
     }
     return box;
 }
@@ -120,14 +126,14 @@ void hostile(benchmark::State& state) {
         benchmark::DoNotOptimize(textRules::decryptMended(key, box));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(1));
     static const char* const names[] = {"'>' lines", "'> ' lines", "spaces", "line breaks",
-                                        "damage every 40", "random line"};
+                                        "damage every 40", "random line", "digit lines"};
     state.SetLabel(names[state.range(0)]);
 }
 
 } // namespace
 
 BENCHMARK(hostile)
-    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {100000, 1000000, 10000000}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6}, {100000, 1000000, 10000000}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(plainDecrypt)->Unit(benchmark::kMillisecond);

@@ -26,21 +26,21 @@ bool startsLineWell(std::string_view text) {
     return text.empty() || goodLineStart(text, 0);
 }
 
+std::size_t laidOutLineAt(std::string_view symbols, std::size_t start) {
+    // The longest line that ends on no space and leaves a good start for the next; failing that
+    // (only a text with long runs of spaces), the longest line.
+    for (std::size_t candidate = layoutLineLength; candidate >= shortestLine; --candidate)
+        if (symbols[start + candidate - 1] != ' ' && goodLineStart(symbols, start + candidate))
+            return candidate;
+    return layoutLineLength;
+}
+
 std::string layOutCyphertext(std::string_view symbols) {
     std::string laidOut;
     laidOut.reserve(symbols.size() + symbols.size() / shortestLine + 1);
     std::size_t start = 0;
     while (symbols.size() - start > layoutLineLength) {
-        // The longest line that ends on no space and leaves a good start for the next; failing
-        // that (only a text with long runs of spaces), the longest line.
-        std::size_t length = layoutLineLength;
-        for (std::size_t candidate = layoutLineLength; candidate >= shortestLine; --candidate) {
-            if (symbols[start + candidate - 1] != ' ' &&
-                goodLineStart(symbols, start + candidate)) {
-                length = candidate;
-                break;
-            }
-        }
+        const std::size_t length = laidOutLineAt(symbols, start);
         laidOut.append(symbols.substr(start, length));
         laidOut.push_back('\n');
         start += length;

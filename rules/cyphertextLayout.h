@@ -22,6 +22,10 @@ inline constexpr std::size_t layoutLineLength = 64;
 // it; the mender restores a leading one.
 std::string layOutCyphertext(std::string_view symbols);
 
+// How many symbols the layout puts in the line that starts at `start` of `symbols`, when more
+// than a line's worth is left from there.
+std::size_t laidOutLineAt(std::string_view symbols, std::size_t start);
+
 // Whether a line may start with text as the layout starts its lines (a sealed body's first line
 // follows the seal's first line, so it needs the same).
 bool startsLineWell(std::string_view text);

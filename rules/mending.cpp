@@ -36,6 +36,10 @@ constexpr int textPerSymbol = 1 * bit;
 constexpr int editMargin = 12 * bit;
 // Two places for one edit whose readings differ by less than this are as likely as each other.
 constexpr int uncertainMargin = 4 * bit;
+// The last few symbols are uncertain where an edit among them would make them read better by
+// this: over texts in the program's languages about one clean ending in two hundred does, while
+// of a lost symbol that leaves four to eight random symbols at the end, four in five are told.
+constexpr int tailMargin = 8 * bit;
 // What a symbol counts towards noise is its score below a bit; a climb of uncertainScore is the
 // least that the scan for noise keeps (see scanForNoise).
 constexpr int noiseBias = 1 * bit;
@@ -50,6 +54,18 @@ constexpr int anywherePrior = 6 * bit;
 // makes: the mender's loop takes it for every symbol of a text.
 std::int16_t valueOf(char symbol) {
     return static_cast<std::int16_t>(static_cast<unsigned char>(symbol) - firstSymbol + 1);
+}
+
+// The score of a message's last symbol. The text model is trained on running text, where '!' and
+// '?' are rare, while a message often ends with one ("Merci!", "ok?"): a mark that ends a
+// sentence scores there as the likeliest of them would.
+int lastSymbolScore(std::int16_t previous, std::int16_t value) {
+    const char symbol = valueSymbol(value);
+    if (symbol != '.' && symbol != '!' && symbol != '?')
+        return symbolScore(previous, value);
+    return std::max({symbolScore(previous, symbolValue('.')),
+                     symbolScore(previous, symbolValue('!')),
+                     symbolScore(previous, symbolValue('?'))});
 }
 
 enum class SiteKind { start, lineBreak, foreign, stripped };
@@ -68,6 +84,9 @@ struct Site {
     // For a stripped site (what the lines' structure showed a transport added): what leaving it
     // out is.
     MendKind stripped = MendKind::replyQuote;
+    // For a line break of a laid-out text: no space can have been lost there, since a laid-out
+    // line never ends or starts with one.
+    bool laidOut = false;
 };
 
 struct Typographic {
@@ -109,10 +128,11 @@ struct ReadCyphertext {
     // Whether a typographic character stands for symbols, so that the given symbols are not the
     // symbols that the cipher takes.
     bool typographicSeen = false;
-    // Whether a text of several lines has one that holds more symbols than a laid-out one: a
-    // paragraph reflowed (joined with spaces and broken again), where a break may also have
-    // moved a space. A laid-out text's lines often end a symbol or three after a space, and its
-    // own odd stretches are no sign of a reflow; read as moved, they would be rewritten.
+    // Whether a text of several lines has one that holds more symbols than a laid-out one, or
+    // two lines that end where the layout would not have ended them: a paragraph reflowed
+    // (joined with spaces and broken again), where a break may also have moved a space. A
+    // laid-out text's lines often end a symbol or three after a space, and its own odd
+    // stretches are no sign of a reflow; read as moved, they would be rewritten.
     bool reflowed = false;
 };
 
@@ -207,6 +227,8 @@ ReadCyphertext readCyphertext(std::u16string_view text, const Structure* structu
     };
     std::size_t lineStart = 0;
     std::size_t lineGiven = 0;
+    // Where each line before a break starts and ends among the given symbols.
+    std::vector<std::pair<std::size_t, std::size_t>> lines;
     stripPrefix(lineStart);
     for (std::size_t index = lineStart; index < text.size();) {
         // Nearly every unit of a cyphertext is a symbol, which needs no decoding. There is room
@@ -244,6 +266,8 @@ ReadCyphertext readCyphertext(std::u16string_view text, const Structure* structu
                 read.sites.push_back({SiteKind::lineBreak, givenCount, {index, units}, 0, {}, 0});
             }
             read.reflowed = read.reflowed || givenCount - lineGiven > layoutLineLength;
+            if (givenCount > lineGiven)
+                lines.emplace_back(lineGiven, givenCount);
             lineGiven = givenCount;
             index += units;
             stripPrefix(index);
@@ -266,9 +290,29 @@ ReadCyphertext readCyphertext(std::u16string_view text, const Structure* structu
     }
     read.reflowed = read.reflowed || (lineGiven > 0 && givenCount - lineGiven > layoutLineLength);
     read.given.resize(givenCount);
-    for (Site& site : read.sites)
+    // Laid out: every line before a break ends where the layout ends it, save one that a damage
+    // left a symbol or three short; two that do not, and the lines were laid out anew.
+    std::size_t otherLines = 0;
+    bool damagedLine = true;
+    for (const auto& [start, end] : lines) {
+        if (givenCount - start <= layoutLineLength)
+            continue;
+        // Read no further than the next line's start needs: a run of digits is read to its end
+        // for a numbered list, which would read a long one once for every line in it.
+        const std::size_t laidOutLength =
+            laidOutLineAt(std::string_view(read.given).substr(start, 2 * layoutLineLength), 0);
+        if (end - start == laidOutLength)
+            continue;
+        ++otherLines;
+        damagedLine = end - start < laidOutLength && end - start + 3 >= laidOutLength;
+    }
+    read.reflowed = read.reflowed || otherLines >= 2;
+    const bool laidOut = !read.reflowed && !lines.empty() && (otherLines == 0 || damagedLine);
+    for (Site& site : read.sites) {
         if (site.kind == SiteKind::start || site.kind == SiteKind::lineBreak)
             site.quote = quoteAt(read.given, site.at);
+        site.laidOut = laidOut && site.kind == SiteKind::lineBreak;
+    }
     return read;
 }
 
@@ -330,7 +374,7 @@ std::vector<Edit> siteEdits(const Site& site) {
         break;
     case SiteKind::lineBreak:
         for (std::size_t quote : {std::size_t{0}, site.quote}) {
-            for (std::size_t count = 0; count <= 3; ++count) {
+            for (std::size_t count = 0; count <= (site.laidOut ? 0 : 3); ++count) {
                 if (count == 0 && quote == 0)
                     continue;
                 Edit edit;
@@ -455,7 +499,8 @@ public:
     // the box.
     std::vector<std::size_t> mendEnds;
     // Places in the plaintext where an edit read better but was not made, since in a laid-out
-    // text the symbols may as well be the message's own: shown as they are, and as uncertain.
+    // text the symbols may as well be the message's own, or since too few symbols are left after
+    // it to confirm it: shown as they are, and as uncertain.
     std::vector<TextPlace> doubted;
     // The score of the plaintext as judgeText scores it, kept only while there is no mend (a
     // rewind always leads to one).
@@ -545,6 +590,7 @@ private:
     void processSite(const Site& site);
     bool mendTailQuote();
     bool mendTail();
+    void doubtTail();
     bool search(std::size_t last);
     struct Tried;
     bool searchPair(std::size_t first, std::size_t last, const std::vector<Tried>& singles);
@@ -621,6 +667,7 @@ private:
     bool inText = true; // a message starts as text until it reads otherwise
     bool tailDone = false;
     bool tailSearched = false;
+    bool tailDoubted = false;
     bool mending;
     // Searches for two edits together weigh some thousand readings each: they are rationed by
     // the length of the text, so that a box that needs one at every turn still costs a bounded
@@ -778,7 +825,14 @@ bool Mender::searchPair(std::size_t first, std::size_t last, const std::vector<T
         int total = std::numeric_limits<int>::min();
         bool reads = false;
     } best;
-    int runnerUp = std::numeric_limits<int>::min();
+    // Every pair tried, so that those that read nearly as well as the best show how far its
+    // place is in doubt.
+    struct TriedPair {
+        const Tried* first;
+        std::size_t at;
+        int total;
+    };
+    std::vector<TriedPair> triedPairs;
     struct Refused {
         std::size_t from = 0;
         std::size_t to = 0;
@@ -803,7 +857,7 @@ bool Mender::searchPair(std::size_t first, std::size_t last, const std::vector<T
         for (std::size_t at = one->landing.at; at <= secondEnd; ++at) {
             // Between the two the text must read as well: two wrong edits around a stretch of
             // noise would otherwise pass for two right ones.
-            if (between < 0)
+            if (between < -uncertainMargin)
                 break;
             const auto tryEdit = [&](const Edit& edit, const Site* editSite) {
                 if (!firstLikely && !likely(edit, editSite, at))
@@ -831,13 +885,10 @@ bool Mender::searchPair(std::size_t first, std::size_t last, const std::vector<T
                         return;
                     }
                 }
+                triedPairs.push_back({one, at, total});
                 if (total > best.total) {
-                    if (best.first && (best.first != one || best.at != at))
-                        runnerUp = std::max(runnerUp, best.total);
                     best = {one, at, edit, editSite, total,
                             readsAsText(landing->at, landing->position, editSite != nullptr)};
-                } else if (best.first != one || best.at != at) {
-                    runnerUp = std::max(runnerUp, total);
                 }
             };
             for (const Edit& edit : editsAnywhere())
@@ -874,10 +925,24 @@ bool Mender::searchPair(std::size_t first, std::size_t last, const std::vector<T
     apply(chosen.edit, chosen.site);
     advanceTo(second.at);
     apply(second.edit, second.site);
-    // Another pair that reads nearly as well: what lies between the two is uncertain.
-    if (runnerUp != std::numeric_limits<int>::min() && runnerUp + uncertainMargin >= best.total)
-        mends.back().uncertain = {plaintextAt,
-                                  std::max<std::size_t>(plaintext.size() - plaintextAt, 1)};
+    // Another pair that reads nearly as well: what lies between the two is uncertain, and as far
+    // before and after as that pair's edits reach.
+    std::size_t earliest = chosen.at;
+    std::size_t latest = second.at;
+    bool near = false;
+    for (const TriedPair& each : triedPairs) {
+        if (each.total + uncertainMargin < best.total ||
+            (each.first == second.first && each.at == second.at))
+            continue;
+        near = true;
+        earliest = std::min(earliest, each.first->at);
+        latest = std::max(latest, each.at);
+    }
+    if (near) {
+        const std::size_t start = plaintextAt - std::min(plaintextAt, chosen.at - earliest);
+        mends.back().uncertain = {
+            start, std::max<std::size_t>(plaintext.size() + (latest - second.at) - start, 1)};
+    }
     windowStart = std::max(next, second.at + 1);
     windowScore = 0;
     return true;
@@ -1003,6 +1068,46 @@ bool Mender::mendTail() {
     return search(given.size() - 1);
 }
 
+// A damage among the last few symbols leaves too few after it for any edit to be confirmed, and
+// they read as a message's own odd ending might. They are compared with what each edit there
+// would make of them: where one reads far better, the symbols from its place on are uncertain.
+void Mender::doubtTail() {
+    const std::size_t length = given.size();
+    if (tailDoubted || length < 3 * lookAhead || next != length ||
+        (!plaintext.empty() && plaintext.back() == lostMark))
+        return;
+    tailDoubted = true;
+    const std::size_t first = std::max(windowStart, length - shortestTail);
+    int best = std::numeric_limits<int>::min();
+    std::vector<std::pair<std::size_t, int>> gains;
+    int asIs = 0;
+    for (std::size_t at = length; at > first;) {
+        --at;
+        const Position from = positionAt(at);
+        asIs += at + 1 < length
+                    ? scoreAt(at)
+                    : lastSymbolScore(from.previous, valueOf(static_cast<char>(plaintext.back())));
+        for (const Edit& edit : editsAnywhere()) {
+            const std::optional<Landing> landing = land(edit, at, from);
+            if (!landing)
+                continue;
+            const int read = landing->score +
+                             readAhead(landing->at, landing->position, length - landing->at).score;
+            const int edited = read - edit.prior;
+            gains.emplace_back(at, edited - asIs);
+            best = std::max(best, edited - asIs);
+        }
+    }
+    if (best < tailMargin)
+        return;
+    std::size_t earliest = length;
+    for (const auto& [at, gain] : gains)
+        if (gain + uncertainMargin >= best)
+            earliest = std::min(earliest, at);
+    const std::size_t start = before(earliest).plaintextSize;
+    doubted.push_back({start, plaintext.size() - start});
+}
+
 // A reflow joins lines with a space and breaks them again at a space, so that a break may stand
 // where the space was while the space it added stands a symbol or three before: the keystream
 // stays in step, and only the few symbols between read wrong. At every break where the symbols
@@ -1011,8 +1116,8 @@ bool Mender::mendTail() {
 bool Mender::mendMovedSpace(const Site& site) {
     constexpr int reflowMargin = 6 * bit;
     const std::size_t at = site.at;
-    if (!mending || site.kind != SiteKind::lineBreak || at < 2 ||
-        at >= given.size() || at <= movedThrough || mends.size() + 2 > mendLimit)
+    if (!mending || site.kind != SiteKind::lineBreak || at < 2 || at >= given.size() ||
+        at <= movedThrough || mends.size() + 2 > mendLimit)
         return false;
     movedThrough = at;
     const std::size_t ahead = std::min<std::size_t>(4, given.size() - at);
@@ -1035,7 +1140,7 @@ bool Mender::mendMovedSpace(const Site& site) {
         }
         moved += readAhead(at, from, ahead).score;
         // Only where the symbols before the break read worse than text, and moved read as text.
-        if (between >= 0 || moved < asIs + reflowMargin ||
+        if (between >= textPerSymbol * static_cast<int>(back) || moved < asIs + reflowMargin ||
             moved < textPerSymbol * static_cast<int>(back + ahead))
             continue;
         if (!reflowed) {
@@ -1072,6 +1177,7 @@ void Mender::run() {
         if (next >= given.size()) {
             if (mendTailQuote() || mendTail())
                 continue;
+            doubtTail();
             break;
         }
         const std::size_t stop = nextSite < sites.size() ? sites[nextSite].at : given.size();
@@ -1304,7 +1410,9 @@ NoiseScan scanForNoise(std::u16string_view plaintext, bool climbed = true) {
             continue;
         }
         const std::int16_t value = valueOf(static_cast<char>(plaintext[index]));
-        const int toNoise = -symbolScore(previous, value) - noiseBias;
+        const int toNoise = -(index + 1 < plaintext.size() ? symbolScore(previous, value)
+                                                           : lastSymbolScore(previous, value)) -
+                            noiseBias;
         previous = value;
         if (climb == 0) {
             if (toNoise <= 0)
@@ -1344,7 +1452,9 @@ NoiseScan scanForNoise(std::u16string_view plaintext, bool climbed = true) {
         std::array<int, 3> toNoise{};
         for (std::size_t back = 3; back >= 1; --back) {
             const std::int16_t value = valueOf(static_cast<char>(plaintext[length - back]));
-            toNoise[3 - back] = -symbolScore(before, value) - noiseBias;
+            toNoise[3 - back] =
+                -(back == 1 ? lastSymbolScore(before, value) : symbolScore(before, value)) -
+                noiseBias;
             before = value;
         }
         const int lastTwo = toNoise[1] + toNoise[2];
@@ -1434,9 +1544,30 @@ MendedDecryption judgeMended(Mender& mender, std::string_view exact) {
         if (score < textPerSymbol * static_cast<long>(other.start - from))
             scan.uncertain.push_back({one.start, other.start + other.length - one.start});
     }
-    for (const TextPlace& place : mender.doubted)
-        if (place.start < length && place.length > 0)
-            scan.uncertain.push_back({place.start, std::min(place.length, length - place.start)});
+    // Doubts inside what the scan gives already add nothing; one that reaches the end joins the
+    // uncertain end the scan may have found.
+    for (const TextPlace& place : mender.doubted) {
+        if (place.start >= length || place.length == 0)
+            continue;
+        const TextPlace doubt{place.start, std::min(place.length, length - place.start)};
+        const std::size_t end = doubt.start + doubt.length;
+        const auto covers = [&](const TextPlace& each) {
+            return each.start <= doubt.start && each.start + each.length >= end;
+        };
+        if (std::any_of(scan.unreadable.begin(), scan.unreadable.end(), covers) ||
+            std::any_of(scan.uncertain.begin(), scan.uncertain.end(), covers))
+            continue;
+        const auto atEnd =
+            std::find_if(scan.uncertain.begin(), scan.uncertain.end(), [&](const TextPlace& each) {
+                return end == length && each.start + each.length == length;
+            });
+        if (atEnd != scan.uncertain.end()) {
+            const std::size_t start = std::min(atEnd->start, doubt.start);
+            *atEnd = {start, length - start};
+        } else {
+            scan.uncertain.push_back(doubt);
+        }
+    }
     for (const TextPlace& stretch : scan.unreadable)
         result.unreadable.push_back({stretch, mender.boxPlaceOf(stretch)});
     for (const TextPlace& stretch : scan.uncertain)
@@ -1471,6 +1602,17 @@ std::size_t doubtful(const MendedDecryption& result) {
         for (const MarkedPlace& place : *places)
             count += place.plaintext.length;
     return count;
+}
+
+// The symbols lost, added or changed that a reading took the box to have suffered, which no
+// transport does to every line alike: a reading that needs fewer is the likelier, even where it
+// doubts a few symbols more.
+std::size_t slips(const MendedDecryption& result) {
+    return static_cast<std::size_t>(
+        std::count_if(result.mends.begin(), result.mends.end(), [](const Mend& mend) {
+            return mend.kind == MendKind::lostCharacter || mend.kind == MendKind::extraCharacter ||
+                   mend.kind == MendKind::changedCharacter;
+        }));
 }
 
 } // namespace
@@ -1513,7 +1655,7 @@ MendedDecryption decryptMended(std::string_view key, std::u16string_view cyphert
     }
     MendedDecryption result = judgeMended(mender, exact);
     // What a transport did to every line alike is taken off, and the reading with it kept when
-    // it reads at least as well.
+    // it reads at least as well or needs fewer slips.
     if (!result.readsAsMessage() || result.changed()) {
         const Structure structure = findStructure(cyphertext);
         if (structure.any()) {
@@ -1521,7 +1663,8 @@ MendedDecryption decryptMended(std::string_view key, std::u16string_view cyphert
             Mender strippedMender(stripped, keystream);
             strippedMender.run();
             MendedDecryption other = judgeMended(strippedMender, exact);
-            if (other.reading != Reading::noise && doubtful(other) <= doubtful(result))
+            if (other.reading != Reading::noise &&
+                (doubtful(other) <= doubtful(result) || slips(other) < slips(result)))
                 result = std::move(other);
         }
     }

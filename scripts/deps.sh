@@ -8,6 +8,8 @@
 #   scripts/deps.sh web        the web page and its tests in headless Chromium and Firefox
 #   scripts/deps.sh release    the Debian package as scripts/release.sh builds it
 #   scripts/deps.sh reproducible   two builds compared (tests/reproducible/rebuild.sh)
+#   scripts/deps.sh capture    the mail and IRC servers and clients that tests/fixtures/capture.sh
+#                              sends cyphertexts through, by hand
 set -euo pipefail
 
 packagesFor() {
@@ -31,6 +33,8 @@ packagesFor() {
     release) echo "$(packagesFor run) dpkg-dev file" ;;
     # diffoscope without the hundred tools it recommends for formats these builds never make.
     reproducible) echo git diffoscope-minimal faketime locales binutils xz-utils unzip ;;
+    capture) echo "$(packagesFor run) exim4-daemon-light mutt s-nail ngircd weechat-headless" \
+        "python3" ;;
     *) return 2 ;;
     esac
 }
@@ -38,7 +42,7 @@ packagesFor() {
 # The list is read before anything is installed: an unknown step, or none, is a mistake in
 # the caller, not a step that needs nothing.
 if [ $# -ne 1 ] || ! packages=$(packagesFor "$1"); then
-    echo "usage: $0 run|test|clang|windows|web|release|reproducible" >&2
+    echo "usage: $0 run|test|clang|windows|web|release|reproducible|capture" >&2
     exit 2
 fi
 

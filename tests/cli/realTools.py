@@ -75,10 +75,6 @@ if shutil.which("pandoc"):
         paths["pandoc, html2text"] = piped(toHtml, tool(["html2text", "-utf8"]))
     paths["pandoc to markdown"] = tool(["pandoc", "-f", "markdown", "-t", "markdown"])
 
-# Arrivals the rules still pass off, shown as such: a reflow that put a space one symbol from
-# where it stood, in a reply that quotes it, leaves one wrong letter in step with the rest.
-notYetTold = {("fmt, then quoted", 3)}
-
 failures = []
 counts = {"exact": 0, "marked": 0}
 for name, path in paths.items():
@@ -97,9 +93,6 @@ for name, path in paths.items():
             counts["exact"] += 1
         elif told:
             counts["marked"] += 1
-        elif (name, number + 1) in notYetTold:
-            print(f"{name:22} letter {number + 1}: wrong and untold, not yet told")
-            continue
         else:
             failures.append(f"{name}, letter {number + 1}: came back as {shown!r} with no "
                             f"word that it does not read ({said.strip()!r})")

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <string>
@@ -391,6 +392,22 @@ TEST(Mending, LeavesOddSymbolsBeforeALaidOutLineEndAsTheyAre) {
     }
 }
 
+// A message's last symbol may be a mark that running text rarely has after its letter: the end
+// of such a message reads as the message, with nothing uncertain.
+TEST(Mending, TakesAnEndingMarkAsPartOfTheMessage) {
+    for (const std::string ending : {" Merci!", " ok?", " Danke!", " Vale?", " Bis bald!"}) {
+        for (const Message& message : messages) {
+            SCOPED_TRACE(message.language + ending);
+            const std::string text = message.text + ending;
+            const std::string cyphertext = encrypt(text);
+            const MendedDecryption result =
+                decryptMended(key, fromSymbols(layOutCyphertext(cyphertext)));
+            expectExact(result, cyphertext);
+            EXPECT_TRUE(result.readsAsMessage()) << text;
+        }
+    }
+}
+
 TEST(Mending, TellsAWrongKeyAndLeavesItsDecryptionExact) {
     for (const Message& message : messages) {
         SCOPED_TRACE(message.language);
@@ -613,20 +630,14 @@ std::vector<CombinedCase> combinedCases() {
 
 class CombinedDamageTest : public testing::TestWithParam<CombinedCase> {};
 
-// Rows shown as skipped, each a case the rules still pass off: a symbol lost among the last
-// three leaves too little to judge by symbol pairs (endings such as "ok?" score as badly as two
-// random symbols); where a reflow's eaten and added spaces fall within a few symbols of each other
-// beside other damage, or a lost symbol at a line's end is taken for a space the break ate, one
-// to three wrong letters can be left in step with the rest, unmarked.
+// Rows shown as skipped, each a case the rules still pass off: a symbol lost among the last three
+// leaves two random symbols at the end, which the model of symbol pairs cannot tell from a
+// message's own ending ("platformt=" reads as well as "platform 3."). These endings are judged
+// against what an edit there would make of them, which tells about half of such losses; telling
+// the rest would call as many clean endings uncertain.
 const std::set<std::string> notYetTold = {
-    "EnglishLetter1LostNearTheEnd",     "EnglishLetter2LostNearTheEnd",
-    "FrenchLetter1LostNearTheEnd",      "FrenchLetter2LostNearTheEnd",
-    "GermanLetter1LostNearTheEnd",      "GermanLetter2LostNearTheEnd",
-    "SpanishLetter1LostNearTheEnd",
-    "FrenchLetter1MarkdownRoundTrip",
-    "FrenchLetter1ReflowedAndQuoted",   "FrenchLetter1ReflowedAt72",
-    "GermanLetter2MarkdownRoundTrip",
-    "SpanishLetter1LostAtALineEnd"};
+    "EnglishLetter1LostNearTheEnd", "EnglishLetter2LostNearTheEnd", "FrenchLetter1LostNearTheEnd",
+    "GermanLetter1LostNearTheEnd", "GermanLetter2LostNearTheEnd"};
 
 // Whether index lies in one of places.
 bool inPlaces(const std::vector<MarkedPlace>& places, std::size_t index) {
@@ -670,6 +681,39 @@ TEST_P(CombinedDamageTest, IsTheMessageOrSaysWhereItIsNot) {
 
 INSTANTIATE_TEST_SUITE_P(CombinedDamages, CombinedDamageTest, testing::ValuesIn(combinedCases()),
                          caseName<CombinedCase>);
+
+// A symbol lost a few symbols before the end leaves too few after it to confirm any edit: where
+// an edit there reads far better than the end as it stands, the end is uncertain. Over every
+// letter under forty keys (from "tail 1"), most such losses are told and almost no clean ending
+// is.
+TEST(Mending, TellsMostLossesAmongTheLastSymbolsAndFewCleanEndings) {
+    std::vector<Message> letters = messages;
+    letters.insert(letters.end(), moreLetters.begin(), moreLetters.end());
+    int clean = 0;
+    int cleanDoubted = 0;
+    std::map<std::size_t, int> told;
+    for (int number = 1; number <= 40; ++number) {
+        for (const Message& letter : letters) {
+            const std::string withKey = "tail " + std::to_string(number);
+            const std::string cyphertext = encrypt(letter.text, withKey);
+            const MendedDecryption intact =
+                decryptMended(withKey, fromSymbols(layOutCyphertext(cyphertext)));
+            ++clean;
+            cleanDoubted += !intact.readsAsMessage();
+            for (const std::size_t back : {5, 7}) {
+                std::string damaged = cyphertext;
+                damaged.erase(damaged.size() - back, 1);
+                const MendedDecryption result =
+                    decryptMended(withKey, fromSymbols(layOutCyphertext(damaged)));
+                told[back] += !result.readsAsMessage();
+            }
+        }
+    }
+    // The losses that leave four and six random symbols at the end.
+    EXPECT_GE(told[5], clean * 3 / 4);
+    EXPECT_GE(told[7], clean * 9 / 10);
+    EXPECT_LE(cleanDoubted, clean / 100);
+}
 
 // A wrong key is told for every message of eight symbols or more of ordinary text; the only
 // decryptions let be are those that could be a code or a password (letters and digits alone),
