@@ -255,19 +255,18 @@ const char* reuseName(textRules::KeyReuse reuse) {
     return "firstMessage";
 }
 
-// And for where a notice's highlight leads, in the order of DecryptLead and EncryptLead.
-constexpr const char* decryptLeadNames[] = {"none", "firstMend", "firstForeign"};
-constexpr const char* encryptLeadNames[] = {"none", "firstLeftOut"};
-
-// What a notice says (its parts, one bit each in the order the rules give them, which the
-// script names), whether it warns or speaks of the key, where it leads and what it highlights,
-// as the rules decide it: "notice":{...}, its brace left open for the fields that only one
-// press's notice has.
-void openNotice(JsonWriter& json, std::uint32_t said, bool warning, bool aboutKey, const char* lead,
+// What a notice says (its parts, one bit each in the order the rules give them), whether it
+// warns or speaks of the key, where it leads (the rules' lead, as its number) and what it
+// highlights, as the rules decide it: "notice":{...}, its brace left open for the fields that only
+// one press's notice has.
+void openNotice(JsonWriter& json, std::uint32_t said, bool warning, bool aboutKey, int lead,
                 const std::vector<textRules::TextPlace>& places) {
     json.raw("\"notice\":{\"said\":").number(said).raw(",\"warning\":").boolean(warning);
-    json.raw(",\"aboutKey\":").boolean(aboutKey).raw(",\"lead\":\"").raw(lead);
-    json.raw("\",\"places\":");
+    json.raw(",\"aboutKey\":")
+        .boolean(aboutKey)
+        .raw(",\"lead\":")
+        .number(static_cast<std::uint64_t>(lead));
+    json.raw(",\"places\":");
     writePlaces(json, places);
 }
 
@@ -289,16 +288,16 @@ void writeEncryption(JsonWriter& json, const textRules::EncryptResult& result,
     json.raw(",\"sealed\":").boolean(result.sealed).raw(",");
     const textRules::EncryptNotice notice = textRules::noticeEncryption(
         result, textRules::judgeEncryptPress(result, cyphertextBefore), replaced);
-    openNotice(json, notice.said, notice.warning, notice.aboutKey,
-               encryptLeadNames[static_cast<int>(notice.lead)], notice.plaintextPlaces);
+    openNotice(json, notice.said, notice.warning, notice.aboutKey, static_cast<int>(notice.lead),
+               notice.plaintextPlaces);
     // Whether the page can offer to replace what was left out by plain forms.
-    json.raw(",\"offersReplacement\":").boolean(notice.offersReplacement).raw("}");
+    json.raw(",\"replaceable\":").boolean(notice.offersReplacement).raw("}");
 }
 
 // What a Decrypt's notice says, and in the plaintext box the places it cannot vouch for.
 void writeNotice(JsonWriter& json, const textRules::DecryptNotice& notice) {
-    openNotice(json, notice.said, notice.warning, notice.aboutKey,
-               decryptLeadNames[static_cast<int>(notice.lead)], notice.cyphertextPlaces);
+    openNotice(json, notice.said, notice.warning, notice.aboutKey, static_cast<int>(notice.lead),
+               notice.cyphertextPlaces);
     json.raw(",\"fromLine\":").number(notice.fromLine).raw(",\"doubted\":");
     writePlaces(json, notice.doubtedPlaintext);
     json.raw("}");
@@ -353,10 +352,10 @@ std::string decryptFindings(std::u16string_view key, std::u16string_view cyphert
     json.raw(",\"readsAsMessage\":").boolean(textRules::readsAsMessage(result));
     const textRules::DecryptPress press =
         textRules::judgeDecryptPress(result, plaintextBefore, capsLockOn);
-    json.raw(",\"press\":{\"nothingToDecrypt\":").boolean(press.nothingToDecrypt);
-    json.raw(",\"cyphertextInPlaintextBox\":").boolean(press.cyphertextInPlaintextBox);
-    json.raw(",\"replacedText\":").boolean(press.replacedText);
-    json.raw(",\"capsLock\":").boolean(press.capsLock).raw("},");
+    // What the notice says of the press is in the notice; the offer to move the plaintext box's
+    // text is the page's own.
+    json.raw(",\"press\":{\"cyphertextInPlaintextBox\":").boolean(press.cyphertextInPlaintextBox);
+    json.raw("},");
     writeNotice(json, textRules::noticeDecryption(result, press, cyphertext));
     return json.raw("}").take();
 }

@@ -460,14 +460,9 @@
 
     // ---- The presses ----
 
-    // The parts of each press's notice, in the order the rules say them (rules/encryptNotice.h,
-    // rules/decryptNotice.h): a notice's "said" has a bit for each, in this order.
-    const encryptParts = ["keyRefused", "replaced", "keyReused", "sealCure", "keyGuessable",
-        "keyUnused", "nothingToEncrypt", "leftOut", "cyphertextUndo"];
-    const decryptParts = ["capsLock", "keyEmpty", "keyUnused", "nothingToDecrypt",
-        "cyphertextInPlaintextBox", "mended", "noise", "foreign", "unreadable", "uncertain", "seal",
-        "plaintextUndo"];
-    const partsSaid = (said, names) => names.filter((name, bit) => (said >> bit) & 1);
+    // A notice's words: its "said" has a bit for each part, in the order the rules say them,
+    // and words has each part's words in that order.
+    const partsSaid = (said, words) => words.filter((part, bit) => (said >> bit) & 1).map((part) => part());
 
     let pressing = false;
 
@@ -487,27 +482,28 @@
             replaceText(txtPlain, replaced.text);
         // What the notice says, in which order, and what it highlights, as the rules decide.
         const notice = findings.notice;
-        const words = {
-            keyRefused: () => keyRefused(findings.key),
-            // Which characters became which: "è (e), é (e)".
-            replaced: () => {
+        // In the order of EncryptPart (rules/encryptNotice.h).
+        const said = partsSaid(notice.said, [
+            // keyRefused
+            () => keyRefused(findings.key),
+            // replaced: which characters became which, "è (e), é (e)"
+            () => {
                 const forms = replaced.forms.slice(0, namedPerKind)
                     .map(([codePoint, form]) => arg(wording("bracketed"), String.fromCodePoint(codePoint), form));
                 if (replaced.forms.length > namedPerKind)
                     forms.push(wording("andMore", replaced.forms.length - namedPerKind));
                 return arg(wording("replaced", replaced.replaced), forms.join(wording("series")));
             },
-            keyReused: () => wording("keyReused"),
-            sealCure: () => wording("sealCure"),
-            keyGuessable: () => keyGuessable(findings.strength),
-            keyUnused: () => keyUnused(findings.key),
+            // keyReused, sealCure, keyGuessable, keyUnused, nothingToEncrypt, leftOut
+            () => wording("keyReused"),
+            () => wording("sealCure"),
+            () => keyGuessable(findings.strength),
+            () => keyUnused(findings.key),
             nothingToEncrypt,
-            leftOut: () => leftOut(findings.scan),
-            // Beyond the browser's undo, the way back is not offered.
-            cyphertextUndo: () => undoable(before, findings.text) ? cyphertextUndo() : "",
-        };
-        const parts = partsSaid(notice.said, encryptParts);
-        const said = parts.map((part) => words[part]());
+            () => leftOut(findings.scan),
+            // cyphertextUndo, not offered beyond the browser's undo
+            () => undoable(before, findings.text) ? cyphertextUndo() : "",
+        ]);
         if (!findings.encrypted) {
             // The cyphertext box keeps what it holds; the key is what needs the user's attention.
             // The focus moves first, so that a screen reader reads the notice after the box.
@@ -518,7 +514,7 @@
         replaceText(txtCypher, findings.text);
         // What the cipher left out of the plaintext will not come back at the other end,
         // unless it has plain forms that the cipher takes.
-        const action = notice.offersReplacement
+        const action = notice.replaceable
             ? { caption: "&Replace them and encrypt again", run: replaceAndEncrypt }
             : null;
         // Each part goes stale when what it speaks of changes: the plaintext always, the key and
@@ -526,10 +522,12 @@
         const subjects = [txtPlain];
         if (notice.aboutKey)
             subjects.push(txtKey);
-        if (parts.includes("cyphertextUndo"))
+        // Bit 8: cyphertextUndo.
+        if ((notice.said >> 8) & 1)
             subjects.push(txtCypher);
         const places = notice.places;
-        const leadSaid = notice.lead === "firstLeftOut"
+        // Lead 1: the first character left out.
+        const leadSaid = notice.lead === 1
             ? arg(wording("firstLeftOut"), oneCharacter(findings.scan, txtPlain.value.codePointAt(places[0][0])))
             : "";
         // Nothing to tell: a screen reader hears that the press did its work all the same.
@@ -564,29 +562,30 @@
         // What the notice says, in which order, and what it highlights, as the rules decide.
         const notice = findings.notice;
         const scan = findings.scan;
-        const words = {
-            capsLock: capsLockOn,
-            keyEmpty: () => keyEmptyOnDecrypt(findings.key),
-            keyUnused: () => keyUnused(findings.key),
+        // In the order of DecryptPart (rules/decryptNotice.h): capsLock, keyEmpty, keyUnused,
+        // nothingToDecrypt, cyphertextInPlaintextBox, mended, noise, foreign, unreadable,
+        // uncertain, seal, plaintextUndo (not offered beyond the browser's undo).
+        const said = partsSaid(notice.said, [
+            capsLockOn,
+            () => keyEmptyOnDecrypt(findings.key),
+            () => keyUnused(findings.key),
             nothingToDecrypt,
             cyphertextInPlaintextBox,
-            mended: () => mended(findings.mends),
+            () => mended(findings.mends),
             noise,
-            foreign: () => foreign(scan, findings.readsAsMessage),
-            unreadable: () => unreadable(findings.unreadable, notice.fromLine),
-            uncertain: () => uncertain(findings.uncertain),
-            seal: () => sealWords(findings.seal, findings.reading),
-            // Beyond the browser's undo, the way back is not offered.
-            plaintextUndo: () => undoable(before, findings.text) ? plaintextUndo() : "",
-        };
-        const parts = partsSaid(notice.said, decryptParts);
-        const said = parts.map((part) => words[part]());
+            () => foreign(scan, findings.readsAsMessage),
+            () => unreadable(findings.unreadable, notice.fromLine),
+            () => uncertain(findings.uncertain),
+            () => sealWords(findings.seal, findings.reading),
+            () => undoable(before, findings.text) ? plaintextUndo() : "",
+        ]);
         // The cyphertext always; the key where a part speaks of it; the plaintext where the way
         // back is told, which is done once taken.
         const subjects = [txtCypher];
         if (notice.aboutKey)
             subjects.push(txtKey);
-        if (parts.includes("plaintextUndo") && undoable(before, findings.text))
+        // Bit 11: plaintextUndo.
+        if ((notice.said >> 11) & 1 && undoable(before, findings.text))
             subjects.push(txtPlain);
         // What looks like a cyphertext in the plaintext's box moves to its own and is decrypted.
         const action = mistake.cyphertextInPlaintextBox
@@ -594,9 +593,10 @@
             : null;
         const places = notice.places;
         let leadSaid = "";
-        if (notice.lead === "firstMend")
+        // Lead 1: the first mend; 2: the first character that no cyphertext holds.
+        if (notice.lead === 1)
             leadSaid = arg(wording("firstMended"), mendWords(findings.mends[0], 1));
-        else if (notice.lead === "firstForeign")
+        else if (notice.lead === 2)
             leadSaid = arg(wording("firstForeign"), oneCharacter(scan, txtCypher.value.codePointAt(places[0][0])));
         if (showNotice(said, notice.warning, txtCypher, places, action, subjects, leadSaid)) {
             // In the plaintext box, the characters the decryption cannot vouch for.
