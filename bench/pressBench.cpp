@@ -2,10 +2,12 @@
 // cyphertext box meets is a plaintext box of 200,000 symbols that looks like a cyphertext (it
 // is scanned and judged whole), which should be small beside a Decrypt of the same length. And
 // what a Decrypt's notice marks, at its worst: places of every kind all through a box of lines,
-// merged into the box's order, which grows with their number, never its square.
+// merged into the box's order, which grows with their number, never its square; and an
+// Encrypt's, a character left out in every other place of the plaintext.
 
 #include "cyphertextLayout.h"
 #include "decryptNotice.h"
+#include "encryptNotice.h"
 #include "message.h"
 #include "mistakenPress.h"
 #include "unicodeText.h"
@@ -64,8 +66,28 @@ void noticeOfEveryPlace(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 
+// More places than a scan gives (it stops at placeLimit), so that the cost is seen to grow.
+void noticeOfEveryLeftOut(benchmark::State& state) {
+    const auto size = static_cast<std::size_t>(state.range(0));
+    textRules::EncryptResult result;
+    result.key = {5, 0};
+    result.encrypted = result.replaceable = true;
+    for (std::size_t at = 0; at < size; at += 2)
+        result.plaintext.places.push_back({at, 1});
+    result.plaintext.leftOut = result.plaintext.places.size();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(textRules::noticeEncryption(result, {}, 0));
+    state.SetComplexityN(state.range(0));
+}
+
 } // namespace
 
+BENCHMARK(noticeOfEveryLeftOut)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->Arg(400000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK(noticeOfEveryPlace)
     ->Arg(100000)
     ->Arg(200000)

@@ -2,6 +2,7 @@
 
 #include "byteStreams.h"
 #include "decryptNotice.h"
+#include "encryptNotice.h"
 #include "keyInput.h"
 #include "keyStrength.h"
 #include "message.h"
@@ -173,6 +174,32 @@ QString decryptWords(textRules::DecryptPart part, const textRules::DecryptResult
     return QString();
 }
 
+// A part of an Encrypt's notice in the command line's words; empty for the parts a run never
+// has: it refuses a key before it reads the input, it encrypts one message only, and it has
+// no cyphertext box to empty. replaced: how many characters --replace wrote in plain forms.
+QString encryptWords(textRules::EncryptPart part, const textRules::EncryptResult& encryption,
+                     std::size_t replaced) {
+    using textRules::EncryptPart;
+    switch (part) {
+    case EncryptPart::keyUnused:
+        return TerminalNotices::keyUnused(encryption.key);
+    case EncryptPart::keyGuessable:
+        return TerminalNotices::guessable(encryption.strength);
+    case EncryptPart::replaced:
+        return TerminalNotices::replaced(replaced);
+    case EncryptPart::leftOut:
+        return TerminalNotices::leftOut(encryption.plaintext);
+    case EncryptPart::nothingToEncrypt:
+        return TerminalNotices::nothingToEncrypt();
+    case EncryptPart::keyRefused:
+    case EncryptPart::keyReused:
+    case EncryptPart::sealCure:
+    case EncryptPart::cyphertextUndo:
+        break;
+    }
+    return QString();
+}
+
 // A run holds a few texts as long as the input at a time (its bytes, UTF-16, the symbols, the
 // cyphertext), each freed and the next made. The C library would map each one afresh from the
 // system and give it back when freed, and on Linux every page of a fresh mapping costs a fault
@@ -305,15 +332,19 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
             replaced.result = textRules::encryptMessage(key.key, text.text, &reuseWatch, seal);
         progress.reset();
         textRules::EncryptResult& encryption = replaced.result;
-        tellIfAny(program, TerminalNotices::keyUnused(encryption.key));
-        tellIfAny(program, TerminalNotices::guessable(encryption.strength));
-        tellIfAny(program, TerminalNotices::replaced(replaced.replaced));
-        tellIfAny(program, TerminalNotices::leftOut(encryption.plaintext));
-        if (encryption.replaceable)
-            tell(program, TerminalNotices::replaceHint());
-        const textRules::EncryptPress press = textRules::judgeEncryptPress(encryption, {});
-        if (press.nothingToEncrypt)
-            tell(program, TerminalNotices::nothingToEncrypt());
+        const textRules::EncryptNotice told = textRules::noticeEncryption(
+            encryption, textRules::judgeEncryptPress(encryption, {}), replaced.replaced);
+        // A terminal's lines keep an order of their own: notes on the key, then on the text,
+        // and the hint at --replace right after what it would have kept.
+        using textRules::EncryptPart;
+        for (const EncryptPart part :
+             {EncryptPart::keyUnused, EncryptPart::keyGuessable, EncryptPart::replaced,
+              EncryptPart::leftOut, EncryptPart::nothingToEncrypt})
+            if (told.says(part)) {
+                tellIfAny(program, encryptWords(part, encryption, replaced.replaced));
+                if (part == EncryptPart::leftOut && told.offersReplacement)
+                    tell(program, TerminalNotices::replaceHint());
+            }
         result = std::move(encryption.cyphertext);
         secureWipe(replaced.text);
     } else {

@@ -6,14 +6,9 @@ namespace textRules {
 
 namespace {
 
-// A mark of no width cannot be seen: it covers the character where something was put back.
-TextPlace atLeastOne(const TextPlace& place) {
-    return {place.start, std::max<std::size_t>(1, place.length)};
-}
-
 void addMends(DecryptNotice& notice, const std::vector<Mend>& mends) {
     for (const Mend& mend : mends)
-        notice.cyphertextPlaces.push_back(atLeastOne(mend.cyphertext));
+        notice.cyphertextPlaces.push_back(atLeastOneCharacter(mend.cyphertext));
 }
 
 // The mends, the unreadable and the uncertain places, each list in the box's order, merged into
@@ -34,11 +29,12 @@ void mergePlaces(DecryptNotice& notice, const DecryptResult& result) {
         const std::size_t atDoubt =
             doubt < uncertain.size() ? uncertain[doubt].cyphertext.start : beyond;
         if (mend < mends.size() && atMend <= atStretch && atMend <= atDoubt)
-            notice.cyphertextPlaces.push_back(atLeastOne(mends[mend++].cyphertext));
+            notice.cyphertextPlaces.push_back(atLeastOneCharacter(mends[mend++].cyphertext));
         else if (stretch < unreadable.size() && atStretch <= atDoubt)
-            notice.cyphertextPlaces.push_back(atLeastOne(unreadable[stretch++].cyphertext));
+            notice.cyphertextPlaces.push_back(
+                atLeastOneCharacter(unreadable[stretch++].cyphertext));
         else
-            notice.cyphertextPlaces.push_back(atLeastOne(uncertain[doubt++].cyphertext));
+            notice.cyphertextPlaces.push_back(atLeastOneCharacter(uncertain[doubt++].cyphertext));
     }
     for (const auto* marked : {&unreadable, &uncertain})
         for (const MarkedPlace& place : *marked)
@@ -47,45 +43,33 @@ void mergePlaces(DecryptNotice& notice, const DecryptResult& result) {
 
 } // namespace
 
-std::vector<DecryptPart> DecryptNotice::parts() const {
-    std::vector<DecryptPart> listed;
-    for (int part = 0; part < decryptPartCount; ++part)
-        if (says(static_cast<DecryptPart>(part)))
-            listed.push_back(static_cast<DecryptPart>(part));
-    return listed;
-}
-
 DecryptNotice noticeDecryption(const DecryptResult& result, const DecryptPress& press,
                                std::u16string_view cyphertext) {
     DecryptNotice notice;
-    const auto sayIf = [&notice](bool applies, DecryptPart part) {
-        if (applies)
-            notice.said |= 1U << static_cast<int>(part);
-    };
-    sayIf(press.capsLock, DecryptPart::capsLock);
-    sayIf(!result.key.usable(), DecryptPart::keyEmpty);
-    sayIf(result.key.usable() && result.key.unused > 0, DecryptPart::keyUnused);
+    notice.sayIf(press.capsLock, DecryptPart::capsLock);
+    notice.sayIf(!result.key.usable(), DecryptPart::keyEmpty);
+    notice.sayIf(result.key.usable() && result.key.unused > 0, DecryptPart::keyUnused);
     notice.aboutKey = notice.said != 0 || result.finding == CyphertextFinding::noise;
-    sayIf(press.nothingToDecrypt, DecryptPart::nothingToDecrypt);
-    sayIf(press.cyphertextInPlaintextBox, DecryptPart::cyphertextInPlaintextBox);
+    notice.sayIf(press.nothingToDecrypt, DecryptPart::nothingToDecrypt);
+    notice.sayIf(press.cyphertextInPlaintextBox, DecryptPart::cyphertextInPlaintextBox);
 
     switch (result.finding) {
     case CyphertextFinding::none:
         break;
     case CyphertextFinding::mended:
-        sayIf(!result.mends.empty(), DecryptPart::mended);
+        notice.sayIf(!result.mends.empty(), DecryptPart::mended);
         addMends(notice, result.mends);
         if (!result.mends.empty())
             notice.lead = DecryptLead::firstMend;
         break;
     case CyphertextFinding::noise:
         // A seal's words say what the noise means for it.
-        sayIf(result.seal == SealState::none, DecryptPart::noise);
+        notice.sayIf(result.seal == SealState::none, DecryptPart::noise);
         break;
     case CyphertextFinding::foreign:
         // A cyphertext holds nothing but its symbols and the line breaks mail adds; anything
         // else was changed on the way.
-        sayIf(result.cyphertext.foreign() > 0, DecryptPart::foreign);
+        notice.sayIf(result.cyphertext.foreign() > 0, DecryptPart::foreign);
         notice.cyphertextPlaces = result.cyphertext.places;
         if (!notice.cyphertextPlaces.empty())
             notice.lead = DecryptLead::firstForeign;
@@ -93,9 +77,9 @@ DecryptNotice noticeDecryption(const DecryptResult& result, const DecryptPress& 
     case CyphertextFinding::unreadable: {
         // What was mended is said and highlighted as ever; then what still does not read, and
         // where the cyphertext should be sent again from.
-        sayIf(!result.mends.empty(), DecryptPart::mended);
-        sayIf(!result.unreadable.empty(), DecryptPart::unreadable);
-        sayIf(!result.uncertain.empty(), DecryptPart::uncertain);
+        notice.sayIf(!result.mends.empty(), DecryptPart::mended);
+        notice.sayIf(!result.unreadable.empty(), DecryptPart::unreadable);
+        notice.sayIf(!result.uncertain.empty(), DecryptPart::uncertain);
         if (!result.unreadable.empty()) {
             const std::size_t start =
                 std::min(result.unreadable.front().cyphertext.start, cyphertext.size());
@@ -108,8 +92,8 @@ DecryptNotice noticeDecryption(const DecryptResult& result, const DecryptPress& 
     }
     }
 
-    sayIf(result.seal != SealState::none, DecryptPart::seal);
-    sayIf(press.replacedText, DecryptPart::plaintextUndo);
+    notice.sayIf(result.seal != SealState::none, DecryptPart::seal);
+    notice.sayIf(press.replacedText, DecryptPart::plaintextUndo);
     const bool sealConfirms = result.seal == SealState::none || result.seal == SealState::whole ||
                               result.seal == SealState::mended;
     notice.warning = !result.key.usable() || press.replacedText ||

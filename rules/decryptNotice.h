@@ -6,9 +6,9 @@
 
 #include "message.h"
 #include "mistakenPress.h"
+#include "noticeParts.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -38,10 +38,8 @@ enum class DecryptLead { none, firstMend, firstForeign };
 
 inline constexpr int decryptPartCount = static_cast<int>(DecryptPart::plaintextUndo) + 1;
 
-struct DecryptNotice {
-    // The parts said, one bit each in the order of DecryptPart: says() asks for one, parts()
-    // lists them in the order they are said.
-    std::uint32_t said = 0;
+struct DecryptNotice : NoticeParts<DecryptPart, decryptPartCount> {
+    // The parts said (NoticeParts): says() asks for one, parts() lists them in their order.
     // A warning rather than information: a key that keys nothing, a replaced plaintext, any
     // finding on the cyphertext, or a seal that does not confirm the message.
     bool warning = false;
@@ -57,9 +55,6 @@ struct DecryptNotice {
     // The line of the cyphertext (from 1) where the first unreadable stretch begins: where it
     // should be sent again from.
     std::size_t fromLine = 1;
-
-    bool says(DecryptPart part) const { return (said >> static_cast<int>(part)) & 1U; }
-    std::vector<DecryptPart> parts() const;
 };
 
 // cyphertext: the text the Decrypt read, as its box holds it (its lines count for fromLine).

@@ -51,6 +51,12 @@ struct TextPlace {
     std::size_t length;
 };
 
+// A place as a box highlights it: a mark of no width cannot be seen, so an empty place covers
+// the character where it stands (where something was put back, say).
+inline TextPlace atLeastOneCharacter(const TextPlace& place) {
+    return {place.start, place.length > 0 ? place.length : 1};
+}
+
 struct TextScan {
     TextScan() = default;
     // The symbols are the text itself, a key or a plaintext: wiped before they are freed.

@@ -5,6 +5,7 @@
 #include "boxFiles.h"
 #include "capsLock.h"
 #include "decryptNotice.h"
+#include "encryptNotice.h"
 #include "enterPresses.h"
 #include "focusLook.h"
 #include "formLayout.h"
@@ -94,6 +95,34 @@ QString decryptWords(textRules::DecryptPart part, const textRules::DecryptResult
         return NoticeText::seal(result.seal, result.reading);
     case DecryptPart::plaintextUndo:
         return NoticeText::plaintextUndo();
+    }
+    return QString();
+}
+
+// A part of an Encrypt's notice in the window's words; replaced: what a replacement by plain
+// forms changed, in words already.
+QString encryptWords(textRules::EncryptPart part, const textRules::EncryptResult& result,
+                     const QString& replaced) {
+    using textRules::EncryptPart;
+    switch (part) {
+    case EncryptPart::keyRefused:
+        return NoticeText::keyRefused(result.key);
+    case EncryptPart::replaced:
+        return replaced;
+    case EncryptPart::keyReused:
+        return NoticeText::keyReused(result.reuse);
+    case EncryptPart::sealCure:
+        return NoticeText::sealCure();
+    case EncryptPart::keyGuessable:
+        return NoticeText::keyGuessable(result.strength);
+    case EncryptPart::keyUnused:
+        return NoticeText::keyUnused(result.key);
+    case EncryptPart::nothingToEncrypt:
+        return NoticeText::nothingToEncrypt();
+    case EncryptPart::leftOut:
+        return NoticeText::leftOut(result.plaintext);
+    case EncryptPart::cyphertextUndo:
+        return NoticeText::cyphertextUndo();
     }
     return QString();
 }
@@ -272,49 +301,41 @@ void frmVeldramo::encryptPlaintext() {
     const textRules::EncryptResult result = textRules::encryptMessage(
         view(txtKey->text()), view(plainText), &reuseWatch, chkSeal->isChecked());
     wipeText(plainText);
-    showEncrypted(result, txtCypher->toPlainText(), QString());
+    showEncrypted(result, txtCypher->toPlainText());
 }
 
 void frmVeldramo::showEncrypted(const textRules::EncryptResult& result,
-                                const QString& cyphertextBefore, const QString& replaced) {
+                                const QString& cyphertextBefore, std::size_t replaced,
+                                const QString& replacedSaid) {
+    const textRules::EncryptPress press =
+        textRules::judgeEncryptPress(result, view(cyphertextBefore));
+    const textRules::EncryptNotice told = textRules::noticeEncryption(result, press, replaced);
+    QStringList said;
+    for (const textRules::EncryptPart part : told.parts())
+        said << encryptWords(part, result, replacedSaid);
     if (!result.encrypted) {
         // The cyphertext box keeps what it holds; the key is what needs the user's attention.
         // The focus moves first, so that a screen reader speaks the notice after the box.
         txtKey->setFocus();
-        showNotice({NoticeText::keyRefused(result.key)}, true, nullptr, {}, {txtKey});
+        showNotice(said, told.warning, nullptr, {}, {txtKey});
         return;
     }
-    const textRules::EncryptPress press =
-        textRules::judgeEncryptPress(result, view(cyphertextBefore));
     replaceUndoably(txtCypher, fromSymbols(result.cyphertext));
-    // What the cipher left out of the plaintext will not come back at the other end.
-    // A reused or guessable key is a warning: the cyphertext may be read by others.
-    const QString reused = NoticeText::keyReused(result.reuse);
-    const QString guessable = NoticeText::keyGuessable(result.strength);
-    const QString unused = NoticeText::keyUnused(result.key);
     // Each part goes stale when what it speaks of changes: the plaintext always, the key and
     // the emptied cyphertext box where a part speaks of them.
     QList<QWidget*> subjects = {txtPlain};
-    if (!reused.isEmpty() || !guessable.isEmpty() || !unused.isEmpty())
+    if (told.aboutKey)
         subjects << txtKey;
-    if (press.replacedText)
+    if (told.says(textRules::EncryptPart::cyphertextUndo))
         subjects << txtCypher;
-    if (!result.plaintext.places.empty())
-        leadSaid = NoticeText::firstLeftOut(characterAt(txtPlain, result.plaintext.places.front()));
-    // Sealing is the cure for a key used again.
-    const bool noticed = showNotice(
-        {replaced, reused, reused.isEmpty() ? QString() : NoticeText::sealCure(), guessable, unused,
-         press.nothingToEncrypt ? NoticeText::nothingToEncrypt() : QString(),
-         NoticeText::leftOut(result.plaintext),
-         press.replacedText ? NoticeText::cyphertextUndo() : QString()},
-        !reused.isEmpty() || !guessable.isEmpty() || press.replacedText, txtPlain,
-        result.plaintext.places, subjects);
+    if (told.lead == textRules::EncryptLead::firstLeftOut)
+        leadSaid = NoticeText::firstLeftOut(characterAt(txtPlain, told.plaintextPlaces.front()));
     // Nothing to tell: a screen reader hears that the press did its work all the same.
-    if (!noticed)
+    if (!showNotice(said, told.warning, txtPlain, told.plaintextPlaces, subjects))
         announcer->say(NoticeText::encrypted(result.cyphertext.size()));
     // Letters with accents, other scripts, typographic marks and line breaks between words have
     // plain forms that the cipher keeps.
-    if (result.replaceable) {
+    if (told.offersReplacement) {
         notice->offer(tr("&Replace them and encrypt again"));
         offered = Offer::replace;
     }
@@ -397,7 +418,7 @@ void frmVeldramo::replacePlaintextAndEncrypt() {
     replaceUndoably(txtPlain, shown);
     wipeText(shown);
     secureWipe(replaced.text);
-    showEncrypted(replaced.result, txtCypher->toPlainText(), replacedSaid);
+    showEncrypted(replaced.result, txtCypher->toPlainText(), replaced.replaced, replacedSaid);
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "findings.h"
 
 #include "decryptNotice.h"
+#include "encryptNotice.h"
 #include "message.h"
 #include "mistakenPress.h"
 #include "replacement.h"
@@ -254,47 +255,19 @@ const char* reuseName(textRules::KeyReuse reuse) {
     return "firstMessage";
 }
 
-const char* partName(textRules::DecryptPart part) {
-    using textRules::DecryptPart;
-    switch (part) {
-    case DecryptPart::capsLock:
-        return "capsLock";
-    case DecryptPart::keyEmpty:
-        return "keyEmpty";
-    case DecryptPart::keyUnused:
-        return "keyUnused";
-    case DecryptPart::nothingToDecrypt:
-        return "nothingToDecrypt";
-    case DecryptPart::cyphertextInPlaintextBox:
-        return "cyphertextInPlaintextBox";
-    case DecryptPart::mended:
-        return "mended";
-    case DecryptPart::noise:
-        return "noise";
-    case DecryptPart::foreign:
-        return "foreign";
-    case DecryptPart::unreadable:
-        return "unreadable";
-    case DecryptPart::uncertain:
-        return "uncertain";
-    case DecryptPart::seal:
-        return "seal";
-    case DecryptPart::plaintextUndo:
-        return "plaintextUndo";
-    }
-    return "seal";
-}
-
-const char* leadName(textRules::DecryptLead lead) {
-    switch (lead) {
-    case textRules::DecryptLead::none:
-        return "none";
-    case textRules::DecryptLead::firstMend:
-        return "firstMend";
-    case textRules::DecryptLead::firstForeign:
-        return "firstForeign";
-    }
-    return "none";
+// What a notice says (its parts, one bit each in the order the rules give them), whether it
+// warns or speaks of the key, where it leads (the rules' lead, as its number) and what it
+// highlights, as the rules decide it: "notice":{...}, its brace left open for the fields that only
+// one press's notice has.
+void openNotice(JsonWriter& json, std::uint32_t said, bool warning, bool aboutKey, int lead,
+                const std::vector<textRules::TextPlace>& places) {
+    json.raw("\"notice\":{\"said\":").number(said).raw(",\"warning\":").boolean(warning);
+    json.raw(",\"aboutKey\":")
+        .boolean(aboutKey)
+        .raw(",\"lead\":")
+        .number(static_cast<std::uint64_t>(lead));
+    json.raw(",\"places\":");
+    writePlaces(json, places);
 }
 
 } // namespace
@@ -303,42 +276,29 @@ namespace {
 
 // An Encrypt's findings, inside the braces of the object they are written into.
 void writeEncryption(JsonWriter& json, const textRules::EncryptResult& result,
-                     std::u16string_view cyphertextBefore) {
+                     std::u16string_view cyphertextBefore, std::size_t replaced = 0) {
     writeKey(json, result.key);
     json.raw(",\"encrypted\":").boolean(result.encrypted).raw(",\"text\":");
     json.symbols(result.cyphertext).raw(",");
-    // Whether the page can offer to replace what was left out by plain forms.
-    json.raw("\"replaceable\":").boolean(result.replaceable).raw(",\"reuse\":\"");
-    json.raw(reuseName(result.reuse)).raw("\",\"strength\":{\"estimated\":");
+    json.raw("\"reuse\":\"").raw(reuseName(result.reuse)).raw("\",\"strength\":{\"estimated\":");
     // Whole seconds are enough for "in about 3 days".
-    json.boolean(result.strength.estimated).raw(",\"guessable\":");
-    json.boolean(result.strength.guessable()).raw(",\"seconds\":");
+    json.boolean(result.strength.estimated).raw(",\"seconds\":");
     json.number(static_cast<std::uint64_t>(std::min(result.strength.seconds, 1e18))).raw("},");
     writeScan(json, result.plaintext);
-    json.raw(",\"sealed\":").boolean(result.sealed);
-    const textRules::EncryptPress press =
-        textRules::judgeEncryptPress(result, cyphertextBefore);
-    json.raw(",\"press\":{\"nothingToEncrypt\":").boolean(press.nothingToEncrypt);
-    json.raw(",\"replacedText\":").boolean(press.replacedText).raw("}");
+    json.raw(",\"sealed\":").boolean(result.sealed).raw(",");
+    const textRules::EncryptNotice notice = textRules::noticeEncryption(
+        result, textRules::judgeEncryptPress(result, cyphertextBefore), replaced);
+    openNotice(json, notice.said, notice.warning, notice.aboutKey, static_cast<int>(notice.lead),
+               notice.plaintextPlaces);
+    // Whether the page can offer to replace what was left out by plain forms.
+    json.raw(",\"replaceable\":").boolean(notice.offersReplacement).raw("}");
 }
 
-// What a Decrypt's notice says, in its order, and what it highlights, as the rules decide it.
+// What a Decrypt's notice says, and in the plaintext box the places it cannot vouch for.
 void writeNotice(JsonWriter& json, const textRules::DecryptNotice& notice) {
-    json.raw("\"notice\":{\"parts\":[");
-    bool firstPart = true;
-    for (int part = 0; part < textRules::decryptPartCount; ++part)
-        if (notice.says(static_cast<textRules::DecryptPart>(part))) {
-            json.raw(firstPart ? "\"" : ",\"")
-                .raw(partName(static_cast<textRules::DecryptPart>(part)))
-                .raw("\"");
-            firstPart = false;
-        }
-    json.raw("],\"warning\":").boolean(notice.warning);
-    json.raw(",\"aboutKey\":").boolean(notice.aboutKey).raw(",\"lead\":\"");
-    json.raw(leadName(notice.lead)).raw("\",\"fromLine\":").number(notice.fromLine);
-    json.raw(",\"places\":");
-    writePlaces(json, notice.cyphertextPlaces);
-    json.raw(",\"doubted\":");
+    openNotice(json, notice.said, notice.warning, notice.aboutKey, static_cast<int>(notice.lead),
+               notice.cyphertextPlaces);
+    json.raw(",\"fromLine\":").number(notice.fromLine).raw(",\"doubted\":");
     writePlaces(json, notice.doubtedPlaintext);
     json.raw("}");
 }
@@ -354,8 +314,8 @@ std::string languageTag(std::u16string_view language) {
 } // namespace
 
 std::string encryptFindings(std::u16string_view key, std::u16string_view plaintext,
-                            textRules::KeyReuseWatch* watch,
-                            std::u16string_view cyphertextBefore, bool seal) {
+                            textRules::KeyReuseWatch* watch, std::u16string_view cyphertextBefore,
+                            bool seal) {
     // The cyphertext comes laid out in lines that survive mail and chat.
     const textRules::EncryptResult result = textRules::encryptMessage(key, plaintext, watch, seal);
     JsonWriter json(result.cyphertext.size());
@@ -392,24 +352,23 @@ std::string decryptFindings(std::u16string_view key, std::u16string_view cyphert
     json.raw(",\"readsAsMessage\":").boolean(textRules::readsAsMessage(result));
     const textRules::DecryptPress press =
         textRules::judgeDecryptPress(result, plaintextBefore, capsLockOn);
-    json.raw(",\"press\":{\"nothingToDecrypt\":").boolean(press.nothingToDecrypt);
-    json.raw(",\"cyphertextInPlaintextBox\":").boolean(press.cyphertextInPlaintextBox);
-    json.raw(",\"replacedText\":").boolean(press.replacedText);
-    json.raw(",\"capsLock\":").boolean(press.capsLock).raw("},");
+    // What the notice says of the press is in the notice; the offer to move the plaintext box's
+    // text is the page's own.
+    json.raw(",\"press\":{\"cyphertextInPlaintextBox\":").boolean(press.cyphertextInPlaintextBox);
+    json.raw("},");
     writeNotice(json, textRules::noticeDecryption(result, press, cyphertext));
     return json.raw("}").take();
 }
 
 std::string replaceFindings(std::u16string_view key, std::u16string_view plaintext,
-                            textRules::KeyReuseWatch* watch,
-                            std::u16string_view cyphertextBefore, std::u16string_view language,
-                            bool seal) {
+                            textRules::KeyReuseWatch* watch, std::u16string_view cyphertextBefore,
+                            std::u16string_view language, bool seal) {
     const std::string tag = languageTag(language);
     textRules::ReplacedEncryption replaced =
         textRules::replaceAndEncrypt(key, plaintext, tag, watch, seal);
     JsonWriter json(replaced.result.cyphertext.size() + replaced.text.size());
     json.raw("{");
-    writeEncryption(json, replaced.result, cyphertextBefore);
+    writeEncryption(json, replaced.result, cyphertextBefore, replaced.replaced);
     json.raw(",\"replacement\":{\"text\":").text(replaced.text).raw(",\"replaced\":");
     secureWipe(replaced.text);
     json.number(replaced.replaced).raw(",\"forms\":[");

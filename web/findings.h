@@ -13,21 +13,21 @@
 namespace webFindings {
 
 // {"key":{"characters":n,"unused":n,"usable":bool},"encrypted":bool,"text":"cyphertext",
-// "replaceable":bool,"reuse":"firstMessage","strength":{"estimated":bool,"guessable":bool,
-// "seconds":n},"scan":{...}}
-// "press":{"nothingToEncrypt":bool,"replacedText":bool}
-// "sealed":bool
+// "reuse":"firstMessage","strength":{"estimated":bool,"seconds":n},"scan":{...},"sealed":bool,
+// "notice":{"said":n,"warning":bool,"aboutKey":bool,"lead":n,
+// "places":[[start,length]],"replaceable":bool}}, where said has a bit for each part of
+// the notice, in the order of textRules::EncryptPart, and lead is an EncryptLead as its number.
 // watch, when given, remembers for the page's life which keys encrypted which messages;
 // cyphertextBefore is what the cyphertext box held before the press; seal seals the message.
 std::string encryptFindings(std::u16string_view key, std::u16string_view plaintext,
                             textRules::KeyReuseWatch* watch,
                             std::u16string_view cyphertextBefore = {}, bool seal = false);
 // {"key":{...},"text":"mended plaintext","reading":"text","mends":[kind],
-// "unreadable":n,"uncertain":n,"scan":{...},
-// "readsAsMessage":bool,"press":{"nothingToDecrypt":bool,"cyphertextInPlaintextBox":bool,
-// "replacedText":bool,"capsLock":bool},"seal":"none","notice":{"parts":["mended",...],
-// "warning":bool,"aboutKey":bool,"lead":"firstMend","fromLine":n,"places":[[start,length]],
-// "doubted":[[start,length]]}}
+// "unreadable":n,"uncertain":n,"scan":{...},"readsAsMessage":bool,
+// "press":{"cyphertextInPlaintextBox":bool},"seal":"none","notice":{"said":n,"warning":bool,
+// "aboutKey":bool,"lead":n,"places":[[start,length]],"fromLine":n,"doubted":[[start,length]]}},
+// where said has a bit for each part of the notice, in the order of textRules::DecryptPart, and
+// lead is a textRules::DecryptLead as its number.
 // plaintextBefore is what the plaintext box held before the press.
 std::string decryptFindings(std::u16string_view key, std::u16string_view cyphertext,
                             std::u16string_view plaintextBefore = {}, bool capsLockOn = false);

@@ -183,18 +183,7 @@
     }
 
     // How many of the key's characters go unused, never which: the key is the secret.
-    function keyUnused(key) {
-        if (!key.usable || key.unused === 0)
-            return "";
-        return wording("keyUnused", key.unused);
-    }
-
-    // One key, one message: two cyphertexts under one key give each other away.
-    function keyReused(reuse) {
-        if (reuse !== "otherMessage")
-            return "";
-        return wording("keyReused");
-    }
+    const keyUnused = (key) => wording("keyUnused", key.unused);
 
     function guessTime(seconds) {
         const minute = 60, hour = 60 * minute, day = 24 * hour, month = 30.44 * day, year = 365.25 * day;
@@ -214,18 +203,8 @@
         return wording("years", about(seconds / year));
     }
 
-    function keyGuessable(strength) {
-        if (!strength.guessable)
-            return "";
-        return arg(wording("keyGuessable"), guessTime(strength.seconds));
-    }
-
-    function leftOut(scan) {
-        if (scan.leftOut === 0)
-            return "";
-        return arg(wording("leftOut", scan.leftOut),
-            kindList(scan.groups, true));
-    }
+    const keyGuessable = (strength) => arg(wording("keyGuessable"), guessTime(strength.seconds));
+    const leftOut = (scan) => arg(wording("leftOut", scan.leftOut), kindList(scan.groups, true));
 
     // readable: the plaintext reads as the message all the same, so nothing was garbled.
     function foreign(scan, readable) {
@@ -288,13 +267,6 @@
         default:
             return "";
         }
-    }
-
-    // Sealing is the cure for a key used again.
-    function sealCure(reuse) {
-        if (reuse !== "otherMessage")
-            return "";
-        return wording("sealCure");
     }
 
     // A press that the user most likely did not mean, and the way back from it.
@@ -488,6 +460,10 @@
 
     // ---- The presses ----
 
+    // A notice's words: its "said" has a bit for each part, in the order the rules say them,
+    // and words has each part's words in that order.
+    const partsSaid = (said, words) => words.filter((part, bit) => (said >> bit) & 1).map((part) => part());
+
     let pressing = false;
 
     // Whether the browser's undo can bring back what box held once its text is replaced by text.
@@ -504,51 +480,58 @@
         // The plaintext box then shows exactly what is encrypted; undo brings the original back.
         if (replaced)
             replaceText(txtPlain, replaced.text);
+        // What the notice says, in which order, and what it highlights, as the rules decide.
+        const notice = findings.notice;
+        // In the order of EncryptPart (rules/encryptNotice.h).
+        const said = partsSaid(notice.said, [
+            // keyRefused
+            () => keyRefused(findings.key),
+            // replaced: which characters became which, "è (e), é (e)"
+            () => {
+                const forms = replaced.forms.slice(0, namedPerKind)
+                    .map(([codePoint, form]) => arg(wording("bracketed"), String.fromCodePoint(codePoint), form));
+                if (replaced.forms.length > namedPerKind)
+                    forms.push(wording("andMore", replaced.forms.length - namedPerKind));
+                return arg(wording("replaced", replaced.replaced), forms.join(wording("series")));
+            },
+            // keyReused, sealCure, keyGuessable, keyUnused, nothingToEncrypt, leftOut
+            () => wording("keyReused"),
+            () => wording("sealCure"),
+            () => keyGuessable(findings.strength),
+            () => keyUnused(findings.key),
+            nothingToEncrypt,
+            () => leftOut(findings.scan),
+            // cyphertextUndo, not offered beyond the browser's undo
+            () => undoable(before, findings.text) ? cyphertextUndo() : "",
+        ]);
         if (!findings.encrypted) {
             // The cyphertext box keeps what it holds; the key is what needs the user's attention.
             // The focus moves first, so that a screen reader reads the notice after the box.
             txtKey.focus();
-            showNotice([keyRefused(findings.key)], true, null, null, null, [txtKey]);
+            showNotice(said, notice.warning, null, null, null, [txtKey]);
             return;
         }
         replaceText(txtCypher, findings.text);
-        const mistake = findings.press;
-        const undo = mistake.replacedText && undoable(before, findings.text);
-        // Which characters became which: "è (e), é (e)".
-        const forms = replaced ? replaced.forms.slice(0, namedPerKind)
-            .map(([codePoint, form]) => arg(wording("bracketed"), String.fromCodePoint(codePoint), form)) : [];
-        if (replaced && replaced.forms.length > namedPerKind)
-            forms.push(wording("andMore", replaced.forms.length - namedPerKind));
-        const replacedWords = replaced && replaced.replaced
-            ? arg(wording("replaced", replaced.replaced), forms.join(wording("series")))
-            : "";
         // What the cipher left out of the plaintext will not come back at the other end,
         // unless it has plain forms that the cipher takes.
-        const action = findings.replaceable
+        const action = notice.replaceable
             ? { caption: "&Replace them and encrypt again", run: replaceAndEncrypt }
             : null;
-        // A reused or guessable key is a warning: the cyphertext may be read by others.
-        const reused = keyReused(findings.reuse);
-        const guessable = keyGuessable(findings.strength);
-        const unused = keyUnused(findings.key);
         // Each part goes stale when what it speaks of changes: the plaintext always, the key and
         // the emptied cyphertext box where a part speaks of them.
         const subjects = [txtPlain];
-        if (reused || guessable || unused)
+        if (notice.aboutKey)
             subjects.push(txtKey);
-        if (mistake.replacedText)
+        // Bit 8: cyphertextUndo.
+        if ((notice.said >> 8) & 1)
             subjects.push(txtCypher);
-        const places = findings.scan.places;
-        const leadSaid = places.length > 0
+        const places = notice.places;
+        // Lead 1: the first character left out.
+        const leadSaid = notice.lead === 1
             ? arg(wording("firstLeftOut"), oneCharacter(findings.scan, txtPlain.value.codePointAt(places[0][0])))
             : "";
-        const noticed = showNotice([replacedWords, reused, sealCure(findings.reuse), guessable, unused,
-            mistake.nothingToEncrypt ? nothingToEncrypt() : "", leftOut(findings.scan),
-            undo ? cyphertextUndo() : ""],
-            reused !== "" || guessable !== "" || mistake.replacedText, txtPlain, places,
-            action, subjects, leadSaid);
         // Nothing to tell: a screen reader hears that the press did its work all the same.
-        if (!noticed)
+        if (!showNotice(said, notice.warning, txtPlain, places, action, subjects, leadSaid))
             say(wording("encrypted", findings.text.length));
     }
 
@@ -579,28 +562,30 @@
         // What the notice says, in which order, and what it highlights, as the rules decide.
         const notice = findings.notice;
         const scan = findings.scan;
-        const words = {
-            capsLock: capsLockOn,
-            keyEmpty: () => keyEmptyOnDecrypt(findings.key),
-            keyUnused: () => keyUnused(findings.key),
+        // In the order of DecryptPart (rules/decryptNotice.h): capsLock, keyEmpty, keyUnused,
+        // nothingToDecrypt, cyphertextInPlaintextBox, mended, noise, foreign, unreadable,
+        // uncertain, seal, plaintextUndo (not offered beyond the browser's undo).
+        const said = partsSaid(notice.said, [
+            capsLockOn,
+            () => keyEmptyOnDecrypt(findings.key),
+            () => keyUnused(findings.key),
             nothingToDecrypt,
             cyphertextInPlaintextBox,
-            mended: () => mended(findings.mends),
+            () => mended(findings.mends),
             noise,
-            foreign: () => foreign(scan, findings.readsAsMessage),
-            unreadable: () => unreadable(findings.unreadable, notice.fromLine),
-            uncertain: () => uncertain(findings.uncertain),
-            seal: () => sealWords(findings.seal, findings.reading),
-            // Beyond the browser's undo, the way back is not offered.
-            plaintextUndo: () => undoable(before, findings.text) ? plaintextUndo() : "",
-        };
-        const said = notice.parts.map((part) => words[part]());
+            () => foreign(scan, findings.readsAsMessage),
+            () => unreadable(findings.unreadable, notice.fromLine),
+            () => uncertain(findings.uncertain),
+            () => sealWords(findings.seal, findings.reading),
+            () => undoable(before, findings.text) ? plaintextUndo() : "",
+        ]);
         // The cyphertext always; the key where a part speaks of it; the plaintext where the way
         // back is told, which is done once taken.
         const subjects = [txtCypher];
         if (notice.aboutKey)
             subjects.push(txtKey);
-        if (notice.parts.includes("plaintextUndo") && undoable(before, findings.text))
+        // Bit 11: plaintextUndo.
+        if ((notice.said >> 11) & 1 && undoable(before, findings.text))
             subjects.push(txtPlain);
         // What looks like a cyphertext in the plaintext's box moves to its own and is decrypted.
         const action = mistake.cyphertextInPlaintextBox
@@ -608,9 +593,10 @@
             : null;
         const places = notice.places;
         let leadSaid = "";
-        if (notice.lead === "firstMend")
+        // Lead 1: the first mend; 2: the first character that no cyphertext holds.
+        if (notice.lead === 1)
             leadSaid = arg(wording("firstMended"), mendWords(findings.mends[0], 1));
-        else if (notice.lead === "firstForeign")
+        else if (notice.lead === 2)
             leadSaid = arg(wording("firstForeign"), oneCharacter(scan, txtCypher.value.codePointAt(places[0][0])));
         if (showNotice(said, notice.warning, txtCypher, places, action, subjects, leadSaid)) {
             // In the plaintext box, the characters the decryption cannot vouch for.

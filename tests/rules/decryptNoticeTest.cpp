@@ -1,5 +1,6 @@
 #include "decryptNotice.h"
 #include "caseName.h"
+#include "noticeCases.h"
 #include "unicodeText.h"
 
 #include <gtest/gtest.h>
@@ -45,22 +46,11 @@ TEST_P(DecryptNoticeTest, SaysAndHighlights) {
     DecryptPress press;
     row.make(result, press);
     const DecryptNotice notice = noticeDecryption(result, press, row.cyphertext);
-    EXPECT_EQ(notice.parts(), row.parts);
-    EXPECT_EQ(notice.warning, row.warning);
-    EXPECT_EQ(notice.aboutKey, row.aboutKey);
-    ASSERT_EQ(notice.cyphertextPlaces.size(), row.cyphertextPlaces.size());
-    for (std::size_t index = 0; index < row.cyphertextPlaces.size(); ++index) {
-        EXPECT_EQ(notice.cyphertextPlaces[index].start, row.cyphertextPlaces[index].start) << index;
-        EXPECT_EQ(notice.cyphertextPlaces[index].length, row.cyphertextPlaces[index].length)
-            << index;
-    }
+    expectSaid(notice, row);
+    expectPlaces(notice.cyphertextPlaces, row.cyphertextPlaces);
     EXPECT_EQ(notice.lead, row.lead);
-    ASSERT_EQ(notice.doubtedPlaintext.size(), row.doubtedPlaintext.size());
-    for (std::size_t index = 0; index < row.doubtedPlaintext.size(); ++index)
-        EXPECT_EQ(notice.doubtedPlaintext[index].start, row.doubtedPlaintext[index].start) << index;
+    expectPlaces(notice.doubtedPlaintext, row.doubtedPlaintext);
     EXPECT_EQ(notice.fromLine, row.fromLine);
-    for (const Part part : row.parts)
-        EXPECT_TRUE(notice.says(part));
 }
 
 // Each row: what the window, the page and the command line said of such a result before the

@@ -140,6 +140,7 @@ private slots:
     void noticeGoesWithTheKeyItSpeaksOf_data();
     void noticeGoesWithTheKeyItSpeaksOf();
     void capsLockIsSaidFirstWhenNoiseComes();
+    void encryptSaysItsPartsInTheRulesOrder();
 
     void pressesConvertTheWholeBox_data();
     void pressesConvertTheWholeBox();
@@ -1349,6 +1350,26 @@ void windowTest::noticeGoesWithTheKeyItSpeaksOf() {
     QTest::keyClick(key(), Qt::Key_End);
     QTest::keyClicks(key(), "x");
     QCOMPARE(noticeText().isEmpty(), goesWithTheKey);
+}
+
+void windowTest::encryptSaysItsPartsInTheRulesOrder() {
+    // A second message under a key soon guessed, with a character the cipher does not use, and
+    // a plaintext that loses an accent: the key's dangers with their cure first, then what the
+    // key and the text lost, then where the highlight leads.
+    key()->setText("abc~");
+    plain()->setPlainText("meet at noon");
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    plain()->setPlainText(QString::fromUtf8("caf\u00e9 at nine"));
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    const QStringList lines = noticeText().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 6);
+    QCOMPARE(lines[0], NoticeText::keyReused(textRules::KeyReuse::otherMessage));
+    QCOMPARE(lines[1], NoticeText::sealCure());
+    QVERIFY2(lines[2].contains("could be guessed"), qPrintable(lines[2]));
+    QCOMPARE(lines[3], NoticeText::keyUnused({4, 1}));
+    QVERIFY2(lines[4].startsWith("1 character left out"), qPrintable(lines[4]));
+    QVERIFY2(lines[5].contains("F8"), qPrintable(lines[5]));
+    QCOMPARE(plain()->extraSelections().size(), 1);
 }
 
 void windowTest::capsLockIsSaidFirstWhenNoiseComes() {

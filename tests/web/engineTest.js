@@ -83,17 +83,18 @@ createVeldramoEngine().then((engine) => {
 
     let encrypted = 0;
     // The native rules estimate a key with Debian's zxcvbn; the page's module is built without
-    // it (emscripten has no copy) and says so in each finding, which is then all it can differ in.
-    const withoutEstimate = (findings) => {
-        if (findings.strength && !findings.strength.estimated)
-            return { ...findings, strength: undefined };
-        return findings;
-    };
+    // it (emscripten has no copy) and says so in each finding, which is then all it can differ in,
+    // with what follows from it: the notice of a key the native rules find guessable.
+    const withoutEstimate = (findings, guessable) =>
+        ({ ...findings, strength: undefined, notice: guessable ? undefined : findings.notice });
     presses.forEach(([press, key, text, before = "", capsLock = false, language = ""], index) => {
         const findings = engine.press(press, key, text, before, capsLock, language);
         const native = JSON.parse(expected[index]);
-        assert.deepStrictEqual(withoutEstimate(findings),
-            findings.strength && !findings.strength.estimated ? { ...native, strength: undefined } : native,
+        const unestimated = findings.strength && !findings.strength.estimated;
+        // Bit 4 of an Encrypt's notice: EncryptPart::keyGuessable (only an Encrypt has a strength).
+        const guessable = Boolean((native.notice.said >> 4) & 1);
+        assert.deepStrictEqual(unestimated ? withoutEstimate(findings, guessable) : findings,
+            unestimated ? withoutEstimate(native, guessable) : native,
             `press ${index} (${press}) differs from the native rules`);
         if (findings.encrypted) {
             ++encrypted;

@@ -374,7 +374,8 @@ class PageTests:
         cyphertext = self.native.press("encrypt", "river stone", self.MESSAGE)["text"]
         changed = cyphertext[:30] + "x" * 16 + cyphertext[46:]
         notice = self.native.press("decrypt", "river stone", changed)["notice"]
-        self.assertIn("unreadable", notice["parts"])
+        # Bit 8 of a Decrypt's notice: DecryptPart::unreadable.
+        self.assertTrue((notice["said"] >> 8) & 1, notice)
         self.set("txtKey", "river stone")
         self.set("txtCypher", changed)
         self.browser.click("cmdDecrypt")
