@@ -6,6 +6,8 @@
 
 namespace textRules::mending {
 
+thread_local KeptBuffer<std::string> Keystream::kept;
+
 // Between two sites the given symbols take one unit each; those that stand for a typographic
 // character take its place.
 TextPlace Mender::placeOfGiven(std::size_t index) const {

@@ -57,7 +57,9 @@ private:
         for (; had < length; had += std::min(piece, length - had))
             coder.drawKeystream(values + had, std::min(piece, length - had));
     }
-    static inline thread_local KeptBuffer<std::string> kept;
+    // Defined in mender.cpp: an inline thread-local member gets its initialiser defined in
+    // every object that includes it under mingw.
+    static thread_local KeptBuffer<std::string> kept;
     clsCoder coder;
     std::string drawn;
 };
