@@ -64,6 +64,13 @@ textRules::FileKind kindOf(mode_t mode) {
 
 // Reads descriptor to its end or to enough bytes; 0, or the errno of the failure.
 int readDescriptor(int descriptor, std::string& bytes) {
+    // Room for all of it from the start: a buffer that grows is copied and the old one wiped
+    // at every step, which for a long text costs more than the reading. A file's size is
+    // known, and one byte more shows its end; a pipe's is not, and room never written into
+    // costs no memory.
+    struct stat found {};
+    const bool regular = ::fstat(descriptor, &found) == 0 && S_ISREG(found.st_mode);
+    bytes.reserve(regular ? std::min(static_cast<std::size_t>(found.st_size) + 1, enough) : enough);
     char piece[pieceSize];
     int failure = 0;
     while (bytes.size() < enough) {
