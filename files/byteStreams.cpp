@@ -36,21 +36,23 @@ void setBinary([[maybe_unused]] FILE* stream) {
 #endif
 }
 
+constexpr std::size_t enough = textRules::mostTextFileBytes + 1;
+constexpr std::size_t pieceSize = std::size_t{1} << 16;
+
 // Appends a piece to bytes; a buffer that grows is copied into a larger one and the old one
-// wiped, so that no part of a key or a plaintext is left in memory given back.
+// wiped, so that no part of a key or a plaintext is left in memory given back. It grows four
+// times larger at a step, so that the copies on the way add up to a third of its room at most,
+// and never past the most that is read.
 void appendWiping(std::string& bytes, const char* piece, std::size_t size) {
     if (bytes.size() + size > bytes.capacity()) {
         std::string larger;
-        larger.reserve(std::max(bytes.capacity() * 2, bytes.size() + size));
+        larger.reserve(std::max(std::min(bytes.capacity() * 4, enough), bytes.size() + size));
         larger.append(bytes);
         secureWipe(bytes);
         bytes.swap(larger);
     }
     bytes.append(piece, size);
 }
-
-constexpr std::size_t enough = textRules::mostTextFileBytes + 1;
-constexpr std::size_t pieceSize = std::size_t{1} << 16;
 
 #ifndef _WIN32
 
@@ -64,6 +66,11 @@ textRules::FileKind kindOf(mode_t mode) {
 
 // Reads descriptor to its end or to enough bytes; 0, or the errno of the failure.
 int readDescriptor(int descriptor, std::string& bytes) {
+    // A file's size is known: room for all of it at once, and one byte more shows its end. A
+    // pipe's is not, and its buffer grows as it is read.
+    struct stat found {};
+    if (::fstat(descriptor, &found) == 0 && S_ISREG(found.st_mode) && found.st_size >= 0)
+        bytes.reserve(std::min(static_cast<std::size_t>(found.st_size) + 1, enough));
     char piece[pieceSize];
     int failure = 0;
     while (bytes.size() < enough) {

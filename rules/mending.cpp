@@ -185,6 +185,9 @@ MendedDecryption decryptMended(std::string_view key, std::u16string_view cyphert
         // Through plain pointers, since a store to a string's char may alias the string itself,
         // which keeps the compiler from vectorising.
         const std::size_t length = mender.plaintext.size();
+        // One more, for the line break that a text file ends with: a caller that writes one
+        // adds it without copying the plaintext into a larger buffer.
+        exact.reserve(length + 1);
         exact.resize(length);
         char* const symbols = exact.data();
         const char16_t* const plaintext = mender.plaintext.data();

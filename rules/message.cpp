@@ -100,7 +100,7 @@ DecryptResult decryptPlain(std::u16string_view key, std::u16string_view cypherte
     DecryptResult result;
     const KeyReading keyReading = readKey(key);
     result.key = keyReading.check;
-    result.cyphertext = scanText(cyphertext);
+    result.cyphertext = scanText(cyphertext, TextPath::blocks, ScanKeeps::countOnly);
     MendedDecryption mended = mend ? decryptMended(keyReading.symbols, cyphertext)
                                    : decryptUnmended(keyReading.symbols, cyphertext);
     result.exact = std::move(mended.exact);
@@ -136,7 +136,7 @@ DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cypher
     }
     DecryptResult result;
     result.key = checkKey(key);
-    result.cyphertext = scanText(cyphertext);
+    result.cyphertext = scanText(cyphertext, TextPath::blocks, ScanKeeps::countOnly);
     result.seal = sealed.state;
     result.exact = std::move(sealed.body.exact);
     result.plaintext = std::move(sealed.body.mended);

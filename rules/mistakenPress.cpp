@@ -19,7 +19,7 @@ bool looksLikeCyphertext(std::u16string_view text) {
 DecryptPress judgeDecryptPress(const DecryptResult& result, std::u16string_view plaintextBefore,
                                bool capsLockOn) {
     DecryptPress press;
-    press.nothingToDecrypt = result.cyphertext.symbols.empty();
+    press.nothingToDecrypt = result.cyphertext.symbolCount == 0;
     press.cyphertextInPlaintextBox = press.nothingToDecrypt && looksLikeCyphertext(plaintextBefore);
     const bool noise = result.reading == Reading::noise;
     // A box that held the very result lost nothing.

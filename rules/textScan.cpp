@@ -169,10 +169,12 @@ std::size_t TextScan::count(CharacterKind kind) const {
     return 0;
 }
 
-TextScan scanText(std::u16string_view text, TextPath path) {
+TextScan scanText(std::u16string_view text, TextPath path, ScanKeeps keeps) {
     TextScan scan;
-    scan.symbols.resize(text.size());
-    char* kept = scan.symbols.data();
+    const bool keeping = keeps == ScanKeeps::symbols;
+    if (keeping)
+        scan.symbols.resize(text.size());
+    std::size_t symbolCount = 0;
     const char16_t* const units = text.data();
 
     std::array<LeftOutGroup, kindCount> groups{};
@@ -191,8 +193,9 @@ TextScan scanText(std::u16string_view text, TextPath path) {
             while (text.size() - index >= block) {
                 if (!allSymbols(units + index))
                     break;
-                narrow(units + index, kept);
-                kept += block;
+                if (keeping)
+                    narrow(units + index, scan.symbols.data() + symbolCount);
+                symbolCount += block;
                 index += block;
             }
             if (index == text.size())
@@ -200,7 +203,9 @@ TextScan scanText(std::u16string_view text, TextPath path) {
         }
         const char16_t unit = text[index];
         if (isSymbol(static_cast<char32_t>(unit))) {
-            *kept++ = static_cast<char>(unit);
+            if (keeping)
+                scan.symbols[symbolCount] = static_cast<char>(unit);
+            ++symbolCount;
             ++index;
             continue;
         }
@@ -229,7 +234,9 @@ TextScan scanText(std::u16string_view text, TextPath path) {
         }
         index += point.units;
     }
-    scan.symbols.resize(static_cast<std::size_t>(kept - scan.symbols.data()));
+    if (keeping)
+        scan.symbols.resize(symbolCount);
+    scan.symbolCount = symbolCount;
     // The groups are indexed by kind, so they come out in the order of CharacterKind.
     for (std::size_t kind = 0; kind < kindCount; ++kind) {
         if (groups[kind].count == 0)

@@ -66,8 +66,10 @@ struct TextScan {
     TextScan& operator=(const TextScan&) = default;
     TextScan& operator=(TextScan&&) = default;
 
-    // The symbols in order: the text the engine takes.
+    // The symbols in order: the text the engine takes; empty when the scan counted them only.
     std::string symbols;
+    // How many symbols the text holds, kept or not.
+    std::size_t symbolCount = 0;
     // Every character left out, a "\r\n" counting as one.
     std::size_t leftOut = 0;
     // The kinds present, in the order of CharacterKind.
@@ -85,7 +87,12 @@ struct TextScan {
 
 inline constexpr std::size_t placeLimit = 10000;
 
-TextScan scanText(std::u16string_view text, TextPath path = TextPath::blocks);
+// What a scan keeps of the symbols: a cyphertext's are read again by the mender, and a copy of
+// them as long as the text is not worth its memory there.
+enum class ScanKeeps { symbols, countOnly };
+
+TextScan scanText(std::u16string_view text, TextPath path = TextPath::blocks,
+                  ScanKeeps keeps = ScanKeeps::symbols);
 
 // Copies the run of symbols that `units` starts with, `count` units at most, into `symbols` as
 // bytes, whole blocks of them at a time, and returns its length. `symbols` has room for

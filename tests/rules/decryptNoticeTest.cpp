@@ -22,6 +22,7 @@ DecryptResult whole() {
     result.key = {11, 0};
     result.reading = Reading::text;
     result.cyphertext.symbols = "0UaV.*w!Ne:RZ?u&3Rg";
+    result.cyphertext.symbolCount = result.cyphertext.symbols.size();
     return result;
 }
 
@@ -104,6 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{"CyphertextInThePlaintextBox",
                    [](DecryptResult& result, DecryptPress& press) {
                        result.cyphertext.symbols.clear();
+                       result.cyphertext.symbolCount = 0;
                        result.reading = Reading::tooShort;
                        press.nothingToDecrypt = press.cyphertextInPlaintextBox = true;
                        press.replacedText = true;
