@@ -10,6 +10,7 @@
 
 #include "clsCoder.h"
 #include "cyphertextLayout.h"
+#include "keyAndText.h"
 #include "mending.h"
 #include "textModel.h"
 #include "textScan.h"
@@ -111,13 +112,10 @@ void checkClean(std::string_view key, std::string_view plaintext) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const std::size_t split = input.find('\0');
-    const std::string_view key = split == std::string_view::npos ? "" : input.substr(0, split);
-    const std::string_view rest = split == std::string_view::npos ? input : input.substr(split + 1);
-    if (data[0] % 2 == 0)
-        checkAnyText(key, rest);
+    const KeyAndText input = keyAndText(data, size);
+    if (input.firstCheck)
+        checkAnyText(input.key, input.text);
     else
-        checkClean(key, rest);
+        checkClean(input.key, input.text);
     return 0;
 }

@@ -9,6 +9,7 @@
 // sealed, must open whole, and is changed in one place, which must never open as anything but
 // the message that was sealed.
 
+#include "keyAndText.h"
 #include "message.h"
 #include "seal.h"
 #include "unicodeText.h"
@@ -109,13 +110,10 @@ void checkSealed(std::string_view key, std::string_view rest) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
-    const std::size_t split = input.find('\0');
-    const std::string_view key = split == std::string_view::npos ? "" : input.substr(0, split);
-    const std::string_view rest = split == std::string_view::npos ? input : input.substr(split + 1);
-    if (data[0] % 2 == 0)
-        checkAnyText(key, rest);
+    const KeyAndText input = keyAndText(data, size);
+    if (input.firstCheck)
+        checkAnyText(input.key, input.text);
     else
-        checkSealed(key, rest);
+        checkSealed(input.key, input.text);
     return 0;
 }
