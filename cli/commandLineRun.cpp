@@ -348,8 +348,8 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         result = std::move(encryption.cyphertext);
         secureWipe(replaced.text);
     } else {
-        textRules::DecryptResult decryption =
-            textRules::decryptMessage(key.key, text.text, !parser.isSet(options.exact));
+        textRules::DecryptResult decryption = textRules::decryptMessage(
+            key.key, text.text, !parser.isSet(options.exact), textRules::PlaintextForm::bytes);
         progress.reset();
         // What a script can trust: written either way, but told by the status.
         readable = textRules::readsAsMessage(decryption);
@@ -360,7 +360,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
                       decryptWords(part, decryption, told, readable, parser.isSet(options.exact)));
         // Unmended, the plaintext is the cipher's symbols, already the bytes to write.
         result = decryption.mends.empty() ? std::move(decryption.exact)
-                                          : textRules::toUtf8(decryption.plaintext);
+                                          : textRules::plaintextUtf8(decryption);
     }
     secureWipe(key.key);
     secureWipe(text.text);

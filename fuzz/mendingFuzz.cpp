@@ -35,7 +35,7 @@ std::u16string boxText(std::string_view bytes) {
 // given as unreadable or uncertain, that read as noise beyond doubt: each below a bit by 30 bits
 // or more in all, twice what the mender's own scan reports. Letters and digits alone are a code.
 bool unreportedNoise(const textRules::MendedDecryption& result) {
-    const std::u16string& plaintext = result.mended;
+    const std::u16string plaintext = textRules::widenPlaintext(result.plaintext());
     std::vector<bool> reported(plaintext.size(), false);
     for (const auto* places : {&result.unreadable, &result.uncertain})
         for (const textRules::MarkedPlace& place : *places)
@@ -76,16 +76,17 @@ void checkAnyText(std::string_view key, std::string_view bytes) {
     coder.newCoding(key);
     if (result.exact != coder.decrypt(textRules::scanText(text).symbols))
         std::abort();
-    if (!result.changed() && result.mended != textRules::fromSymbols(result.exact))
+    // With no mend the plaintext is the exact decryption, held once.
+    if (!result.changed() && !result.mended.empty())
         std::abort();
     for (const textRules::Mend& mend : result.mends)
         if (mend.cyphertext.start + mend.cyphertext.length > text.size() ||
-            mend.plaintext.start + mend.plaintext.length > result.mended.size())
+            mend.plaintext.start + mend.plaintext.length > result.plaintext().size())
             std::abort();
     for (const auto* places : {&result.unreadable, &result.uncertain})
         for (const textRules::MarkedPlace& place : *places)
             if (place.cyphertext.start + place.cyphertext.length > text.size() ||
-                place.plaintext.start + place.plaintext.length > result.mended.size())
+                place.plaintext.start + place.plaintext.length > result.plaintext().size())
                 std::abort();
     if (result.readsAsMessage() && result.reading == textRules::Reading::text &&
         unreportedNoise(result))
@@ -101,8 +102,7 @@ void checkClean(std::string_view key, std::string_view plaintext) {
     for (const std::string& given : {cyphertext, textRules::layOutCyphertext(cyphertext)}) {
         const textRules::MendedDecryption result =
             textRules::decryptMended(key, textRules::fromSymbols(given));
-        if (result.changed() || result.exact != exact ||
-            result.mended != textRules::fromSymbols(exact))
+        if (result.changed() || result.exact != exact || !result.mended.empty())
             std::abort();
     }
 }

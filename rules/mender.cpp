@@ -46,7 +46,7 @@ void Mender::apply(const Edit& edit, const Site* site) {
             mend.cyphertext = site->place;
         for (const char symbol : part.insert) {
             const std::int16_t value = decryptValue(valueOf(symbol), keys.at(position.stream++));
-            plaintext.push_back(static_cast<char16_t>(valueSymbol(value)));
+            plaintext.push_back(valueSymbol(value));
             position.previous = value;
         }
         if (part.lost > 0) {
@@ -531,14 +531,14 @@ bool Mender::readTo(std::size_t stop) {
     const unsigned char* const keyValues = keys.from(position.stream, stop - first) - first;
     const std::size_t plaintextStart = plaintext.size();
     plaintext.resize(plaintextStart + stop - first);
-    char16_t* const out = plaintext.data() + plaintextStart - first;
+    char* const out = plaintext.data() + plaintextStart - first;
     const char* const givenSymbols = given.data();
     // The plaintext of the whole stretch first, many symbols at a time: a symbol's value is the
     // given symbol's less the keystream's. What lies past an early stop is cut off below.
     for (std::size_t index = first; index < stop; ++index) {
         const int difference = valueOf(givenSymbols[index]) - keyValues[index];
-        out[index] = static_cast<char16_t>(valueSymbol(
-            static_cast<std::int16_t>(difference + (difference <= 0 ? alphabetSize : 0))));
+        out[index] = valueSymbol(
+            static_cast<std::int16_t>(difference + (difference <= 0 ? alphabetSize : 0)));
     }
     std::int8_t* const read = scores.data();
     // Its address held once: a table of vague linkage is reached through the global offset
@@ -600,12 +600,14 @@ bool Mender::readTo(std::size_t stop) {
             const std::span<std::int8_t> older = ring(index - windowLength, windowLength);
             std::copy(older.begin(), older.end(), recent);
             std::copy_n(read, windowLength - older.size(), recent + older.size());
-            const char16_t* const symbols = out + index;
+            const char* const symbols = out + index;
             long sum = window;
             long added = 0;
             std::size_t done = 0;
             while (done < count) {
-                const unsigned value = symbols[done] - (firstSymbol - 1);
+                const unsigned value =
+                    static_cast<unsigned>(static_cast<unsigned char>(symbols[done])) -
+                    (firstSymbol - 1);
                 const long score = table[previous][value - 1];
                 previous = value;
                 recent[windowLength + done] = static_cast<std::int8_t>(score);

@@ -66,7 +66,8 @@ public:
         return placeOf(first, last > first ? last - first : 0);
     }
 
-    std::u16string plaintext;
+    // One byte a character, lostMark for a lost one.
+    std::string plaintext;
     std::vector<Mend> mends;
     // For each mend, the given symbol after it, so that a place in the plaintext can be found in
     // the box.

@@ -18,6 +18,9 @@ using namespace mending;
 namespace {
 
 // A decryption read one way (as the box stands, or with the lines' structure taken off), judged.
+// With no mend the mender read exactly the cipher's decryption, `exact`, which the plaintext is
+// then: the caller may have taken the mender's own for it. The result's `mended` is the mender's
+// plaintext where it made a mend, confirmed or not, and empty where it made none.
 MendedDecryption judgeMended(Mender& mender, std::string_view exact) {
     MendedDecryption result;
     if (mender.mends.empty()) {
@@ -31,22 +34,32 @@ MendedDecryption judgeMended(Mender& mender, std::string_view exact) {
     if (result.reading == Reading::noise && !mender.mends.empty()) {
         // Mends that leave the whole reading as noise found nothing: most likely the key is not
         // the sender's, and the cipher's own decryption is the answer.
-        mender.plaintext = fromSymbols(exact);
+        secureWipe(mender.plaintext);
+        mender.plaintext.clear();
         mender.mends.clear();
         mender.mendEnds.clear();
         result.reading = judgeText(exact);
     }
-    const std::size_t length = mender.plaintext.size();
+    const bool asExact = mender.mends.empty();
+    const std::string_view plaintext = asExact ? exact : std::string_view(mender.plaintext);
+    const std::size_t length = plaintext.size();
+    // The mender's own plaintext where it is no more than the cipher's decryption.
+    const auto keepPlaintext = [&] {
+        if (asExact)
+            secureWipe(mender.plaintext);
+        else
+            result.mended = std::move(mender.plaintext);
+    };
     if (result.reading == Reading::noise) {
         result.unreadable.push_back({{0, length}, mender.boxPlaceOf({0, length})});
-        result.mended = std::move(mender.plaintext);
+        keepPlaintext();
         return result;
     }
     // A text too short to judge as a whole has no stretch that could be judged either.
     NoiseScan scan = result.reading == Reading::tooShort
                          ? NoiseScan{}
-                         : scanForNoise(mender.plaintext, !mender.mends.empty() || mender.climbed ||
-                                                              mender.noiseClimb >= uncertainScore);
+                         : scanForNoise(plaintext, !mender.mends.empty() || mender.climbed ||
+                                                       mender.noiseClimb >= uncertainScore);
     // A mend followed closely by noise is not confirmed: it is left out of the mends, and the
     // stretch reaches back over the marks it put in.
     std::vector<bool> confirmed(mender.mends.size(), true);
@@ -78,11 +91,11 @@ MendedDecryption judgeMended(Mender& mender, std::string_view exact) {
         long score = 0;
         std::int16_t previous = 0;
         for (std::size_t index = from; index < other.start; ++index) {
-            if (mender.plaintext[index] == lostMark) {
+            if (plaintext[index] == lostMarkByte) {
                 previous = 0;
                 continue;
             }
-            const std::int16_t value = valueOf(static_cast<char>(mender.plaintext[index]));
+            const std::int16_t value = valueOf(plaintext[index]);
             score += symbolScore(previous, value);
             previous = value;
         }
@@ -135,7 +148,7 @@ MendedDecryption judgeMended(Mender& mender, std::string_view exact) {
              result.uncertain[place].plaintext.start < result.uncertain[place - 1].plaintext.start;
              --place)
             std::swap(result.uncertain[place], result.uncertain[place - 1]);
-    result.mended = std::move(mender.plaintext);
+    keepPlaintext();
     return result;
 }
 
@@ -162,6 +175,31 @@ std::size_t slips(const MendedDecryption& result) {
 
 } // namespace
 
+std::u16string widenPlaintext(std::string_view plaintext) {
+    std::u16string text(plaintext.size(), u'\0');
+    for (std::size_t index = 0; index < plaintext.size(); ++index)
+        text[index] = plaintext[index] == lostMarkByte
+                          ? textRules::lostMark
+                          : static_cast<char16_t>(static_cast<unsigned char>(plaintext[index]));
+    return text;
+}
+
+std::string plaintextUtf8(std::string_view plaintext) {
+    constexpr std::string_view lostMarkUtf8 = "\xEF\xBF\xBD";
+    const std::size_t marks =
+        static_cast<std::size_t>(std::count(plaintext.begin(), plaintext.end(), lostMarkByte));
+    std::string bytes;
+    // One more, for the line break that a text file ends with.
+    bytes.reserve(plaintext.size() + marks * (lostMarkUtf8.size() - 1) + 1);
+    for (const char unit : plaintext) {
+        if (unit == lostMarkByte)
+            bytes.append(lostMarkUtf8);
+        else
+            bytes.push_back(unit);
+    }
+    return bytes;
+}
+
 Reading judgeText(std::string_view symbols) {
     long score = 0;
     std::int16_t previous = 0;
@@ -181,18 +219,11 @@ MendedDecryption decryptMended(std::string_view key, std::u16string_view cyphert
     std::string exact;
     if (mender.mends.empty()) {
         // With no mend (a typographic character is one) the mender read exactly the cipher's
-        // decryption, and has scored it too.
-        // Through plain pointers, since a store to a string's char may alias the string itself,
-        // which keeps the compiler from vectorising.
-        const std::size_t length = mender.plaintext.size();
-        // One more, for the line break that a text file ends with: a caller that writes one
-        // adds it without copying the plaintext into a larger buffer.
-        exact.reserve(length + 1);
-        exact.resize(length);
-        char* const symbols = exact.data();
-        const char16_t* const plaintext = mender.plaintext.data();
-        for (std::size_t index = 0; index < length; ++index)
-            symbols[index] = static_cast<char>(plaintext[index]);
+        // decryption, and has scored it too. Its room has one more byte (the mender's plaintext
+        // has room for eight more than the given symbols), for the line break that a text file
+        // ends with: a caller that writes one adds it without copying the plaintext.
+        exact = std::move(mender.plaintext);
+        mender.plaintext.clear();
     } else {
         const std::string symbols = read.typographicSeen ? symbolsOf(cyphertext) : read.given;
         const unsigned char* keyValues = keystream.from(0, symbols.size());
@@ -201,8 +232,9 @@ MendedDecryption decryptMended(std::string_view key, std::u16string_view cyphert
             exact[index] = valueSymbol(decryptValue(valueOf(symbols[index]), keyValues[index]));
     }
     MendedDecryption result = judgeMended(mender, exact);
-    // Read with no mend, the plaintext is the cipher's decryption as it stands.
-    bool asItStands = mender.mends.empty();
+    // Whether the reading kept was read with no mend, so that its plaintext is the cipher's
+    // decryption as it stands.
+    bool readExactly = mender.mends.empty();
     // What a transport did to every line alike is taken off, and the reading with it kept when
     // it reads at least as well or needs fewer slips.
     if (!result.readsAsMessage() || result.changed()) {
@@ -214,22 +246,24 @@ MendedDecryption decryptMended(std::string_view key, std::u16string_view cyphert
             MendedDecryption other = judgeMended(strippedMender, exact);
             if (other.reading != Reading::noise &&
                 (doubtful(other) <= doubtful(result) || slips(other) < slips(result))) {
+                secureWipe(result.mended);
                 result = std::move(other);
-                asItStands = false;
+                readExactly = strippedMender.mends.empty();
+            } else {
+                secureWipe(other.mended);
             }
         }
     }
     // Edits that no stretch after them confirmed leave no mend to speak of, and the plaintext is
     // then the cipher's own decryption, judged as it stands.
-    const bool unmended = result.mends.empty() && !asItStands &&
-                          !std::equal(result.mended.begin(), result.mended.end(), exact.begin(),
-                                      exact.end(), [](char16_t unit, char symbol) {
-                                          return unit == static_cast<char16_t>(symbol);
-                                      });
-    if (unmended) {
-        secureWipe(exact);
+    if (result.mends.empty() && !readExactly) {
+        const bool unmended = result.mended != exact;
         secureWipe(result.mended);
-        return decryptUnmended(key, cyphertext);
+        result.mended.clear();
+        if (unmended) {
+            secureWipe(exact);
+            return decryptUnmended(key, cyphertext);
+        }
     }
     result.exact = std::move(exact);
     return result;
@@ -240,7 +274,9 @@ MendedDecryption decryptUnmended(std::string_view key, std::u16string_view cyphe
     Keystream keystream(key, read.given.size() + 8);
     Mender mender(read, keystream, false);
     mender.run();
-    std::string exact = symbolsOf(mender.plaintext);
+    // Unmended, the plaintext is the cipher's decryption: it has no lost mark.
+    std::string exact = std::move(mender.plaintext);
+    mender.plaintext.clear();
     MendedDecryption result = judgeMended(mender, exact);
     result.exact = std::move(exact);
     return result;

@@ -38,6 +38,9 @@ enum class MendKind {
 // Where a lost character stands in the mended plaintext; it is no symbol, so it can never pass
 // for a letter of the message.
 inline constexpr char16_t lostMark = u'\uFFFD';
+// The same in a plaintext held one byte a character (MendedDecryption::mended): the low byte of
+// lostMark, which no symbol is, and which reads as lostMark does where a unit is taken as a byte.
+inline constexpr char lostMarkByte = static_cast<char>(lostMark & 0xFF);
 
 struct Mend {
     MendKind kind;
@@ -68,8 +71,9 @@ enum class Reading {
 struct MendedDecryption {
     // What the cipher gives for the cyphertext's symbols as they stand.
     std::string exact;
-    // The plaintext after the mends; the exact decryption when there is none.
-    std::u16string mended;
+    // The plaintext after the mends, one byte a character (lostMarkByte for a lost one); empty
+    // when there is no mend, the plaintext being `exact` then, which is not held twice.
+    std::string mended;
     // In the order of the cyphertext.
     std::vector<Mend> mends;
     // How the mended plaintext reads.
@@ -83,6 +87,8 @@ struct MendedDecryption {
     std::vector<MarkedPlace> uncertain;
 
     bool changed() const { return !mends.empty(); }
+    // The plaintext one byte a character: the mended one, or the exact one with no mend.
+    std::string_view plaintext() const { return changed() ? std::string_view(mended) : exact; }
     // Whether every character is in step with the message or a lost mark: nothing unreadable or
     // uncertain, and not noise as a whole. A text too short to judge counts as read.
     bool readsAsMessage() const {
@@ -104,5 +110,16 @@ MendedDecryption decryptUnmended(std::string_view key, std::u16string_view cyphe
 
 // How a text of the cipher's symbols reads.
 Reading judgeText(std::string_view symbols);
+
+// A plaintext held one byte a character as the boxes hold it, lostMarkByte as lostMark.
+std::u16string widenPlaintext(std::string_view plaintext);
+// The same in UTF-8, as the command line writes it.
+std::string plaintextUtf8(std::string_view plaintext);
+
+namespace mending {
+// Inside the mender, whose plaintext is held one byte a character, a lost character's mark is
+// that byte.
+inline constexpr char lostMark = lostMarkByte;
+} // namespace mending
 
 } // namespace textRules

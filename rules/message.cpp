@@ -92,19 +92,29 @@ ReplacedEncryption replaceAndEncrypt(std::u16string_view key, std::u16string_vie
 DecryptResult::~DecryptResult() {
     secureWipe(exact);
     secureWipe(plaintext);
+    secureWipe(mended);
 }
 
 namespace {
 
-DecryptResult decryptPlain(std::u16string_view key, std::u16string_view cyphertext, bool mend) {
+// The plaintext of a decryption, in the form the face takes it.
+void takePlaintext(DecryptResult& result, MendedDecryption& decrypted, PlaintextForm form) {
+    if (form == PlaintextForm::utf16)
+        result.plaintext = widenPlaintext(decrypted.plaintext());
+    else
+        result.mended = std::move(decrypted.mended);
+    result.exact = std::move(decrypted.exact);
+}
+
+DecryptResult decryptPlain(std::u16string_view key, std::u16string_view cyphertext, bool mend,
+                           PlaintextForm form) {
     DecryptResult result;
     const KeyReading keyReading = readKey(key);
     result.key = keyReading.check;
     result.cyphertext = scanText(cyphertext, TextPath::blocks, ScanKeeps::countOnly);
     MendedDecryption mended = mend ? decryptMended(keyReading.symbols, cyphertext)
                                    : decryptUnmended(keyReading.symbols, cyphertext);
-    result.exact = std::move(mended.exact);
-    result.plaintext = std::move(mended.mended);
+    takePlaintext(result, mended, form);
     result.mends = std::move(mended.mends);
     result.unreadable = std::move(mended.unreadable);
     result.uncertain = std::move(mended.uncertain);
@@ -118,18 +128,19 @@ DecryptResult decryptPlain(std::u16string_view key, std::u16string_view cypherte
 
 } // namespace
 
-DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cyphertext, bool mend) {
+DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cyphertext, bool mend,
+                             PlaintextForm form) {
     const TextScan keyScan = scanText(key);
     SealedDecryption sealed = openSeal(keyScan.symbols, cyphertext, mend);
     // A plain cyphertext that begins like a seal by chance is told apart by its reading.
     if ((sealed.state == SealState::broken || sealed.state == SealState::checkLost) &&
         sealed.body.reading != Reading::text) {
-        DecryptResult plain = decryptPlain(key, cyphertext, mend);
+        DecryptResult plain = decryptPlain(key, cyphertext, mend, form);
         if (plain.reading == Reading::text)
             return plain;
     }
     if (sealed.state == SealState::none) {
-        DecryptResult plain = decryptPlain(key, cyphertext, mend);
+        DecryptResult plain = decryptPlain(key, cyphertext, mend, form);
         if (plain.finding == CyphertextFinding::noise && endsInSealCheck(cyphertext))
             plain.seal = SealState::firstLineLost;
         return plain;
@@ -138,8 +149,7 @@ DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cypher
     result.key = checkKey(key);
     result.cyphertext = scanText(cyphertext, TextPath::blocks, ScanKeeps::countOnly);
     result.seal = sealed.state;
-    result.exact = std::move(sealed.body.exact);
-    result.plaintext = std::move(sealed.body.mended);
+    takePlaintext(result, sealed.body, form);
     result.mends = std::move(sealed.body.mends);
     result.unreadable = std::move(sealed.body.unreadable);
     result.uncertain = std::move(sealed.body.uncertain);
@@ -152,6 +162,10 @@ DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cypher
     else
         result.finding = cyphertextFinding(result);
     return result;
+}
+
+std::string plaintextUtf8(const DecryptResult& result) {
+    return plaintextUtf8(result.mends.empty() ? std::string_view(result.exact) : result.mended);
 }
 
 bool readsAsMessage(const DecryptResult& result) {

@@ -87,8 +87,12 @@ struct DecryptResult {
     // What the cipher gives for the cyphertext's symbols as they stand.
     std::string exact;
     // The plaintext to show: the exact decryption, or where the keystream slipped on the way
-    // and was put back in step, the mended one.
+    // and was put back in step, the mended one. Empty in PlaintextForm::bytes.
     std::u16string plaintext;
+    // In PlaintextForm::bytes, in place of `plaintext`: the mended plaintext one byte a character
+    // (lostMarkByte for a lost one), or empty where nothing was mended, the plaintext being
+    // `exact` then. plaintextUtf8 gives it as UTF-8.
+    std::string mended;
     // Where the cyphertext was mended, in its order; empty when nothing was. Only mends after
     // which the text reads again are here.
     std::vector<Mend> mends;
@@ -120,12 +124,20 @@ struct DecryptResult {
     }
 };
 
+// How a face takes the plaintext of a Decrypt: as the window's and the page's boxes hold text,
+// or one byte a character, as the command line turns it into the UTF-8 it writes without a
+// UTF-16 copy as long as the text.
+enum class PlaintextForm { utf16, bytes };
+
 // Decrypts whatever the key: someone may have sent a cyphertext made with an empty key. With
 // mend, a cyphertext that mail or chat damaged is put back in step where it slipped. A sealed
 // cyphertext is recognised by its first line and held to its check; mending keeps a repair of
 // one only where the check then holds.
 DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cyphertext,
-                             bool mend = true);
+                             bool mend = true, PlaintextForm form = PlaintextForm::utf16);
+
+// The plaintext of a Decrypt made in PlaintextForm::bytes, in UTF-8.
+std::string plaintextUtf8(const DecryptResult& result);
 
 // Whether the plaintext of a Decrypt can be taken for the message: exact, or mended where every
 // mend left the rest reading as text, and nothing unreadable or uncertain left. Not where it

@@ -24,6 +24,12 @@ std::string symbolsOf(std::u16string_view text) {
     return symbols;
 }
 
+std::string symbolsOf(std::string_view plaintext) {
+    std::string symbols(plaintext);
+    std::erase(symbols, lostMark);
+    return symbols;
+}
+
 // Whether all the symbols lie in a set that codes and passwords are drawn from (letters and
 // digits; digits with the marks that numbers, dates and times are written with), which random
 // symbols rarely do over a long stretch: such a stretch is a message of its own kind, not noise.
@@ -99,7 +105,7 @@ constexpr std::size_t shortestUncertain = 4;
 
 // With climbed false (the mender read the whole text without a mend, and its count towards noise
 // never reached unreadableScore, nor ended at uncertainScore), only the end needs a look.
-NoiseScan scanForNoise(std::u16string_view plaintext, bool climbed) {
+NoiseScan scanForNoise(std::string_view plaintext, bool climbed) {
     NoiseScan scan;
     std::int16_t previous = 0;
     long climb = 0;
@@ -196,7 +202,7 @@ NoiseScan scanForNoise(std::u16string_view plaintext, bool climbed) {
         [length](const TextPlace& stretch) { return stretch.start + stretch.length >= length; });
     if (!endCovered && length >= 8 &&
         std::none_of(plaintext.end() - 4, plaintext.end(),
-                     [](char16_t unit) { return unit == lostMark; })) {
+                     [](char unit) { return unit == lostMark; })) {
         std::int16_t before = valueOf(static_cast<char>(plaintext[length - 4]));
         std::array<int, 3> toNoise{};
         for (std::size_t back = 3; back >= 1; --back) {

@@ -13,6 +13,8 @@ namespace textRules::mending {
 // behind in a buffer outgrown.
 // The cipher's symbols of a text, in order; lost marks and other characters left out.
 std::string symbolsOf(std::u16string_view text);
+// The symbols of a plaintext held one byte a character: its lost marks left out.
+std::string symbolsOf(std::string_view plaintext);
 
 // How a text of the cipher's symbols reads whose score is `score`.
 Reading judgeScored(std::string_view symbols, long score);
@@ -24,6 +26,6 @@ struct NoiseScan {
 
 // With climbed false (the mender read the whole text without a mend, and its count towards noise
 // never reached unreadableScore, nor ended at uncertainScore), only the end needs a look.
-NoiseScan scanForNoise(std::u16string_view plaintext, bool climbed = true);
+NoiseScan scanForNoise(std::string_view plaintext, bool climbed = true);
 
 } // namespace textRules::mending

@@ -204,7 +204,6 @@ MendedDecryption decryptBody(const std::string& bodyKey, std::u16string_view bod
         decrypted = decryptMended(bodyKey, body);
     } else {
         decrypted.exact = runCoder(bodyKey, scanText(body).symbols, false);
-        decrypted.mended = fromSymbols(decrypted.exact);
         decrypted.reading = judgeText(decrypted.exact);
     }
     wipeStack();
@@ -370,7 +369,8 @@ SealedDecryption openSeal(std::string_view keySymbols, std::u16string_view cyphe
         wipeStack();
         const bool held = holds(reading);
         if (held) {
-            result.body.mended = fromSymbols(reading);
+            secureWipe(result.body.mended);
+            result.body.mended = reading;
             result.body.mends = std::move(unquoted->mends);
         }
         secureWipe(reading);
@@ -381,16 +381,17 @@ SealedDecryption openSeal(std::string_view keySymbols, std::u16string_view cyphe
         // What the cipher gives for the symbols as they stand is what was sealed: any mend
         // would be wrong.
         if (!result.body.mends.empty()) {
-            result.body.mended = fromSymbols(result.body.exact);
+            secureWipe(result.body.mended);
+            result.body.mended.clear();
             result.body.mends.clear();
         }
         result.state = SealState::whole;
     } else if (takeReplyMarksAway()) {
         result.state = SealState::mended;
     } else if (!result.body.mends.empty() &&
-               std::find(result.body.mended.begin(), result.body.mended.end(), lostMark) ==
+               std::find(result.body.mended.begin(), result.body.mended.end(), lostMarkByte) ==
                    result.body.mended.end() &&
-               holds(toUtf8(result.body.mended))) {
+               holds(result.body.mended)) {
         result.state = SealState::mended;
     } else {
         // A space at the body's very end has no line to shelter it, and mail trims it.
@@ -402,7 +403,8 @@ SealedDecryption openSeal(std::string_view keySymbols, std::u16string_view cyphe
         for (std::size_t spaces = 1; spaces <= 3; ++spaces) {
             const std::string_view reading(longer.data(), longer.size() - 3 + spaces);
             if (holds(reading)) {
-                result.body.mended = fromSymbols(reading);
+                secureWipe(result.body.mended);
+                result.body.mended = reading;
                 result.body.mends = {{MendKind::trimmedSpace,
                                       {bodyEnd, 0},
                                       {result.body.mended.size() - spaces, spaces}}};
@@ -414,7 +416,7 @@ SealedDecryption openSeal(std::string_view keySymbols, std::u16string_view cyphe
         secureWipe(longer);
     }
     if (result.state == SealState::mended)
-        result.body.reading = judgeText(toUtf8(result.body.mended));
+        result.body.reading = judgeText(result.body.mended);
     // The check vouches for every place of a message it holds for.
     if (result.state == SealState::whole || result.state == SealState::mended) {
         result.body.unreadable.clear();
@@ -425,6 +427,8 @@ SealedDecryption openSeal(std::string_view keySymbols, std::u16string_view cyphe
     if (result.state == SealState::broken && joinedCheck && !lastIsHeader) {
         const std::u16string_view whole =
             cyphertext.substr(bodyStart, last->contentEnd - std::min(bodyStart, last->contentEnd));
+        secureWipe(result.body.exact);
+        secureWipe(result.body.mended);
         result.body = decryptBody(bodyKey, whole, mend);
         shiftPlaces(result.body, bodyStart);
         result.state = SealState::checkLost;

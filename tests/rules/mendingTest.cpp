@@ -294,16 +294,17 @@ TEST_P(DamageTest, MendsToTheMessageWithOnlyTheLostCharactersMarked) {
     const MendedDecryption result = decryptMended(row.key, row.damaged);
     EXPECT_TRUE(result.changed());
     EXPECT_EQ(result.reading, Reading::text);
-    ASSERT_EQ(result.mended.size(), row.plaintext.size() - row.lostAtEnd) << toUtf8(result.mended);
+    const std::u16string mended = widenPlaintext(result.plaintext());
+    ASSERT_EQ(mended.size(), row.plaintext.size() - row.lostAtEnd) << toUtf8(mended);
     std::size_t marks = 0;
-    for (std::size_t index = 0; index < result.mended.size(); ++index) {
-        if (result.mended[index] == lostMark)
+    for (std::size_t index = 0; index < mended.size(); ++index) {
+        if (mended[index] == lostMark)
             ++marks;
         else
-            ASSERT_EQ(result.mended[index], static_cast<char16_t>(row.plaintext[index]))
-                << "at " << index << ": " << toUtf8(result.mended);
+            ASSERT_EQ(mended[index], static_cast<char16_t>(row.plaintext[index]))
+                << "at " << index << ": " << toUtf8(mended);
     }
-    EXPECT_LE(marks, row.marks) << toUtf8(result.mended);
+    EXPECT_LE(marks, row.marks) << toUtf8(mended);
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamageTest, testing::ValuesIn(damageCases()),
@@ -336,7 +337,9 @@ const std::string passwordSymbols =
 void expectExact(const MendedDecryption& result, std::string_view cyphertext) {
     EXPECT_FALSE(result.changed());
     EXPECT_EQ(result.exact, decrypt(cyphertext));
-    EXPECT_EQ(result.mended, fromSymbols(result.exact));
+    // With no mend the plaintext is the exact decryption, held once.
+    EXPECT_TRUE(result.mended.empty());
+    EXPECT_EQ(result.plaintext(), result.exact);
 }
 
 TEST(Mending, LeavesCleanMessagesExactBareOrLaidOut) {
@@ -445,7 +448,7 @@ TEST(Mending, PlacesEachMendInTheCyphertextAndThePlaintext) {
     given.erase(200, 1);
     given.insert(0, u"\u00e9\u00e9"); // two units the cipher drops, before everything
     const MendedDecryption result = decryptMended(holding.key, given);
-    ASSERT_EQ(result.mends.size(), 2u) << toUtf8(result.mended);
+    ASSERT_EQ(result.mends.size(), 2u) << result.mended;
     EXPECT_EQ(result.mends[0].kind, MendKind::typographic);
     EXPECT_EQ(result.mends[0].cyphertext.start, holding.at + 2);
     EXPECT_EQ(result.mends[0].cyphertext.length, 1u);
@@ -456,7 +459,8 @@ TEST(Mending, PlacesEachMendInTheCyphertextAndThePlaintext) {
     EXPECT_EQ(result.mends[1].cyphertext.length, 0u);
     EXPECT_EQ(result.mends[1].plaintext.start, 200u);
     EXPECT_EQ(result.mends[1].plaintext.length, 1u);
-    EXPECT_EQ(result.mended[200], lostMark);
+    EXPECT_EQ(result.mended[200], lostMarkByte);
+    EXPECT_EQ(widenPlaintext(result.mended)[200], lostMark);
     // The exact decryption is what the cipher gives for the symbols as they stand.
     EXPECT_EQ(result.exact, decrypt(scanText(given).symbols, holding.key));
 }
@@ -656,7 +660,7 @@ TEST_P(CombinedDamageTest, IsTheMessageOrSaysWhereItIsNot) {
     if (notYetTold.contains(row.name))
         GTEST_SKIP() << "not yet told";
     const MendedDecryption result = decryptMended(row.key, row.damaged);
-    const std::u16string& shown = result.mended;
+    const std::u16string shown = widenPlaintext(result.plaintext());
     const auto doubted = [&result](std::size_t index) {
         return inPlaces(result.unreadable, index) || inPlaces(result.uncertain, index);
     };
@@ -751,7 +755,7 @@ TEST_P(WrongKeyTest, IsToldAndTheRightKeyIsNot) {
     const WrongKeyCase& row = GetParam();
     const std::string cyphertext = encrypt(row.plaintext, "the sender's key");
     const MendedDecryption right = decryptMended("the sender's key", fromSymbols(cyphertext));
-    EXPECT_EQ(right.mended, fromSymbols(row.plaintext));
+    EXPECT_EQ(right.plaintext(), row.plaintext);
     EXPECT_NE(right.reading, Reading::noise);
     EXPECT_TRUE(right.readsAsMessage());
     int told = 0;
