@@ -296,9 +296,20 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         tell(program, TerminalNotices::tr("cannot read %1: %2").arg(inputName, input.error));
         return inputOutputFailed;
     }
-    textRules::TextFile text = textRules::decodeTextFile(*input.bytes);
-    secureWipe(*input.bytes);
-    input.bytes.reset();
+    // A cyphertext of ASCII alone (the cyphertext as it was made, and as most transports leave
+    // it) reads the same from its bytes as from its UTF-16 form: it is decrypted as it stands,
+    // without a copy twice as long.
+    const bool asBytes = !encrypt && input.bytes->size() <= textRules::mostTextFileBytes &&
+                         textRules::asciiUnits(*input.bytes);
+    textRules::TextFile text;
+    std::string_view bytesText;
+    if (asBytes) {
+        bytesText = *input.bytes;
+    } else {
+        text = textRules::decodeTextFile(*input.bytes);
+        secureWipe(*input.bytes);
+        input.bytes.reset();
+    }
     if (text.refusal) {
         tell(program, TerminalNotices::tr("cannot read %1: %2")
                           .arg(inputName, FindingWords::fileRefusal(*text.refusal)));
@@ -308,14 +319,18 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     // the file's and not the message's; the result ends with one again.
     if (!text.text.empty() && text.text.back() == u'\n')
         text.text.pop_back();
+    if (!bytesText.empty() && bytesText.back() == '\n')
+        bytesText.remove_suffix(1);
 
     // A long input shows how far the cipher has come while it works, on a terminal; the line is
     // gone before anything else is told.
     std::optional<ProgressLine> progress;
-    progress.emplace(programName(program),
-                     encrypt ? TerminalNotices::tr("encrypting… %1%")
-                             : TerminalNotices::tr("decrypting… %1%"),
-                     text.text);
+    const QString progressWords = encrypt ? TerminalNotices::tr("encrypting… %1%")
+                                          : TerminalNotices::tr("decrypting… %1%");
+    if (asBytes)
+        progress.emplace(programName(program), progressWords, bytesText);
+    else
+        progress.emplace(programName(program), progressWords, text.text);
 
     std::string result;
     bool readable = true;
@@ -348,13 +363,18 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         result = std::move(encryption.cyphertext);
         secureWipe(replaced.text);
     } else {
-        textRules::DecryptResult decryption = textRules::decryptMessage(
-            key.key, text.text, !parser.isSet(options.exact), textRules::PlaintextForm::bytes);
+        const bool mend = !parser.isSet(options.exact);
+        constexpr textRules::PlaintextForm form = textRules::PlaintextForm::bytes;
+        textRules::DecryptResult decryption =
+            asBytes ? textRules::decryptMessage(key.key, bytesText, mend, form)
+                    : textRules::decryptMessage(key.key, text.text, mend, form);
         progress.reset();
         // What a script can trust: written either way, but told by the status.
         readable = textRules::readsAsMessage(decryption);
-        const textRules::DecryptNotice told = textRules::noticeDecryption(
-            decryption, textRules::judgeDecryptPress(decryption, {}, false), text.text);
+        const textRules::DecryptPress press = textRules::judgeDecryptPress(decryption, {}, false);
+        const textRules::DecryptNotice told =
+            asBytes ? textRules::noticeDecryption(decryption, press, bytesText)
+                    : textRules::noticeDecryption(decryption, press, text.text);
         for (const textRules::DecryptPart part : told.parts())
             tellIfAny(program,
                       decryptWords(part, decryption, told, readable, parser.isSet(options.exact)));
@@ -364,6 +384,10 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     }
     secureWipe(key.key);
     secureWipe(text.text);
+    if (input.bytes) {
+        secureWipe(*input.bytes);
+        input.bytes.reset();
+    }
     // A text ends with a line break, as the tools that read it expect; every decrypter drops it.
     // Its room is made by copying into a larger buffer and wiping this one, which would else be
     // given back holding the plaintext.

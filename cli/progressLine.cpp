@@ -17,10 +17,21 @@ ProgressLine::ProgressLine(const QString& programName, const QString& lineWords,
     // The symbols are counted only when a line may be shown.
     if (text.size() < longInput || !isTerminal(stderr))
         return;
-    expected =
-        static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char16_t character) {
-            return isSymbol(char32_t{character});
-        }));
+    start(static_cast<std::size_t>(std::count_if(
+        text.begin(), text.end(), [](char16_t character) { return isSymbol(char32_t{character}); })));
+}
+
+ProgressLine::ProgressLine(const QString& programName, const QString& lineWords,
+                           std::string_view asciiText)
+    : prefix(programName + QStringLiteral(": ")), words(lineWords) {
+    if (asciiText.size() < longInput || !isTerminal(stderr))
+        return;
+    start(static_cast<std::size_t>(std::count_if(asciiText.begin(), asciiText.end(),
+                                                 [](char character) { return isSymbol(character); })));
+}
+
+void ProgressLine::start(std::size_t symbols) {
+    expected = symbols;
     showing = expected >= longInput;
     if (!showing)
         return;

@@ -21,6 +21,8 @@ public:
     // words holds %1 for the percentage; the work on text draws one keystream value for each
     // of its symbols (and mending a few more).
     ProgressLine(const QString& programName, const QString& words, std::u16string_view text);
+    // The same for a text of ASCII held one byte a unit.
+    ProgressLine(const QString& programName, const QString& words, std::string_view asciiText);
     // Erases the line and stops listening.
     ~ProgressLine();
     ProgressLine(const ProgressLine&) = delete;
@@ -30,6 +32,8 @@ public:
     bool shown() const { return showing; }
 
 private:
+    // Shown for a text of this many symbols, where that is long enough.
+    void start(std::size_t symbols);
     static void heard(void* context, std::size_t drawn);
     void draw(int percent);
 

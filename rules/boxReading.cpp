@@ -61,15 +61,15 @@ static bool isQuoteUnit(char16_t unit) {
     return unit == u'>' || unit == u' ' || unit == u'\t';
 }
 
-Structure findStructure(std::u16string_view text) {
+template <typename Unit> static Structure structureOf(std::basic_string_view<Unit> text) {
     Structure structure;
     std::size_t lines = 0;
     std::size_t endingInSpace = 0;
     bool lastEndsInSpace = false;
     bool first = true;
     for (std::size_t start = 0; start <= text.size();) {
-        std::size_t end = std::min(text.find(u'\n', start), text.size());
-        std::u16string_view line = text.substr(start, end - start);
+        std::size_t end = std::min(text.find(Unit{'\n'}, start), text.size());
+        std::basic_string_view<Unit> line = text.substr(start, end - start);
         if (!line.empty() && line.back() == u'\r')
             line.remove_suffix(1);
         std::size_t lead = 0;
@@ -77,12 +77,12 @@ Structure findStructure(std::u16string_view text) {
             ++lead;
         if (lead < line.size()) {
             if (first) {
-                structure.prefix = line.substr(0, lead);
+                structure.prefix.assign(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(lead));
                 first = false;
             } else {
                 std::size_t common = 0;
                 while (common < structure.prefix.size() && common < lead &&
-                       structure.prefix[common] == line[common])
+                       structure.prefix[common] == unitValue(line[common]))
                     ++common;
                 structure.prefix.resize(common);
             }
@@ -99,7 +99,17 @@ Structure findStructure(std::u16string_view text) {
     return structure;
 }
 
-ReadCyphertext readCyphertext(std::u16string_view text, const Structure* structure, bool mending) {
+Structure findStructure(std::u16string_view text) {
+    return structureOf(text);
+}
+
+Structure findStructure(std::string_view asciiText) {
+    return structureOf(asciiText);
+}
+
+template <typename Unit>
+static ReadCyphertext readUnits(std::basic_string_view<Unit> text, const Structure* structure,
+                                bool mending) {
     ReadCyphertext read;
     read.given.resize(text.size());
     std::size_t givenCount = 0;
@@ -113,7 +123,7 @@ ReadCyphertext readCyphertext(std::u16string_view text, const Structure* structu
             return;
         std::size_t length = 0;
         while (length < structure->prefix.size() && index + length < text.size() &&
-               text[index + length] == structure->prefix[length])
+               unitValue(text[index + length]) == structure->prefix[length])
             ++length;
         if (length == 0)
             return;
@@ -131,7 +141,7 @@ ReadCyphertext readCyphertext(std::u16string_view text, const Structure* structu
     for (std::size_t index = lineStart; index < text.size();) {
         // Nearly every unit of a cyphertext is a symbol, which needs no decoding. There is room
         // for one symbol a unit; only a typographic character that stands for more makes more.
-        if (isSymbol(static_cast<char32_t>(text[index]))) {
+        if (isSymbol(unitValue(text[index]))) {
             const std::size_t run = copySymbols(text.data() + index, text.size() - index,
                                                 read.given.data() + givenCount);
             givenCount += run;
@@ -212,6 +222,15 @@ ReadCyphertext readCyphertext(std::u16string_view text, const Structure* structu
         site.laidOut = laidOut && site.kind == SiteKind::lineBreak;
     }
     return read;
+}
+
+ReadCyphertext readCyphertext(std::u16string_view text, const Structure* structure, bool mending) {
+    return readUnits(text, structure, mending);
+}
+
+ReadCyphertext readCyphertext(std::string_view asciiText, const Structure* structure,
+                              bool mending) {
+    return readUnits(asciiText, structure, mending);
 }
 
 } // namespace textRules::mending

@@ -78,10 +78,14 @@ struct Structure {
 
 // The structure of the box's lines; none when fewer than two lines hold symbols.
 Structure findStructure(std::u16string_view text);
+Structure findStructure(std::string_view asciiText);
 
 // The box read into given symbols and sites, with the structure's marks left out as sites
 // of their own; with mending false, typographic characters are foreign like any other.
 ReadCyphertext readCyphertext(std::u16string_view text, const Structure* structure = nullptr,
+                              bool mending = true);
+// The same for a box of ASCII held one byte a unit (asciiUnits), read alike.
+ReadCyphertext readCyphertext(std::string_view asciiText, const Structure* structure = nullptr,
                               bool mending = true);
 
 } // namespace textRules::mending

@@ -43,8 +43,11 @@ void mergePlaces(DecryptNotice& notice, const DecryptResult& result) {
 
 } // namespace
 
-DecryptNotice noticeDecryption(const DecryptResult& result, const DecryptPress& press,
-                               std::u16string_view cyphertext) {
+namespace {
+
+template <typename Unit>
+DecryptNotice noticeOf(const DecryptResult& result, const DecryptPress& press,
+                       std::basic_string_view<Unit> cyphertext) {
     DecryptNotice notice;
     notice.sayIf(press.capsLock, DecryptPart::capsLock);
     notice.sayIf(!result.key.usable(), DecryptPart::keyEmpty);
@@ -85,7 +88,7 @@ DecryptNotice noticeDecryption(const DecryptResult& result, const DecryptPress& 
                 std::min(result.unreadable.front().cyphertext.start, cyphertext.size());
             notice.fromLine += static_cast<std::size_t>(
                 std::count(cyphertext.begin(),
-                           cyphertext.begin() + static_cast<std::ptrdiff_t>(start), u'\n'));
+                           cyphertext.begin() + static_cast<std::ptrdiff_t>(start), Unit{'\n'}));
         }
         mergePlaces(notice, result);
         break;
@@ -99,6 +102,18 @@ DecryptNotice noticeDecryption(const DecryptResult& result, const DecryptPress& 
     notice.warning = !result.key.usable() || press.replacedText ||
                      result.finding != CyphertextFinding::none || !sealConfirms;
     return notice;
+}
+
+} // namespace
+
+DecryptNotice noticeDecryption(const DecryptResult& result, const DecryptPress& press,
+                               std::u16string_view cyphertext) {
+    return noticeOf(result, press, cyphertext);
+}
+
+DecryptNotice noticeDecryption(const DecryptResult& result, const DecryptPress& press,
+                               std::string_view asciiCyphertext) {
+    return noticeOf(result, press, asciiCyphertext);
 }
 
 } // namespace textRules

@@ -60,5 +60,8 @@ struct DecryptNotice : NoticeParts<DecryptPart, decryptPartCount> {
 // cyphertext: the text the Decrypt read, as its box holds it (its lines count for fromLine).
 DecryptNotice noticeDecryption(const DecryptResult& result, const DecryptPress& press,
                                std::u16string_view cyphertext);
+// The same for a cyphertext of ASCII held one byte a unit (asciiUnits).
+DecryptNotice noticeDecryption(const DecryptResult& result, const DecryptPress& press,
+                               std::string_view asciiCyphertext);
 
 } // namespace textRules

@@ -211,7 +211,13 @@ Reading judgeText(std::string_view symbols) {
     return judgeScored(symbols, score);
 }
 
-MendedDecryption decryptMended(std::string_view key, std::u16string_view cyphertext) {
+namespace {
+
+template <typename Unit>
+MendedDecryption unmendedUnits(std::string_view key, std::basic_string_view<Unit> cyphertext);
+
+template <typename Unit>
+MendedDecryption mendedUnits(std::string_view key, std::basic_string_view<Unit> cyphertext) {
     const ReadCyphertext read = readCyphertext(cyphertext);
     Keystream keystream(key, read.given.size() + 8);
     Mender mender(read, keystream);
@@ -262,14 +268,15 @@ MendedDecryption decryptMended(std::string_view key, std::u16string_view cyphert
         result.mended.clear();
         if (unmended) {
             secureWipe(exact);
-            return decryptUnmended(key, cyphertext);
+            return unmendedUnits(key, cyphertext);
         }
     }
     result.exact = std::move(exact);
     return result;
 }
 
-MendedDecryption decryptUnmended(std::string_view key, std::u16string_view cyphertext) {
+template <typename Unit>
+MendedDecryption unmendedUnits(std::string_view key, std::basic_string_view<Unit> cyphertext) {
     const ReadCyphertext read = readCyphertext(cyphertext, nullptr, false);
     Keystream keystream(key, read.given.size() + 8);
     Mender mender(read, keystream, false);
@@ -280,6 +287,24 @@ MendedDecryption decryptUnmended(std::string_view key, std::u16string_view cyphe
     MendedDecryption result = judgeMended(mender, exact);
     result.exact = std::move(exact);
     return result;
+}
+
+} // namespace
+
+MendedDecryption decryptMended(std::string_view key, std::u16string_view cyphertext) {
+    return mendedUnits(key, cyphertext);
+}
+
+MendedDecryption decryptMended(std::string_view key, std::string_view asciiCyphertext) {
+    return mendedUnits(key, asciiCyphertext);
+}
+
+MendedDecryption decryptUnmended(std::string_view key, std::u16string_view cyphertext) {
+    return unmendedUnits(key, cyphertext);
+}
+
+MendedDecryption decryptUnmended(std::string_view key, std::string_view asciiCyphertext) {
+    return unmendedUnits(key, asciiCyphertext);
 }
 
 } // namespace textRules

@@ -108,6 +108,10 @@ MendedDecryption decryptMended(std::string_view key, std::u16string_view cyphert
 // decryptMended judges: where it reads as noise is given as unreadable.
 MendedDecryption decryptUnmended(std::string_view key, std::u16string_view cyphertext);
 
+// The same two for a box of ASCII held one byte a unit (asciiUnits), which they decrypt alike.
+MendedDecryption decryptMended(std::string_view key, std::string_view asciiCyphertext);
+MendedDecryption decryptUnmended(std::string_view key, std::string_view asciiCyphertext);
+
 // How a text of the cipher's symbols reads.
 Reading judgeText(std::string_view symbols);
 

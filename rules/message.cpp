@@ -106,8 +106,9 @@ void takePlaintext(DecryptResult& result, MendedDecryption& decrypted, Plaintext
     result.exact = std::move(decrypted.exact);
 }
 
-DecryptResult decryptPlain(std::u16string_view key, std::u16string_view cyphertext, bool mend,
-                           PlaintextForm form) {
+template <typename Unit>
+DecryptResult decryptPlain(std::u16string_view key, std::basic_string_view<Unit> cyphertext,
+                           bool mend, PlaintextForm form) {
     DecryptResult result;
     const KeyReading keyReading = readKey(key);
     result.key = keyReading.check;
@@ -126,10 +127,9 @@ DecryptResult decryptPlain(std::u16string_view key, std::u16string_view cypherte
     return result;
 }
 
-} // namespace
-
-DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cyphertext, bool mend,
-                             PlaintextForm form) {
+template <typename Unit>
+DecryptResult decryptUnits(std::u16string_view key, std::basic_string_view<Unit> cyphertext,
+                           bool mend, PlaintextForm form) {
     const TextScan keyScan = scanText(key);
     SealedDecryption sealed = openSeal(keyScan.symbols, cyphertext, mend);
     // A plain cyphertext that begins like a seal by chance is told apart by its reading.
@@ -162,6 +162,18 @@ DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cypher
     else
         result.finding = cyphertextFinding(result);
     return result;
+}
+
+} // namespace
+
+DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cyphertext, bool mend,
+                             PlaintextForm form) {
+    return decryptUnits(key, cyphertext, mend, form);
+}
+
+DecryptResult decryptMessage(std::u16string_view key, std::string_view asciiCyphertext, bool mend,
+                             PlaintextForm form) {
+    return decryptUnits(key, asciiCyphertext, mend, form);
 }
 
 std::string plaintextUtf8(const DecryptResult& result) {

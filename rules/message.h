@@ -135,6 +135,10 @@ enum class PlaintextForm { utf16, bytes };
 // one only where the check then holds.
 DecryptResult decryptMessage(std::u16string_view key, std::u16string_view cyphertext,
                              bool mend = true, PlaintextForm form = PlaintextForm::utf16);
+// The same for a cyphertext of ASCII held one byte a unit (asciiUnits), which it decrypts alike,
+// places and all.
+DecryptResult decryptMessage(std::u16string_view key, std::string_view asciiCyphertext,
+                             bool mend = true, PlaintextForm form = PlaintextForm::utf16);
 
 // The plaintext of a Decrypt made in PlaintextForm::bytes, in UTF-8.
 std::string plaintextUtf8(const DecryptResult& result);

@@ -11,7 +11,7 @@ namespace textRules::mending {
 
 // Made in one buffer, runs of symbols a block at a time: a plaintext's symbols leave no copy
 // behind in a buffer outgrown.
-std::string symbolsOf(std::u16string_view text) {
+template <typename Unit> static std::string symbolsOfUnits(std::basic_string_view<Unit> text) {
     std::string symbols(text.size(), '\0');
     std::size_t kept = 0;
     for (std::size_t index = 0; index < text.size(); ++index) {
@@ -24,10 +24,12 @@ std::string symbolsOf(std::u16string_view text) {
     return symbols;
 }
 
-std::string symbolsOf(std::string_view plaintext) {
-    std::string symbols(plaintext);
-    std::erase(symbols, lostMark);
-    return symbols;
+std::string symbolsOf(std::u16string_view text) {
+    return symbolsOfUnits(text);
+}
+
+std::string symbolsOf(std::string_view text) {
+    return symbolsOfUnits(text);
 }
 
 // Whether all the symbols lie in a set that codes and passwords are drawn from (letters and

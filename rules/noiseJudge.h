@@ -13,8 +13,9 @@ namespace textRules::mending {
 // behind in a buffer outgrown.
 // The cipher's symbols of a text, in order; lost marks and other characters left out.
 std::string symbolsOf(std::u16string_view text);
-// The symbols of a plaintext held one byte a character: its lost marks left out.
-std::string symbolsOf(std::string_view plaintext);
+// The same for a text held one byte a unit: a plaintext (its lost marks left out) or a box of
+// ASCII.
+std::string symbolsOf(std::string_view text);
 
 // How a text of the cipher's symbols reads whose score is `score`.
 Reading judgeScored(std::string_view symbols, long score);

@@ -90,7 +90,7 @@ bool isEdgeSpace(char16_t unit) {
 }
 
 // The line that starts at `start`.
-Line lineFrom(std::u16string_view text, std::size_t start) {
+template <typename Unit> Line lineFrom(std::basic_string_view<Unit> text, std::size_t start) {
     std::size_t end = start;
     while (end < text.size() && !isLineBreak(text[end]))
         ++end;
@@ -104,12 +104,13 @@ Line lineFrom(std::u16string_view text, std::size_t start) {
 }
 
 // Where the line after `line` starts, which is not the last.
-std::size_t nextLineStart(std::u16string_view text, const Line& line) {
+template <typename Unit>
+std::size_t nextLineStart(std::basic_string_view<Unit> text, const Line& line) {
     const std::size_t end = line.end;
     return end + (text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? 2 : 1);
 }
 
-std::vector<Line> linesOf(std::u16string_view text) {
+template <typename Unit> std::vector<Line> linesOf(std::basic_string_view<Unit> text) {
     std::vector<Line> lines;
     for (std::size_t start = 0;;) {
         lines.push_back(lineFrom(text, start));
@@ -120,25 +121,26 @@ std::vector<Line> linesOf(std::u16string_view text) {
     return lines;
 }
 
-bool allLettersAndDigits(std::u16string_view text) {
+template <typename Unit> bool allLettersAndDigits(std::basic_string_view<Unit> text) {
     return std::all_of(text.begin(), text.end(),
-                       [](char16_t unit) { return isLetterOrDigit(unit); });
+                       [](Unit unit) { return isLetterOrDigit(unitValue(unit)); });
 }
 
-std::string ascii(std::u16string_view text) {
+template <typename Unit> std::string ascii(std::basic_string_view<Unit> text) {
     return std::string(text.begin(), text.end());
 }
 
 // Where the indicator ends in a line whose content starts with the label, a space or more and
 // the indicator; nothing when it does not.
-std::optional<std::size_t> indicatorEnd(std::u16string_view text, const Line& line) {
-    const std::u16string_view content =
+template <typename Unit>
+std::optional<std::size_t> indicatorEnd(std::basic_string_view<Unit> text, const Line& line) {
+    const std::basic_string_view<Unit> content =
         text.substr(line.contentStart, line.contentEnd - line.contentStart);
     if (content.size() < sealLabel.size() + 1 + indicatorLength)
         return std::nullopt;
     // Unit by unit: the label's chars against the box's UTF-16 units.
     for (std::size_t index = 0; index < sealLabel.size(); ++index)
-        if (content[index] != static_cast<char16_t>(sealLabel[index]))
+        if (unitValue(content[index]) != unitValue(sealLabel[index]))
             return std::nullopt;
     std::size_t at = sealLabel.size();
     if (!isEdgeSpace(content[at]))
@@ -160,7 +162,8 @@ struct Unquoted {
     std::vector<Mend> mends;
 };
 
-std::optional<Unquoted> withoutReplyMarks(std::u16string_view body, std::size_t offset) {
+template <typename Unit>
+std::optional<Unquoted> withoutReplyMarks(std::basic_string_view<Unit> body, std::size_t offset) {
     Unquoted unquoted;
     unquoted.symbols.reserve(body.size());
     bool lineStart = true;
@@ -179,7 +182,7 @@ std::optional<Unquoted> withoutReplyMarks(std::u16string_view body, std::size_t 
             continue;
         }
         lineStart = isLineBreak(body[index]);
-        if (isSymbol(static_cast<char32_t>(body[index])))
+        if (isSymbol(unitValue(body[index])))
             unquoted.symbols.push_back(static_cast<char>(body[index]));
         ++index;
     }
@@ -198,7 +201,9 @@ void shiftPlaces(MendedDecryption& body, std::size_t bodyStart) {
 }
 
 // The body's decryption, mended or as it stands.
-MendedDecryption decryptBody(const std::string& bodyKey, std::u16string_view body, bool mend) {
+template <typename Unit>
+MendedDecryption decryptBody(const std::string& bodyKey, std::basic_string_view<Unit> body,
+                             bool mend) {
     MendedDecryption decrypted;
     if (mend) {
         decrypted = decryptMended(bodyKey, body);
@@ -289,7 +294,11 @@ SealedDecryption::~SealedDecryption() {
     secureWipe(body.mended);
 }
 
-SealedDecryption openSeal(std::string_view keySymbols, std::u16string_view cyphertext, bool mend) {
+namespace {
+
+template <typename Unit>
+SealedDecryption openUnits(std::string_view keySymbols, std::basic_string_view<Unit> cyphertext,
+                           bool mend) {
     SealedDecryption result;
     // A plain cyphertext is told by its first line that is not blank, without reading the lines
     // of a long text.
@@ -328,7 +337,7 @@ SealedDecryption openSeal(std::string_view keySymbols, std::u16string_view cyphe
         std::find_if(lines.rbegin(), lines.rend(), [](const Line& line) { return !line.blank(); });
     const bool lastIsHeader = &*last == &*header;
     const std::size_t lastFrom = lastIsHeader ? *headerEnd : last->contentStart;
-    const std::u16string_view lastContent =
+    const std::basic_string_view<Unit> lastContent =
         cyphertext.substr(lastFrom, last->contentEnd - std::min(lastFrom, last->contentEnd));
     if (!lastIsHeader && lastContent.size() == sealCheckLength &&
         allLettersAndDigits(lastContent)) {
@@ -344,7 +353,7 @@ SealedDecryption openSeal(std::string_view keySymbols, std::u16string_view cyphe
             --bodyEnd;
     }
     bodyStart = std::min(bodyStart, bodyEnd);
-    const std::u16string_view body = cyphertext.substr(bodyStart, bodyEnd - bodyStart);
+    const std::basic_string_view<Unit> body = cyphertext.substr(bodyStart, bodyEnd - bodyStart);
 
     std::string bodyKey(keySymbols);
     bodyKey.append(indicator);
@@ -425,7 +434,7 @@ SealedDecryption openSeal(std::string_view keySymbols, std::u16string_view cyphe
     // Letters and digits at the end of a last line of the body's that are no check: the check
     // line was lost (a whole text joined into one line keeps its check at its end).
     if (result.state == SealState::broken && joinedCheck && !lastIsHeader) {
-        const std::u16string_view whole =
+        const std::basic_string_view<Unit> whole =
             cyphertext.substr(bodyStart, last->contentEnd - std::min(bodyStart, last->contentEnd));
         secureWipe(result.body.exact);
         secureWipe(result.body.mended);
@@ -437,15 +446,34 @@ SealedDecryption openSeal(std::string_view keySymbols, std::u16string_view cyphe
     return result;
 }
 
-bool endsInSealCheck(std::u16string_view cyphertext) {
+template <typename Unit> bool endsInCheck(std::basic_string_view<Unit> cyphertext) {
     const std::vector<Line> lines = linesOf(cyphertext);
     const auto last =
         std::find_if(lines.rbegin(), lines.rend(), [](const Line& line) { return !line.blank(); });
     if (last == lines.rend())
         return false;
-    const std::u16string_view content =
+    const std::basic_string_view<Unit> content =
         cyphertext.substr(last->contentStart, last->contentEnd - last->contentStart);
     return content.size() == sealCheckLength && allLettersAndDigits(content);
+}
+
+} // namespace
+
+SealedDecryption openSeal(std::string_view keySymbols, std::u16string_view cyphertext, bool mend) {
+    return openUnits(keySymbols, cyphertext, mend);
+}
+
+SealedDecryption openSeal(std::string_view keySymbols, std::string_view asciiCyphertext,
+                          bool mend) {
+    return openUnits(keySymbols, asciiCyphertext, mend);
+}
+
+bool endsInSealCheck(std::u16string_view cyphertext) {
+    return endsInCheck(cyphertext);
+}
+
+bool endsInSealCheck(std::string_view asciiCyphertext) {
+    return endsInCheck(asciiCyphertext);
 }
 
 } // namespace textRules

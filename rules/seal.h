@@ -89,4 +89,9 @@ SealedDecryption openSeal(std::string_view keySymbols, std::u16string_view cyphe
 // Whether the last line of cyphertext has the shape of a seal's check.
 bool endsInSealCheck(std::u16string_view cyphertext);
 
+// The same two for a box of ASCII held one byte a unit (asciiUnits), read alike.
+SealedDecryption openSeal(std::string_view keySymbols, std::string_view asciiCyphertext,
+                          bool mend = true);
+bool endsInSealCheck(std::string_view asciiCyphertext);
+
 } // namespace textRules

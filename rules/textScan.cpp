@@ -125,6 +125,20 @@ bool allSymbols(const char16_t* units) {
     return others == 0;
 }
 
+// The same for a block of a text held one byte a unit, eight at a time.
+bool allSymbols(const char* units) {
+    constexpr std::uint64_t beyondAscii = 0x8080808080808080;
+    constexpr std::uint64_t toSpace = 0x6060606060606060;
+    constexpr std::uint64_t pastZ = 0x0505050505050505;
+    std::uint64_t words[block / sizeof(std::uint64_t)];
+    std::memcpy(words, units, sizeof words);
+    std::uint64_t others = 0;
+    for (const std::uint64_t word : words)
+        others |= (word & beyondAscii) | (((word + toSpace) & beyondAscii) ^ beyondAscii) |
+                  ((word + pastZ) & beyondAscii);
+    return others == 0;
+}
+
 // A block of symbols as bytes, through arrays of its own, which nothing else can alias, so that
 // the compiler narrows the whole block at once.
 void narrow(const char16_t* units, char* symbols) {
@@ -136,19 +150,34 @@ void narrow(const char16_t* units, char* symbols) {
     std::memcpy(symbols, to, sizeof to);
 }
 
-} // namespace
+void narrow(const char* units, char* symbols) {
+    std::memcpy(symbols, units, block);
+}
 
-std::size_t copySymbols(const char16_t* units, std::size_t count, char* symbols) {
+template <typename Unit> std::size_t copySymbolsOf(const Unit* units, std::size_t count, char* symbols) {
     std::size_t length = 0;
     while (count - length >= block && allSymbols(units + length)) {
         narrow(units + length, symbols + length);
         length += block;
     }
-    while (length < count && isSymbol(char32_t{units[length]})) {
+    while (length < count && isSymbol(unitValue(units[length]))) {
         symbols[length] = static_cast<char>(units[length]);
         ++length;
     }
     return length;
+}
+
+template <typename Unit>
+TextScan scanUnits(std::basic_string_view<Unit> text, TextPath path, ScanKeeps keeps);
+
+} // namespace
+
+std::size_t copySymbols(const char16_t* units, std::size_t count, char* symbols) {
+    return copySymbolsOf(units, count, symbols);
+}
+
+std::size_t copySymbols(const char* units, std::size_t count, char* symbols) {
+    return copySymbolsOf(units, count, symbols);
 }
 
 CharacterKind kindOf(char32_t character) {
@@ -170,12 +199,23 @@ std::size_t TextScan::count(CharacterKind kind) const {
 }
 
 TextScan scanText(std::u16string_view text, TextPath path, ScanKeeps keeps) {
+    return scanUnits(text, path, keeps);
+}
+
+TextScan scanText(std::string_view asciiText, TextPath path, ScanKeeps keeps) {
+    return scanUnits(asciiText, path, keeps);
+}
+
+namespace {
+
+template <typename Unit>
+TextScan scanUnits(std::basic_string_view<Unit> text, TextPath path, ScanKeeps keeps) {
     TextScan scan;
     const bool keeping = keeps == ScanKeeps::symbols;
     if (keeping)
         scan.symbols.resize(text.size());
     std::size_t symbolCount = 0;
-    const char16_t* const units = text.data();
+    const Unit* const units = text.data();
 
     std::array<LeftOutGroup, kindCount> groups{};
     // Each distinct character's kind and where it sits in its group's list: a character met
@@ -189,7 +229,7 @@ TextScan scanText(std::u16string_view text, TextPath path, ScanKeeps keeps) {
     for (std::size_t index = 0; index < text.size();) {
         // A block of symbols alone is kept as it stands; looked for only where a symbol is, so
         // that a text in another script pays nothing for it.
-        if (path == TextPath::blocks && isSymbol(char32_t{units[index]})) {
+        if (path == TextPath::blocks && isSymbol(unitValue(units[index]))) {
             while (text.size() - index >= block) {
                 if (!allSymbols(units + index))
                     break;
@@ -201,8 +241,8 @@ TextScan scanText(std::u16string_view text, TextPath path, ScanKeeps keeps) {
             if (index == text.size())
                 break;
         }
-        const char16_t unit = text[index];
-        if (isSymbol(static_cast<char32_t>(unit))) {
+        const Unit unit = text[index];
+        if (isSymbol(unitValue(unit))) {
             if (keeping)
                 scan.symbols[symbolCount] = static_cast<char>(unit);
             ++symbolCount;
@@ -246,5 +286,7 @@ TextScan scanText(std::u16string_view text, TextPath path, ScanKeeps keeps) {
     }
     return scan;
 }
+
+} // namespace
 
 } // namespace textRules

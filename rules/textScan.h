@@ -93,10 +93,14 @@ enum class ScanKeeps { symbols, countOnly };
 
 TextScan scanText(std::u16string_view text, TextPath path = TextPath::blocks,
                   ScanKeeps keeps = ScanKeeps::symbols);
+// The same for a text of ASCII held one byte a unit (asciiUnits), which it scans alike.
+TextScan scanText(std::string_view asciiText, TextPath path = TextPath::blocks,
+                  ScanKeeps keeps = ScanKeeps::symbols);
 
 // Copies the run of symbols that `units` starts with, `count` units at most, into `symbols` as
 // bytes, whole blocks of them at a time, and returns its length. `symbols` has room for
 // `count` bytes.
 std::size_t copySymbols(const char16_t* units, std::size_t count, char* symbols);
+std::size_t copySymbols(const char* units, std::size_t count, char* symbols);
 
 } // namespace textRules

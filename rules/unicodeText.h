@@ -18,6 +18,21 @@ struct CodePoint {
 };
 CodePoint codePointAt(std::u16string_view text, std::size_t index);
 
+// A text of ASCII alone, without a NUL or a CR, is the same in UTF-8 as in the UTF-16 that the
+// boxes hold, unit for unit: the rules that read a box read it alike held one byte a unit, in a
+// std::string_view, so that the command line reads a long input without a UTF-16 copy.
+bool asciiUnits(std::string_view bytes);
+// A unit of either form as a code point (a lone surrogate as itself).
+inline char32_t unitValue(char16_t unit) {
+    return unit;
+}
+inline char32_t unitValue(char unit) {
+    return static_cast<unsigned char>(unit);
+}
+inline CodePoint codePointAt(std::string_view asciiText, std::size_t index) {
+    return {unitValue(asciiText[index]), 1};
+}
+
 // How a conversion goes through a text: a run of plain ASCII a block at a time, the way every
 // caller takes, or each character on its own, the plain way that the tests hold the fast one to.
 // Both give the same result on every text.
