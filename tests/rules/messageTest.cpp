@@ -1,6 +1,7 @@
 #include "message.h"
 #include "caseName.h"
 #include "clsCoder.h"
+#include "decryptNotice.h"
 #include "unicodeText.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +103,120 @@ TEST(Message, MendingCanBeTurnedOff) {
     EXPECT_LE(mended.uncertain[0].plaintext.start, 30u);
     EXPECT_GE(mended.uncertain[0].plaintext.start + mended.uncertain[0].plaintext.length, 31u);
     EXPECT_FALSE(mended.readsAsMessage());
+}
+
+// A box of ASCII alone, read one byte a unit as the command line reads a long input, decrypts
+// exactly as its UTF-16 form does: the plaintext, the places, the findings, the notice.
+struct AsciiBoxCase {
+    const char* name;
+    std::string box;
+    const char16_t* key = u"a shared key";
+};
+
+std::vector<AsciiBoxCase> asciiBoxCases() {
+    std::u16string letter;
+    for (int index = 0; index < 12; ++index)
+        letter += u"Dear Anna, the train leaves at nine on Sunday; I'll wait at the gate. ";
+    const std::string laidOut = encryptMessage(u"a shared key", letter).cyphertext;
+    const std::string sealed = encryptMessage(u"a shared key", letter, nullptr, true).cyphertext;
+    std::string lost = laidOut;
+    lost.erase(300, 1);
+    const std::string added = laidOut.substr(0, 500) + 'q' + laidOut.substr(500);
+    std::string quoted = "> ";
+    for (const char symbol : laidOut) {
+        quoted.push_back(symbol);
+        if (symbol == '\n')
+            quoted.append("> ");
+    }
+    std::string joined = laidOut;
+    joined[joined.find('\n')] = ' ';
+    std::string cutSeal = sealed.substr(0, sealed.rfind('\n'));
+    std::string damagedSeal = sealed;
+    damagedSeal.erase(damagedSeal.size() / 2, 1);
+    return {{"Clean", laidOut},
+            {"WrongKey", laidOut, u"not the key"},
+            {"SymbolLost", lost},
+            {"SymbolAdded", added},
+            {"ReplyQuoted", quoted},
+            {"LinesJoined", joined},
+            {"WithATab", laidOut.substr(0, 200) + "\t" + laidOut.substr(200)},
+            {"Sealed", sealed},
+            {"SealCut", cutSeal},
+            {"SealDamaged", damagedSeal},
+            {"Empty", ""},
+            {"OnlyLineBreaks", "\n\n\n"}};
+}
+
+class AsciiBoxTest : public testing::TestWithParam<AsciiBoxCase> {};
+
+void expectSamePlaces(const std::vector<MarkedPlace>& bytes, const std::vector<MarkedPlace>& units) {
+    ASSERT_EQ(bytes.size(), units.size());
+    for (std::size_t index = 0; index < bytes.size(); ++index) {
+        EXPECT_EQ(bytes[index].plaintext.start, units[index].plaintext.start);
+        EXPECT_EQ(bytes[index].plaintext.length, units[index].plaintext.length);
+        EXPECT_EQ(bytes[index].cyphertext.start, units[index].cyphertext.start);
+        EXPECT_EQ(bytes[index].cyphertext.length, units[index].cyphertext.length);
+    }
+}
+
+TEST_P(AsciiBoxTest, DecryptsAsItsUtf16FormDoes) {
+    const AsciiBoxCase& row = GetParam();
+    ASSERT_TRUE(asciiUnits(row.box));
+    const std::u16string units = fromSymbols(row.box);
+    for (const bool mend : {true, false}) {
+        const DecryptResult fromUnits = decryptMessage(row.key, units, mend);
+        const DecryptResult fromBytes = decryptMessage(row.key, std::string_view(row.box), mend);
+        EXPECT_EQ(fromBytes.plaintext, fromUnits.plaintext);
+        EXPECT_EQ(fromBytes.exact, fromUnits.exact);
+        EXPECT_EQ(fromBytes.reading, fromUnits.reading);
+        EXPECT_EQ(fromBytes.finding, fromUnits.finding);
+        EXPECT_EQ(fromBytes.seal, fromUnits.seal);
+        EXPECT_EQ(fromBytes.readsAsMessage(), fromUnits.readsAsMessage());
+        EXPECT_EQ(fromBytes.cyphertext.symbolCount, fromUnits.cyphertext.symbolCount);
+        EXPECT_EQ(fromBytes.cyphertext.leftOut, fromUnits.cyphertext.leftOut);
+        EXPECT_EQ(fromBytes.cyphertext.places.size(), fromUnits.cyphertext.places.size());
+        ASSERT_EQ(fromBytes.mends.size(), fromUnits.mends.size());
+        for (std::size_t index = 0; index < fromBytes.mends.size(); ++index) {
+            const Mend& bytes = fromBytes.mends[index];
+            const Mend& each = fromUnits.mends[index];
+            EXPECT_EQ(bytes.kind, each.kind);
+            EXPECT_EQ(bytes.cyphertext.start, each.cyphertext.start);
+            EXPECT_EQ(bytes.cyphertext.length, each.cyphertext.length);
+            EXPECT_EQ(bytes.plaintext.start, each.plaintext.start);
+            EXPECT_EQ(bytes.plaintext.length, each.plaintext.length);
+        }
+        expectSamePlaces(fromBytes.unreadable, fromUnits.unreadable);
+        expectSamePlaces(fromBytes.uncertain, fromUnits.uncertain);
+        const DecryptNotice byteNotice = noticeDecryption(fromBytes, {}, std::string_view(row.box));
+        const DecryptNotice unitNotice = noticeDecryption(fromUnits, {}, units);
+        EXPECT_EQ(byteNotice.parts(), unitNotice.parts());
+        EXPECT_EQ(byteNotice.fromLine, unitNotice.fromLine);
+        // One byte a character, as the command line writes it: the same text in UTF-8.
+        const DecryptResult asBytes =
+            decryptMessage(row.key, std::string_view(row.box), mend, PlaintextForm::bytes);
+        EXPECT_TRUE(asBytes.plaintext.empty());
+        EXPECT_EQ(plaintextUtf8(asBytes), toUtf8(fromUnits.plaintext));
+        EXPECT_EQ(asBytes.mended.empty(), asBytes.mends.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, AsciiBoxTest, testing::ValuesIn(asciiBoxCases()),
+                         caseName<AsciiBoxCase>);
+
+// Where characters were lost, the marks: U+FFFD in the boxes and in UTF-8 alike.
+TEST(Message, APlaintextOfOneByteACharacterShowsItsLostMarks) {
+    const std::u16string plaintext =
+        u"Dear Anna, the train leaves at nine on Sunday; I'll wait for you at the gate.";
+    std::u16string damaged = fromSymbols(encryptMessage(u"a shared key", plaintext).cyphertext);
+    damaged.erase(40, 2);
+    const DecryptResult shown = decryptMessage(u"a shared key", damaged);
+    const DecryptResult written =
+        decryptMessage(u"a shared key", damaged, true, PlaintextForm::bytes);
+    ASSERT_NE(shown.plaintext.find(lostMark), std::u16string::npos);
+    EXPECT_NE(written.mended.find(lostMarkByte), std::string::npos);
+    EXPECT_EQ(widenPlaintext(written.mended), shown.plaintext);
+    EXPECT_EQ(plaintextUtf8(written), toUtf8(shown.plaintext));
+    EXPECT_NE(plaintextUtf8(written).find("\xEF\xBF\xBD"), std::string::npos);
 }
 
 } // namespace

@@ -233,4 +233,47 @@ TEST(ScanPath, SymbolRunsCopyAsTheUnitsSay) {
     }
 }
 
+// A text held one byte a unit is read as its UTF-16 form only where the two have the same
+// units: ASCII, with neither NUL (a refusal) nor CR (which the decoding turns into LF).
+struct AsciiUnitsCase {
+    const char* name;
+    std::string bytes;
+    bool same;
+};
+
+class AsciiUnitsTest : public testing::TestWithParam<AsciiUnitsCase> {};
+
+TEST_P(AsciiUnitsTest, OnlyWhereTheUnitsAreTheSame) {
+    const AsciiUnitsCase& row = GetParam();
+    // At every place in and across the eight-byte words.
+    for (std::size_t before = 0; before <= 17; ++before) {
+        const std::string bytes = std::string(before, 'a') + row.bytes + std::string(9, 'b');
+        EXPECT_EQ(asciiUnits(bytes), row.same) << before;
+        if (row.same) {
+            const Utf8Decoding decoded = decodeUtf8(bytes, {.lineFeeds = true, .stopAtNul = true});
+            EXPECT_EQ(decoded.text, std::u16string(bytes.begin(), bytes.end()));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bytes, AsciiUnitsTest,
+                         testing::Values(AsciiUnitsCase{"Symbols", "Meet me at noon", true},
+                                         AsciiUnitsCase{"LineFeedAndTab", "a\nb\tc\x7f{}~", true},
+                                         AsciiUnitsCase{"ControlCharacters", "\x01\x1f", true},
+                                         AsciiUnitsCase{"Nul", "a\0b"s, false},
+                                         AsciiUnitsCase{"CarriageReturn", "a\r\nb", false},
+                                         AsciiUnitsCase{"LoneCarriageReturn", "\r", false},
+                                         AsciiUnitsCase{"Accent", "caf\xc3\xa9", false},
+                                         AsciiUnitsCase{"ByteOrderMark", "\xef\xbb\xbf", false},
+                                         AsciiUnitsCase{"HighByte", "\x80", false},
+                                         AsciiUnitsCase{"LastByte", "\xff", false}),
+                         caseName<AsciiUnitsCase>);
+
+TEST(AsciiUnits, EmptyAndShortTextsToo) {
+    EXPECT_TRUE(asciiUnits(""));
+    EXPECT_TRUE(asciiUnits("z"));
+    EXPECT_FALSE(asciiUnits("\r"));
+    EXPECT_FALSE(asciiUnits(std::string(1, '\0')));
+}
+
 } // namespace
