@@ -638,12 +638,14 @@ std::vector<CombinedCase> combinedCases() {
 
 class CombinedDamageTest : public testing::TestWithParam<CombinedCase> {};
 
-// Rows shown as skipped, each a case the rules still pass off: a symbol lost among the last three
-// leaves two random symbols at the end, which the model of symbol pairs cannot tell from a
-// message's own ending ("platformt=" reads as well as "platform 3."). These endings are judged
-// against what an edit there would make of them, which tells about half of such losses; telling
-// the rest would call as many clean endings uncertain.
-const std::set<std::string> notYetTold = {
+// Rows shown as skipped, each a case a plain cyphertext cannot tell: a symbol lost among the last
+// three leaves one or two random symbols at the end, which read as well as a message's own ending
+// might ("platformt=" scores better than the "platform 3." an edit would give, "Jzw" about as
+// "Jana"). Such endings are judged against what an edit there would make of them, which tells
+// about half of the losses three from the end and few two from it (a lost last symbol leaves no
+// trace at all); telling the rest would call clean endings uncertain as often. A sealed message's
+// check tells every one of them (the seal's LostLastSymbol and LostThirdFromTheEnd rows).
+const std::set<std::string> beyondTheSymbols = {
     "EnglishLetter1LostNearTheEnd", "EnglishLetter2LostNearTheEnd", "FrenchLetter1LostNearTheEnd",
     "GermanLetter1LostNearTheEnd", "GermanLetter2LostNearTheEnd"};
 
@@ -657,8 +659,8 @@ bool inPlaces(const std::vector<MarkedPlace>& places, std::size_t index) {
 
 TEST_P(CombinedDamageTest, IsTheMessageOrSaysWhereItIsNot) {
     const CombinedCase& row = GetParam();
-    if (notYetTold.contains(row.name))
-        GTEST_SKIP() << "not yet told";
+    if (beyondTheSymbols.contains(row.name))
+        GTEST_SKIP() << "a loss this near the end of a plain cyphertext is told by a seal only";
     const MendedDecryption result = decryptMended(row.key, row.damaged);
     const std::u16string shown = widenPlaintext(result.plaintext());
     const auto doubted = [&result](std::size_t index) {
@@ -692,8 +694,8 @@ INSTANTIATE_TEST_SUITE_P(CombinedDamages, CombinedDamageTest, testing::ValuesIn(
 
 // A symbol lost a few symbols before the end leaves too few after it to confirm any edit: where
 // an edit there reads far better than the end as it stands, the end is uncertain. Over every
-// letter under forty keys (from "tail 1"), most such losses are told and almost no clean ending
-// is.
+// letter under forty keys (from "tail 1"), most losses five or seven symbols from the end are
+// told, about half of those three from it, and almost no clean ending is.
 TEST(Mending, TellsMostLossesAmongTheLastSymbolsAndFewCleanEndings) {
     std::vector<Message> letters = messages;
     letters.insert(letters.end(), moreLetters.begin(), moreLetters.end());
@@ -708,7 +710,7 @@ TEST(Mending, TellsMostLossesAmongTheLastSymbolsAndFewCleanEndings) {
                 decryptMended(withKey, fromSymbols(layOutCyphertext(cyphertext)));
             ++clean;
             cleanDoubted += !intact.readsAsMessage();
-            for (const std::size_t back : {5, 7}) {
+            for (const std::size_t back : {3, 5, 7}) {
                 std::string damaged = cyphertext;
                 damaged.erase(damaged.size() - back, 1);
                 const MendedDecryption result =
@@ -717,7 +719,8 @@ TEST(Mending, TellsMostLossesAmongTheLastSymbolsAndFewCleanEndings) {
             }
         }
     }
-    // The losses that leave four and six random symbols at the end.
+    // The losses that leave two, four and six random symbols at the end.
+    EXPECT_GE(told[3], clean * 2 / 5);
     EXPECT_GE(told[5], clean * 3 / 4);
     EXPECT_GE(told[7], clean * 9 / 10);
     EXPECT_LE(cleanDoubted, clean / 100);
