@@ -60,25 +60,14 @@ CodePoint codePointAt(std::u16string_view text, std::size_t index) {
 }
 
 bool asciiUnits(std::string_view bytes) {
-    // Eight bytes at a time: no byte from 0x80, none that is NUL or CR (a byte that is either
-    // becomes 0x80 once the word is taken from the pattern of the one and of the other).
-    constexpr std::uint64_t ones = 0x0101010101010101;
-    constexpr std::uint64_t highs = 0x8080808080808080;
-    const auto zeroByte = [](std::uint64_t word) { return (word - ones) & ~word & highs; };
+    const auto* const units = reinterpret_cast<const unsigned char*>(bytes.data());
     std::size_t index = 0;
-    std::uint64_t found = 0;
-    for (; index + sizeof(std::uint64_t) <= bytes.size(); index += sizeof(std::uint64_t)) {
-        std::uint64_t word;
-        std::memcpy(&word, bytes.data() + index, sizeof word);
-        found |= (word & highs) | zeroByte(word) | zeroByte(word ^ (ones * '\r'));
-    }
-    if (found != 0)
-        return false;
-    for (; index < bytes.size(); ++index) {
-        const auto byte = static_cast<unsigned char>(bytes[index]);
-        if (byte >= 0x80 || byte == 0 || byte == '\r')
+    for (; index + block <= bytes.size(); index += block)
+        if (!plainAscii(units + index, '\r', 0))
             return false;
-    }
+    for (; index < bytes.size(); ++index)
+        if (units[index] >= 0x80 || units[index] == '\r' || units[index] == 0)
+            return false;
     return true;
 }
 
