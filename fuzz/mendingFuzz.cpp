@@ -5,6 +5,9 @@
 // cipher's for the text's symbols. A decryption that says it reads as the message (mended or
 // not) may hold no stretch that reads as noise outside its unreadable and uncertain places.
 //
+// A box of ASCII alone with no NUL or CR is also read as its bytes, one a unit, and must
+// decrypt exactly as its UTF-16 form does.
+//
 // Odd: the rest is a key and a plaintext; the plaintext's cyphertext, bare and laid out, must
 // decrypt through the mender exactly, with no mend.
 
@@ -69,6 +72,33 @@ bool unreportedNoise(const textRules::MendedDecryption& result) {
     return false;
 }
 
+bool samePlace(const textRules::TextPlace& one, const textRules::TextPlace& other) {
+    return one.start == other.start && one.length == other.length;
+}
+
+bool samePlaces(const std::vector<textRules::MarkedPlace>& one,
+                const std::vector<textRules::MarkedPlace>& other) {
+    return std::equal(one.begin(), one.end(), other.begin(), other.end(),
+                      [](const textRules::MarkedPlace& left, const textRules::MarkedPlace& right) {
+                          return samePlace(left.plaintext, right.plaintext) &&
+                                 samePlace(left.cyphertext, right.cyphertext);
+                      });
+}
+
+bool sameDecryption(const textRules::MendedDecryption& one,
+                    const textRules::MendedDecryption& other) {
+    return one.exact == other.exact && one.mended == other.mended &&
+           one.reading == other.reading && samePlaces(one.unreadable, other.unreadable) &&
+           samePlaces(one.uncertain, other.uncertain) &&
+           std::equal(one.mends.begin(), one.mends.end(), other.mends.begin(), other.mends.end(),
+                      [](const textRules::Mend& left, const textRules::Mend& right) {
+                          return left.kind == right.kind &&
+                                 samePlace(left.cyphertext, right.cyphertext) &&
+                                 samePlace(left.plaintext, right.plaintext) &&
+                                 samePlace(left.uncertain, right.uncertain);
+                      });
+}
+
 void checkAnyText(std::string_view key, std::string_view bytes) {
     const std::u16string text = boxText(bytes);
     const textRules::MendedDecryption result = textRules::decryptMended(key, text);
@@ -90,6 +120,8 @@ void checkAnyText(std::string_view key, std::string_view bytes) {
                 std::abort();
     if (result.readsAsMessage() && result.reading == textRules::Reading::text &&
         unreportedNoise(result))
+        std::abort();
+    if (textRules::asciiUnits(bytes) && !sameDecryption(textRules::decryptMended(key, bytes), result))
         std::abort();
 }
 
