@@ -307,7 +307,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
         bytesText = *input.bytes;
     } else {
         text = textRules::decodeTextFile(*input.bytes);
-        secureWipe(*input.bytes);
+        byteStreams::wipeRead(*input.bytes);
         input.bytes.reset();
     }
     if (text.refusal) {
@@ -385,7 +385,7 @@ int run(const QCommandLineParser& parser, const Options& options, Program progra
     secureWipe(key.key);
     secureWipe(text.text);
     if (input.bytes) {
-        secureWipe(*input.bytes);
+        byteStreams::wipeRead(*input.bytes);
         input.bytes.reset();
     }
     // A text ends with a line break, as the tools that read it expect; every decrypter drops it.

@@ -46,7 +46,7 @@ KeyInput readKeyFile(const QString& path) {
         input.openPermissions = status.st_mode & 07777;
 #endif
     textRules::TextFile text = textRules::decodeTextFile(*read.bytes);
-    secureWipe(*read.bytes);
+    byteStreams::wipeRead(*read.bytes);
     if (text.refusal) {
         input.failure = KeyInput::Failure::notText;
         input.refusal = text.refusal;

@@ -67,10 +67,13 @@ textRules::FileKind kindOf(mode_t mode) {
 // Reads descriptor to its end or to enough bytes; 0, or the errno of the failure.
 int readDescriptor(int descriptor, std::string& bytes) {
     // A file's size is known: room for all of it at once, and one byte more shows its end. A
-    // pipe's is not, and its buffer grows as it is read.
+    // pipe's is not: room for the most that is taken (see wipeRead), so that a long input is
+    // read into one buffer rather than copied into ever larger ones.
     struct stat found {};
     if (::fstat(descriptor, &found) == 0 && S_ISREG(found.st_mode) && found.st_size >= 0)
         bytes.reserve(std::min(static_cast<std::size_t>(found.st_size) + 1, enough));
+    else
+        bytes.reserve(enough);
     char piece[pieceSize];
     int failure = 0;
     while (bytes.size() < enough) {
@@ -249,6 +252,11 @@ QString FileErrors::closedAtStart() {
     return tr("it was closed when the program started");
 }
 
+void wipeRead(std::string& bytes) {
+    secureWipe(bytes.data(), bytes.size());
+    bytes.clear();
+}
+
 ReadBytes readAll(const QString& path, bool regularOnly) {
     ReadBytes result;
     std::string bytes;
@@ -293,7 +301,7 @@ ReadBytes readAll(const QString& path, bool regularOnly) {
     if (!standardInput)
         ::close(descriptor);
     if (failure != 0) {
-        secureWipe(bytes);
+        wipeRead(bytes);
         result.error = FileErrors::words(failure);
         return result;
     }

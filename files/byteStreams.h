@@ -49,6 +49,12 @@ struct ReadBytes {
 // regularOnly, anything but a regular file is refused before it is opened, and never waited on.
 ReadBytes readAll(const QString& path, bool regularOnly = false);
 
+// Wipes what readAll read. A pipe's bytes are read into room for the most that is taken, of
+// which the system maps only the pages written; readAll only ever appends, so every byte it
+// wrote lies before the bytes' end, and the room past it, never touched, is left unmapped
+// rather than wiped page by page.
+void wipeRead(std::string& bytes);
+
 struct Written {
     bool done = false;
     QString error;
