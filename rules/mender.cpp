@@ -278,6 +278,32 @@ bool Mender::searchPair(std::size_t first, std::size_t last, const std::vector<T
     return true;
 }
 
+// The characters that an edit at `at` shows for the given symbols from `from` to `to`, read
+// from where the decryption stood before `from`: a lost symbol as its mark.
+std::u16string Mender::shownWith(const Edit& edit, std::size_t at, std::size_t from,
+                                 std::size_t to) {
+    std::u16string shown;
+    std::size_t stream = positionAt(from).stream;
+    const auto decrypt = [&](char symbol) {
+        shown.push_back(
+            static_cast<char16_t>(valueSymbol(decryptValue(valueOf(symbol), keys.at(stream++)))));
+    };
+    std::size_t index = from;
+    for (; index < at; ++index)
+        decrypt(given[index]);
+    for (std::size_t step = 0; step < edit.stepCount; ++step) {
+        const Step& part = edit.steps[step];
+        for (const char symbol : part.insert)
+            decrypt(symbol);
+        shown.append(part.lost, lostMark);
+        stream += part.lost;
+        index += part.skip;
+    }
+    for (; index < to; ++index)
+        decrypt(given[index]);
+    return shown;
+}
+
 bool Mender::search(std::size_t last) {
     if (!mending || mends.size() >= mendLimit)
         return false;
@@ -325,6 +351,63 @@ bool Mender::search(std::size_t last) {
     if (!best.edit || !bestReads || best.total < asIs + editMargin)
         return searchPair(first, last, tried);
     const Edit chosen = *best.edit;
+    // Another edit, here or a little before or after, that reads nearly as well: the model of
+    // symbol pairs cannot tell which it was. The same slip a place or two off, which puts the
+    // keystream where the chosen one does, differs from it only in a few characters between the
+    // two places, and those are uncertain; a place that shows the same characters (a doubled
+    // symbol left out at either of its places) makes no difference. Once one place reads within
+    // placementMargin, every place that reads within placementReach adds the characters in
+    // which it differs, so that the sender's characters are among them. An edit that puts the
+    // keystream elsewhere leaves all from the earliest place to the latest uncertain.
+    const auto chosenTried = std::find_if(tried.begin(), tried.end(), [&](const Tried& each) {
+        return each.at == best.at && each.which == bestIndex && each.site == bestSite;
+    });
+    const std::size_t chosenOffset = chosenTried->landing.position.stream - chosenTried->landing.at;
+    std::size_t earliest = best.at;
+    std::size_t latest = best.at;
+    bool near = false;
+    bool nearPlace = false;
+    // The characters in which another place differs, counted from the plaintext's place of the
+    // given symbol `before` symbols before the chosen one.
+    struct Differing {
+        std::size_t before;
+        std::size_t first;
+        std::size_t last;
+    };
+    std::vector<Differing> differing;
+    for (auto each = tried.begin(); each != tried.end(); ++each) {
+        if (each == chosenTried)
+            continue;
+        if (each->landing.position.stream - each->landing.at != chosenOffset) {
+            if (each->total + uncertainMargin >= best.total) {
+                near = true;
+                earliest = std::min(earliest, each->at);
+                latest = std::max(latest, each->at);
+            }
+            continue;
+        }
+        if (each->total + placementReach < best.total)
+            continue;
+        // Read to one symbol past both landings, whose score depends on the symbol before it;
+        // from there on the two read alike.
+        const std::size_t from = std::min(each->at, best.at);
+        const std::size_t to =
+            std::min(given.size(), std::max(each->landing.at, chosenTried->landing.at) + 1);
+        const std::u16string mine = shownWith(chosen, best.at, from, to);
+        const std::u16string theirs = shownWith(each->edit, each->at, from, to);
+        // In step from the same symbol to the same symbol, the two are as long.
+        const auto firstMismatch =
+            std::mismatch(mine.begin(), mine.end(), theirs.begin(), theirs.end()).first;
+        if (firstMismatch == mine.end())
+            continue;
+        const auto lastMismatch =
+            std::mismatch(mine.rbegin(), mine.rend(), theirs.rbegin(), theirs.rend()).first;
+        differing.push_back({best.at - from, static_cast<std::size_t>(firstMismatch - mine.begin()),
+                             static_cast<std::size_t>(mine.rend() - lastMismatch)});
+        nearPlace = nearPlace || each->total + placementMargin >= best.total;
+    }
+    if (!nearPlace)
+        differing.clear();
     rewind(best.at);
     // Another reading of a typographic character takes the place of the usual one.
     if (chosen.atSite && bestSite && !mends.empty() && mends.back().kind == MendKind::typographic &&
@@ -334,24 +417,21 @@ bool Mender::search(std::size_t last) {
     }
     const std::size_t plaintextAt = plaintext.size();
     apply(chosen, bestSite);
-    // Another edit, here or a little before or after, that reads nearly as well: the model of
-    // symbol pairs cannot tell which it was, so the characters between are uncertain.
-    std::size_t earliest = best.at;
-    std::size_t latest = best.at;
-    bool near = false;
-    for (const Tried& each : tried) {
-        if (each.total + uncertainMargin < best.total ||
-            (each.at == best.at && each.which == bestIndex && each.site == bestSite))
-            continue;
-        near = true;
-        earliest = std::min(earliest, each.at);
-        latest = std::max(latest, each.at);
-    }
+    std::size_t doubtStart = std::numeric_limits<std::size_t>::max();
+    std::size_t doubtEnd = 0;
     if (near) {
         const std::size_t put = std::max<std::size_t>(plaintext.size() - plaintextAt, 1);
-        const std::size_t start = plaintextAt - (best.at - earliest);
-        mends.back().uncertain = {start, put + (latest - best.at) + (best.at - earliest)};
+        doubtStart = plaintextAt - (best.at - earliest);
+        doubtEnd = plaintextAt + put + (latest - best.at);
     }
+    for (const Differing& each : differing) {
+        // Before the chosen place the given symbols and the plaintext go in step.
+        const std::size_t base = plaintextAt - std::min(plaintextAt, each.before);
+        doubtStart = std::min(doubtStart, base + each.first);
+        doubtEnd = std::max(doubtEnd, base + each.last);
+    }
+    if (doubtEnd > doubtStart)
+        mends.back().uncertain = {doubtStart, doubtEnd - doubtStart};
     // Never the same place twice: a lost symbol leaves `next` where it was.
     windowStart = std::max(windowStart, best.at + 1);
     windowScore = 0;

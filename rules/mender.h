@@ -164,6 +164,7 @@ private:
     bool mendTail();
     void doubtTail();
     bool search(std::size_t last);
+    std::u16string shownWith(const Edit& edit, std::size_t at, std::size_t from, std::size_t to);
     struct Tried;
     bool searchPair(std::size_t first, std::size_t last, const std::vector<Tried>& singles);
     void advanceTo(std::size_t stop);
