@@ -3,6 +3,7 @@
 #include "mendingTuning.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace textRules::mending {
 
@@ -278,6 +279,66 @@ bool Mender::searchPair(std::size_t first, std::size_t last, const std::vector<T
     return true;
 }
 
+// The score of a symbol after `lost` lost symbols that followed `previous`: the text model's
+// chance of it, with each symbol the lost ones may have been weighed by its own chance. Read as
+// after nothing known, the symbol after a lost one in the right place may score far worse than
+// a random symbol beside a lost one a place off ("6:40" without its ':' read as "?]40").
+static int bridgedScore(std::int16_t previous, std::size_t lost, std::int16_t value) {
+    constexpr std::size_t longest = 3;
+    constexpr std::size_t symbols = alphabetSize;
+    using Chances = std::array<double, symbols>;
+    static const auto table = [] {
+        // The chance of each symbol after each one (0: after nothing known), from the scores,
+        // which are log2(chance * 91) in quarter bits.
+        std::vector<Chances> chance(symbols + 1);
+        for (std::size_t before = 0; before <= symbols; ++before) {
+            double sum = 0;
+            for (std::size_t symbol = 0; symbol < symbols; ++symbol)
+                sum += chance[before][symbol] =
+                    std::exp2(textModelTable::scores[before][symbol] / double{bit});
+            for (double& each : chance[before])
+                each /= sum;
+        }
+        std::vector<std::array<std::int8_t, symbols>> scores(longest * (symbols + 1));
+        for (std::size_t before = 0; before <= symbols; ++before) {
+            // The chances of the last lost symbol, one more lost symbol at a time.
+            Chances last = chance[before];
+            for (std::size_t count = 1; count <= longest; ++count) {
+                Chances following{};
+                for (std::size_t lostSymbol = 0; lostSymbol < symbols; ++lostSymbol)
+                    for (std::size_t symbol = 0; symbol < symbols; ++symbol)
+                        following[symbol] += last[lostSymbol] * chance[lostSymbol + 1][symbol];
+                for (std::size_t symbol = 0; symbol < symbols; ++symbol)
+                    scores[(count - 1) * (symbols + 1) + before][symbol] = static_cast<std::int8_t>(
+                        std::clamp(std::lround(bit * std::log2(following[symbol] * symbols)), -128L,
+                                   127L));
+                last = following;
+            }
+        }
+        return scores;
+    }();
+    const std::size_t count = std::min(lost, longest);
+    return table[(count - 1) * (symbols + 1) + static_cast<std::size_t>(previous)]
+                [static_cast<std::size_t>(value - 1)];
+}
+
+// The score of characters as shown, after `previous`, each run of lost marks read across.
+static int shownScore(std::int16_t previous, std::u16string_view shown) {
+    int score = 0;
+    std::size_t lost = 0;
+    for (const char16_t unit : shown) {
+        if (unit == lostMark) {
+            ++lost;
+            continue;
+        }
+        const std::int16_t value = valueOf(static_cast<char>(unit));
+        score += lost > 0 ? bridgedScore(previous, lost, value) : symbolScore(previous, value);
+        previous = value;
+        lost = 0;
+    }
+    return score;
+}
+
 // The characters that an edit at `at` shows for the given symbols from `from` to `to`, read
 // from where the decryption stood before `from`: a lost symbol as its mark.
 std::u16string Mender::shownWith(const Edit& edit, std::size_t at, std::size_t from,
@@ -350,90 +411,114 @@ bool Mender::search(std::size_t last) {
     }
     if (!best.edit || !bestReads || best.total < asIs + editMargin)
         return searchPair(first, last, tried);
-    const Edit chosen = *best.edit;
-    // Another edit, here or a little before or after, that reads nearly as well: the model of
-    // symbol pairs cannot tell which it was. The same slip a place or two off, which puts the
-    // keystream where the chosen one does, differs from it only in a few characters between the
-    // two places, and those are uncertain; a place that shows the same characters (a doubled
-    // symbol left out at either of its places) makes no difference. Once one place reads within
-    // placementMargin, every place that reads within placementReach adds the characters in
-    // which it differs, so that the sender's characters are among them. An edit that puts the
-    // keystream elsewhere leaves all from the earliest place to the latest uncertain.
-    const auto chosenTried = std::find_if(tried.begin(), tried.end(), [&](const Tried& each) {
-        return each.at == best.at && each.which == bestIndex && each.site == bestSite;
-    });
-    const std::size_t chosenOffset = chosenTried->landing.position.stream - chosenTried->landing.at;
+    // The same slip a place or two off puts the keystream where the chosen one does, and
+    // differs from it only in a few characters between the places: those places are weighed
+    // again with each lost symbol's neighbours read across it, the likeliest kept. Each other
+    // that reads within placementMargin and shows other characters (not a doubled symbol left
+    // out at its other place) makes them uncertain, with those of every place within
+    // placementReach, so that the sender's characters are among them. An edit that puts the
+    // keystream elsewhere and reads nearly as well leaves all from the earliest place to the
+    // latest uncertain.
+    const std::size_t chosenOffset = [&] {
+        for (const Tried& each : tried)
+            if (each.at == best.at && each.which == bestIndex && each.site == bestSite)
+                return each.landing.position.stream - each.landing.at;
+        return std::size_t{0};
+    }();
+    std::vector<const Tried*> places;
     std::size_t earliest = best.at;
     std::size_t latest = best.at;
     bool near = false;
-    bool nearPlace = false;
-    // The characters in which another place differs, counted from the plaintext's place of the
-    // given symbol `before` symbols before the chosen one.
-    struct Differing {
-        std::size_t before;
-        std::size_t first;
-        std::size_t last;
-    };
-    std::vector<Differing> differing;
-    for (auto each = tried.begin(); each != tried.end(); ++each) {
-        if (each == chosenTried)
-            continue;
-        if (each->landing.position.stream - each->landing.at != chosenOffset) {
-            if (each->total + uncertainMargin >= best.total) {
+    std::size_t from = best.at;
+    std::size_t to = 0;
+    for (const Tried& each : tried) {
+        if (each.landing.position.stream - each.landing.at != chosenOffset) {
+            if (each.total + uncertainMargin >= best.total) {
                 near = true;
-                earliest = std::min(earliest, each->at);
-                latest = std::max(latest, each->at);
+                earliest = std::min(earliest, each.at);
+                latest = std::max(latest, each.at);
             }
-            continue;
+        } else if (each.total + placementWindow >= best.total) {
+            places.push_back(&each);
+            from = std::min(from, each.at);
+            to = std::max(to, each.landing.at);
         }
-        if (each->total + placementReach < best.total)
+    }
+    // From one symbol past the last landing on, all read alike.
+    to = std::min(given.size(), to + 1);
+    const std::int16_t previous = positionAt(from).previous;
+    struct Shown {
+        const Tried* tried;
+        std::u16string characters;
+        int score;
+    };
+    std::vector<Shown> shown;
+    for (const Tried* each : places) {
+        std::u16string characters = shownWith(each->edit, each->at, from, to);
+        const int score = shownScore(previous, characters) - each->edit.prior;
+        shown.push_back({each, std::move(characters), score});
+    }
+    const auto likeliest =
+        std::max_element(shown.begin(), shown.end(), [&](const Shown& one, const Shown& other) {
+            const auto chosenOne = [&](const Shown& each) {
+                return each.tried->at == best.at && each.tried->which == bestIndex &&
+                       each.tried->site == bestSite;
+            };
+            // A tie keeps the search's choice.
+            return one.score < other.score || (one.score == other.score && chosenOne(other));
+        });
+    const Tried& kept = *likeliest->tried;
+    bool nearPlace = false;
+    std::size_t differFirst = std::numeric_limits<std::size_t>::max();
+    std::size_t differLast = 0;
+    for (const Shown& each : shown) {
+        if (&each == &*likeliest || each.score + placementReach < likeliest->score)
             continue;
-        // Read to one symbol past both landings, whose score depends on the symbol before it;
-        // from there on the two read alike.
-        const std::size_t from = std::min(each->at, best.at);
-        const std::size_t to =
-            std::min(given.size(), std::max(each->landing.at, chosenTried->landing.at) + 1);
-        const std::u16string mine = shownWith(chosen, best.at, from, to);
-        const std::u16string theirs = shownWith(each->edit, each->at, from, to);
-        // In step from the same symbol to the same symbol, the two are as long.
+        const std::u16string& mine = likeliest->characters;
         const auto firstMismatch =
-            std::mismatch(mine.begin(), mine.end(), theirs.begin(), theirs.end()).first;
+            std::mismatch(mine.begin(), mine.end(), each.characters.begin(), each.characters.end())
+                .first;
         if (firstMismatch == mine.end())
             continue;
-        const auto lastMismatch =
-            std::mismatch(mine.rbegin(), mine.rend(), theirs.rbegin(), theirs.rend()).first;
-        differing.push_back({best.at - from, static_cast<std::size_t>(firstMismatch - mine.begin()),
-                             static_cast<std::size_t>(mine.rend() - lastMismatch)});
-        nearPlace = nearPlace || each->total + placementMargin >= best.total;
+        const auto lastMismatch = std::mismatch(mine.rbegin(), mine.rend(),
+                                                each.characters.rbegin(), each.characters.rend())
+                                      .first;
+        differFirst = std::min(differFirst, static_cast<std::size_t>(firstMismatch - mine.begin()));
+        differLast = std::max(differLast, static_cast<std::size_t>(mine.rend() - lastMismatch));
+        nearPlace = nearPlace || each.score + placementMargin >= likeliest->score;
     }
-    if (!nearPlace)
-        differing.clear();
-    rewind(best.at);
+    const Edit chosen = kept.edit;
+    const Site* const chosenSite = kept.site;
+    const std::size_t chosenAt = kept.at;
+    rewind(chosenAt);
     // Another reading of a typographic character takes the place of the usual one.
-    if (chosen.atSite && bestSite && !mends.empty() && mends.back().kind == MendKind::typographic &&
-        mends.back().cyphertext.start == bestSite->place.start) {
+    if (chosen.atSite && chosenSite && !mends.empty() &&
+        mends.back().kind == MendKind::typographic &&
+        mends.back().cyphertext.start == chosenSite->place.start) {
         mends.pop_back();
         mendEnds.pop_back();
     }
     const std::size_t plaintextAt = plaintext.size();
-    apply(chosen, bestSite);
+    apply(chosen, chosenSite);
     std::size_t doubtStart = std::numeric_limits<std::size_t>::max();
     std::size_t doubtEnd = 0;
     if (near) {
         const std::size_t put = std::max<std::size_t>(plaintext.size() - plaintextAt, 1);
-        doubtStart = plaintextAt - (best.at - earliest);
-        doubtEnd = plaintextAt + put + (latest - best.at);
+        earliest = std::min(earliest, chosenAt);
+        latest = std::max(latest, chosenAt);
+        doubtStart = plaintextAt - std::min(plaintextAt, chosenAt - earliest);
+        doubtEnd = plaintextAt + put + (latest - chosenAt);
     }
-    for (const Differing& each : differing) {
+    if (nearPlace) {
         // Before the chosen place the given symbols and the plaintext go in step.
-        const std::size_t base = plaintextAt - std::min(plaintextAt, each.before);
-        doubtStart = std::min(doubtStart, base + each.first);
-        doubtEnd = std::max(doubtEnd, base + each.last);
+        const std::size_t base = plaintextAt - std::min(plaintextAt, chosenAt - from);
+        doubtStart = std::min(doubtStart, base + differFirst);
+        doubtEnd = std::max(doubtEnd, base + differLast);
     }
     if (doubtEnd > doubtStart)
         mends.back().uncertain = {doubtStart, doubtEnd - doubtStart};
     // Never the same place twice: a lost symbol leaves `next` where it was.
-    windowStart = std::max(windowStart, best.at + 1);
+    windowStart = std::max(windowStart, chosenAt + 1);
     windowScore = 0;
     return true;
 }

@@ -692,6 +692,50 @@ TEST_P(CombinedDamageTest, IsTheMessageOrSaysWhereItIsNot) {
 INSTANTIATE_TEST_SUITE_P(CombinedDamages, CombinedDamageTest, testing::ValuesIn(combinedCases()),
                          caseName<CombinedCase>);
 
+// A symbol lost between two that read as text either way: "board" without its 'r' may read as
+// "bo?ld" just as well, "6:40" without its ':' as "?]40". Under each key ("slip 1" to "slip 7")
+// the mended letter is the sender's with a mark at the lost symbol, or each character that is
+// not is inside a place given as uncertain; none comes back wrong and read as the message.
+struct SlipCase {
+    std::string name;
+    std::string key;
+    // Where the lost symbol stands in the letter.
+    std::size_t at;
+};
+
+std::vector<SlipCase> slipCases() {
+    const std::string& letter = moreLetters[0].text;
+    std::vector<SlipCase> cases;
+    for (const auto& [name, at] :
+         {std::pair<std::string, std::size_t>{"Board", letter.find("board") + 3},
+          {"Time", letter.find("6:40") + 1}})
+        for (int number = 1; number <= 7; ++number)
+            cases.push_back(
+                {name + "UnderKey" + std::to_string(number), "slip " + std::to_string(number), at});
+    return cases;
+}
+
+class SlipTest : public testing::TestWithParam<SlipCase> {};
+
+TEST_P(SlipTest, IsMarkedAtItsPlaceOrTheCharactersAroundItAreUncertain) {
+    const SlipCase& row = GetParam();
+    const std::string& letter = moreLetters[0].text;
+    std::string cyphertext = encrypt(letter, row.key);
+    cyphertext.erase(row.at, 1);
+    const MendedDecryption result =
+        decryptMended(row.key, fromSymbols(layOutCyphertext(cyphertext)));
+    ASSERT_EQ(result.mends.size(), 1u) << toUtf8(result.mended);
+    EXPECT_EQ(result.mends[0].kind, MendKind::lostCharacter);
+    expectMendedOrUncertain(result, letter, 1);
+    // Uncertain only around the slip.
+    for (const MarkedPlace& place : result.uncertain) {
+        EXPECT_LE(place.plaintext.start, row.at + 1) << toUtf8(result.mended);
+        EXPECT_GE(place.plaintext.start + place.plaintext.length, row.at) << toUtf8(result.mended);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Slips, SlipTest, testing::ValuesIn(slipCases()), caseName<SlipCase>);
+
 // A symbol lost a few symbols before the end leaves too few after it to confirm any edit: where
 // an edit there reads far better than the end as it stands, the end is uncertain. Over every
 // letter under forty keys (from "tail 1"), most such losses are told and almost no clean ending
