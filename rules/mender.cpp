@@ -287,38 +287,54 @@ static int bridgedScore(std::int16_t previous, std::size_t lost, std::int16_t va
     constexpr std::size_t longest = 3;
     constexpr std::size_t symbols = alphabetSize;
     using Chances = std::array<double, symbols>;
-    static const auto table = [] {
-        // The chance of each symbol after each one (0: after nothing known), from the scores,
-        // which are log2(chance * 91) in quarter bits.
+    using Row = std::array<std::int8_t, symbols>;
+    static std::array<std::array<Row, symbols + 1>, longest> table;
+    // Filled once, in place: the page's stack is small.
+    [[maybe_unused]] static const bool filled = [] {
+        // The scores are log2(chance * 91) in quarter bits: 2 to the power of a quarter of
+        // each, and back again, through the binary exponent (no mathematical library, which
+        // the page would carry).
+        constexpr double quarters[] = {1.0, 1.189207115002721, 1.414213562373095,
+                                       1.681792830507429};
+        const auto chanceOf = [&](int score) {
+            return std::ldexp(quarters[score & 3], score >> 2);
+        };
+        // Where the rounding to quarter bits turns, within one power of two.
+        constexpr double turns[] = {1.090507732665258, 1.296839554651010, 1.542210825407941,
+                                    1.834008086409342};
+        const auto scoreOf = [&](double chance) {
+            int exponent = 0;
+            const double fraction = 2 * std::frexp(chance, &exponent);
+            int score = 4 * (exponent - 1);
+            for (const double turn : turns)
+                score += fraction >= turn;
+            return static_cast<std::int8_t>(std::clamp(score, -128, 127));
+        };
+        // The chance of each symbol after each one (0: after nothing known).
         std::vector<Chances> chance(symbols + 1);
         for (std::size_t before = 0; before <= symbols; ++before) {
             double sum = 0;
             for (std::size_t symbol = 0; symbol < symbols; ++symbol)
-                sum += chance[before][symbol] =
-                    std::exp2(textModelTable::scores[before][symbol] / double{bit});
+                sum += chance[before][symbol] = chanceOf(textModelTable::scores[before][symbol]);
             for (double& each : chance[before])
                 each /= sum;
         }
-        std::vector<std::array<std::int8_t, symbols>> scores(longest * (symbols + 1));
         for (std::size_t before = 0; before <= symbols; ++before) {
             // The chances of the last lost symbol, one more lost symbol at a time.
             Chances last = chance[before];
-            for (std::size_t count = 1; count <= longest; ++count) {
+            for (std::size_t count = 0; count < longest; ++count) {
                 Chances following{};
                 for (std::size_t lostSymbol = 0; lostSymbol < symbols; ++lostSymbol)
                     for (std::size_t symbol = 0; symbol < symbols; ++symbol)
                         following[symbol] += last[lostSymbol] * chance[lostSymbol + 1][symbol];
                 for (std::size_t symbol = 0; symbol < symbols; ++symbol)
-                    scores[(count - 1) * (symbols + 1) + before][symbol] = static_cast<std::int8_t>(
-                        std::clamp(std::lround(bit * std::log2(following[symbol] * symbols)), -128L,
-                                   127L));
+                    table[count][before][symbol] = scoreOf(following[symbol] * symbols);
                 last = following;
             }
         }
-        return scores;
+        return true;
     }();
-    const std::size_t count = std::min(lost, longest);
-    return table[(count - 1) * (symbols + 1) + static_cast<std::size_t>(previous)]
+    return table[std::min(lost, longest) - 1][static_cast<std::size_t>(previous)]
                 [static_cast<std::size_t>(value - 1)];
 }
 
@@ -425,67 +441,69 @@ bool Mender::search(std::size_t last) {
                 return each.landing.position.stream - each.landing.at;
         return std::size_t{0};
     }();
-    std::vector<const Tried*> places;
     std::size_t earliest = best.at;
     std::size_t latest = best.at;
     bool near = false;
     std::size_t from = best.at;
     std::size_t to = 0;
+    const auto inStep = [&](const Tried& each) {
+        return each.landing.position.stream - each.landing.at == chosenOffset &&
+               each.total + placementWindow >= best.total;
+    };
     for (const Tried& each : tried) {
-        if (each.landing.position.stream - each.landing.at != chosenOffset) {
-            if (each.total + uncertainMargin >= best.total) {
-                near = true;
-                earliest = std::min(earliest, each.at);
-                latest = std::max(latest, each.at);
-            }
-        } else if (each.total + placementWindow >= best.total) {
-            places.push_back(&each);
+        if (inStep(each)) {
             from = std::min(from, each.at);
             to = std::max(to, each.landing.at);
+        } else if (each.landing.position.stream - each.landing.at != chosenOffset &&
+                   each.total + uncertainMargin >= best.total) {
+            near = true;
+            earliest = std::min(earliest, each.at);
+            latest = std::max(latest, each.at);
         }
     }
     // From one symbol past the last landing on, all read alike.
     to = std::min(given.size(), to + 1);
     const std::int16_t previous = positionAt(from).previous;
-    struct Shown {
-        const Tried* tried;
-        std::u16string characters;
-        int score;
+    const auto scoreOf = [&](const Tried& each) {
+        return shownScore(previous, shownWith(each.edit, each.at, from, to)) - each.edit.prior;
     };
-    std::vector<Shown> shown;
-    for (const Tried* each : places) {
-        std::u16string characters = shownWith(each->edit, each->at, from, to);
-        const int score = shownScore(previous, characters) - each->edit.prior;
-        shown.push_back({each, std::move(characters), score});
+    // A tie keeps the search's choice.
+    const Tried* likeliest = nullptr;
+    int likeliestScore = std::numeric_limits<int>::min();
+    for (const Tried& each : tried) {
+        if (!inStep(each))
+            continue;
+        const int score = scoreOf(each);
+        if (score > likeliestScore || (score == likeliestScore && each.at == best.at &&
+                                       each.which == bestIndex && each.site == bestSite)) {
+            likeliest = &each;
+            likeliestScore = score;
+        }
     }
-    const auto likeliest =
-        std::max_element(shown.begin(), shown.end(), [&](const Shown& one, const Shown& other) {
-            const auto chosenOne = [&](const Shown& each) {
-                return each.tried->at == best.at && each.tried->which == bestIndex &&
-                       each.tried->site == bestSite;
-            };
-            // A tie keeps the search's choice.
-            return one.score < other.score || (one.score == other.score && chosenOne(other));
-        });
-    const Tried& kept = *likeliest->tried;
+    const Tried& kept = *likeliest;
+    const std::u16string mine = shownWith(kept.edit, kept.at, from, to);
     bool nearPlace = false;
-    std::size_t differFirst = std::numeric_limits<std::size_t>::max();
+    std::size_t differFirst = mine.size();
     std::size_t differLast = 0;
-    for (const Shown& each : shown) {
-        if (&each == &*likeliest || each.score + placementReach < likeliest->score)
+    for (const Tried& each : tried) {
+        if (&each == likeliest || !inStep(each))
             continue;
-        const std::u16string& mine = likeliest->characters;
-        const auto firstMismatch =
-            std::mismatch(mine.begin(), mine.end(), each.characters.begin(), each.characters.end())
-                .first;
-        if (firstMismatch == mine.end())
+        const int score = scoreOf(each);
+        if (score + placementReach < likeliestScore)
             continue;
-        const auto lastMismatch = std::mismatch(mine.rbegin(), mine.rend(),
-                                                each.characters.rbegin(), each.characters.rend())
-                                      .first;
-        differFirst = std::min(differFirst, static_cast<std::size_t>(firstMismatch - mine.begin()));
-        differLast = std::max(differLast, static_cast<std::size_t>(mine.rend() - lastMismatch));
-        nearPlace = nearPlace || each.score + placementMargin >= likeliest->score;
+        const std::u16string theirs = shownWith(each.edit, each.at, from, to);
+        // In step from the same symbol to the same symbol, the two are as long.
+        std::size_t start = 0;
+        while (start < mine.size() && mine[start] == theirs[start])
+            ++start;
+        if (start == mine.size())
+            continue;
+        std::size_t stop = mine.size();
+        while (mine[stop - 1] == theirs[stop - 1])
+            --stop;
+        differFirst = std::min(differFirst, start);
+        differLast = std::max(differLast, stop);
+        nearPlace = nearPlace || score + placementMargin >= likeliestScore;
     }
     const Edit chosen = kept.edit;
     const Site* const chosenSite = kept.site;
