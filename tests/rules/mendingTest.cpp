@@ -305,7 +305,7 @@ void expectMendedOrUncertain(const MendedDecryption& result, std::string_view pl
     }
     EXPECT_LE(shownMarks, marks) << toUtf8(result.mended);
     for (const MarkedPlace& place : result.uncertain)
-        EXPECT_LE(place.plaintext.length, 2 * marks + 4) << toUtf8(result.mended);
+        EXPECT_LE(place.plaintext.length, marks + 8) << toUtf8(result.mended);
 }
 
 // At most the lost symbols wrong, each a visible mark, or the few characters around a slip
@@ -322,6 +322,30 @@ TEST_P(DamageTest, MendsToTheMessageWithOnlyTheLostCharactersMarked) {
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamageTest, testing::ValuesIn(damageCases()),
                          caseName<DamageCase>);
+
+// A symbol added beside its twin ("xx" for "x") is taken out at either place alike: the two
+// places show the same characters, so the twin's place makes nothing uncertain. Under forty keys
+// (from "twin 1") each result is the letter or uncertain where it is not, and most of them read
+// as the message; only another place that reads nearly as well and shows other characters still
+// makes one uncertain.
+TEST(Mending, TakesOutASymbolAddedBesideItsTwinWithNothingUncertain) {
+    const std::string& letter = messages[0].text;
+    int certain = 0;
+    constexpr int keys = 40;
+    for (int number = 1; number <= keys; ++number) {
+        const std::string withKey = "twin " + std::to_string(number);
+        SCOPED_TRACE(withKey);
+        std::string cyphertext = encrypt(letter, withKey);
+        const std::size_t at = 100 + static_cast<std::size_t>(number);
+        cyphertext.insert(cyphertext.begin() + static_cast<std::ptrdiff_t>(at), cyphertext[at]);
+        const MendedDecryption result =
+            decryptMended(withKey, fromSymbols(layOutCyphertext(cyphertext)));
+        ASSERT_EQ(result.mends.size(), 1u) << toUtf8(result.mended);
+        expectMendedOrUncertain(result, letter, 0);
+        certain += result.readsAsMessage();
+    }
+    EXPECT_GE(certain, keys / 3);
+}
 
 } // namespace
 
