@@ -1,6 +1,7 @@
 #include "mender.h"
 
 #include "mendingTuning.h"
+#include "secureWipe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -360,6 +361,11 @@ static int shownScore(std::int16_t previous, std::u16string_view shown) {
 std::u16string Mender::shownWith(const Edit& edit, std::size_t at, std::size_t from,
                                  std::size_t to) {
     std::u16string shown;
+    // Room for all at once, so that no copy is left behind as it grows.
+    std::size_t put = 0;
+    for (std::size_t step = 0; step < edit.stepCount; ++step)
+        put += edit.steps[step].insert.size() + edit.steps[step].lost;
+    shown.reserve(to - from + put);
     std::size_t stream = positionAt(from).stream;
     const auto decrypt = [&](char symbol) {
         shown.push_back(
@@ -464,8 +470,12 @@ bool Mender::search(std::size_t last) {
     // From one symbol past the last landing on, all read alike.
     to = std::min(given.size(), to + 1);
     const std::int16_t previous = positionAt(from).previous;
+    // Each reading is a few characters of the plaintext, wiped once weighed.
     const auto scoreOf = [&](const Tried& each) {
-        return shownScore(previous, shownWith(each.edit, each.at, from, to)) - each.edit.prior;
+        std::u16string characters = shownWith(each.edit, each.at, from, to);
+        const int score = shownScore(previous, characters) - each.edit.prior;
+        secureWipe(characters);
+        return score;
     };
     // A tie keeps the search's choice.
     const Tried* likeliest = nullptr;
@@ -481,7 +491,7 @@ bool Mender::search(std::size_t last) {
         }
     }
     const Tried& kept = *likeliest;
-    const std::u16string mine = shownWith(kept.edit, kept.at, from, to);
+    std::u16string mine = shownWith(kept.edit, kept.at, from, to);
     bool nearPlace = false;
     std::size_t differFirst = mine.size();
     std::size_t differLast = 0;
@@ -491,20 +501,22 @@ bool Mender::search(std::size_t last) {
         const int score = scoreOf(each);
         if (score + placementReach < likeliestScore)
             continue;
-        const std::u16string theirs = shownWith(each.edit, each.at, from, to);
+        std::u16string theirs = shownWith(each.edit, each.at, from, to);
         // In step from the same symbol to the same symbol, the two are as long.
         std::size_t start = 0;
         while (start < mine.size() && mine[start] == theirs[start])
             ++start;
-        if (start == mine.size())
-            continue;
-        std::size_t stop = mine.size();
-        while (mine[stop - 1] == theirs[stop - 1])
-            --stop;
-        differFirst = std::min(differFirst, start);
-        differLast = std::max(differLast, stop);
-        nearPlace = nearPlace || score + placementMargin >= likeliestScore;
+        if (start < mine.size()) {
+            std::size_t stop = mine.size();
+            while (mine[stop - 1] == theirs[stop - 1])
+                --stop;
+            differFirst = std::min(differFirst, start);
+            differLast = std::max(differLast, stop);
+            nearPlace = nearPlace || score + placementMargin >= likeliestScore;
+        }
+        secureWipe(theirs);
     }
+    secureWipe(mine);
     const Edit chosen = kept.edit;
     const Site* const chosenSite = kept.site;
     const std::size_t chosenAt = kept.at;
