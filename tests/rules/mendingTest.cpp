@@ -777,3 +777,50 @@ INSTANTIATE_TEST_SUITE_P(WrongKeys, WrongKeyTest, testing::ValuesIn(wrongKeyCase
                          caseName<WrongKeyCase>);
 
 } // namespace
+
+namespace {
+
+// Two slips a few symbols apart, a symbol lost and one added (or the other way round), leave
+// the keystream in step after them and only the symbols between wrong: where those read as text
+// under the two slips, they are told, though they read too little like noise to be unreadable.
+// Over every letter under twenty keys (from "slips 1").
+TEST(Mending, TellsTwoSlipsAFewSymbolsApart) {
+    std::vector<Message> letters = messages;
+    letters.insert(letters.end(), moreLetters.begin(), moreLetters.end());
+    std::mt19937 random(testSeed());
+    const std::string marks = "!#$%&*+-./:;=?@^_~";
+    const std::string alphanumeric = symbolsFrom('a', 'z') + symbolsFrom('A', 'Z') + symbolsFrom('0', '9');
+    const auto pick = [&random](const std::string& from) { return from[random() % from.size()]; };
+    int cases = 0;
+    int wrongUntold = 0;
+    for (int number = 1; number <= 20; ++number) {
+        const std::string withKey = "slips " + std::to_string(number);
+        for (const Message& letter : letters) {
+            const std::string cyphertext = encrypt(letter.text, withKey);
+            for (const std::size_t gap : {8, 12}) {
+                std::string damaged = cyphertext;
+                const std::size_t at = 40 + random() % (damaged.size() - 100);
+                if (number % 2 == 0) {
+                    damaged.erase(at, 1);
+                    damaged.insert(damaged.begin() + static_cast<std::ptrdiff_t>(at + gap),
+                                   pick(alphanumeric));
+                } else {
+                    damaged.insert(damaged.begin() + static_cast<std::ptrdiff_t>(at), pick(marks));
+                    damaged.erase(at + gap, 1);
+                }
+                const MendedDecryption result =
+                    decryptMended(withKey, fromSymbols(layOutCyphertext(damaged)));
+                const std::u16string expected = fromSymbols(letter.text);
+                bool wrong = result.mended.size() != expected.size();
+                for (std::size_t index = 0; !wrong && index < expected.size(); ++index)
+                    wrong = result.mended[index] != expected[index] &&
+                            result.mended[index] != lostMark;
+                ++cases;
+                wrongUntold += wrong && result.readsAsMessage();
+            }
+        }
+    }
+    EXPECT_LE(wrongUntold, cases / 16) << wrongUntold << " of " << cases;
+}
+
+} // namespace
