@@ -717,7 +717,15 @@ bool Mender::readTo(std::size_t stop) {
     totalScore = total;
     windowScore = window;
     noiseClimb = climb;
-    climbed = climbed || peak >= oddScore;
+    climbed = climbed || peak >= unreadableScore;
+    if (!climbed && peak >= oddScore) {
+        const std::size_t from = plaintextStart > oddReach ? plaintextStart - oddReach : 0;
+        if (!oddReads.empty() && oddReads.back().start + oddReads.back().length >= from &&
+            oddReads.back().start <= from)
+            oddReads.back().length = plaintext.size() - oddReads.back().start;
+        else
+            oddReads.push_back({from, plaintext.size() - from});
+    }
     return turned;
 }
 

@@ -75,6 +75,11 @@ public:
     // clean text's plaintext needs no second pass.
     bool climbed = false;
     long noiseClimb = 0;
+    // Where, while it never climbed that far, the count climbed as far as an odd stretch's (see
+    // oddScore): the stretches of the plaintext read then, with oddReach before them, to be
+    // looked at again.
+    std::vector<TextPlace> oddReads;
+    static constexpr std::size_t oddReach = 64;
 
 private:
     struct Reading {

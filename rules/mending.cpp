@@ -87,10 +87,25 @@ MendedDecryption judgeMended(Mender& mender, std::string_view exact) {
         return result;
     }
     // A text too short to judge as a whole has no stretch that could be judged either.
-    NoiseScan scan = result.reading == Reading::tooShort
-                         ? NoiseScan{}
-                         : scanForNoise(mender.plaintext, !mender.mends.empty() || mender.climbed ||
-                                                              mender.noiseClimb >= uncertainScore);
+    const bool wholeScan =
+        !mender.mends.empty() || mender.climbed || mender.noiseClimb >= uncertainScore;
+    NoiseScan scan = result.reading == Reading::tooShort ? NoiseScan{}
+                                                         : scanForNoise(mender.plaintext, wholeScan);
+    // Where the scan had no need to read the whole text, the few lines where it climbed as far as
+    // an odd stretch are read again, with text after them, for their odd stretches alone.
+    if (!wholeScan && result.reading != Reading::tooShort) {
+        for (const TextPlace& read : mender.oddReads) {
+            if (read.start >= length)
+                break;
+            const std::size_t count = std::min(read.length + Mender::oddReach, length - read.start);
+            const NoiseScan again =
+                scanForNoise(std::u16string_view(mender.plaintext).substr(read.start, count));
+            for (const TextPlace& stretch : again.odd)
+                if (scan.odd.empty() ||
+                    scan.odd.back().start + scan.odd.back().length <= read.start + stretch.start)
+                    scan.odd.push_back({read.start + stretch.start, stretch.length});
+        }
+    }
     // A stretch between text that reads in step on both sides, with no mend near it, is the
     // doing of no single lost or added symbol, after which the text reads as noise on to the next
     // mend. Two slips may have put the keystream back in step (a symbol lost and one added a few
