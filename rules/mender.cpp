@@ -81,6 +81,86 @@ void Mender::processSite(const Site& site) {
     mendEnds.push_back(site.at + site.replaced);
 }
 
+std::optional<bool> Mender::slipsReadAsText(TextPlace stretch, int margin) {
+    // How far from the stretch's ends the slips are looked for: the scan's stretch reaches a few
+    // symbols past the noise each way, and its first and last symbols may read as text by chance.
+    constexpr std::size_t inside = 16;
+    constexpr std::size_t outside = 3;
+    // How many symbols after the last place of a slip, in step again, are read with it.
+    constexpr std::size_t after = 4;
+    constexpr std::size_t longestSlipRegion = 128;
+    constexpr int slipsPrior = 2 * anywherePrior;
+    const std::size_t end = stretch.start + stretch.length;
+    if (stretch.start < outside + 1 || end + outside + after >= plaintext.size())
+        return std::nullopt;
+    // Each plaintext symbol takes a keystream value, and the given symbols go with the plaintext
+    // where no mend lies between: checked, so that nothing is read out of step.
+    const std::size_t firstPlain = stretch.start - outside - 1;
+    const std::size_t lastPlain = end + outside + after;
+    const std::size_t firstGiven = givenIndexOf(firstPlain);
+    const auto givenOf = [&](std::size_t plain) { return firstGiven + (plain - firstPlain); };
+    if (givenIndexOf(lastPlain) != givenOf(lastPlain) || givenOf(lastPlain) >= given.size() ||
+        std::find(plaintext.begin() + static_cast<std::ptrdiff_t>(firstPlain),
+                  plaintext.begin() + static_cast<std::ptrdiff_t>(lastPlain + 1),
+                  lostMark) != plaintext.begin() + static_cast<std::ptrdiff_t>(lastPlain + 1))
+        return std::nullopt;
+    const auto valueFrom = [&](std::size_t givenIndex, std::size_t stream) {
+        return decryptValue(valueOf(given[givenIndex]), keys.at(stream));
+    };
+    for (const std::size_t plain : {firstPlain, lastPlain})
+        if (valueSymbol(valueFrom(givenOf(plain), plain)) != static_cast<char>(plaintext[plain]))
+            return std::nullopt;
+    const auto plainValue = [&](std::size_t index) {
+        return valueOf(static_cast<char>(plaintext[index]));
+    };
+    // Every reading is scored over the same symbols, the stretch and a few on each side, so
+    // that two slips count only where the whole stretch reads as text under them. The scores
+    // of the symbols as they stand, summed from the first.
+    const std::size_t first = firstPlain + 1;
+    std::array<int, longestSlipRegion + 1> before{};
+    const std::size_t count = lastPlain + 1 - first;
+    if (count > longestSlipRegion)
+        return std::nullopt;
+    for (std::size_t index = first; index <= lastPlain; ++index)
+        before[index - first + 1] =
+            before[index - first] + symbolScore(plainValue(index - 1), plainValue(index));
+    const auto standingFrom = [&](std::size_t from, std::size_t to) {
+        return before[to - first] - before[from - first];
+    };
+    const int standing = standingFrom(first, lastPlain + 1);
+    for (std::size_t one = stretch.start - outside; one <= stretch.start + inside && one < end;
+         ++one) {
+        for (std::size_t other = std::max(one + 2, end > inside ? end - inside : 0);
+             other <= end + outside; ++other) {
+            // A symbol lost at `one` (its place a mark) and the given symbol at `other` added:
+            // the symbols between are the message's next ones, under the next keystream values.
+            int lostFirst = standingFrom(first, one);
+            std::int16_t previous = 0;
+            for (std::size_t index = one + 1; index <= other; ++index) {
+                const std::int16_t value = valueFrom(givenOf(index - 1), index);
+                lostFirst += symbolScore(previous, value);
+                previous = value;
+            }
+            lostFirst += symbolScore(previous, plainValue(other + 1)) +
+                         standingFrom(other + 2, lastPlain + 1);
+            // The given symbol at `one` added and a symbol lost at `other` - 1.
+            int addedFirst = standingFrom(first, one);
+            previous = plainValue(one - 1);
+            for (std::size_t index = one; index + 1 < other; ++index) {
+                const std::int16_t value = valueFrom(givenOf(index + 1), index);
+                addedFirst += symbolScore(previous, value);
+                previous = value;
+            }
+            addedFirst += symbolScore(0, plainValue(other)) + standingFrom(other + 1, lastPlain + 1);
+            const int best = std::max(lostFirst, addedFirst);
+            if (best - slipsPrior >= standing + margin &&
+                best >= textPerSymbol * static_cast<int>(count - 1))
+                return true;
+        }
+    }
+    return false;
+}
+
 void Mender::rewind(std::size_t at) {
     const Before then = before(at);
     // The stretches after the one that holds `at` were read on a path now left.
@@ -833,6 +913,14 @@ bool Mender::readTo(std::size_t stop) {
     windowScore = window;
     noiseClimb = climb;
     climbed = climbed || peak >= unreadableScore;
+    if (!climbed && peak >= oddScore) {
+        const std::size_t from = plaintextStart > oddReach ? plaintextStart - oddReach : 0;
+        if (!oddReads.empty() && oddReads.back().start + oddReads.back().length >= from &&
+            oddReads.back().start <= from)
+            oddReads.back().length = plaintext.size() - oddReads.back().start;
+        else
+            oddReads.push_back({from, plaintext.size() - from});
+    }
     return turned;
 }
 

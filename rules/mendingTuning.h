@@ -48,6 +48,9 @@ inline constexpr int tailMargin = 8 * bit;
 // least that the scan for noise keeps (see scanForNoise).
 inline constexpr int noiseBias = 1 * bit;
 inline constexpr int uncertainScore = 16 * bit;
+// A climb of oddScore before the end is looked at again: a few symbols between two slips that
+// leave the keystream in step after them climb as far.
+inline constexpr int oddScore = 12 * bit;
 inline constexpr int unreadableScore = 24 * bit;
 // What each edit costs before it is weighed: an edit that fits what mail and chat do where they
 // leave marks is cheap, a character lost or added anywhere costs more.

@@ -672,19 +672,21 @@ std::vector<CombinedCase> combinedCases() {
 
 class CombinedDamageTest : public testing::TestWithParam<CombinedCase> {};
 
-// Rows shown as skipped, each a case the rules still pass off: a symbol lost among the last three
-// leaves two random symbols at the end, which the model of symbol pairs cannot tell from a
-// message's own ending ("platformt=" reads as well as "platform 3."). These endings are judged
-// against what an edit there would make of them, which tells about half of such losses; telling
-// the rest would call as many clean endings uncertain.
-const std::set<std::string> notYetTold = {
+// Rows shown as skipped, each a case a plain cyphertext cannot tell: a symbol lost among the last
+// three leaves one or two random symbols at the end, which read as well as a message's own ending
+// might ("platformt=" scores better than the "platform 3." an edit would give, "Jzw" about as
+// "Jana"). Such endings are judged against what an edit there would make of them, which tells
+// about half of the losses three from the end and few two from it (a lost last symbol leaves no
+// trace at all); telling the rest would call clean endings uncertain as often. A sealed message's
+// check tells every one of them (the seal's LostLastSymbol and LostThirdFromTheEnd rows).
+const std::set<std::string> beyondTheSymbols = {
     "EnglishLetter1LostNearTheEnd", "EnglishLetter2LostNearTheEnd", "FrenchLetter1LostNearTheEnd",
     "GermanLetter1LostNearTheEnd", "GermanLetter2LostNearTheEnd"};
 
 TEST_P(CombinedDamageTest, IsTheMessageOrSaysWhereItIsNot) {
     const CombinedCase& row = GetParam();
-    if (notYetTold.contains(row.name))
-        GTEST_SKIP() << "not yet told";
+    if (beyondTheSymbols.contains(row.name))
+        GTEST_SKIP() << "a loss this near the end of a plain cyphertext is told by a seal only";
     const MendedDecryption result = decryptMended(row.key, row.damaged);
     const std::u16string& shown = result.mended;
     const auto doubted = [&result](std::size_t index) {
@@ -762,8 +764,8 @@ INSTANTIATE_TEST_SUITE_P(Slips, SlipTest, testing::ValuesIn(slipCases()), caseNa
 
 // A symbol lost a few symbols before the end leaves too few after it to confirm any edit: where
 // an edit there reads far better than the end as it stands, the end is uncertain. Over every
-// letter under forty keys (from "tail 1"), most such losses are told and almost no clean ending
-// is.
+// letter under forty keys (from "tail 1"), most losses five or seven symbols from the end are
+// told, about half of those three from it, and almost no clean ending is.
 TEST(Mending, TellsMostLossesAmongTheLastSymbolsAndFewCleanEndings) {
     std::vector<Message> letters = messages;
     letters.insert(letters.end(), moreLetters.begin(), moreLetters.end());
@@ -778,7 +780,7 @@ TEST(Mending, TellsMostLossesAmongTheLastSymbolsAndFewCleanEndings) {
                 decryptMended(withKey, fromSymbols(layOutCyphertext(cyphertext)));
             ++clean;
             cleanDoubted += !intact.readsAsMessage();
-            for (const std::size_t back : {5, 7}) {
+            for (const std::size_t back : {3, 5, 7}) {
                 std::string damaged = cyphertext;
                 damaged.erase(damaged.size() - back, 1);
                 const MendedDecryption result =
@@ -787,7 +789,8 @@ TEST(Mending, TellsMostLossesAmongTheLastSymbolsAndFewCleanEndings) {
             }
         }
     }
-    // The losses that leave four and six random symbols at the end.
+    // The losses that leave two, four and six random symbols at the end.
+    EXPECT_GE(told[3], clean * 2 / 5);
     EXPECT_GE(told[5], clean * 3 / 4);
     EXPECT_GE(told[7], clean * 9 / 10);
     EXPECT_LE(cleanDoubted, clean / 100);
@@ -846,5 +849,52 @@ TEST_P(WrongKeyTest, IsToldAndTheRightKeyIsNot) {
 
 INSTANTIATE_TEST_SUITE_P(WrongKeys, WrongKeyTest, testing::ValuesIn(wrongKeyCases()),
                          caseName<WrongKeyCase>);
+
+} // namespace
+
+namespace {
+
+// Two slips a few symbols apart, a symbol lost and one added (or the other way round), leave
+// the keystream in step after them and only the symbols between wrong: where those read as text
+// under the two slips, they are told, though they read too little like noise to be unreadable.
+// Over every letter under twenty keys (from "slips 1").
+TEST(Mending, TellsTwoSlipsAFewSymbolsApart) {
+    std::vector<Message> letters = messages;
+    letters.insert(letters.end(), moreLetters.begin(), moreLetters.end());
+    std::mt19937 random(testSeed());
+    const std::string marks = "!#$%&*+-./:;=?@^_~";
+    const std::string alphanumeric = symbolsFrom('a', 'z') + symbolsFrom('A', 'Z') + symbolsFrom('0', '9');
+    const auto pick = [&random](const std::string& from) { return from[random() % from.size()]; };
+    int cases = 0;
+    int wrongUntold = 0;
+    for (int number = 1; number <= 20; ++number) {
+        const std::string withKey = "slips " + std::to_string(number);
+        for (const Message& letter : letters) {
+            const std::string cyphertext = encrypt(letter.text, withKey);
+            for (const std::size_t gap : {8, 12}) {
+                std::string damaged = cyphertext;
+                const std::size_t at = 40 + random() % (damaged.size() - 100);
+                if (number % 2 == 0) {
+                    damaged.erase(at, 1);
+                    damaged.insert(damaged.begin() + static_cast<std::ptrdiff_t>(at + gap),
+                                   pick(alphanumeric));
+                } else {
+                    damaged.insert(damaged.begin() + static_cast<std::ptrdiff_t>(at), pick(marks));
+                    damaged.erase(at + gap, 1);
+                }
+                const MendedDecryption result =
+                    decryptMended(withKey, fromSymbols(layOutCyphertext(damaged)));
+                const std::u16string expected = fromSymbols(letter.text);
+                bool wrong = result.mended.size() != expected.size();
+                for (std::size_t index = 0; !wrong && index < expected.size(); ++index)
+                    wrong = result.mended[index] != expected[index] &&
+                            result.mended[index] != lostMark;
+                ++cases;
+                wrongUntold += wrong && result.readsAsMessage();
+            }
+        }
+    }
+    EXPECT_LE(wrongUntold, cases / 16) << wrongUntold << " of " << cases;
+}
 
 } // namespace
