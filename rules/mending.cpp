@@ -17,10 +17,54 @@ using namespace mending;
 
 namespace {
 
+// Whether the symbols from `from`, `count` of them, read as text in step: no lost mark among
+// them, and a bit a symbol or better.
+bool readsInStep(std::string_view plaintext, std::size_t from, std::size_t count) {
+    long score = 0;
+    std::int16_t previous = 0;
+    for (std::size_t index = from; index < from + count; ++index) {
+        if (plaintext[index] == lostMarkByte)
+            return false;
+        const std::int16_t value = valueOf(static_cast<char>(plaintext[index]));
+        score += symbolScore(previous, value);
+        previous = value;
+    }
+    return score >= textPerSymbol * static_cast<long>(count);
+}
+
+// The longest stretch that two slips are looked for under, and the text before and after it
+// that must read in step.
+constexpr std::size_t longestSlipsStretch = 48;
+constexpr std::size_t inStepBefore = leastLookAhead;
+constexpr std::size_t inStepAfter = lookAhead;
+// What two slips must read better than the stretch as it stands by (after the two edits' cost)
+// for it to be called uncertain: over texts in the program's languages, none that arrived whole
+// is.
+constexpr int slipsMargin = 16 * bit;
+
+// Whether text in step stands on both sides of a stretch, with no mend near it.
+bool inStepAround(std::string_view plaintext, const TextPlace& stretch,
+                  const std::vector<Mend>& mends) {
+    const std::size_t end = stretch.start + stretch.length;
+    if (stretch.length > longestSlipsStretch || stretch.start < inStepBefore ||
+        end + inStepAfter > plaintext.size())
+        return false;
+    const std::size_t from = stretch.start - inStepBefore;
+    const std::size_t to = end + inStepAfter;
+    if (std::any_of(mends.begin(), mends.end(), [&](const Mend& mend) {
+            return mend.plaintext.start < to && mend.plaintext.start + mend.plaintext.length >= from;
+        }))
+        return false;
+    return std::find(plaintext.begin() + static_cast<std::ptrdiff_t>(stretch.start),
+                     plaintext.begin() + static_cast<std::ptrdiff_t>(end),
+                     lostMarkByte) == plaintext.begin() + static_cast<std::ptrdiff_t>(end) &&
+           readsInStep(plaintext, from, inStepBefore) && readsInStep(plaintext, end, inStepAfter);
+}
+
 // A decryption read one way (as the box stands, or with the lines' structure taken off), judged.
-// With no mend the mender read exactly the cipher's decryption, `exact`, which the plaintext is
-// then: the caller may have taken the mender's own for it. The result's `mended` is the mender's
-// plaintext where it made a mend, confirmed or not, and empty where it made none.
+// With no mend the mender read exactly the cipher's decryption, `exact`: the caller may pass the
+// mender's own plaintext as it, and takes it, or wipes it, once judged. The result's `mended` is
+// the mender's plaintext where it made a mend, confirmed or not, and empty where it made none.
 MendedDecryption judgeMended(Mender& mender, std::string_view exact) {
     MendedDecryption result;
     if (mender.mends.empty()) {
@@ -43,11 +87,9 @@ MendedDecryption judgeMended(Mender& mender, std::string_view exact) {
     const bool asExact = mender.mends.empty();
     const std::string_view plaintext = asExact ? exact : std::string_view(mender.plaintext);
     const std::size_t length = plaintext.size();
-    // The mender's own plaintext where it is no more than the cipher's decryption.
+    // The mender's own plaintext, where it is more than the cipher's decryption.
     const auto keepPlaintext = [&] {
-        if (asExact)
-            secureWipe(mender.plaintext);
-        else
+        if (!asExact)
             result.mended = std::move(mender.plaintext);
     };
     if (result.reading == Reading::noise) {
@@ -56,10 +98,36 @@ MendedDecryption judgeMended(Mender& mender, std::string_view exact) {
         return result;
     }
     // A text too short to judge as a whole has no stretch that could be judged either.
-    NoiseScan scan = result.reading == Reading::tooShort
-                         ? NoiseScan{}
-                         : scanForNoise(plaintext, !mender.mends.empty() || mender.climbed ||
-                                                       mender.noiseClimb >= uncertainScore);
+    const bool wholeScan =
+        !mender.mends.empty() || mender.climbed || mender.noiseClimb >= uncertainScore;
+    NoiseScan scan = result.reading == Reading::tooShort ? NoiseScan{}
+                                                         : scanForNoise(plaintext, wholeScan);
+    // Where the scan had no need to read the whole text, the few lines where it climbed as far as
+    // an odd stretch are read again, with text after them, for their odd stretches alone.
+    if (!wholeScan && result.reading != Reading::tooShort) {
+        for (const TextPlace& read : mender.oddReads) {
+            if (read.start >= length)
+                break;
+            const std::size_t count = std::min(read.length + Mender::oddReach, length - read.start);
+            const NoiseScan again =
+                scanForNoise(plaintext.substr(read.start, count));
+            for (const TextPlace& stretch : again.odd)
+                if (scan.odd.empty() ||
+                    scan.odd.back().start + scan.odd.back().length <= read.start + stretch.start)
+                    scan.odd.push_back({read.start + stretch.start, stretch.length});
+        }
+    }
+    // A stretch between text that reads in step on both sides, with no mend near it, is the
+    // doing of no single lost or added symbol, after which the text reads as noise on to the next
+    // mend. Two slips may have put the keystream back in step (a symbol lost and one added a few
+    // symbols on): a stretch that reads a little worse than text, too little to be called
+    // unreadable, is uncertain where it reads far better under two such slips. (Symbols changed
+    // where they stand read no better under slips than a password does: a stretch that reads as
+    // noise is unreadable either way.)
+    for (const TextPlace& stretch : scan.odd)
+        if (inStepAround(plaintext, stretch, mender.mends) &&
+            mender.slipsReadAsText(stretch, slipsMargin) == true)
+            scan.uncertain.push_back(stretch);
     // A mend followed closely by noise is not confirmed: it is left out of the mends, and the
     // stretch reaches back over the marks it put in.
     std::vector<bool> confirmed(mender.mends.size(), true);
@@ -222,22 +290,24 @@ MendedDecryption mendedUnits(std::string_view key, std::basic_string_view<Unit> 
     Keystream keystream(key, read.given.size() + 8);
     Mender mender(read, keystream);
     mender.run();
+    // With no mend (a typographic character is one) the mender read exactly the cipher's
+    // decryption, and has scored it too: its plaintext is the exact decryption, taken once it is
+    // judged. Its room has one more byte (the mender's plaintext has room for eight more than the
+    // given symbols), for the line break that a text file ends with: a caller that writes one
+    // adds it without copying the plaintext.
+    const bool noMend = mender.mends.empty();
     std::string exact;
-    if (mender.mends.empty()) {
-        // With no mend (a typographic character is one) the mender read exactly the cipher's
-        // decryption, and has scored it too. Its room has one more byte (the mender's plaintext
-        // has room for eight more than the given symbols), for the line break that a text file
-        // ends with: a caller that writes one adds it without copying the plaintext.
-        exact = std::move(mender.plaintext);
-        mender.plaintext.clear();
-    } else {
+    if (!noMend) {
         const std::string symbols = read.typographicSeen ? symbolsOf(cyphertext) : read.given;
         const unsigned char* keyValues = keystream.from(0, symbols.size());
         exact.resize(symbols.size());
         for (std::size_t index = 0; index < symbols.size(); ++index)
             exact[index] = valueSymbol(decryptValue(valueOf(symbols[index]), keyValues[index]));
     }
-    MendedDecryption result = judgeMended(mender, exact);
+    MendedDecryption result =
+        judgeMended(mender, noMend ? std::string_view(mender.plaintext) : std::string_view(exact));
+    if (noMend)
+        exact = std::move(mender.plaintext);
     // Whether the reading kept was read with no mend, so that its plaintext is the cipher's
     // decryption as it stands.
     bool readExactly = mender.mends.empty();
@@ -250,6 +320,8 @@ MendedDecryption mendedUnits(std::string_view key, std::basic_string_view<Unit> 
             Mender strippedMender(stripped, keystream);
             strippedMender.run();
             MendedDecryption other = judgeMended(strippedMender, exact);
+            // Read with no mend, its plaintext is the exact decryption again.
+            secureWipe(strippedMender.plaintext);
             if (other.reading != Reading::noise &&
                 (doubtful(other) <= doubtful(result) || slips(other) < slips(result))) {
                 secureWipe(result.mended);
@@ -282,9 +354,8 @@ MendedDecryption unmendedUnits(std::string_view key, std::basic_string_view<Unit
     Mender mender(read, keystream, false);
     mender.run();
     // Unmended, the plaintext is the cipher's decryption: it has no lost mark.
+    MendedDecryption result = judgeMended(mender, mender.plaintext);
     std::string exact = std::move(mender.plaintext);
-    mender.plaintext.clear();
-    MendedDecryption result = judgeMended(mender, exact);
     result.exact = std::move(exact);
     return result;
 }

@@ -117,7 +117,7 @@ NoiseScan scanForNoise(std::string_view plaintext, bool climbed) {
     std::string symbols;
     const auto close = [&](bool atEnd) {
         // Most climbs are a symbol or two that read a little worse than text: nothing to keep.
-        if (peak < uncertainScore) {
+        if (peak < (atEnd ? uncertainScore : oddScore)) {
             climb = 0;
             peak = 0;
             return;
@@ -157,6 +157,8 @@ NoiseScan scanForNoise(std::string_view plaintext, bool climbed) {
                 scan.unreadable.push_back(stretch);
             else if (atEnd && peak >= uncertainScore && stretch.length >= shortestUncertain)
                 scan.uncertain.push_back(stretch);
+            else if (!atEnd)
+                scan.odd.push_back(stretch);
         }
         climb = 0;
         peak = 0;
