@@ -301,14 +301,15 @@ void frmVeldramo::encryptPlaintext() {
     const textRules::EncryptResult result = textRules::encryptMessage(
         view(txtKey->text()), view(plainText), &reuseWatch, chkSeal->isChecked());
     wipeText(plainText);
-    showEncrypted(result, txtCypher->toPlainText());
+    showEncrypted(result);
 }
 
-void frmVeldramo::showEncrypted(const textRules::EncryptResult& result,
-                                const QString& cyphertextBefore, std::size_t replaced,
+void frmVeldramo::showEncrypted(const textRules::EncryptResult& result, std::size_t replaced,
                                 const QString& replacedSaid) {
-    const textRules::EncryptPress press =
-        textRules::judgeEncryptPress(result, view(cyphertextBefore));
+    // Whether the box held anything is all the judgement needs of it: no copy of what it holds.
+    const textRules::EncryptPress press = textRules::judgeEncryptPress(
+        result, txtCypher->document()->isEmpty() ? textRules::CyphertextBox::empty
+                                                 : textRules::CyphertextBox::heldText);
     const textRules::EncryptNotice told = textRules::noticeEncryption(result, press, replaced);
     QStringList said;
     for (const textRules::EncryptPart part : told.parts())
@@ -418,7 +419,7 @@ void frmVeldramo::replacePlaintextAndEncrypt() {
     replaceUndoably(txtPlain, shown);
     wipeText(shown);
     secureWipe(replaced.text);
-    showEncrypted(replaced.result, txtCypher->toPlainText(), replaced.replaced, replacedSaid);
+    showEncrypted(replaced.result, replaced.replaced, replacedSaid);
 }
 
 namespace {
