@@ -65,13 +65,17 @@ namespace {
 // redone at the end of the earlier one's, the later one again. To the user it is one history,
 // as an edit of one document would have made it.
 struct Link {
-    QPointer<QPlainTextEdit> box;
+    QPlainTextEdit* box = nullptr;
+    // Holds the box's documents; gone first when the box goes, so that nothing is done then.
+    QPointer<QObject> keeper;
     QPointer<QTextDocument> earlier;
     QPointer<QTextDocument> later;
     // The item that leads on to the later document was redone and lies on the earlier
     // document's undo side, where an undo in the earlier document would meet it first.
     bool ledOn = false;
 };
+
+constexpr auto keeperName = "pressedDocuments";
 
 // Shows document in box as an undo or a redo leaves it: the cursor after what came back.
 void showDocument(QPlainTextEdit* box, QTextDocument* document, QTextCursor::MoveOperation at) {
@@ -94,7 +98,7 @@ void showDocument(QPlainTextEdit* box, QTextDocument* document, QTextCursor::Mov
 
 // A document that can no longer be reached from the one the box shows is let go.
 void letGo(const Link& link, QTextDocument* document) {
-    if (document && (!link.box || link.box->document() != document))
+    if (document && link.keeper && link.box->document() != document)
         document->deleteLater();
 }
 
@@ -104,7 +108,7 @@ public:
     explicit BackToEarlier(std::shared_ptr<Link> joined) : link(std::move(joined)) {}
     ~BackToEarlier() override { letGo(*link, link->earlier); }
     void undo() override {
-        if (!link->box || !link->earlier)
+        if (!link->keeper || !link->earlier)
             return;
         // Puts the item that leads on back on the earlier document's redo side.
         if (link->ledOn)
@@ -129,7 +133,7 @@ public:
     void undo() override { link->ledOn = false; }
     void redo() override {
         link->ledOn = true;
-        if (!link->box || !link->later)
+        if (!link->keeper || !link->later)
             return;
         // The later document's first step, the way back here, is done again.
         link->later->redo();
@@ -143,12 +147,16 @@ private:
 } // namespace
 
 void replaceUndoably(QPlainTextEdit* box, const QString& text) {
+    QObject* keeper = box->findChild<QObject*>(keeperName, Qt::FindDirectChildrenOnly);
+    if (!keeper) {
+        keeper = new QObject(box);
+        keeper->setObjectName(keeperName);
+    }
     QTextDocument* earlier = box->document();
     // The box's first document belongs to its inner control, which deletes it when it is
-    // given another; kept by the box, it stays for undo to come back to.
-    if (earlier->parent() != box)
-        earlier->setParent(box);
-    auto* later = new QTextDocument(box);
+    // given another; kept here, it stays for undo to come back to.
+    earlier->setParent(keeper);
+    auto* later = new QTextDocument(keeper);
     // Without a layout of its own the document would make one that lays out all of it at once.
     auto* layout = new QPlainTextDocumentLayout(later);
     layout->setCursorWidth(earlier->documentLayout()->property("cursorWidth").toInt());
@@ -162,6 +170,7 @@ void replaceUndoably(QPlainTextEdit* box, const QString& text) {
 
     auto link = std::make_shared<Link>();
     link->box = box;
+    link->keeper = keeper;
     link->earlier = earlier;
     link->later = later;
     // As an edit would, this takes the place of what the earlier document could redo; undone at
