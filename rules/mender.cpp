@@ -1,8 +1,10 @@
 #include "mender.h"
 
 #include "mendingTuning.h"
+#include "secureWipe.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace textRules::mending {
 
@@ -77,6 +79,86 @@ void Mender::processSite(const Site& site) {
         return;
     mends.push_back({MendKind::typographic, site.place, {plaintext.size(), site.replaced}});
     mendEnds.push_back(site.at + site.replaced);
+}
+
+std::optional<bool> Mender::slipsReadAsText(TextPlace stretch, int margin) {
+    // How far from the stretch's ends the slips are looked for: the scan's stretch reaches a few
+    // symbols past the noise each way, and its first and last symbols may read as text by chance.
+    constexpr std::size_t inside = 16;
+    constexpr std::size_t outside = 3;
+    // How many symbols after the last place of a slip, in step again, are read with it.
+    constexpr std::size_t after = 4;
+    constexpr std::size_t longestSlipRegion = 128;
+    constexpr int slipsPrior = 2 * anywherePrior;
+    const std::size_t end = stretch.start + stretch.length;
+    if (stretch.start < outside + 1 || end + outside + after >= plaintext.size())
+        return std::nullopt;
+    // Each plaintext symbol takes a keystream value, and the given symbols go with the plaintext
+    // where no mend lies between: checked, so that nothing is read out of step.
+    const std::size_t firstPlain = stretch.start - outside - 1;
+    const std::size_t lastPlain = end + outside + after;
+    const std::size_t firstGiven = givenIndexOf(firstPlain);
+    const auto givenOf = [&](std::size_t plain) { return firstGiven + (plain - firstPlain); };
+    if (givenIndexOf(lastPlain) != givenOf(lastPlain) || givenOf(lastPlain) >= given.size() ||
+        std::find(plaintext.begin() + static_cast<std::ptrdiff_t>(firstPlain),
+                  plaintext.begin() + static_cast<std::ptrdiff_t>(lastPlain + 1),
+                  lostMark) != plaintext.begin() + static_cast<std::ptrdiff_t>(lastPlain + 1))
+        return std::nullopt;
+    const auto valueFrom = [&](std::size_t givenIndex, std::size_t stream) {
+        return decryptValue(valueOf(given[givenIndex]), keys.at(stream));
+    };
+    for (const std::size_t plain : {firstPlain, lastPlain})
+        if (valueSymbol(valueFrom(givenOf(plain), plain)) != static_cast<char>(plaintext[plain]))
+            return std::nullopt;
+    const auto plainValue = [&](std::size_t index) {
+        return valueOf(static_cast<char>(plaintext[index]));
+    };
+    // Every reading is scored over the same symbols, the stretch and a few on each side, so
+    // that two slips count only where the whole stretch reads as text under them. The scores
+    // of the symbols as they stand, summed from the first.
+    const std::size_t first = firstPlain + 1;
+    std::array<int, longestSlipRegion + 1> before{};
+    const std::size_t count = lastPlain + 1 - first;
+    if (count > longestSlipRegion)
+        return std::nullopt;
+    for (std::size_t index = first; index <= lastPlain; ++index)
+        before[index - first + 1] =
+            before[index - first] + symbolScore(plainValue(index - 1), plainValue(index));
+    const auto standingFrom = [&](std::size_t from, std::size_t to) {
+        return before[to - first] - before[from - first];
+    };
+    const int standing = standingFrom(first, lastPlain + 1);
+    for (std::size_t one = stretch.start - outside; one <= stretch.start + inside && one < end;
+         ++one) {
+        for (std::size_t other = std::max(one + 2, end > inside ? end - inside : 0);
+             other <= end + outside; ++other) {
+            // A symbol lost at `one` (its place a mark) and the given symbol at `other` added:
+            // the symbols between are the message's next ones, under the next keystream values.
+            int lostFirst = standingFrom(first, one);
+            std::int16_t previous = 0;
+            for (std::size_t index = one + 1; index <= other; ++index) {
+                const std::int16_t value = valueFrom(givenOf(index - 1), index);
+                lostFirst += symbolScore(previous, value);
+                previous = value;
+            }
+            lostFirst += symbolScore(previous, plainValue(other + 1)) +
+                         standingFrom(other + 2, lastPlain + 1);
+            // The given symbol at `one` added and a symbol lost at `other` - 1.
+            int addedFirst = standingFrom(first, one);
+            previous = plainValue(one - 1);
+            for (std::size_t index = one; index + 1 < other; ++index) {
+                const std::int16_t value = valueFrom(givenOf(index + 1), index);
+                addedFirst += symbolScore(previous, value);
+                previous = value;
+            }
+            addedFirst += symbolScore(0, plainValue(other)) + standingFrom(other + 1, lastPlain + 1);
+            const int best = std::max(lostFirst, addedFirst);
+            if (best - slipsPrior >= standing + margin &&
+                best >= textPerSymbol * static_cast<int>(count - 1))
+                return true;
+        }
+    }
+    return false;
 }
 
 void Mender::rewind(std::size_t at) {
@@ -278,6 +360,113 @@ bool Mender::searchPair(std::size_t first, std::size_t last, const std::vector<T
     return true;
 }
 
+// The score of a symbol after `lost` lost symbols that followed `previous`: the text model's
+// chance of it, with each symbol the lost ones may have been weighed by its own chance. Read as
+// after nothing known, the symbol after a lost one in the right place may score far worse than
+// a random symbol beside a lost one a place off ("6:40" without its ':' read as "?]40").
+static int bridgedScore(std::int16_t previous, std::size_t lost, std::int16_t value) {
+    constexpr std::size_t longest = 3;
+    constexpr std::size_t symbols = alphabetSize;
+    using Chances = std::array<double, symbols>;
+    using Row = std::array<std::int8_t, symbols>;
+    static std::array<std::array<Row, symbols + 1>, longest> table;
+    // Filled once, in place: the page's stack is small.
+    [[maybe_unused]] static const bool filled = [] {
+        // The scores are log2(chance * 91) in quarter bits: 2 to the power of a quarter of
+        // each, and back again, through the binary exponent (no mathematical library, which
+        // the page would carry).
+        constexpr double quarters[] = {1.0, 1.189207115002721, 1.414213562373095,
+                                       1.681792830507429};
+        const auto chanceOf = [&](int score) {
+            return std::ldexp(quarters[score & 3], score >> 2);
+        };
+        // Where the rounding to quarter bits turns, within one power of two.
+        constexpr double turns[] = {1.090507732665258, 1.296839554651010, 1.542210825407941,
+                                    1.834008086409342};
+        const auto scoreOf = [&](double chance) {
+            int exponent = 0;
+            const double fraction = 2 * std::frexp(chance, &exponent);
+            int score = 4 * (exponent - 1);
+            for (const double turn : turns)
+                score += fraction >= turn;
+            return static_cast<std::int8_t>(std::clamp(score, -128, 127));
+        };
+        // The chance of each symbol after each one (0: after nothing known).
+        std::vector<Chances> chance(symbols + 1);
+        for (std::size_t before = 0; before <= symbols; ++before) {
+            double sum = 0;
+            for (std::size_t symbol = 0; symbol < symbols; ++symbol)
+                sum += chance[before][symbol] = chanceOf(textModelTable::scores[before][symbol]);
+            for (double& each : chance[before])
+                each /= sum;
+        }
+        for (std::size_t before = 0; before <= symbols; ++before) {
+            // The chances of the last lost symbol, one more lost symbol at a time.
+            Chances last = chance[before];
+            for (std::size_t count = 0; count < longest; ++count) {
+                Chances following{};
+                for (std::size_t lostSymbol = 0; lostSymbol < symbols; ++lostSymbol)
+                    for (std::size_t symbol = 0; symbol < symbols; ++symbol)
+                        following[symbol] += last[lostSymbol] * chance[lostSymbol + 1][symbol];
+                for (std::size_t symbol = 0; symbol < symbols; ++symbol)
+                    table[count][before][symbol] = scoreOf(following[symbol] * symbols);
+                last = following;
+            }
+        }
+        return true;
+    }();
+    return table[std::min(lost, longest) - 1][static_cast<std::size_t>(previous)]
+                [static_cast<std::size_t>(value - 1)];
+}
+
+// The score of characters as shown, after `previous`, each run of lost marks read across.
+static int shownScore(std::int16_t previous, std::u16string_view shown) {
+    int score = 0;
+    std::size_t lost = 0;
+    for (const char16_t unit : shown) {
+        if (unit == lostMark) {
+            ++lost;
+            continue;
+        }
+        const std::int16_t value = valueOf(static_cast<char>(unit));
+        score += lost > 0 ? bridgedScore(previous, lost, value) : symbolScore(previous, value);
+        previous = value;
+        lost = 0;
+    }
+    return score;
+}
+
+// The characters that an edit at `at` shows for the given symbols from `from` to `to`, read
+// from where the decryption stood before `from`: a lost symbol as its mark.
+std::u16string Mender::shownWith(const Edit& edit, std::size_t at, std::size_t from,
+                                 std::size_t to) {
+    std::u16string shown;
+    // Room for all at once, so that no copy is left behind as it grows.
+    std::size_t put = 0;
+    for (std::size_t step = 0; step < edit.stepCount; ++step)
+        put += edit.steps[step].insert.size() + edit.steps[step].lost;
+    shown.reserve(to - from + put);
+    std::size_t stream = positionAt(from).stream;
+    const auto decrypt = [&](char symbol) {
+        shown.push_back(
+            static_cast<char16_t>(valueSymbol(decryptValue(valueOf(symbol), keys.at(stream++)))));
+    };
+    std::size_t index = from;
+    for (; index < at; ++index)
+        decrypt(given[index]);
+    for (std::size_t step = 0; step < edit.stepCount; ++step) {
+        const Step& part = edit.steps[step];
+        for (const char symbol : part.insert)
+            decrypt(symbol);
+        shown.append(part.lost, lostMark);
+        stream += part.lost;
+        index += part.skip;
+    }
+    for (; index < to; ++index)
+        decrypt(given[index]);
+    return shown;
+}
+
 bool Mender::search(std::size_t last) {
     if (!mending || mends.size() >= mendLimit)
         return false;
@@ -324,36 +513,122 @@ bool Mender::search(std::size_t last) {
     }
     if (!best.edit || !bestReads || best.total < asIs + editMargin)
         return searchPair(first, last, tried);
-    const Edit chosen = *best.edit;
-    rewind(best.at);
+    // The same slip a place or two off puts the keystream where the chosen one does, and
+    // differs from it only in a few characters between the places: those places are weighed
+    // again with each lost symbol's neighbours read across it, the likeliest kept. Each other
+    // that reads within placementMargin and shows other characters (not a doubled symbol left
+    // out at its other place) makes them uncertain, with those of every place within
+    // placementReach, so that the sender's characters are among them. An edit that puts the
+    // keystream elsewhere and reads nearly as well leaves all from the earliest place to the
+    // latest uncertain.
+    const std::size_t chosenOffset = [&] {
+        for (const Tried& each : tried)
+            if (each.at == best.at && each.which == bestIndex && each.site == bestSite)
+                return each.landing.position.stream - each.landing.at;
+        return std::size_t{0};
+    }();
+    std::size_t earliest = best.at;
+    std::size_t latest = best.at;
+    bool near = false;
+    std::size_t from = best.at;
+    std::size_t to = 0;
+    const auto inStep = [&](const Tried& each) {
+        return each.landing.position.stream - each.landing.at == chosenOffset &&
+               each.total + placementWindow >= best.total;
+    };
+    for (const Tried& each : tried) {
+        if (inStep(each)) {
+            from = std::min(from, each.at);
+            to = std::max(to, each.landing.at);
+        } else if (each.landing.position.stream - each.landing.at != chosenOffset &&
+                   each.total + uncertainMargin >= best.total) {
+            near = true;
+            earliest = std::min(earliest, each.at);
+            latest = std::max(latest, each.at);
+        }
+    }
+    // From one symbol past the last landing on, all read alike.
+    to = std::min(given.size(), to + 1);
+    const std::int16_t previous = positionAt(from).previous;
+    // Each reading is a few characters of the plaintext, wiped once weighed.
+    const auto scoreOf = [&](const Tried& each) {
+        std::u16string characters = shownWith(each.edit, each.at, from, to);
+        const int score = shownScore(previous, characters) - each.edit.prior;
+        secureWipe(characters);
+        return score;
+    };
+    // A tie keeps the search's choice.
+    const Tried* likeliest = nullptr;
+    int likeliestScore = std::numeric_limits<int>::min();
+    for (const Tried& each : tried) {
+        if (!inStep(each))
+            continue;
+        const int score = scoreOf(each);
+        if (score > likeliestScore || (score == likeliestScore && each.at == best.at &&
+                                       each.which == bestIndex && each.site == bestSite)) {
+            likeliest = &each;
+            likeliestScore = score;
+        }
+    }
+    const Tried& kept = *likeliest;
+    std::u16string mine = shownWith(kept.edit, kept.at, from, to);
+    bool nearPlace = false;
+    std::size_t differFirst = mine.size();
+    std::size_t differLast = 0;
+    for (const Tried& each : tried) {
+        if (&each == likeliest || !inStep(each))
+            continue;
+        const int score = scoreOf(each);
+        if (score + placementReach < likeliestScore)
+            continue;
+        std::u16string theirs = shownWith(each.edit, each.at, from, to);
+        // In step from the same symbol to the same symbol, the two are as long.
+        std::size_t start = 0;
+        while (start < mine.size() && mine[start] == theirs[start])
+            ++start;
+        if (start < mine.size()) {
+            std::size_t stop = mine.size();
+            while (mine[stop - 1] == theirs[stop - 1])
+                --stop;
+            differFirst = std::min(differFirst, start);
+            differLast = std::max(differLast, stop);
+            nearPlace = nearPlace || score + placementMargin >= likeliestScore;
+        }
+        secureWipe(theirs);
+    }
+    secureWipe(mine);
+    const Edit chosen = kept.edit;
+    const Site* const chosenSite = kept.site;
+    const std::size_t chosenAt = kept.at;
+    rewind(chosenAt);
     // Another reading of a typographic character takes the place of the usual one.
-    if (chosen.atSite && bestSite && !mends.empty() && mends.back().kind == MendKind::typographic &&
-        mends.back().cyphertext.start == bestSite->place.start) {
+    if (chosen.atSite && chosenSite && !mends.empty() &&
+        mends.back().kind == MendKind::typographic &&
+        mends.back().cyphertext.start == chosenSite->place.start) {
         mends.pop_back();
         mendEnds.pop_back();
     }
     const std::size_t plaintextAt = plaintext.size();
-    apply(chosen, bestSite);
-    // Another edit, here or a little before or after, that reads nearly as well: the model of
-    // symbol pairs cannot tell which it was, so the characters between are uncertain.
-    std::size_t earliest = best.at;
-    std::size_t latest = best.at;
-    bool near = false;
-    for (const Tried& each : tried) {
-        if (each.total + uncertainMargin < best.total ||
-            (each.at == best.at && each.which == bestIndex && each.site == bestSite))
-            continue;
-        near = true;
-        earliest = std::min(earliest, each.at);
-        latest = std::max(latest, each.at);
-    }
+    apply(chosen, chosenSite);
+    std::size_t doubtStart = std::numeric_limits<std::size_t>::max();
+    std::size_t doubtEnd = 0;
     if (near) {
         const std::size_t put = std::max<std::size_t>(plaintext.size() - plaintextAt, 1);
-        const std::size_t start = plaintextAt - (best.at - earliest);
-        mends.back().uncertain = {start, put + (latest - best.at) + (best.at - earliest)};
+        earliest = std::min(earliest, chosenAt);
+        latest = std::max(latest, chosenAt);
+        doubtStart = plaintextAt - std::min(plaintextAt, chosenAt - earliest);
+        doubtEnd = plaintextAt + put + (latest - chosenAt);
     }
+    if (nearPlace) {
+        // Before the chosen place the given symbols and the plaintext go in step.
+        const std::size_t base = plaintextAt - std::min(plaintextAt, chosenAt - from);
+        doubtStart = std::min(doubtStart, base + differFirst);
+        doubtEnd = std::max(doubtEnd, base + differLast);
+    }
+    if (doubtEnd > doubtStart)
+        mends.back().uncertain = {doubtStart, doubtEnd - doubtStart};
     // Never the same place twice: a lost symbol leaves `next` where it was.
-    windowStart = std::max(windowStart, best.at + 1);
+    windowStart = std::max(windowStart, chosenAt + 1);
     windowScore = 0;
     return true;
 }
@@ -638,6 +913,14 @@ bool Mender::readTo(std::size_t stop) {
     windowScore = window;
     noiseClimb = climb;
     climbed = climbed || peak >= unreadableScore;
+    if (!climbed && peak >= oddScore) {
+        const std::size_t from = plaintextStart > oddReach ? plaintextStart - oddReach : 0;
+        if (!oddReads.empty() && oddReads.back().start + oddReads.back().length >= from &&
+            oddReads.back().start <= from)
+            oddReads.back().length = plaintext.size() - oddReads.back().start;
+        else
+            oddReads.push_back({from, plaintext.size() - from});
+    }
     return turned;
 }
 

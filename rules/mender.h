@@ -46,25 +46,17 @@ public:
     // Where a stretch of the plaintext came from in the box: between two mends the plaintext
     // and the given symbols go in step.
     TextPlace boxPlaceOf(TextPlace stretch) const {
-        const auto givenAt = [this](std::size_t index) {
-            // The last mend that ends at or before `index` in the plaintext.
-            std::size_t from = 0;
-            std::size_t fromGiven = 0;
-            const auto after = std::upper_bound(
-                mends.begin(), mends.end(), index, [](std::size_t at, const Mend& mend) {
-                    return at < mend.plaintext.start + mend.plaintext.length;
-                });
-            if (after != mends.begin()) {
-                const std::size_t mend = static_cast<std::size_t>(after - mends.begin()) - 1;
-                from = mends[mend].plaintext.start + mends[mend].plaintext.length;
-                fromGiven = mendEnds[mend];
-            }
-            return std::min(given.size(), fromGiven + (index - from));
-        };
-        const std::size_t first = givenAt(stretch.start);
-        const std::size_t last = givenAt(stretch.start + stretch.length);
+        const std::size_t first = givenIndexOf(stretch.start);
+        const std::size_t last = givenIndexOf(stretch.start + stretch.length);
         return placeOf(first, last > first ? last - first : 0);
     }
+
+    // Whether a lost symbol and an added one at the two ends of `stretch`, a stretch of the
+    // plaintext that reads as noise between text in step, with no mend near it, make it read as
+    // text, better by `margin` than the stretch as it stands: two such slips leave the keystream
+    // in step after them, as a message's own odd stretch (a password, a web address) does too.
+    // Nothing where the stretch is too near an end or a mend to tell.
+    std::optional<bool> slipsReadAsText(TextPlace stretch, int margin);
 
     std::u16string plaintext;
     std::vector<Mend> mends;
@@ -83,6 +75,11 @@ public:
     // clean text's plaintext needs no second pass.
     bool climbed = false;
     long noiseClimb = 0;
+    // Where, while it never climbed that far, the count climbed as far as an odd stretch's (see
+    // oddScore): the stretches of the plaintext read then, with oddReach before them, to be
+    // looked at again.
+    std::vector<TextPlace> oddReads;
+    static constexpr std::size_t oddReach = 64;
 
 private:
     struct Reading {
@@ -159,11 +156,29 @@ private:
         return Landing{at, from, score};
     }
 
+    // The given symbol that the plaintext's symbol at `index` came from.
+    std::size_t givenIndexOf(std::size_t index) const {
+        // The last mend that ends at or before `index` in the plaintext.
+        std::size_t from = 0;
+        std::size_t fromGiven = 0;
+        const auto after = std::upper_bound(
+            mends.begin(), mends.end(), index, [](std::size_t at, const Mend& mend) {
+                return at < mend.plaintext.start + mend.plaintext.length;
+            });
+        if (after != mends.begin()) {
+            const std::size_t mend = static_cast<std::size_t>(after - mends.begin()) - 1;
+            from = mends[mend].plaintext.start + mends[mend].plaintext.length;
+            fromGiven = mendEnds[mend];
+        }
+        return std::min(given.size(), fromGiven + (index - from));
+    }
+
     void processSite(const Site& site);
     bool mendTailQuote();
     bool mendTail();
     void doubtTail();
     bool search(std::size_t last);
+    std::u16string shownWith(const Edit& edit, std::size_t at, std::size_t from, std::size_t to);
     struct Tried;
     bool searchPair(std::size_t first, std::size_t last, const std::vector<Tried>& singles);
     void advanceTo(std::size_t stop);

@@ -17,6 +17,50 @@ using namespace mending;
 
 namespace {
 
+// Whether the symbols from `from`, `count` of them, read as text in step: no lost mark among
+// them, and a bit a symbol or better.
+bool readsInStep(std::u16string_view plaintext, std::size_t from, std::size_t count) {
+    long score = 0;
+    std::int16_t previous = 0;
+    for (std::size_t index = from; index < from + count; ++index) {
+        if (plaintext[index] == lostMark)
+            return false;
+        const std::int16_t value = valueOf(static_cast<char>(plaintext[index]));
+        score += symbolScore(previous, value);
+        previous = value;
+    }
+    return score >= textPerSymbol * static_cast<long>(count);
+}
+
+// The longest stretch that two slips are looked for under, and the text before and after it
+// that must read in step.
+constexpr std::size_t longestSlipsStretch = 48;
+constexpr std::size_t inStepBefore = leastLookAhead;
+constexpr std::size_t inStepAfter = lookAhead;
+// What two slips must read better than the stretch as it stands by (after the two edits' cost)
+// for it to be called uncertain: over texts in the program's languages, none that arrived whole
+// is.
+constexpr int slipsMargin = 16 * bit;
+
+// Whether text in step stands on both sides of a stretch, with no mend near it.
+bool inStepAround(std::u16string_view plaintext, const TextPlace& stretch,
+                  const std::vector<Mend>& mends) {
+    const std::size_t end = stretch.start + stretch.length;
+    if (stretch.length > longestSlipsStretch || stretch.start < inStepBefore ||
+        end + inStepAfter > plaintext.size())
+        return false;
+    const std::size_t from = stretch.start - inStepBefore;
+    const std::size_t to = end + inStepAfter;
+    if (std::any_of(mends.begin(), mends.end(), [&](const Mend& mend) {
+            return mend.plaintext.start < to && mend.plaintext.start + mend.plaintext.length >= from;
+        }))
+        return false;
+    return std::find(plaintext.begin() + static_cast<std::ptrdiff_t>(stretch.start),
+                     plaintext.begin() + static_cast<std::ptrdiff_t>(end),
+                     lostMark) == plaintext.begin() + static_cast<std::ptrdiff_t>(end) &&
+           readsInStep(plaintext, from, inStepBefore) && readsInStep(plaintext, end, inStepAfter);
+}
+
 // A decryption read one way (as the box stands, or with the lines' structure taken off), judged.
 MendedDecryption judgeMended(Mender& mender, std::string_view exact) {
     MendedDecryption result;
@@ -43,10 +87,36 @@ MendedDecryption judgeMended(Mender& mender, std::string_view exact) {
         return result;
     }
     // A text too short to judge as a whole has no stretch that could be judged either.
-    NoiseScan scan = result.reading == Reading::tooShort
-                         ? NoiseScan{}
-                         : scanForNoise(mender.plaintext, !mender.mends.empty() || mender.climbed ||
-                                                              mender.noiseClimb >= uncertainScore);
+    const bool wholeScan =
+        !mender.mends.empty() || mender.climbed || mender.noiseClimb >= uncertainScore;
+    NoiseScan scan = result.reading == Reading::tooShort ? NoiseScan{}
+                                                         : scanForNoise(mender.plaintext, wholeScan);
+    // Where the scan had no need to read the whole text, the few lines where it climbed as far as
+    // an odd stretch are read again, with text after them, for their odd stretches alone.
+    if (!wholeScan && result.reading != Reading::tooShort) {
+        for (const TextPlace& read : mender.oddReads) {
+            if (read.start >= length)
+                break;
+            const std::size_t count = std::min(read.length + Mender::oddReach, length - read.start);
+            const NoiseScan again =
+                scanForNoise(std::u16string_view(mender.plaintext).substr(read.start, count));
+            for (const TextPlace& stretch : again.odd)
+                if (scan.odd.empty() ||
+                    scan.odd.back().start + scan.odd.back().length <= read.start + stretch.start)
+                    scan.odd.push_back({read.start + stretch.start, stretch.length});
+        }
+    }
+    // A stretch between text that reads in step on both sides, with no mend near it, is the
+    // doing of no single lost or added symbol, after which the text reads as noise on to the next
+    // mend. Two slips may have put the keystream back in step (a symbol lost and one added a few
+    // symbols on): a stretch that reads a little worse than text, too little to be called
+    // unreadable, is uncertain where it reads far better under two such slips. (Symbols changed
+    // where they stand read no better under slips than a password does: a stretch that reads as
+    // noise is unreadable either way.)
+    for (const TextPlace& stretch : scan.odd)
+        if (inStepAround(mender.plaintext, stretch, mender.mends) &&
+            mender.slipsReadAsText(stretch, slipsMargin) == true)
+            scan.uncertain.push_back(stretch);
     // A mend followed closely by noise is not confirmed: it is left out of the mends, and the
     // stretch reaches back over the marks it put in.
     std::vector<bool> confirmed(mender.mends.size(), true);

@@ -27,6 +27,19 @@ inline constexpr int textPerSymbol = 1 * bit;
 inline constexpr int editMargin = 12 * bit;
 // Two places for one edit whose readings differ by less than this are as likely as each other.
 inline constexpr int uncertainMargin = 4 * bit;
+// The same slip at another place a symbol or two off, which puts the keystream where the chosen
+// place does, and that reads within placementMargin of it (each lost symbol read across): the
+// characters in which the two places differ are uncertain, with those of every place within
+// placementReach. Over single slips in messages of the model's languages under many keys, the
+// model of symbol pairs places about one in eight a symbol or more off; with these margins about
+// one in sixty is left certain, while about two exact mends in five are called uncertain. A
+// wider margin tells more of the one and calls more of the other uncertain: at 6 bits one in
+// 180 is left certain and two exact mends in three are called uncertain.
+inline constexpr int placementMargin = 4 * bit;
+inline constexpr int placementReach = 8 * bit;
+// How much worse than the chosen place, as the search reads it, a place may read and still be
+// weighed again: reading across a lost symbol may change a reading by as much.
+inline constexpr int placementWindow = 16 * bit;
 // The last few symbols are uncertain where an edit among them would make them read better by
 // this: over texts in the program's languages about one clean ending in two hundred does, while
 // of a lost symbol that leaves four to eight random symbols at the end, four in five are told.
@@ -35,6 +48,9 @@ inline constexpr int tailMargin = 8 * bit;
 // least that the scan for noise keeps (see scanForNoise).
 inline constexpr int noiseBias = 1 * bit;
 inline constexpr int uncertainScore = 16 * bit;
+// A climb of oddScore before the end is looked at again: a few symbols between two slips that
+// leave the keystream in step after them climb as far.
+inline constexpr int oddScore = 12 * bit;
 inline constexpr int unreadableScore = 24 * bit;
 // What each edit costs before it is weighed: an edit that fits what mail and chat do where they
 // leave marks is cheap, a character lost or added anywhere costs more.

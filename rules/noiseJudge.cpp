@@ -109,7 +109,7 @@ NoiseScan scanForNoise(std::u16string_view plaintext, bool climbed) {
     std::string symbols;
     const auto close = [&](bool atEnd) {
         // Most climbs are a symbol or two that read a little worse than text: nothing to keep.
-        if (peak < uncertainScore) {
+        if (peak < (atEnd ? uncertainScore : oddScore)) {
             climb = 0;
             peak = 0;
             return;
@@ -149,6 +149,8 @@ NoiseScan scanForNoise(std::u16string_view plaintext, bool climbed) {
                 scan.unreadable.push_back(stretch);
             else if (atEnd && peak >= uncertainScore && stretch.length >= shortestUncertain)
                 scan.uncertain.push_back(stretch);
+            else if (!atEnd)
+                scan.odd.push_back(stretch);
         }
         climb = 0;
         peak = 0;

@@ -20,6 +20,9 @@ Reading judgeScored(std::string_view symbols, long score);
 struct NoiseScan {
     std::vector<TextPlace> unreadable;
     std::vector<TextPlace> uncertain;
+    // Stretches before the end that read worse than text, but not as badly as unreadable ones:
+    // a few symbols out of step between two slips, or the message's own.
+    std::vector<TextPlace> odd;
 };
 
 // With climbed false (the mender read the whole text without a mend, and its count towards noise

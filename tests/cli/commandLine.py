@@ -295,6 +295,20 @@ check(status == 3 and "not the key" in err, f"a wrong key is told ({err})")
 other_key = write("other.key", "another key")
 with_accent = cyphertext[:40] + "é".encode() + cyphertext[40:]
 short = engine("encrypt", b"river bend 42", b"Ok.")
+# A character lost between two that read as text either way: "board" without its 'r' comes back
+# as "bo?ld", which reads as well as "boa?d", and the command line says so.
+slip_letter = ("Meet me by the clock at the station on Friday at 6:40, and bring the board game you "
+               "promised. If the train is late I will wait in the cafe next to platform 3.")
+slip_key = write("slip.key", "slip 1")
+status, slip_cyphertext, err = run(arguments.program, "-e", "-k", slip_key, stdin=slip_letter.encode())
+slip_symbol = slip_letter.index("board") + 3
+slipped = bytearray()
+for byte in slip_cyphertext:
+    if byte != ord("\n"):
+        slip_symbol -= 1
+        if slip_symbol == -1:
+            continue
+    slipped.append(byte)
 statuses = [
     # name, options, input, status, words on standard error, standard output (None: any)
     ("a clean cyphertext", ["-k", key_file], cyphertext, 0, "", symbols(english)),
@@ -308,6 +322,8 @@ statuses = [
     ("a letter no cyphertext holds in a short one", ["-k", key_file], short[:1] + "é".encode() + short[1:],
      3, "probably garbled", None),
     ("a short one, too short to judge", ["-k", key_file], short, 0, "", b"Ok."),
+    ("a lost character whose place is not certain", ["-k", slip_key], bytes(slipped), 3,
+     "may be wrong", None),
     ("nothing to decrypt", ["-k", key_file], b"", 0, "nothing to decrypt", b""),
     ("an empty key", ["-k", empty_key], b"e_m", 0, "key is empty", b"abc"),
 ]

@@ -280,34 +280,72 @@ std::vector<DamageCase> damageCases() {
 
 class DamageTest : public testing::TestWithParam<DamageCase> {};
 
-// At most the lost symbols wrong, each a visible mark, and the rest in step to its end.
-// Rows the mender does not yet mend to the letter, each shown as skipped: a slip whose place
-// the model of symbol pairs cannot pin down to the symbol (a lost or added symbol between two
-// that read as text either way leaves one wrong symbol beside the mark).
-const std::set<std::string> notYetMended = {"EnglishLostThreeStart", "FrenchLostThreeStart",
-                                            "GermanLostThreeStart", "EnglishExtraOneMiddle"};
+// Whether index lies in one of places.
+bool inPlaces(const std::vector<MarkedPlace>& places, std::size_t index) {
+    return std::any_of(places.begin(), places.end(), [index](const MarkedPlace& place) {
+        return index >= place.plaintext.start &&
+               index < place.plaintext.start + std::max<std::size_t>(place.plaintext.length, 1);
+    });
+}
 
+// The mended plaintext against the sender's: at most `marks` lost marks, and every other
+// character that is not the sender's inside a place given as uncertain, a few characters long:
+// a slip between two symbols that read as text either way may be marked a place or two off.
+void expectMendedOrUncertain(const MendedDecryption& result, std::string_view plaintext,
+                             std::size_t marks) {
+    ASSERT_EQ(result.mended.size(), plaintext.size()) << toUtf8(result.mended);
+    std::size_t shownMarks = 0;
+    for (std::size_t index = 0; index < result.mended.size(); ++index) {
+        if (result.mended[index] == lostMark) {
+            ++shownMarks;
+        } else if (result.mended[index] != static_cast<char16_t>(plaintext[index])) {
+            EXPECT_TRUE(inPlaces(result.uncertain, index))
+                << "at " << index << ", not uncertain: " << toUtf8(result.mended);
+        }
+    }
+    EXPECT_LE(shownMarks, marks) << toUtf8(result.mended);
+    for (const MarkedPlace& place : result.uncertain)
+        EXPECT_LE(place.plaintext.length, marks + 8) << toUtf8(result.mended);
+}
+
+// At most the lost symbols wrong, each a visible mark, or the few characters around a slip
+// given as uncertain, and the rest in step to its end.
 TEST_P(DamageTest, MendsToTheMessageWithOnlyTheLostCharactersMarked) {
     const DamageCase& row = GetParam();
-    if (notYetMended.contains(row.name))
-        GTEST_SKIP() << "not yet mended to the letter";
     const MendedDecryption result = decryptMended(row.key, row.damaged);
     EXPECT_TRUE(result.changed());
     EXPECT_EQ(result.reading, Reading::text);
-    ASSERT_EQ(result.mended.size(), row.plaintext.size() - row.lostAtEnd) << toUtf8(result.mended);
-    std::size_t marks = 0;
-    for (std::size_t index = 0; index < result.mended.size(); ++index) {
-        if (result.mended[index] == lostMark)
-            ++marks;
-        else
-            ASSERT_EQ(result.mended[index], static_cast<char16_t>(row.plaintext[index]))
-                << "at " << index << ": " << toUtf8(result.mended);
-    }
-    EXPECT_LE(marks, row.marks) << toUtf8(result.mended);
+    expectMendedOrUncertain(
+        result, std::string_view(row.plaintext).substr(0, row.plaintext.size() - row.lostAtEnd),
+        row.marks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamageTest, testing::ValuesIn(damageCases()),
                          caseName<DamageCase>);
+
+// A symbol added beside its twin ("xx" for "x") is taken out at either place alike: the two
+// places show the same characters, so the twin's place makes nothing uncertain. Under forty keys
+// (from "twin 1") each result is the letter or uncertain where it is not, and most of them read
+// as the message; only another place that reads nearly as well and shows other characters still
+// makes one uncertain.
+TEST(Mending, TakesOutASymbolAddedBesideItsTwinWithNothingUncertain) {
+    const std::string& letter = messages[0].text;
+    int certain = 0;
+    constexpr int keys = 40;
+    for (int number = 1; number <= keys; ++number) {
+        const std::string withKey = "twin " + std::to_string(number);
+        SCOPED_TRACE(withKey);
+        std::string cyphertext = encrypt(letter, withKey);
+        const std::size_t at = 100 + static_cast<std::size_t>(number);
+        cyphertext.insert(cyphertext.begin() + static_cast<std::ptrdiff_t>(at), cyphertext[at]);
+        const MendedDecryption result =
+            decryptMended(withKey, fromSymbols(layOutCyphertext(cyphertext)));
+        ASSERT_EQ(result.mends.size(), 1u) << toUtf8(result.mended);
+        expectMendedOrUncertain(result, letter, 0);
+        certain += result.readsAsMessage();
+    }
+    EXPECT_GE(certain, keys / 3);
+}
 
 } // namespace
 
@@ -634,27 +672,21 @@ std::vector<CombinedCase> combinedCases() {
 
 class CombinedDamageTest : public testing::TestWithParam<CombinedCase> {};
 
-// Rows shown as skipped, each a case the rules still pass off: a symbol lost among the last three
-// leaves two random symbols at the end, which the model of symbol pairs cannot tell from a
-// message's own ending ("platformt=" reads as well as "platform 3."). These endings are judged
-// against what an edit there would make of them, which tells about half of such losses; telling
-// the rest would call as many clean endings uncertain.
-const std::set<std::string> notYetTold = {
+// Rows shown as skipped, each a case a plain cyphertext cannot tell: a symbol lost among the last
+// three leaves one or two random symbols at the end, which read as well as a message's own ending
+// might ("platformt=" scores better than the "platform 3." an edit would give, "Jzw" about as
+// "Jana"). Such endings are judged against what an edit there would make of them, which tells
+// about half of the losses three from the end and few two from it (a lost last symbol leaves no
+// trace at all); telling the rest would call clean endings uncertain as often. A sealed message's
+// check tells every one of them (the seal's LostLastSymbol and LostThirdFromTheEnd rows).
+const std::set<std::string> beyondTheSymbols = {
     "EnglishLetter1LostNearTheEnd", "EnglishLetter2LostNearTheEnd", "FrenchLetter1LostNearTheEnd",
     "GermanLetter1LostNearTheEnd", "GermanLetter2LostNearTheEnd"};
 
-// Whether index lies in one of places.
-bool inPlaces(const std::vector<MarkedPlace>& places, std::size_t index) {
-    return std::any_of(places.begin(), places.end(), [index](const MarkedPlace& place) {
-        return index >= place.plaintext.start &&
-               index < place.plaintext.start + std::max<std::size_t>(place.plaintext.length, 1);
-    });
-}
-
 TEST_P(CombinedDamageTest, IsTheMessageOrSaysWhereItIsNot) {
     const CombinedCase& row = GetParam();
-    if (notYetTold.contains(row.name))
-        GTEST_SKIP() << "not yet told";
+    if (beyondTheSymbols.contains(row.name))
+        GTEST_SKIP() << "a loss this near the end of a plain cyphertext is told by a seal only";
     const MendedDecryption result = decryptMended(row.key, row.damaged);
     const std::u16string& shown = result.mended;
     const auto doubted = [&result](std::size_t index) {
@@ -686,10 +718,54 @@ TEST_P(CombinedDamageTest, IsTheMessageOrSaysWhereItIsNot) {
 INSTANTIATE_TEST_SUITE_P(CombinedDamages, CombinedDamageTest, testing::ValuesIn(combinedCases()),
                          caseName<CombinedCase>);
 
+// A symbol lost between two that read as text either way: "board" without its 'r' may read as
+// "bo?ld" just as well, "6:40" without its ':' as "?]40". Under each key ("slip 1" to "slip 7")
+// the mended letter is the sender's with a mark at the lost symbol, or each character that is
+// not is inside a place given as uncertain; none comes back wrong and read as the message.
+struct SlipCase {
+    std::string name;
+    std::string key;
+    // Where the lost symbol stands in the letter.
+    std::size_t at;
+};
+
+std::vector<SlipCase> slipCases() {
+    const std::string& letter = moreLetters[0].text;
+    std::vector<SlipCase> cases;
+    for (const auto& [name, at] :
+         {std::pair<std::string, std::size_t>{"Board", letter.find("board") + 3},
+          {"Time", letter.find("6:40") + 1}})
+        for (int number = 1; number <= 7; ++number)
+            cases.push_back(
+                {name + "UnderKey" + std::to_string(number), "slip " + std::to_string(number), at});
+    return cases;
+}
+
+class SlipTest : public testing::TestWithParam<SlipCase> {};
+
+TEST_P(SlipTest, IsMarkedAtItsPlaceOrTheCharactersAroundItAreUncertain) {
+    const SlipCase& row = GetParam();
+    const std::string& letter = moreLetters[0].text;
+    std::string cyphertext = encrypt(letter, row.key);
+    cyphertext.erase(row.at, 1);
+    const MendedDecryption result =
+        decryptMended(row.key, fromSymbols(layOutCyphertext(cyphertext)));
+    ASSERT_EQ(result.mends.size(), 1u) << toUtf8(result.mended);
+    EXPECT_EQ(result.mends[0].kind, MendKind::lostCharacter);
+    expectMendedOrUncertain(result, letter, 1);
+    // Uncertain only around the slip.
+    for (const MarkedPlace& place : result.uncertain) {
+        EXPECT_LE(place.plaintext.start, row.at + 1) << toUtf8(result.mended);
+        EXPECT_GE(place.plaintext.start + place.plaintext.length, row.at) << toUtf8(result.mended);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Slips, SlipTest, testing::ValuesIn(slipCases()), caseName<SlipCase>);
+
 // A symbol lost a few symbols before the end leaves too few after it to confirm any edit: where
 // an edit there reads far better than the end as it stands, the end is uncertain. Over every
-// letter under forty keys (from "tail 1"), most such losses are told and almost no clean ending
-// is.
+// letter under forty keys (from "tail 1"), most losses five or seven symbols from the end are
+// told, about half of those three from it, and almost no clean ending is.
 TEST(Mending, TellsMostLossesAmongTheLastSymbolsAndFewCleanEndings) {
     std::vector<Message> letters = messages;
     letters.insert(letters.end(), moreLetters.begin(), moreLetters.end());
@@ -704,7 +780,7 @@ TEST(Mending, TellsMostLossesAmongTheLastSymbolsAndFewCleanEndings) {
                 decryptMended(withKey, fromSymbols(layOutCyphertext(cyphertext)));
             ++clean;
             cleanDoubted += !intact.readsAsMessage();
-            for (const std::size_t back : {5, 7}) {
+            for (const std::size_t back : {3, 5, 7}) {
                 std::string damaged = cyphertext;
                 damaged.erase(damaged.size() - back, 1);
                 const MendedDecryption result =
@@ -713,7 +789,8 @@ TEST(Mending, TellsMostLossesAmongTheLastSymbolsAndFewCleanEndings) {
             }
         }
     }
-    // The losses that leave four and six random symbols at the end.
+    // The losses that leave two, four and six random symbols at the end.
+    EXPECT_GE(told[3], clean * 2 / 5);
     EXPECT_GE(told[5], clean * 3 / 4);
     EXPECT_GE(told[7], clean * 9 / 10);
     EXPECT_LE(cleanDoubted, clean / 100);
@@ -772,5 +849,52 @@ TEST_P(WrongKeyTest, IsToldAndTheRightKeyIsNot) {
 
 INSTANTIATE_TEST_SUITE_P(WrongKeys, WrongKeyTest, testing::ValuesIn(wrongKeyCases()),
                          caseName<WrongKeyCase>);
+
+} // namespace
+
+namespace {
+
+// Two slips a few symbols apart, a symbol lost and one added (or the other way round), leave
+// the keystream in step after them and only the symbols between wrong: where those read as text
+// under the two slips, they are told, though they read too little like noise to be unreadable.
+// Over every letter under twenty keys (from "slips 1").
+TEST(Mending, TellsTwoSlipsAFewSymbolsApart) {
+    std::vector<Message> letters = messages;
+    letters.insert(letters.end(), moreLetters.begin(), moreLetters.end());
+    std::mt19937 random(testSeed());
+    const std::string marks = "!#$%&*+-./:;=?@^_~";
+    const std::string alphanumeric = symbolsFrom('a', 'z') + symbolsFrom('A', 'Z') + symbolsFrom('0', '9');
+    const auto pick = [&random](const std::string& from) { return from[random() % from.size()]; };
+    int cases = 0;
+    int wrongUntold = 0;
+    for (int number = 1; number <= 20; ++number) {
+        const std::string withKey = "slips " + std::to_string(number);
+        for (const Message& letter : letters) {
+            const std::string cyphertext = encrypt(letter.text, withKey);
+            for (const std::size_t gap : {8, 12}) {
+                std::string damaged = cyphertext;
+                const std::size_t at = 40 + random() % (damaged.size() - 100);
+                if (number % 2 == 0) {
+                    damaged.erase(at, 1);
+                    damaged.insert(damaged.begin() + static_cast<std::ptrdiff_t>(at + gap),
+                                   pick(alphanumeric));
+                } else {
+                    damaged.insert(damaged.begin() + static_cast<std::ptrdiff_t>(at), pick(marks));
+                    damaged.erase(at + gap, 1);
+                }
+                const MendedDecryption result =
+                    decryptMended(withKey, fromSymbols(layOutCyphertext(damaged)));
+                const std::u16string expected = fromSymbols(letter.text);
+                bool wrong = result.mended.size() != expected.size();
+                for (std::size_t index = 0; !wrong && index < expected.size(); ++index)
+                    wrong = result.mended[index] != expected[index] &&
+                            result.mended[index] != lostMark;
+                ++cases;
+                wrongUntold += wrong && result.readsAsMessage();
+            }
+        }
+    }
+    EXPECT_LE(wrongUntold, cases / 16) << wrongUntold << " of " << cases;
+}
 
 } // namespace

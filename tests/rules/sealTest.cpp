@@ -161,6 +161,23 @@ const Attack attacks[] = {
          return changed;
      },
      SealState::broken},
+    // A symbol lost among the last of the body leaves too few after it for the text to show
+    // it; the check does.
+    {"LostLastSymbol",
+     [](const std::string& text, const std::string&) {
+         std::vector<std::string> lines = linesOf(text);
+         lines.end()[-2].pop_back();
+         return joined(lines, "\n");
+     },
+     SealState::broken},
+    {"LostThirdFromTheEnd",
+     [](const std::string& text, const std::string&) {
+         std::vector<std::string> lines = linesOf(text);
+         std::string& last = lines.end()[-2];
+         last.erase(last.size() - 3, 1);
+         return joined(lines, "\n");
+     },
+     SealState::broken},
     {"CutEnd",
      [](const std::string& text, const std::string&) {
          std::vector<std::string> lines = linesOf(text);
