@@ -297,7 +297,7 @@ void frmVeldramo::replaceAndEncrypt() {
 
 void frmVeldramo::encryptPlaintext() {
     // The window's own copy of the plaintext, wiped when the press is done.
-    QString plainText = txtPlain->toPlainText();
+    QString plainText = typedText(txtPlain);
     const textRules::EncryptResult result = textRules::encryptMessage(
         view(txtKey->text()), view(plainText), &reuseWatch, chkSeal->isChecked());
     wipeText(plainText);
@@ -354,11 +354,11 @@ void frmVeldramo::moveToCyphertextBox() {
 }
 
 void frmVeldramo::decryptCyphertext() {
-    const QString cypherText = txtCypher->toPlainText();
+    const QString cypherText = typedText(txtCypher);
     const textRules::DecryptResult result =
         textRules::decryptMessage(view(txtKey->text()), view(cypherText));
     // The window's own copy of what the plaintext box held, wiped when the press is done.
-    QString plainBefore = txtPlain->toPlainText();
+    QString plainBefore = typedText(txtPlain);
     const textRules::DecryptPress mistake =
         textRules::judgeDecryptPress(result, view(plainBefore), capsLock->isOn());
     if (mistake.cyphertextInPlaintextBox)
@@ -403,7 +403,7 @@ void frmVeldramo::decryptCyphertext() {
 }
 
 void frmVeldramo::replacePlaintextAndEncrypt() {
-    QString plainText = txtPlain->toPlainText();
+    QString plainText = typedText(txtPlain);
     // The cyphertext made a moment ago is replaced; if it never left its box it could not
     // travel, and the key still counts one message.
     const std::string writer = writerLanguage();

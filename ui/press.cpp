@@ -184,3 +184,16 @@ void replaceUndoably(QPlainTextEdit* box, const QString& text) {
     later->appendUndoItem(new BackToEarlier(link));
     box->setTextCursor(QTextCursor(later));
 }
+
+QString typedText(const QPlainTextEdit* box) {
+    QString text = box->document()->toRawText();
+    for (QChar& unit : text) {
+        // A paragraph's end, a line break inside one (Shift+Enter) and a frame's edges, which a
+        // plain text box has only around the whole text.
+        const char16_t code = unit.unicode();
+        if (code == QChar::ParagraphSeparator || code == QChar::LineSeparator || code == 0xfdd0 ||
+            code == 0xfdd1)
+            unit = u'\n';
+    }
+    return text;
+}

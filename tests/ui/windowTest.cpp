@@ -586,8 +586,10 @@ void windowTest::noticeSaysWhatWasLeftOut_data() {
     QTest::newRow("an invisible one by its code")
         << false << QString::fromUtf8("a\u200bb")
         << "1 character" + lost + "1 invisible character (U+200B).";
-    // The box gives a no-break space as a space, which the cipher keeps.
-    QTest::newRow("a no-break space is a space") << false << QString::fromUtf8("a\u00a0b") << "";
+    // A no-break space reaches the text rules as it was typed, and is left out as the command
+    // line and the page leave it out (the box's own toPlainText would give a space).
+    QTest::newRow("a no-break space is told as the other faces tell it")
+        << false << QString::fromUtf8("a\u00a0b") << "1 character" + lost + "1 special space (U+00A0).";
 
     // Real cyphertexts under the key, since eight symbols or more that are not one read as a
     // wrong key's noise.
@@ -654,8 +656,9 @@ void windowTest::noticeSaysWhatWasLeftOut() {
     // After a Decrypt, what does not read is highlighted in the plaintext too.
     if (decrypting)
         QCOMPARE(plain()->extraSelections().isEmpty(), !expected.contains("does not read"));
-    // The notice adds a word; what each box holds is as before.
-    QCOMPARE(source->toPlainText(), pasted.replace(QChar(0x00a0), QLatin1Char(' ')));
+    // The notice adds a word; what each box holds is as before (a box shows a no-break space
+    // as a space).
+    QCOMPARE(source->toPlainText(), QString(pasted).replace(QChar(0x00a0), QLatin1Char(' ')));
     if (!decrypting)
         QCOMPARE(result->toPlainText(), engineEncrypt(strongKey, pasted));
     else if (!noticeText().contains("mended"))
