@@ -30,12 +30,17 @@ DecryptPress judgeDecryptPress(const DecryptResult& result, std::u16string_view 
 }
 
 EncryptPress judgeEncryptPress(const EncryptResult& result, std::u16string_view cyphertextBefore) {
+    return judgeEncryptPress(result, cyphertextBefore.empty() ? CyphertextBox::empty
+                                                              : CyphertextBox::heldText);
+}
+
+EncryptPress judgeEncryptPress(const EncryptResult& result, CyphertextBox before) {
     EncryptPress press;
     // A refused key makes no cyphertext and empties nothing: the key is what is to be said.
     if (!result.encrypted)
         return press;
     press.nothingToEncrypt = result.plaintext.symbols.empty();
-    press.replacedText = press.nothingToEncrypt && !cyphertextBefore.empty();
+    press.replacedText = press.nothingToEncrypt && before == CyphertextBox::heldText;
     return press;
 }
 

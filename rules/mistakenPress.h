@@ -39,6 +39,10 @@ struct EncryptPress {
 
 // cyphertextBefore: what the cyphertext box held before the press (empty where there is none).
 EncryptPress judgeEncryptPress(const EncryptResult& result, std::u16string_view cyphertextBefore);
+// What the cyphertext box held before the press, as far as the judgement needs it: a front end
+// whose box holds a million characters tells this without copying them out.
+enum class CyphertextBox { empty, heldText };
+EncryptPress judgeEncryptPress(const EncryptResult& result, CyphertextBox before);
 
 // A text that has nothing but the cipher's symbols and line breaks, enough of them to judge,
 // and reads as random symbols: what a cyphertext is, and what a message typed to be encrypted

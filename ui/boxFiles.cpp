@@ -263,7 +263,7 @@ bool BoxFiles::saveFile(QPlainTextEdit* box, const QString& path) {
     // A regular file is written beside and put in its place once all is written, so that a
     // failure on the way (a full disk, a folder that takes no new files) leaves an earlier file
     // whole; a device or a FIFO is written into, and one that nobody reads is refused at once.
-    QString text = box->toPlainText();
+    QString text = typedText(box);
     // A cyphertext file ends with a line break, as the command line writes one and as the tools
     // that read text files expect; every decrypter drops it. A plaintext is saved as it stands.
     if (!plaintext && !text.isEmpty() && !text.endsWith(QLatin1Char('\n')))

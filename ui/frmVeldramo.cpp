@@ -297,18 +297,19 @@ void frmVeldramo::replaceAndEncrypt() {
 
 void frmVeldramo::encryptPlaintext() {
     // The window's own copy of the plaintext, wiped when the press is done.
-    QString plainText = txtPlain->toPlainText();
+    QString plainText = typedText(txtPlain);
     const textRules::EncryptResult result = textRules::encryptMessage(
         view(txtKey->text()), view(plainText), &reuseWatch, chkSeal->isChecked());
     wipeText(plainText);
-    showEncrypted(result, txtCypher->toPlainText());
+    showEncrypted(result);
 }
 
-void frmVeldramo::showEncrypted(const textRules::EncryptResult& result,
-                                const QString& cyphertextBefore, std::size_t replaced,
+void frmVeldramo::showEncrypted(const textRules::EncryptResult& result, std::size_t replaced,
                                 const QString& replacedSaid) {
-    const textRules::EncryptPress press =
-        textRules::judgeEncryptPress(result, view(cyphertextBefore));
+    // Whether the box held anything is all the judgement needs of it: no copy of what it holds.
+    const textRules::EncryptPress press = textRules::judgeEncryptPress(
+        result, txtCypher->document()->isEmpty() ? textRules::CyphertextBox::empty
+                                                 : textRules::CyphertextBox::heldText);
     const textRules::EncryptNotice told = textRules::noticeEncryption(result, press, replaced);
     QStringList said;
     for (const textRules::EncryptPart part : told.parts())
@@ -353,11 +354,11 @@ void frmVeldramo::moveToCyphertextBox() {
 }
 
 void frmVeldramo::decryptCyphertext() {
-    const QString cypherText = txtCypher->toPlainText();
+    const QString cypherText = typedText(txtCypher);
     const textRules::DecryptResult result =
         textRules::decryptMessage(view(txtKey->text()), view(cypherText));
     // The window's own copy of what the plaintext box held, wiped when the press is done.
-    QString plainBefore = txtPlain->toPlainText();
+    QString plainBefore = typedText(txtPlain);
     const textRules::DecryptPress mistake =
         textRules::judgeDecryptPress(result, view(plainBefore), capsLock->isOn());
     if (mistake.cyphertextInPlaintextBox)
@@ -402,7 +403,7 @@ void frmVeldramo::decryptCyphertext() {
 }
 
 void frmVeldramo::replacePlaintextAndEncrypt() {
-    QString plainText = txtPlain->toPlainText();
+    QString plainText = typedText(txtPlain);
     // The cyphertext made a moment ago is replaced; if it never left its box it could not
     // travel, and the key still counts one message.
     const std::string writer = writerLanguage();
@@ -418,7 +419,7 @@ void frmVeldramo::replacePlaintextAndEncrypt() {
     replaceUndoably(txtPlain, shown);
     wipeText(shown);
     secureWipe(replaced.text);
-    showEncrypted(replaced.result, txtCypher->toPlainText(), replaced.replaced, replacedSaid);
+    showEncrypted(replaced.result, replaced.replaced, replacedSaid);
 }
 
 namespace {

@@ -53,11 +53,11 @@ private:
     void encryptPlaintext();
     void decryptCyphertext();
     void replacePlaintextAndEncrypt();
-    // Puts an Encrypt's cyphertext in its box, replacing cyphertextBefore, and says what it
-    // found, or why it made none; replaced: how many characters a replacement by plain forms
-    // changed, which replacedSaid says first.
-    void showEncrypted(const textRules::EncryptResult& result, const QString& cyphertextBefore,
-                       std::size_t replaced = 0, const QString& replacedSaid = QString());
+    // Puts an Encrypt's cyphertext in its box, replacing what it held, and says what it found,
+    // or why it made none; replaced: how many characters a replacement by plain forms changed,
+    // which replacedSaid says first.
+    void showEncrypted(const textRules::EncryptResult& result, std::size_t replaced = 0,
+                       const QString& replacedSaid = QString());
     // Moves what the plaintext box held, a cyphertext in the wrong box, to the cyphertext box,
     // and decrypts it.
     void moveToCyphertextBox();

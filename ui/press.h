@@ -33,3 +33,8 @@ private:
 // Replaces the whole text of box with text as one step that the box's undo takes back, and
 // puts the cursor at the start, where the new text begins.
 void replaceUndoably(QPlainTextEdit* box, const QString& text);
+
+// What a box holds, as it was typed or pasted: its lines joined by line breaks and every other
+// character as it stands. (toPlainText turns a no-break space into a space, so that the text
+// rules would never see it and could not say that it is left out.)
+QString typedText(const QPlainTextEdit* box);

@@ -97,6 +97,25 @@ TEST(EncryptPress, AnEmptyPlaintextBoxIsNothingToEncrypt) {
     EXPECT_TRUE(tabs.replacedText);
 }
 
+// A front end may tell only whether its box held anything; the judgement is the same.
+TEST(EncryptPress, TheBoxToldAsEmptyOrNotIsJudgedAsItsText) {
+    const EncryptResult results[] = {
+        encryptMessage(u"a shared key", u""), encryptMessage(u"k", u"\t\t"),
+        encryptMessage(u"a shared key", letter), encryptMessage(u"", u"")};
+    for (const EncryptResult& result : results) {
+        for (const std::u16string_view before :
+             {std::u16string_view(), std::u16string_view(u"x")}) {
+            const EncryptPress fromText = judgeEncryptPress(result, before);
+            const EncryptPress fromBox = judgeEncryptPress(
+                result, before.empty() ? CyphertextBox::empty : CyphertextBox::heldText);
+            EXPECT_EQ(fromBox.nothingToEncrypt, fromText.nothingToEncrypt);
+            EXPECT_EQ(fromBox.replacedText, fromText.replacedText);
+        }
+    }
+    EXPECT_TRUE(judgeEncryptPress(results[0], CyphertextBox::heldText).replacedText);
+    EXPECT_FALSE(judgeEncryptPress(results[0], CyphertextBox::empty).replacedText);
+}
+
 struct ReadsCase {
     const char* name;
     std::u16string key;

@@ -124,6 +124,7 @@ private slots:
     void decryptUnderAnEmptyKeyStillDecrypts();
     void everyPressCanBeUndone_data();
     void everyPressCanBeUndone();
+    void pressesAndTypingShareOneHistory();
     void aClearedKeyCannotComeBack();
     void windowFitsTheScreenAtALargeFont();
     void shownKeyTakesAnyOffsets();
@@ -585,8 +586,10 @@ void windowTest::noticeSaysWhatWasLeftOut_data() {
     QTest::newRow("an invisible one by its code")
         << false << QString::fromUtf8("a\u200bb")
         << "1 character" + lost + "1 invisible character (U+200B).";
-    // The box gives a no-break space as a space, which the cipher keeps.
-    QTest::newRow("a no-break space is a space") << false << QString::fromUtf8("a\u00a0b") << "";
+    // A no-break space reaches the text rules as it was typed, and is left out as the command
+    // line and the page leave it out (the box's own toPlainText would give a space).
+    QTest::newRow("a no-break space is told as the other faces tell it")
+        << false << QString::fromUtf8("a\u00a0b") << "1 character" + lost + "1 special space (U+00A0).";
 
     // Real cyphertexts under the key, since eight symbols or more that are not one read as a
     // wrong key's noise.
@@ -653,8 +656,9 @@ void windowTest::noticeSaysWhatWasLeftOut() {
     // After a Decrypt, what does not read is highlighted in the plaintext too.
     if (decrypting)
         QCOMPARE(plain()->extraSelections().isEmpty(), !expected.contains("does not read"));
-    // The notice adds a word; what each box holds is as before.
-    QCOMPARE(source->toPlainText(), pasted.replace(QChar(0x00a0), QLatin1Char(' ')));
+    // The notice adds a word; what each box holds is as before (a box shows a no-break space
+    // as a space).
+    QCOMPARE(source->toPlainText(), QString(pasted).replace(QChar(0x00a0), QLatin1Char(' ')));
     if (!decrypting)
         QCOMPARE(result->toPlainText(), engineEncrypt(strongKey, pasted));
     else if (!noticeText().contains("mended"))
@@ -966,6 +970,76 @@ void windowTest::everyPressCanBeUndone() {
     QCOMPARE(target->toPlainText(), draft);
     QTest::keyClick(target, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(target->toPlainText(), result);
+}
+
+// Undo and redo run through presses and typing in one box as through one history, and a screen
+// reader hears each step as the text it brings.
+void windowTest::pressesAndTypingShareOneHistory() {
+    key()->setText(strongKey);
+    plain()->setPlainText("Meet me at the station at nine.");
+    cypher()->setPlainText("draft");
+    cypher()->setFocus();
+    cypher()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(cypher(), " typed");
+    const QString typed = cypher()->toPlainText();
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    const QString first = cypher()->toPlainText();
+    QCOMPARE(cypher()->textCursor().position(), 0);
+    plain()->setPlainText(QString(300, u'x'));
+    QTest::mouseClick(encrypt(), Qt::LeftButton);
+    const QString second = cypher()->toPlainText();
+    QVERIFY(first != typed && second != first);
+
+    cypher()->setFocus();
+    // What the box tells the bridge of one step: what went, in all, and what came.
+    const auto heard = [this](Qt::KeyboardModifiers modifiers) {
+        recordedEvents.clear();
+        QTest::keyClick(cypher(), Qt::Key_Z, modifiers);
+        qsizetype removed = 0;
+        QString inserted;
+        for (const RecordedEvent& event : recordedEvents) {
+            if (event.object != cypher())
+                continue;
+            removed += event.removed.size();
+            inserted += event.inserted;
+        }
+        return std::make_pair(removed, inserted.replace(QChar::ParagraphSeparator, u'\n'));
+    };
+    const Qt::KeyboardModifiers undo = Qt::ControlModifier;
+    const Qt::KeyboardModifiers redo = Qt::ControlModifier | Qt::ShiftModifier;
+    QCOMPARE(heard(undo), std::make_pair(second.size(), first));
+    QCOMPARE(cypher()->toPlainText(), first);
+    // As an undone edit leaves it: the cursor after what came back.
+    QCOMPARE(cypher()->textCursor().position(), first.size());
+    QCOMPARE(heard(undo), std::make_pair(first.size(), typed));
+    QTest::keyClick(cypher(), Qt::Key_Z, undo);
+    QCOMPARE(cypher()->toPlainText(), QString("draft"));
+    QVERIFY(!cypher()->document()->isUndoAvailable());
+    QTest::keyClick(cypher(), Qt::Key_Z, redo);
+    QCOMPARE(heard(redo), std::make_pair(typed.size(), first));
+    QCOMPARE(cypher()->textCursor().position(), first.size());
+    QCOMPARE(heard(redo), std::make_pair(first.size(), second));
+    QVERIFY(!cypher()->document()->isRedoAvailable());
+
+    // An edit after an undo takes the place of all that could be redone, presses and all, and
+    // what can no longer be reached is let go.
+    QTest::keyClick(cypher(), Qt::Key_Z, undo);
+    QTest::keyClick(cypher(), Qt::Key_Z, undo);
+    QCOMPARE(cypher()->toPlainText(), typed);
+    QTest::keyClicks(cypher(), "!");
+    QTest::keyClick(cypher(), Qt::Key_Z, redo);
+    QCOMPARE(cypher()->toPlainText(), typed + "!");
+    QVERIFY(!cypher()->document()->isRedoAvailable());
+    // One document lets the next go as it goes.
+    for (int step = 0; step < 3; ++step)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(cypher()->findChildren<QTextDocument*>().size(), 1);
+    // The typing after the undo is an edit of its own, the typing before the press another.
+    QTest::keyClick(cypher(), Qt::Key_Z, undo);
+    QCOMPARE(cypher()->toPlainText(), typed);
+    QTest::keyClick(cypher(), Qt::Key_Z, undo);
+    QCOMPARE(cypher()->toPlainText(), QString("draft"));
+    QVERIFY(!cypher()->document()->isUndoAvailable());
 }
 
 void windowTest::aClearedKeyCannotComeBack() {
