@@ -15,26 +15,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf 'bench key 2026' >"$work/key"
 chmod 600 "$work/key"
-# Words of a message in lines, as a long letter is: the symbols and a line break every 70 or so.
-python3 - "$characters" >"$work/plain" <<'PYTHON'
-import random, sys
-generator = random.Random(2026)
-words = ("the of and to in is was for on that with as at by from his her they this had not "
-         "but are were which one all their there been has when who will more no if out so "
-         "said what up its about into than them can only other new some could time these two "
-         "may then do first any my now such like our over man me even most made after also").split()
-length, out, line = int(sys.argv[1]), [], []
-total = 0
-while total < length:
-    word = generator.choice(words) + generator.choice(["", "", "", ",", "."])
-    line.append(word)
-    total += len(word) + 1
-    if sum(len(w) + 1 for w in line) > 70:
-        out.append(" ".join(line))
-        line = []
-out.append(" ".join(line))
-sys.stdout.write("\n".join(out)[:length])
-PYTHON
+python3 bench/letterText.py "$characters" 2026 >"$work/plain"
 
 median() { printf '%s\n' "$@" | sort -n | sed -n "$((($# + 1) / 2))p"; }
 # Milliseconds of one run of a command with the given input on standard input, output thrown away.

@@ -15,29 +15,9 @@ printf 'the shared key 2026' >"$work/key"
 printf 'not the key' >"$work/wrong"
 chmod 600 "$work/key" "$work/wrong"
 
-python3 - "$work" "$characters" <<'PYTHON'
-import random, sys
-work, length = sys.argv[1], int(sys.argv[2])
-generator = random.Random(7)
-words = ("the of and to in is was for on that with as at by from his her they this had not "
-         "but are were which one all their there been has when who will more no if out so "
-         "said what up its about into than them can only other new some could time these").split()
-def letter(count):
-    out, line = [], []
-    total = 0
-    while total < count:
-        word = generator.choice(words) + generator.choice(["", "", ",", "."])
-        line.append(word)
-        total += len(word) + 1
-        if sum(len(w) + 1 for w in line) > 70:
-            out.append(" ".join(line))
-            line = []
-    out.append(" ".join(line))
-    return "\n".join(out)[:count]
-open(f"{work}/short.plain", "w").write("Meet me at noon by the old bridge, and bring the map.")
-open(f"{work}/letter.plain", "w").write(letter(4000))
-open(f"{work}/long.plain", "w").write(letter(length))
-PYTHON
+printf 'Meet me at noon by the old bridge, and bring the map.' >"$work/short.plain"
+python3 "$(dirname "$0")/letterText.py" 4000 7 >"$work/letter.plain"
+python3 "$(dirname "$0")/letterText.py" "$characters" 7 >"$work/long.plain"
 
 "$new" -e -k "$work/key" <"$work/short.plain" >"$work/short" 2>/dev/null
 "$new" -e -k "$work/key" <"$work/letter.plain" >"$work/letter" 2>/dev/null
